@@ -1,0 +1,172 @@
+#include "TextUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+QString GetField(const QString& text, const QString& sep, int n) {
+  if (n < 1) return QString();
+  qsizetype start = 0;
+  for (int field = 1;; ++field) {
+    const qsizetype at = text.indexOf(sep, start);
+    if (at < 0) return field == n ? text.mid(start) : QString();
+    if (field == n) return text.mid(start, at - start);
+    start = at + sep.size();
+  }
+}
+
+int CountOccurrences(const QString& text, const QString& sep) {
+  if (text.isEmpty() || sep.isEmpty()) return 0;
+  int count = 0;
+  qsizetype at = text.indexOf(sep);
+  while (at >= 0) {
+    ++count;
+    at = text.indexOf(sep, at + sep.size());
+  }
+  return count;
+}
+
+EventFields SplitFields(const QString& text, const QString& sep) {
+  EventFields f;
+  int slot = 1;
+  qsizetype start = 0;
+  for (;;) {
+    const qsizetype at = text.indexOf(sep, start);
+    if (at < 0) break;
+    if (slot > 10) throw FieldError("more than 10 fields");
+    f[slot++] = text.mid(start, at - start);
+    start = at + sep.size();
+  }
+  const QString rest = text.mid(start);
+  if (!rest.isEmpty()) {
+    if (slot > 10) throw FieldError("more than 10 fields");
+    f[slot] = rest;
+  }
+  return f;
+}
+
+namespace {
+
+QString twoDigits(qint64 v) {
+  QString s = QString::number(v);
+  if (v < 10 && v >= 0) s.prepend(u'0');
+  return s;
+}
+
+}  // namespace
+
+QString SortLineup(const QString& lineup) {
+  const int n = CountOccurrences(lineup, QStringLiteral("-")) - 1;
+  if (n <= 1) return lineup;
+  std::vector<qint16> nums;
+  nums.reserve(n);
+  for (int i = 2; i <= n + 1; ++i) nums.push_back(ToInt16(Val(GetField(lineup, QStringLiteral("-"), i))));
+  std::stable_sort(nums.begin(), nums.end());
+  QString out = QStringLiteral("IN-");
+  for (qint16 v : nums) {
+    out += twoDigits(v);
+    out += u'-';
+  }
+  return out;
+}
+
+QString SortKeyList(const QString& keyList) {
+  const QChar nul(u'\0');
+  const int n = CountOccurrences(keyList, QString(nul));
+  std::vector<qint32> nums;
+  nums.reserve(n);
+  for (int i = 1; i <= n; ++i) nums.push_back(ToInt32(Val(GetField(keyList, QString(nul), i))));
+  std::stable_sort(nums.begin(), nums.end());
+  QString out;
+  for (qint32 v : nums) {
+    out += QString::number(v);
+    out += nul;
+  }
+  return out;
+}
+
+QStringList KeyListNames(const QString& keyList) {
+  QStringList out = keyList.split(QChar(u'\0'));
+  if (!out.isEmpty() && out.back().isEmpty()) out.pop_back();
+  return out;
+}
+
+qint32 TimeToSeconds(QString& timeText) {
+  if (timeText.isEmpty()) {
+    timeText = QStringLiteral("00:00");
+    return 0;
+  }
+  return TimeToSeconds(static_cast<const QString&>(timeText));
+}
+
+qint32 TimeToSeconds(const QString& timeText) {
+  if (timeText.isEmpty()) return 0;
+  const qsizetype colon = timeText.indexOf(u':');
+  if (colon < 0) throw FieldError("time without ':'");
+  const double minutes = Val(timeText.left(colon));
+  const double seconds = Val(timeText.mid(colon + 1));
+  return ToInt32(minutes * 60 + seconds);
+}
+
+QString SecondsToTime(qint32 s) {
+  const qint64 minutes = static_cast<qint64>(std::floor(s / 60.0));
+  const qint64 rest = static_cast<qint64>(s) - minutes * 60;
+  return twoDigits(minutes) + u':' + twoDigits(rest);
+}
+
+double Val(const QString& text) {
+  QString digits;
+  bool seenDigit = false, seenPoint = false, seenSign = false;
+  for (QChar c : text) {
+    if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
+    if (c.isDigit() && c.unicode() < 128) {
+      digits += c;
+      seenDigit = true;
+    } else if (c == u'.' && !seenPoint) {
+      digits += c;
+      seenPoint = true;
+    } else if ((c == u'-' || c == u'+') && !seenSign && !seenDigit && !seenPoint) {
+      digits += c;
+      seenSign = true;
+    } else {
+      break;
+    }
+  }
+  if (!seenDigit) return 0.0;
+  bool ok = false;
+  const double v = digits.toDouble(&ok);
+  return ok ? v : 0.0;
+}
+
+namespace {
+
+template <typename T>
+T roundEven(double v) {
+  if (std::isnan(v)) return 0;
+  const double r = std::nearbyint(v);  // default rounding mode: half to even
+  if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  return static_cast<T>(r);
+}
+
+}  // namespace
+
+qint16 ToInt16(double v) { return roundEven<qint16>(v); }
+quint8 ToByte(double v) { return roundEven<quint8>(v); }
+qint32 ToInt32(double v) { return roundEven<qint32>(v); }
+
+double RoundHalfAway(double v, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  // A small nudge keeps values like 2.675 (stored as 2.67499999...) rounding up as shown.
+  const double scaled = v * scale;
+  const double r = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9));
+  return r / scale;
+}
+
+QString NumText(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qint64>(v));
+  QString s = QString::number(v, 'f', 6);
+  while (s.endsWith(u'0')) s.chop(1);
+  if (s.endsWith(u'.')) s.chop(1);
+  return s;
+}

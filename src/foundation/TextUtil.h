@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+// Text, field, number and time helpers used by every stored record.
+
+// Raised when a stored text cannot be taken apart (too many fields, a time without ":").
+// The statistics engine catches it and reports the record as damaged.
+struct FieldError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The n-th field (from 1) of text split at sep; "" when n < 1 or the text has fewer fields.
+QString GetField(const QString& text, const QString& sep, int n);
+// Number of separators in text.
+int CountOccurrences(const QString& text, const QString& sep);
+
+// Fields of an event record: slots 1 to 10 (slot 0 unused). An empty remainder after the last
+// separator is not stored. More than 10 fields raise FieldError.
+using EventFields = std::array<QString, 11>;
+EventFields SplitFields(const QString& text, const QString& sep);
+
+// "IN-" and the jersey numbers of a line-up in ascending order, two digits each, each followed
+// by "-". A line-up of 0 or 1 jersey comes back unchanged.
+QString SortLineup(const QString& lineup);
+// NUL-separated key names as numbers in ascending order, each followed by NUL.
+QString SortKeyList(const QString& keyList);
+
+// "mm:ss" (at least two minute digits) to seconds. An empty text gives 0 and becomes "00:00";
+// a text without ":" raises FieldError.
+qint32 TimeToSeconds(QString& timeText);
+qint32 TimeToSeconds(const QString& timeText);
+QString SecondsToTime(qint32 seconds);
+
+// The numeric value of a text: its leading number (sign, digits, decimal point), blanks
+// skipped, 0 when the text does not begin with a number.
+double Val(const QString& text);
+
+// Conversions to whole numbers round a half to the even neighbour and stop at the type's range.
+qint16 ToInt16(double v);
+quint8 ToByte(double v);
+qint32 ToInt32(double v);
+// Rounds a half away from zero (percentages and averages shown to the user).
+double RoundHalfAway(double v, int decimals = 0);
+
+// A number as text: decimal, "." as separator, no blanks, no leading zeros, no trailing zeros.
+QString NumText(double v);
+inline QString NumText(int v) { return QString::number(v); }
+inline QString NumText(qint64 v) { return QString::number(v); }
+
+// Adds delta to a 16-bit counter without passing its range.
+inline void AddSat(qint16& counter, int delta) {
+  const int v = counter + delta;
+  counter = static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));
+}
+
+// Splits a NUL-separated key list into its names.
+QStringList KeyListNames(const QString& keyList);

@@ -1,0 +1,347 @@
+#include "ProfileStore.h"
+
+#include "Cp1252.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString trimBlanks(const QString& s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && isBlank(s[b])) ++b;
+  while (e > b && isBlank(s[e - 1])) --e;
+  return s.mid(b, e - b);
+}
+
+QString sanitize(const QString& s) {
+  QString out = s;
+  for (QChar& c : out) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
+  }
+  return out;
+}
+
+struct FileStamp {
+  bool exists = false;
+  qint64 size = -1;
+  qint64 mtimeNs = 0;
+  quint64 inode = 0;
+};
+
+FileStamp stampOf(const QByteArray& native) {
+  FileStamp s;
+  struct stat st {};
+  if (::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    s.exists = true;
+    s.size = st.st_size;
+    s.mtimeNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    s.inode = st.st_ino;
+  }
+  return s;
+}
+
+void parseInto(ProfileStore::File& f, const QString& text) {
+  ProfileStore::Section* current = nullptr;
+  qsizetype pos = 0;
+  const qsizetype n = text.size();
+  while (pos < n) {
+    qsizetype end = text.indexOf(u'\n', pos);
+    if (end < 0) end = n;
+    qsizetype lineEnd = end;
+    if (lineEnd > pos && text[lineEnd - 1] == u'\r') --lineEnd;
+    const QString line = text.mid(pos, lineEnd - pos);
+    pos = end + 1;
+
+    qsizetype i = 0;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    if (i < line.size() && line[i] == u'[') {
+      const qsizetype close = line.indexOf(u']', i + 1);
+      ProfileStore::Section s;
+      s.name = trimBlanks(line.mid(i + 1, (close < 0 ? line.size() : close) - i - 1));
+      s.header = line;
+      f.sections.push_back(std::move(s));
+      current = &f.sections.back();
+      continue;
+    }
+    if (!current) {
+      f.preamble.push_back(line);
+      continue;
+    }
+    ProfileStore::Entry e;
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq >= 0) {
+      e.isKey = true;
+      e.key = trimBlanks(line.left(eq));
+      e.value = line.mid(eq + 1);
+    } else {
+      e.raw = line;
+    }
+    current->entries.push_back(std::move(e));
+  }
+  f.reindex();
+}
+
+QByteArray serialize(const ProfileStore::File& f) {
+  QString text;
+  for (const QString& l : f.preamble) {
+    text += l;
+    text += QStringLiteral("\r\n");
+  }
+  for (const auto& s : f.sections) {
+    text += s.header;
+    text += QStringLiteral("\r\n");
+    for (const auto& e : s.entries) {
+      if (e.isKey) {
+        text += e.key;
+        text += u'=';
+        text += e.value;
+      } else {
+        text += e.raw;
+      }
+      text += QStringLiteral("\r\n");
+    }
+  }
+  return encodeCp1252(text);
+}
+
+// Index of the entry after which a new key is appended: after the last non-blank line.
+qsizetype appendPosition(const ProfileStore::Section& s) {
+  qsizetype i = static_cast<qsizetype>(s.entries.size());
+  while (i > 0 && !s.entries[i - 1].isKey && trimBlanks(s.entries[i - 1].raw).isEmpty()) --i;
+  return i;
+}
+
+}  // namespace
+
+void ProfileStore::Section::reindex() {
+  index.clear();
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    if (entries[i].isKey) {
+      const QString k = entries[i].key.toLower();
+      if (!index.contains(k)) index.insert(k, i);
+    }
+  }
+}
+
+void ProfileStore::File::reindex() {
+  index.clear();
+  for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
+    sections[i].reindex();
+    const QString k = sections[i].name.toLower();
+    if (!index.contains(k)) index.insert(k, i);
+  }
+}
+
+QString profileValueText(const QString& raw) {
+  QString v = trimBlanks(raw);
+  if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) {
+    v = v.mid(1, v.size() - 2);
+  }
+  return v;
+}
+
+ProfileStore& ProfileStore::instance() {
+  static ProfileStore store;
+  return store;
+}
+
+void ProfileStore::clearCache() { cache_.clear(); }
+
+ProfileStore::File* ProfileStore::load(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  const FileStamp st = stampOf(native);
+  auto& slot = cache_[native.toStdString()];
+  if (slot && !slot->unreadable && slot->exists == st.exists && slot->size == st.size && slot->mtimeNs == st.mtimeNs &&
+      slot->inode == st.inode) {
+    return slot.get();
+  }
+  auto f = std::make_unique<File>();
+  f->exists = st.exists;
+  f->size = st.size;
+  f->mtimeNs = st.mtimeNs;
+  f->inode = st.inode;
+  if (st.exists) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+      parseInto(*f, decodeCp1252(file.readAll()));
+    } else {
+      f->unreadable = true;
+    }
+  }
+  slot = std::move(f);
+  return slot.get();
+}
+
+std::optional<QString> ProfileStore::read(const QString& path, const QString& section, const QString& key) {
+  File* f = load(path);
+  const auto s = f->index.constFind(section.trimmed().toLower());
+  if (s == f->index.constEnd()) return std::nullopt;
+  const Section& sec = f->sections[*s];
+  const auto e = sec.index.constFind(key.trimmed().toLower());
+  if (e == sec.index.constEnd()) return std::nullopt;
+  return profileValueText(sec.entries[*e].value);
+}
+
+QStringList ProfileStore::keys(const QString& path, const QString& section) {
+  File* f = load(path);
+  QStringList out;
+  const auto s = f->index.constFind(section.trimmed().toLower());
+  if (s == f->index.constEnd()) return out;
+  for (const auto& e : f->sections[*s].entries) {
+    if (e.isKey) out << e.key;
+  }
+  return out;
+}
+
+bool ProfileStore::hasSection(const QString& path, const QString& section) {
+  File* f = load(path);
+  return f->index.contains(section.trimmed().toLower());
+}
+
+bool ProfileStore::writeMany(const QString& path, const QString& section,
+                             const std::vector<std::pair<QString, QString>>& values) {
+  File* f = load(path);
+  File copy = *f;  // the cached file stays as on disk if the write fails
+  const QString secName = sanitize(section).trimmed();
+  auto s = copy.index.constFind(secName.toLower());
+  int si;
+  if (s == copy.index.constEnd()) {
+    Section ns;
+    ns.name = secName;
+    ns.header = QLatin1Char('[') + secName + QLatin1Char(']');
+    copy.sections.push_back(std::move(ns));
+    si = static_cast<int>(copy.sections.size()) - 1;
+    copy.index.insert(secName.toLower(), si);
+  } else {
+    si = *s;
+  }
+  Section& sec = copy.sections[si];
+  for (const auto& [key, value] : values) {
+    const QString k = sanitize(key).trimmed();
+    const QString v = sanitize(value);
+    const auto e = sec.index.constFind(k.toLower());
+    if (e != sec.index.constEnd()) {
+      sec.entries[*e].value = v;
+    } else {
+      Entry ne;
+      ne.isKey = true;
+      ne.key = k;
+      ne.value = v;
+      const qsizetype at = appendPosition(sec);
+      sec.entries.insert(sec.entries.begin() + at, std::move(ne));
+      if (at == static_cast<qsizetype>(sec.entries.size()) - 1) {
+        sec.index.insert(k.toLower(), static_cast<int>(at));
+      } else {
+        sec.reindex();
+      }
+    }
+  }
+  if (!save(path, copy)) return false;
+  *f = std::move(copy);
+  return true;
+}
+
+bool ProfileStore::write(const QString& path, const QString& section, const QString& key, const QString& value) {
+  return writeMany(path, section, {{key, value}});
+}
+
+bool ProfileStore::removeSection(const QString& path, const QString& section) {
+  File* f = load(path);
+  const QString name = section.trimmed().toLower();
+  if (!f->index.contains(name)) {
+    lastError_.clear();
+    return true;
+  }
+  File copy = *f;
+  std::erase_if(copy.sections, [&](const Section& s) { return s.name.toLower() == name; });
+  copy.reindex();
+  if (!save(path, copy)) return false;
+  *f = std::move(copy);
+  return true;
+}
+
+bool ProfileStore::save(const QString& path, File& file) {
+  QString error;
+  if (file.unreadable) {
+    lastError_ = QStringLiteral("Cannot read %1").arg(path);
+    return false;
+  }
+  if (!writer_(path, serialize(file), &error)) {
+    lastError_ = error;
+    return false;
+  }
+  lastError_.clear();
+  const FileStamp st = stampOf(QFile::encodeName(path));
+  file.exists = st.exists;
+  file.size = st.size;
+  file.mtimeNs = st.mtimeNs;
+  file.inode = st.inode;
+  return true;
+}
+
+bool ProfileStore::atomicWrite(const QString& path, const QByteArray& bytes, QString* error) {
+  const QByteArray native = QFile::encodeName(path);
+  const QFileInfo info(path);
+  const QByteArray dir = QFile::encodeName(info.absolutePath());
+  QByteArray tmpl = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() +
+                                      QLatin1String(".XXXXXX"));
+  auto fail = [&](const char* what, int err) {
+    if (error) {
+      *error = QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path,
+                                                QString::fromLocal8Bit(std::strerror(err)));
+    }
+    return false;
+  };
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return fail("Cannot write", errno);
+  struct stat old {};
+  const mode_t mode = (::stat(native.constData(), &old) == 0) ? (old.st_mode & 07777) : 0644;
+  ::fchmod(fd, mode);
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t w = ::write(fd, p, static_cast<size_t>(left));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      ::unlink(tmpl.constData());
+      return fail("Cannot write", err);
+    }
+    p += w;
+    left -= w;
+  }
+  if (::fsync(fd) != 0) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(tmpl.constData());
+    return fail("Cannot write", err);
+  }
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(tmpl.constData());
+    return fail("Cannot write", err);
+  }
+  if (::rename(tmpl.constData(), native.constData()) != 0) {
+    const int err = errno;
+    ::unlink(tmpl.constData());
+    return fail("Cannot replace", err);
+  }
+  const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+// Reader and writer of initialisation-style text files (sections of key=value lines) with the
+// rules of the Windows profile functions: section and key names match without regard to case,
+// a value read back loses surrounding blanks and one pair of enclosing quotes, a value written
+// replaces the old one in place, a new key goes at the end of its section and a new section at
+// the end of the file.
+//
+// Files are Windows-1252 text; lines are written with CR LF and read with CR LF or LF alone.
+// Each file is parsed once and kept in a cache keyed by path, checked against the file's size,
+// modification time and inode on every access, so a change by another program is seen.
+// Every write replaces the file atomically (temporary file in the same folder, flushed to
+// disk, renamed over the old one) and reports failure to the caller.
+class ProfileStore {
+ public:
+  static ProfileStore& instance();
+
+  // The value of key in section, or nothing when the file, section or key is missing.
+  std::optional<QString> read(const QString& path, const QString& section, const QString& key);
+  // Key names of a section in file order (empty for a missing file or section).
+  QStringList keys(const QString& path, const QString& section);
+  bool hasSection(const QString& path, const QString& section);
+
+  // Stores value under key; creates the file, section or key as needed. Control characters
+  // (CR, LF, tab, ...) in the value become blanks so a value can never start a new line.
+  bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+  // Removes a whole section; removing a missing section succeeds and changes nothing.
+  bool removeSection(const QString& path, const QString& section);
+  // Several writes to one file rewritten once: each pair is (key, value) in one section.
+  bool writeMany(const QString& path, const QString& section,
+                 const std::vector<std::pair<QString, QString>>& values);
+
+  // Text of the last failure, empty after a success.
+  QString lastError() const { return lastError_; }
+
+  // Forgets every cached file (tests that change files behind the store's back).
+  void clearCache();
+
+  // Replaced in tests to simulate a failing disk; returns false and sets error on failure.
+  using Writer = bool (*)(const QString& path, const QByteArray& bytes, QString* error);
+  void setWriter(Writer writer) { writer_ = writer; }
+  static bool atomicWrite(const QString& path, const QByteArray& bytes, QString* error);
+
+  struct Entry {
+    QString key;    // as written in the file
+    QString value;  // raw text after "=", before trimming
+    QString raw;    // the whole line, for lines that are not key=value
+    bool isKey = false;
+  };
+  struct Section {
+    QString name;
+    QString header;  // the raw header line
+    std::vector<Entry> entries;
+    QHash<QString, int> index;  // lower-case key -> first entry with it
+    void reindex();
+  };
+  struct File {
+    std::vector<QString> preamble;  // lines before the first section
+    std::vector<Section> sections;
+    QHash<QString, int> index;  // lower-case section name -> first section with it
+    qint64 size = -1;
+    qint64 mtimeNs = 0;
+    quint64 inode = 0;
+    bool exists = false;
+    bool unreadable = false;  // on disk but could not be read: never overwrite it
+    void reindex();
+  };
+
+ private:
+  ProfileStore() = default;
+  File* load(const QString& path);
+  bool save(const QString& path, File& file);
+
+  std::unordered_map<std::string, std::unique_ptr<File>> cache_;
+  QString lastError_;
+  Writer writer_ = &ProfileStore::atomicWrite;
+};
+
+// Value text as the profile functions give it back: blanks around it and one pair of
+// enclosing quotes removed.
+QString profileValueText(const QString& raw);
+
+}  // namespace platform
