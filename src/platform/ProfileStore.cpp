@@ -22,8 +22,10 @@ QString trimBlanks(const QString& s) {
   return s.mid(b, e - b);
 }
 
+// The text as it will read back from disk: control characters become blanks and characters
+// outside the code page become "?".
 QString sanitize(const QString& s) {
-  QString out = s;
+  QString out = decodeCp1252(encodeCp1252(s));
   for (QChar& c : out) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
   }
