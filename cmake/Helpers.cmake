@@ -18,6 +18,12 @@ function(bs_add_test name)
   if(T_WIDGETS AND BS_LIBS_ONLY)
     return()
   endif()
+  # A test of a library this build does not have (the windows in the libraries-only build) is left out.
+  foreach(lib ${T_LIBS})
+    if(lib MATCHES "^bs_" AND NOT TARGET ${lib})
+      return()
+    endif()
+  endforeach()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE

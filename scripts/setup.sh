@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth poppler-utils
+  clang libclang-rt-14-dev
 )
 if [ "${BS_SETUP_EXTRA:-}" != "" ]; then
   # shellcheck disable=SC2206
