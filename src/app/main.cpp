@@ -1,16 +1,22 @@
+// The program: sets the shared state, opens the main window and runs until it closes.
+#include "Fonts.h"
+#include "MDI.h"
 #include "Module1.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  RegisterFontSubstitutions();
+
   Module1 state;
   state.ProgramFolder = QCoreApplication::applicationDirPath();
   state.Main();
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("CourtStats"));
-  window.resize(1024, 768);
-  window.show();
+
+  // The whole text after the program's name: a game file to open, quotes and all.
+  const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
+  MDI mdi(state, commandLine);
+  if (!mdi.MDIForm_Load()) return 0;  // another copy is running
+  mdi.show();
   return app.exec();
 }

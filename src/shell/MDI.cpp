@@ -1,0 +1,459 @@
+#include "MDI.h"
+
+#include "FirstRun.h"
+#include "Settings.h"
+#include "StringTable.h"
+#include "ToolbarImages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+enum class Kind { Plain, Check, DropDown, Placeholder };
+
+// The toolbar's buttons, left to right: key, kind, picture, tooltip text id (0 for none),
+// shown at start, and the width of a placeholder in twips.
+struct ButtonDef {
+  const char* key;
+  Kind kind;
+  int image;
+  int tooltip;
+  bool shown;
+  int twips;
+};
+
+const ButtonDef kButtons[] = {
+    {"GESTION", Kind::DropDown, 4, 1046, true, 0},
+    {"", Kind::Placeholder, 0, 0, true, 400},
+    {"LIVE", Kind::Plain, 1, 1037, true, 0},
+    {"LIVENew", Kind::Plain, 6, 1038, false, 0},
+    {"LIVEOpen", Kind::Plain, 7, 1039, false, 0},
+    {"LIVEKpad", Kind::Check, 2, 1040, false, 0},
+    {"LIVEMic", Kind::Check, 2, 1041, false, 0},
+    {"LIVEMouse", Kind::Check, 12, 1042, false, 0},
+    {"SWITCH", Kind::Plain, 17, 1043, false, 0},
+    {"GAMEOVER", Kind::Plain, 15, 1044, false, 0},
+    {"livePRINT", Kind::DropDown, 11, 1399, false, 0},
+    {"saveMANUAL", Kind::Plain, 14, 1384, false, 0},
+    {"CLOSELIVEMANUAL", Kind::Plain, 3, 1294, false, 0},
+    {"liveSEP", Kind::Placeholder, 0, 0, true, 600},
+    {"VIEW", Kind::Plain, 10, 1029, true, 0},
+    {"VwOPEN", Kind::Plain, 7, 1030, false, 0},
+    {"VwREFRESH", Kind::DropDown, 13, 1031, false, 0},
+    {"VwLIGNE", Kind::Plain, 9, 1032, false, 0},
+    {"VwMA", Kind::Plain, 5, 1034, false, 0},
+    {"vwPRINT", Kind::Plain, 11, 1036, false, 0},
+    {"VwCLOSE", Kind::Plain, 3, 1294, false, 0},
+    {"", Kind::Placeholder, 0, 0, true, 600},
+    {"STATS", Kind::Plain, 16, 1045, true, 0},
+    {"stPRINT", Kind::DropDown, 11, 0, false, 0},
+    {"stCLOSE", Kind::Plain, 3, 1294, false, 0},
+    {"stSEP", Kind::Placeholder, 0, 0, true, 600},
+    {"", Kind::DropDown, 23, 0, true, 0},  // the help menu
+};
+constexpr int kHelpButton = 26;  // index in kButtons
+
+// The drop-down items, in menu order: the button (index in kButtons), key, text id (0 for a
+// separator), shown and enabled at start.
+struct ItemDef {
+  int button;
+  const char* key;
+  int text;
+  bool shown;
+  bool enabled;
+};
+
+const ItemDef kItems[] = {
+    {0, "gEQUIPE", 1048, true, true},
+    {0, "gSEP", 0, true, true},
+    {0, "tbKEYPAD", 1054, true, true},
+    {0, "tbVOICE", 1055, false, false},
+    {0, "tbTERRAIN", 1056, true, true},
+    {0, "tbLANGUE", 1074, true, true},
+    {10, "blankPRINT", 1399, true, true},
+    {10, "viergePRINT", 1400, true, true},
+    {16, "VwREFSEC00", 1049, true, true},
+    {16, "VwREFSEC10", 1051, true, true},
+    {16, "VwREFSEC30", 1052, true, true},
+    {16, "VwREFSEC60", 1053, true, true},
+    {23, "StLISTGAMES", 1421, true, false},
+    {23, "StLISTGAMESSOMM", 1422, true, false},
+    {23, "", 0, true, true},
+    {23, "stSTATJOUEURS", 1423, true, false},
+    {23, "stSTATLIGNES", 1424, true, false},
+    {23, "stSTATJOUEURSAUTRES", 1425, true, true},
+    {23, "stSTATLIGNESAUTRES", 1426, true, true},
+    {23, "", 0, true, true},
+    {23, "stMENEURSTOT", 1427, true, true},
+    {23, "stMENEURSMOY", 1428, true, true},
+    {23, "stMENEURSMIN", 1429, true, true},
+    {23, "", 0, true, true},
+    {23, "stRAPJOUEUR", 1430, true, true},
+    {23, "stRAPLIGNE", 1431, true, true},
+    {kHelpButton, "AidHELP", 1380, true, true},
+    {kHelpButton, "AidWEB", 1381, true, true},
+    {kHelpButton, "AidABOUT", 1382, true, true},
+};
+
+constexpr int kTwipsPerPixel = 15;
+
+// The area the child windows open in, showing the background picture centred.
+class BackgroundArea : public QMdiArea {
+ public:
+  explicit BackgroundArea(QWidget* parent) : QMdiArea(parent) {}
+  void setPicture(const QImage& picture) {
+    picture_ = picture;
+    viewport()->update();
+  }
+  const QImage& picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter p(viewport());
+    p.fillRect(event->rect(), QColor(96, 96, 104));
+    if (picture_.isNull()) return;
+    const QSize area = viewport()->size();
+    p.drawImage(QPoint((area.width() - picture_.width()) / 2, (area.height() - picture_.height()) / 2), picture_);
+  }
+
+ private:
+  QImage picture_;
+};
+
+// Message boxes for the settings writes: exclamation icon, OK button.
+class BoxSink : public MessageSink {
+ public:
+  explicit BoxSink(QWidget* owner) : owner_(owner) {}
+  void showMessage(const QString& title, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+
+ private:
+  QWidget* owner_;
+};
+
+long OpenWithDesktop(const QString& file, const QString&) {
+  const QUrl url = file.contains(QLatin1String("://")) ? QUrl(file) : QUrl::fromLocalFile(file);
+  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return 2;
+  return QDesktopServices::openUrl(url) ? 42 : 31;
+}
+
+}  // namespace
+
+MDI::MDI(Module1& state, const QString& commandLine, QWidget* parent)
+    : QMainWindow(parent), state_(state), commandLine_(commandLine), openDocument_(&OpenWithDesktop) {
+  setObjectName(QStringLiteral("MDI"));
+  setWindowTitle(Caption());
+  mdiArea_ = new BackgroundArea(this);
+  mdiArea_->setObjectName(QStringLiteral("MDIClient"));
+  setCentralWidget(mdiArea_);
+  boxSink_ = std::make_unique<BoxSink>(this);
+  buildToolbar();
+  wireCommands();
+  static_cast<BackgroundArea*>(mdiArea_)->setPicture(DesignedBackground());
+  resize(1024, 768);
+}
+
+MDI::~MDI() = default;
+
+void MDI::buildToolbar() {
+  toolbar_ = new QToolBar(this);
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(kToolbarImageSize, kToolbarImageSize));
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolbar_->toggleViewAction()->setEnabled(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+
+  std::vector<QAction*> byIndex;
+  for (const ButtonDef& def : kButtons) {
+    const QString key = QString::fromLatin1(def.key);
+    QAction* action = nullptr;
+    if (def.kind == Kind::Placeholder) {
+      auto* gap = new QWidget(toolbar_);
+      gap->setFixedWidth(def.twips / kTwipsPerPixel);
+      action = toolbar_->addWidget(gap);
+    } else {
+      action = new QAction(this);
+      action->setIcon(ToolbarImage(def.image));
+      action->setProperty("Image", def.image);
+      if (def.tooltip) action->setProperty("Description", def.tooltip);
+      action->setCheckable(def.kind == Kind::Check);
+      if (def.kind == Kind::DropDown) action->setMenu(new QMenu(this));
+      toolbar_->addAction(action);
+      if (def.kind == Kind::DropDown) {
+        if (auto* tb = qobject_cast<QToolButton*>(toolbar_->widgetForAction(action)))
+          tb->setPopupMode(QToolButton::MenuButtonPopup);
+      }
+      connect(action, &QAction::triggered, this, [this, key] { Toolbar_ButtonClick(key); });
+    }
+    action->setObjectName(key);
+    action->setVisible(def.shown);
+    if (!key.isEmpty()) buttons_.insert(key, action);
+    byIndex.push_back(action);
+  }
+
+  for (const ItemDef& def : kItems) {
+    QMenu* menu = byIndex[def.button]->menu();
+    const QString key = QString::fromLatin1(def.key);
+    QAction* item = def.text ? menu->addAction(QString()) : menu->addSeparator();
+    item->setObjectName(key);
+    if (def.text) {
+      item->setProperty("Tag", def.text);
+      connect(item, &QAction::triggered, this, [this, key] { Toolbar_ButtonClick(key); });
+    }
+    item->setVisible(def.shown);
+    item->setEnabled(def.enabled);
+    if (!key.isEmpty()) items_.insert(key, item);
+  }
+  localise();
+}
+
+void MDI::wireCommands() {
+  // The commands of the toolbar's buttons and drop-down items, by key (exact case). A key whose
+  // command is nullptr does nothing yet: the module of the window it opens fills it in.
+  const std::pair<const char*, Command> table[] = {
+      // Buttons.
+      {"LIVE", nullptr},            // activates the input window, or shows "LIVENew" and "LIVEOpen"
+      {"LIVENew", nullptr},         // new-game dialog, then the game opens for input
+      {"LIVEOpen", nullptr},        // a chosen game opens for input
+      {"LIVEKpad", &MDI::LIVEKpad_Click},
+      {"LIVEMouse", &MDI::LIVEMouse_Click},
+      {"SWITCH", nullptr},          // the live window's court side switch
+      {"GAMEOVER", nullptr},        // game-over dialog
+      {"saveMANUAL", nullptr},      // the manual window saves its statistics
+      {"CLOSELIVEMANUAL", nullptr}, // closes the manual game
+      {"VIEW", nullptr},            // score card of the current or a chosen game
+      {"VwOPEN", nullptr},          // another game for the score card
+      {"VwREFRESH", nullptr},       // reloads the score card, stops its timer
+      {"VwLIGNE", nullptr},         // score card by player or by line
+      {"VwMA", nullptr},            // score card with or without made and attempt
+      {"vwPRINT", nullptr},         // the printed score card
+      {"VwCLOSE", nullptr},         // closes the score card
+      {"STATS", nullptr},           // season window
+      {"stCLOSE", nullptr},         // closes the season window
+      // Drop-down items.
+      {"gEQUIPE", nullptr},         // teams and rosters
+      {"tbKEYPAD", nullptr},        // keypad settings
+      {"tbVOICE", nullptr},         // never shown
+      {"tbTERRAIN", nullptr},       // colour and user-statistic settings
+      {"tbLANGUE", &MDI::tbLANGUE_Click},
+      {"blankPRINT", nullptr},      // input forms filled with the open game's rosters
+      {"viergePRINT", nullptr},     // blank input forms
+      {"VwREFSEC00", nullptr},      // score card reload: by hand
+      {"VwREFSEC10", nullptr},      // every 10 seconds
+      {"VwREFSEC30", nullptr},      // every 30 seconds
+      {"VwREFSEC60", nullptr},      // every 60 seconds
+      {"StLISTGAMES", nullptr},     // season reports
+      {"StLISTGAMESSOMM", nullptr},
+      {"stSTATJOUEURS", nullptr},
+      {"stSTATLIGNES", nullptr},
+      {"stSTATJOUEURSAUTRES", nullptr},
+      {"stSTATLIGNESAUTRES", nullptr},
+      {"stMENEURSTOT", nullptr},
+      {"stMENEURSMOY", nullptr},
+      {"stMENEURSMIN", nullptr},
+      {"stRAPJOUEUR", nullptr},
+      {"stRAPLIGNE", nullptr},
+      {"AidHELP", &MDI::AidHELP_Click},
+      {"AidWEB", &MDI::AidWEB_Click},
+      {"AidABOUT", nullptr},        // about window
+  };
+  for (const auto& [key, command] : table) commands_.insert(QString::fromLatin1(key), command);
+}
+
+void MDI::Toolbar_ButtonClick(const QString& key) {
+  const auto it = commands_.constFind(key);
+  if (it != commands_.constEnd() && *it) (this->**it)();
+}
+
+QAction* MDI::Button(const QString& key) const { return buttons_.value(key); }
+QAction* MDI::MenuItem(const QString& key) const { return items_.value(key); }
+
+void MDI::ShowButtons(const QStringList& keys, bool shown) {
+  for (const QString& key : keys)
+    if (QAction* a = Button(key)) a->setVisible(shown);
+}
+
+int MDI::ButtonImage(const QString& key) const {
+  const QAction* a = Button(key);
+  return a ? a->property("Image").toInt() : 0;
+}
+
+void MDI::SetButtonImage(const QString& key, int index) {
+  if (QAction* a = Button(key)) {
+    a->setProperty("Image", index);
+    a->setIcon(ToolbarImage(index));
+  }
+}
+
+const QStringList& MDI::LiveInputSet() {
+  static const QStringList keys = {QStringLiteral("LIVEKpad"), QStringLiteral("LIVEMouse"), QStringLiteral("SWITCH"),
+                                   QStringLiteral("GAMEOVER")};
+  return keys;
+}
+const QStringList& MDI::ManualInputSet() {
+  static const QStringList keys = {QStringLiteral("CLOSELIVEMANUAL"), QStringLiteral("livePRINT"),
+                                   QStringLiteral("saveMANUAL")};
+  return keys;
+}
+const QStringList& MDI::ScoreCardSet() {
+  static const QStringList keys = {QStringLiteral("VwOPEN"),  QStringLiteral("VwREFRESH"), QStringLiteral("VwLIGNE"),
+                                   QStringLiteral("VwMA"),    QStringLiteral("vwPRINT"),   QStringLiteral("VwCLOSE")};
+  return keys;
+}
+const QStringList& MDI::SeasonSet() {
+  static const QStringList keys = {QStringLiteral("stCLOSE"), QStringLiteral("stPRINT")};
+  return keys;
+}
+
+void MDI::localise() {
+  const int offset = state_.LanguageOffset;
+  for (QAction* a : std::as_const(buttons_)) {
+    const int id = a->property("Description").toInt();
+    if (id > 1000) a->setToolTip(Tr(id, offset));
+  }
+  for (QAction* a : std::as_const(items_)) {
+    const int id = a->property("Tag").toInt();
+    if (id > 1000) a->setText(Tr(id, offset));
+  }
+}
+
+void MDI::PaintZoneMaps() {
+  // The court pictures and their painting come with the court zone maps.
+}
+
+void MDI::showBackground() {
+  const QString logo = state_.ProgramFolder + QStringLiteral("/logo.jpg");
+  if (!QFileInfo::exists(logo)) return;
+  const QImage picture(logo);
+  if (!picture.isNull()) static_cast<BackgroundArea*>(mdiArea_)->setPicture(picture);
+}
+
+MessageSink* MDI::writeSink() { return sink_ ? sink_ : boxSink_.get(); }
+
+void MDI::message(const QString& title, const QString& text, QMessageBox::Icon icon) {
+  if (sink_) {
+    sink_->showMessage(title, text);
+    return;
+  }
+  QMessageBox box(icon, title, text, QMessageBox::Ok, isVisible() ? this : nullptr);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool MDI::MDIForm_Load() {
+  showBackground();
+  // The print preview's printer starts on the system's default printer of its own accord.
+  state_.LiveGame.FileName.clear();
+  state_.LiveGame.CourtLeft = true;
+  if (!picAlt_) {
+    picAlt_ = new QLabel(this);
+    picAlt_->setObjectName(QStringLiteral("picAlt"));
+    picAlt_->hide();
+  }
+  state_.Ini.setPath(state_.ConfigPath());
+  state_.Ini.setSection(QStringLiteral("CONFIGURATION"));
+  state_.CustomColours = InitialCustomColours();
+
+  if (IsFirstRun(state_.Ini, state_.ConfigPath()))
+    WriteFirstRunDefaults(state_.ConfigPath(), state_.ProgramFolder, state_.LanguageOffset, writeSink());
+
+  ReadColoursAndLanguage(state_);
+
+  instance_ = std::make_unique<SingleInstance>(state_.ProgramFolder);
+  if (!instance_->acquire()) {
+    message(QStringLiteral("Attention"), Tr(1436, state_.LanguageOffset), QMessageBox::Warning);
+    return false;
+  }
+
+  ReadLabelsAndFolders(state_, writeSink());
+  localise();
+  ReadKeypadAndToggles(state_);
+  Button(QStringLiteral("LIVEMouse"))->setChecked(state_.SaveRebound);
+  Button(QStringLiteral("LIVEKpad"))->setChecked(state_.KeypadOn);
+  PaintZoneMaps();
+  loaded_ = true;
+  openCommandLineGame();
+  return true;
+}
+
+void MDI::openCommandLineGame() {
+  const CommandLineGame game = ResolveCommandLineGame(state_.Ini, commandLine_);
+  switch (game.where) {
+    case OpenIn::Nothing:
+      return;
+    case OpenIn::ManualWindow:
+    case OpenIn::LiveWindow:
+      state_.LiveGame.FileName = game.path;
+      break;
+    case OpenIn::ScoreCard:
+      state_.ViewGame.FileName = game.path;
+      break;
+  }
+  // The live, manual and score-card windows show the game from here, each with its buttons,
+  // as their modules add them; without those windows the game only becomes the current one.
+}
+
+void MDI::MDIForm_Unload() {
+  SaveLastFolders(state_, writeSink());
+  const QString windows[] = {QStringLiteral("frmPRINT"), QStringLiteral("frmEQUIPES")};
+  for (const QString& name : windows) {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+      if (sub->widget() && sub->widget()->objectName() == name) sub->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && w->objectName() == name && w->isVisible()) w->close();
+  }
+}
+
+void MDI::closeEvent(QCloseEvent* event) {
+  if (loaded_) MDIForm_Unload();
+  loaded_ = false;
+  event->accept();
+}
+
+void MDI::LIVEKpad_Click() {
+  state_.KeypadOn = Button(QStringLiteral("LIVEKpad"))->isChecked();
+  SaveKeypadOn(state_, writeSink());
+  // The live window, when open, shows or hides its main-team labels with the keypad.
+}
+
+void MDI::LIVEMouse_Click() {
+  state_.SaveRebound = Button(QStringLiteral("LIVEMouse"))->isChecked();
+  SaveSaveRebound(state_, writeSink());
+}
+
+void MDI::tbLANGUE_Click() {
+  SwitchLanguage(state_, writeSink());
+  localise();
+}
+
+void MDI::AidHELP_Click() {
+  const long result = openDocument_(state_.ProgramFolder + QStringLiteral("/guide.pdf"), QString());
+  if (result != 2) return;
+  if (state_.LanguageOffset == 4000) {
+    message(QStringLiteral("Erreur"),
+            QStringLiteral("Le guide d'usager est introuvable, vous pouvez le télécharger sur le site web de KORVANE"),
+            QMessageBox::NoIcon);
+  } else {
+    message(QStringLiteral("Error"), QStringLiteral("User guide not found, you can download it from the KORVANE web site"),
+            QMessageBox::NoIcon);
+  }
+}
+
+void MDI::AidWEB_Click() { openDocument_(WebPageAddress(state_.LanguageOffset), QString()); }

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "MessageSink.h"
+#include "Module1.h"
+#include "SingleInstance.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QMdiArea;
+class QToolBar;
+class QLabel;
+
+// The main window: the frame the program's other windows open in. Its toolbar serves as the
+// menu bar; every button and drop-down item has a key, and Toolbar_ButtonClick runs the command
+// of a key. MDIForm_Load reads the settings and opens a game named on the command line;
+// closing the window (MDIForm_Unload) saves the last folders and ends the program.
+class MDI : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // commandLine: the text after the program's name (a game file to open, or empty).
+  MDI(Module1& state, const QString& commandLine = QString(), QWidget* parent = nullptr);
+  ~MDI() override;
+
+  // Start-up: settings (first-run defaults when missing), single-instance check, language,
+  // toolbar toggles, court pictures, command-line game. False when another copy of the program
+  // is running: the user has been told and the program ends without showing this window.
+  bool MDIForm_Load();
+  // Shutdown: writes the last folders and closes the preview and team windows.
+  void MDIForm_Unload();
+
+  // Runs the command of a toolbar button or drop-down item key (exact case); unknown keys and
+  // keys without a command do nothing.
+  void Toolbar_ButtonClick(const QString& key);
+
+  // The toolbar button or drop-down item with this key (nullptr when there is none).
+  QAction* Button(const QString& key) const;
+  QAction* MenuItem(const QString& key) const;
+  // Shows or hides buttons by key.
+  void ShowButtons(const QStringList& keys, bool shown);
+  // The picture index of a button; setting it also changes the picture shown.
+  int ButtonImage(const QString& key) const;
+  void SetButtonImage(const QString& key, int index);
+
+  // The sets of buttons shown and hidden together.
+  static const QStringList& LiveInputSet();
+  static const QStringList& ManualInputSet();
+  static const QStringList& ScoreCardSet();
+  static const QStringList& SeasonSet();
+
+  // Puts the current language's texts on the window: the toolbar's tooltips and drop-down items.
+  // The caption is the same in both languages.
+  void localise();
+
+  // Paints the zone colours into the hidden court pictures the live and season windows copy.
+  void PaintZoneMaps();
+
+  QMdiArea* mdiArea() const { return mdiArea_; }
+  QToolBar* toolbar() const { return toolbar_; }
+  // A hidden drawing surface other windows borrow.
+  QLabel* picAlt() const { return picAlt_; }
+  Module1& state() { return state_; }
+
+  // Where messages go; nullptr (the default) shows message boxes. Tests collect them.
+  void setMessageSink(MessageSink* sink) { sink_ = sink; }
+  // Opens a document or web address; returns 2 when a local file does not exist, above 32 on
+  // success. Replaced in tests.
+  using DocumentOpener = std::function<long(const QString& file, const QString& parameters)>;
+  void setDocumentOpener(DocumentOpener opener) { openDocument_ = std::move(opener); }
+
+  static QString Caption() { return QStringLiteral("KORVANE Basketball v2.10"); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  using Command = void (MDI::*)();
+
+  void buildToolbar();
+  void wireCommands();
+  void showBackground();
+  void openCommandLineGame();
+  void message(const QString& title, const QString& text, QMessageBox::Icon icon);
+  MessageSink* writeSink();
+
+  // Commands.
+  void LIVEKpad_Click();
+  void LIVEMouse_Click();
+  void tbLANGUE_Click();
+  void AidHELP_Click();
+  void AidWEB_Click();
+
+  Module1& state_;
+  QString commandLine_;
+  QMdiArea* mdiArea_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QLabel* picAlt_ = nullptr;
+  QHash<QString, QAction*> buttons_;
+  QHash<QString, QAction*> items_;
+  QHash<QString, Command> commands_;
+  std::unique_ptr<SingleInstance> instance_;
+  MessageSink* sink_ = nullptr;
+  std::unique_ptr<MessageSink> boxSink_;
+  DocumentOpener openDocument_;
+  bool loaded_ = false;
+};

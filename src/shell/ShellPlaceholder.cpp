@@ -1,1 +1,0 @@
-// placeholder so the shell library has a source until its first window lands
