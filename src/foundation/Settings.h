@@ -23,7 +23,7 @@ const std::array<qint32, 16>& InitialCustomColours();
 QString WebPageAddress(int languageOffset);
 
 // String-table id of the message shown when a settings or game file cannot be written.
-constexpr int kIdWriteFailed = 1437;
+constexpr int kIdWriteFailed = 1137;  // "The file could not be saved:"
 
 // Tells the user that the settings file could not be written, in the current language.
 void ReportWriteFailure(MessageSink& sink, const QString& path, const QString& reason, int languageOffset);

@@ -345,6 +345,8 @@ void MDI::showBackground() {
   if (!picture.isNull()) static_cast<BackgroundArea*>(mdiArea_)->setPicture(picture);
 }
 
+QImage MDI::backgroundPicture() const { return static_cast<BackgroundArea*>(mdiArea_)->picture(); }
+
 MessageSink* MDI::writeSink() { return sink_ ? sink_ : boxSink_.get(); }
 
 void MDI::message(const QString& title, const QString& text, QMessageBox::Icon icon) {

@@ -63,6 +63,8 @@ class MDI : public QMainWindow {
   void PaintZoneMaps();
 
   QMdiArea* mdiArea() const { return mdiArea_; }
+  // The picture behind the child windows: logo.jpg from the program folder, or our own.
+  QImage backgroundPicture() const;
   QToolBar* toolbar() const { return toolbar_; }
   // A hidden drawing surface other windows borrow.
   QLabel* picAlt() const { return picAlt_; }

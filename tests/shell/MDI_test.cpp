@@ -1,0 +1,354 @@
+#include "Fonts.h"
+#include "MDI.h"
+#include "Settings.h"
+#include "StringTable.h"
+#include "ToolbarImages.h"
+#include "platform/ProfileStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// One start of the program in a temporary program folder: its shared state, its main window
+// and the messages the window would have shown.
+struct Start {
+  explicit Start(const QString& folder, const QString& commandLine = QString()) {
+    state.ProgramFolder = folder;
+    state.Main();
+    mdi = std::make_unique<MDI>(state, commandLine);
+    mdi->setMessageSink(&sink);
+  }
+  Module1 state;
+  CollectingSink sink;
+  std::unique_ptr<MDI> mdi;
+};
+
+class MDITest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "shell_MDI_test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    RegisterFontSubstitutions();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    folder = dir.path();
+    config = folder + QStringLiteral("/CONFIG.INI");
+  }
+  QString stored(const char* key) {
+    cinifile ini;
+    ini.setPath(config);
+    return ini.get(QStringLiteral("CONFIGURATION"), key);
+  }
+
+  QTemporaryDir dir;
+  QString folder, config;
+};
+
+TEST_F(MDITest, FirstStartWritesTheDefaultsAndReadsThemBack) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  EXPECT_TRUE(s.sink.messages.empty());
+
+  QByteArray expected = readBytes(QStringLiteral(BS_TEST_DATA_DIR "/first_run/CONFIG.INI"));
+  expected.replace("@FOLDER@", folder.toUtf8());
+  EXPECT_EQ(readBytes(config), expected);
+
+  const Module1& m = s.state;
+  EXPECT_EQ(m.LanguageOffset, 0);
+  EXPECT_EQ(m.ButtonColour, 0x808080);
+  EXPECT_EQ(m.ZoneColours, (std::array<qint32, 3>{9092558, 10132122, 8454143}));
+  EXPECT_EQ(m.UserStatLabels[0], "U1----");
+  EXPECT_EQ(m.LastPathGame, folder);
+  EXPECT_EQ(m.KeypadKeys[kpCLOCK].Code, 13);
+  EXPECT_EQ(m.KeypadKeys[kpPF].Code, 105);
+  EXPECT_EQ(m.KeypadKeys[kpALL].Code, 96);
+  EXPECT_EQ(m.KeypadKeys[kpU2].Code, 101);
+  EXPECT_TRUE(m.KeypadOn);
+  EXPECT_FALSE(m.SaveRebound);
+  EXPECT_TRUE(m.LiveGame.FileName.isEmpty());
+  EXPECT_TRUE(m.LiveGame.CourtLeft);
+  EXPECT_EQ(m.CustomColours[0], 0x80C0FF);
+  EXPECT_EQ(m.CustomColours[15], 0xFF9428);
+  EXPECT_TRUE(s.mdi->Button("LIVEKpad")->isChecked());
+  EXPECT_FALSE(s.mdi->Button("LIVEMouse")->isChecked());
+  EXPECT_EQ(s.mdi->windowTitle(), "KORVANE Basketball v2.10");
+}
+
+TEST_F(MDITest, LaterStartWritesNothing) {
+  {
+    Start first(folder);
+    ASSERT_TRUE(first.mdi->MDIForm_Load());
+    first.mdi->close();
+  }
+  const QByteArray before = readBytes(config);
+  const QDateTime modified = QFileInfo(config).lastModified();
+  QThread::msleep(20);
+
+  Start second(folder);
+  ASSERT_TRUE(second.mdi->MDIForm_Load());
+  EXPECT_EQ(readBytes(config), before);
+  EXPECT_EQ(QFileInfo(config).lastModified(), modified);
+}
+
+TEST_F(MDITest, ToolbarStartsWithTheHeadsAndEveryPictureDrawn) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  MDI& mdi = *s.mdi;
+  for (const char* key : {"GESTION", "LIVE", "VIEW", "STATS", "liveSEP", "stSEP"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(mdi.Button(key)->isVisible());
+  }
+  for (const char* key : {"LIVENew", "LIVEOpen", "LIVEKpad", "LIVEMic", "LIVEMouse", "SWITCH", "GAMEOVER", "livePRINT",
+                          "saveMANUAL", "CLOSELIVEMANUAL", "VwOPEN", "VwREFRESH", "VwLIGNE", "VwMA", "vwPRINT",
+                          "VwCLOSE", "stPRINT", "stCLOSE"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(mdi.Button(key)->isVisible());
+  }
+  EXPECT_FALSE(mdi.MenuItem("tbVOICE")->isVisible());
+  EXPECT_FALSE(mdi.MenuItem("tbVOICE")->isEnabled());
+  EXPECT_FALSE(mdi.MenuItem("StLISTGAMES")->isEnabled());
+  EXPECT_TRUE(mdi.MenuItem("stSTATJOUEURSAUTRES")->isEnabled());
+  EXPECT_EQ(mdi.ButtonImage("VwLIGNE"), 9);
+  EXPECT_EQ(mdi.ButtonImage("VwMA"), 5);
+  EXPECT_EQ(mdi.ButtonImage("VwREFRESH"), 13);
+
+  // Every picture index in use, including those the commands switch to, is drawn, and no two
+  // indices share a picture.
+  QList<QImage> seen;
+  for (int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23}) {
+    SCOPED_TRACE(index);
+    const QImage img = ToolbarImage(index).toImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(kToolbarImageSize, kToolbarImageSize));
+    EXPECT_FALSE(seen.contains(img));
+    seen.push_back(img);
+  }
+  for (QAction* a : mdi.toolbar()->actions()) {
+    if (a->property("Image").isValid()) {
+      EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    }
+  }
+  mdi.SetButtonImage("VwREFRESH", 19);
+  EXPECT_EQ(mdi.ButtonImage("VwREFRESH"), 19);
+  EXPECT_EQ(mdi.Button("VwREFRESH")->icon().pixmap(32).toImage(), ToolbarImage(19).toImage());
+}
+
+TEST_F(MDITest, SecondCopyIsRefusedInTheLanguageReadAndTheFirstRunsOn) {
+  Start first(folder);
+  ASSERT_TRUE(first.mdi->MDIForm_Load());
+  ASSERT_TRUE(first.mdi->Button("LIVEMouse"));
+  cinifile ini;
+  ini.setPath(config);
+  ASSERT_TRUE(ini.set("CONFIGURATION", "LANGUE", "1000"));
+  ASSERT_TRUE(ini.set("CONFIGURATION", "STATU1", "broken"));
+  const QByteArray before = readBytes(config);
+
+  Start second(folder, QStringLiteral("nothing.GAM"));
+  EXPECT_FALSE(second.mdi->MDIForm_Load());
+  ASSERT_EQ(second.sink.messages.size(), 1u);
+  EXPECT_EQ(second.sink.messages[0].title, "Attention");
+  EXPECT_EQ(second.sink.messages[0].text, Tr(1436, 4000));
+  EXPECT_EQ(second.sink.messages[0].text, QString::fromUtf8("KORVANE est déjà ouvert"));
+  EXPECT_EQ(readBytes(config), before);  // the refused copy repaired nothing
+  second.mdi->close();                   // and saves nothing on its way out
+  EXPECT_EQ(readBytes(config), before);
+
+  EXPECT_TRUE(first.sink.messages.empty());
+  EXPECT_EQ(first.state.LanguageOffset, 0);
+  first.mdi->Button("LIVEMouse")->trigger();  // the first copy still works
+  EXPECT_EQ(stored("SAVEREBOUND"), "True");
+}
+
+TEST_F(MDITest, LanguageItemSwitchesTheTextsAndIsSaved) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  MDI& mdi = *s.mdi;
+  EXPECT_EQ(mdi.Button("LIVE")->toolTip(), "Input Game Statistics (Live or Manual Mode)");
+  EXPECT_EQ(mdi.MenuItem("tbLANGUE")->text(), QString::fromUtf8("Français"));
+
+  mdi.MenuItem("tbLANGUE")->trigger();
+  EXPECT_EQ(s.state.LanguageOffset, 4000);
+  EXPECT_EQ(stored("LANGUE"), "4000");
+  EXPECT_EQ(mdi.MenuItem("tbLANGUE")->text(), "English");
+  for (const char* key : {"GESTION", "LIVE", "LIVEKpad", "VIEW", "VwLIGNE", "VwMA", "STATS", "stCLOSE"}) {
+    SCOPED_TRACE(key);
+    const int id = mdi.Button(key)->property("Description").toInt();
+    EXPECT_EQ(mdi.Button(key)->toolTip(), Tr(id, 4000));
+    EXPECT_NE(Tr(id, 4000), Tr(id, 0));
+  }
+  EXPECT_EQ(mdi.MenuItem("AidABOUT")->text(), Tr(1382, 4000));
+  EXPECT_EQ(mdi.windowTitle(), "KORVANE Basketball v2.10");
+
+  mdi.MenuItem("tbLANGUE")->trigger();
+  EXPECT_EQ(s.state.LanguageOffset, 0);
+  EXPECT_EQ(stored("LANGUE"), "0");
+  EXPECT_EQ(mdi.MenuItem("tbLANGUE")->text(), QString::fromUtf8("Français"));
+  EXPECT_EQ(mdi.Button("LIVE")->toolTip(), "Input Game Statistics (Live or Manual Mode)");
+
+  // The next start reads the language back.
+  mdi.MenuItem("tbLANGUE")->trigger();
+  s.mdi.reset();
+  Start next(folder);
+  ASSERT_TRUE(next.mdi->MDIForm_Load());
+  EXPECT_EQ(next.state.LanguageOffset, 4000);
+  EXPECT_EQ(next.mdi->MenuItem("tbLANGUE")->text(), "English");
+}
+
+TEST_F(MDITest, ToggleButtonsFollowTheirPressedStateAndAreSaved) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  QAction* kpad = s.mdi->Button("LIVEKpad");
+  QAction* mouse = s.mdi->Button("LIVEMouse");
+  kpad->trigger();  // pressed at start: now released
+  EXPECT_FALSE(s.state.KeypadOn);
+  EXPECT_EQ(stored("KEYPAD"), "False");
+  mouse->trigger();
+  EXPECT_TRUE(s.state.SaveRebound);
+  EXPECT_EQ(stored("SAVEREBOUND"), "True");
+  kpad->trigger();
+  mouse->trigger();
+  EXPECT_TRUE(s.state.KeypadOn);
+  EXPECT_FALSE(s.state.SaveRebound);
+  EXPECT_EQ(stored("KEYPAD"), "True");
+  EXPECT_EQ(stored("SAVEREBOUND"), "False");
+}
+
+TEST_F(MDITest, ClosingWritesTheLastFolders) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  s.state.LastPathGame = QStringLiteral("/data/games");
+  s.state.LastPathBmp = QStringLiteral("/data/scans");
+  EXPECT_EQ(stored("LASTPATHGAME"), folder);
+  s.mdi->close();
+  EXPECT_EQ(stored("LASTPATHGAME"), "/data/games");
+  EXPECT_EQ(stored("LASTPATHBMP"), "/data/scans");
+}
+
+TEST_F(MDITest, HelpMenuOpensTheGuideAndTheWebPageOfTheLanguage) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  QStringList opened;
+  long answer = 2;
+  s.mdi->setDocumentOpener([&](const QString& file, const QString&) {
+    opened << file;
+    return answer;
+  });
+
+  s.mdi->MenuItem("AidHELP")->trigger();  // no guide.pdf
+  ASSERT_EQ(opened, QStringList{folder + "/guide.pdf"});
+  ASSERT_EQ(s.sink.messages.size(), 1u);
+  EXPECT_EQ(s.sink.messages[0].title, "Error");
+  EXPECT_EQ(s.sink.messages[0].text, "User guide not found, you can download it from the KORVANE web site");
+
+  s.mdi->MenuItem("tbLANGUE")->trigger();
+  s.mdi->MenuItem("AidHELP")->trigger();
+  ASSERT_EQ(s.sink.messages.size(), 2u);
+  EXPECT_EQ(s.sink.messages[1].title, "Erreur");
+  EXPECT_EQ(s.sink.messages[1].text,
+            QString::fromUtf8("Le guide d'usager est introuvable, vous pouvez le télécharger sur le site web de KORVANE"));
+
+  answer = 42;  // opened: no message
+  s.mdi->MenuItem("AidHELP")->trigger();
+  EXPECT_EQ(s.sink.messages.size(), 2u);
+
+  opened.clear();
+  answer = 31;  // a failure to open the page is not reported
+  s.mdi->MenuItem("AidWEB")->trigger();
+  s.mdi->MenuItem("tbLANGUE")->trigger();
+  s.mdi->MenuItem("AidWEB")->trigger();
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0], WebPageAddress(4000));
+  EXPECT_EQ(opened[1], WebPageAddress(0));
+  EXPECT_NE(opened[0], opened[1]);
+  EXPECT_EQ(s.sink.messages.size(), 2u);
+}
+
+TEST_F(MDITest, MissingGuideIsFoundMissingWithoutOpeningAnything) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  s.mdi->MenuItem("AidHELP")->trigger();  // the real opener: no guide.pdf in the folder
+  ASSERT_EQ(s.sink.messages.size(), 1u);
+  EXPECT_EQ(s.sink.messages[0].title, "Error");
+}
+
+TEST_F(MDITest, CommandLineGameBecomesTheGameOfItsWindow) {
+  writeBytes(folder + "/live.GAM", "[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=0\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n2=09:58,SA,0-4\r\n");
+  writeBytes(folder + "/card.GAM", "[DETAILS]\r\nVERSION=2.0\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n");
+  {
+    Start s(folder, '"' + folder + "/live.GAM\"");
+    ASSERT_TRUE(s.mdi->MDIForm_Load());
+    EXPECT_EQ(s.state.LiveGame.FileName, folder + "/live.GAM");
+    EXPECT_TRUE(s.state.ViewGame.FileName.isEmpty());
+  }
+  {
+    Start s(folder, folder + "/card.GAM");
+    ASSERT_TRUE(s.mdi->MDIForm_Load());
+    EXPECT_TRUE(s.state.LiveGame.FileName.isEmpty());
+    EXPECT_EQ(s.state.ViewGame.FileName, folder + "/card.GAM");
+  }
+  {
+    Start s(folder, folder + "/live.gam");
+    ASSERT_TRUE(s.mdi->MDIForm_Load());
+    EXPECT_TRUE(s.state.LiveGame.FileName.isEmpty());
+    EXPECT_TRUE(s.state.ViewGame.FileName.isEmpty());
+    EXPECT_TRUE(s.sink.messages.empty());
+  }
+}
+
+TEST_F(MDITest, LogoInTheProgramFolderBecomesTheBackground) {
+  {
+    Start s(folder);
+    ASSERT_TRUE(s.mdi->MDIForm_Load());
+    EXPECT_EQ(s.mdi->backgroundPicture().size(), QSize(1000, 650));
+  }
+  QImage logo(64, 48, QImage::Format_RGB32);
+  logo.fill(QColor(10, 200, 30));
+  ASSERT_TRUE(logo.save(folder + "/logo.jpg", "JPG"));
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  EXPECT_EQ(s.mdi->backgroundPicture().size(), QSize(64, 48));
+}
+
+TEST_F(MDITest, DesignFontsHaveTheirFreeSubstitutes) {
+  const struct {
+    const char* design;
+    const char* family;
+  } cases[] = {{"Arial", "Liberation Sans"},
+               {"MS Sans Serif", "Liberation Sans"},
+               {"Verdana", "DejaVu Sans"},
+               {"Impact", "DejaVu Sans Condensed"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.design);
+    const QFont font = DesignFont(QString::fromLatin1(c.design), 10);
+    EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family));
+  }
+  EXPECT_TRUE(QFontInfo(DesignFont("Impact", 20)).bold());
+}
+
+}  // namespace
