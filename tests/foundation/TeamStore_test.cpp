@@ -11,21 +11,21 @@
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
+std::string readBytes(const QString& path) {
   QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
+void writeBytes(const QString& path, const std::string& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
+  f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-// Lines joined the way the settings file is written.
-QByteArray lines(std::initializer_list<const char*> ls) {
-  QByteArray out;
-  for (const char* l : ls) out += QByteArray(l) + "\r\n";
+// Lines joined the way the settings file is written; as std::string so that a failure prints them.
+std::string lines(std::initializer_list<const char*> ls) {
+  std::string out;
+  for (const char* l : ls) out += std::string(l) + "\r\n";
   return out;
 }
 
@@ -41,7 +41,7 @@ class TeamStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   void TearDown() override { platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite); }
-  void seed(const QByteArray& bytes) {
+  void seed(const std::string& bytes) {
     writeBytes(path, bytes);
     platform::ProfileStore::instance().clearCache();
   }
@@ -101,16 +101,16 @@ TEST_F(TeamStoreTest, ScriptedAddsSavesRosterEditsAndDeletesGiveExactLines) {
 
   // An empty roster leaves no section behind.
   ASSERT_TRUE(store.WriteRoster(1, {}));
-  EXPECT_FALSE(readBytes(path).contains("[1]"));
+  EXPECT_EQ(readBytes(path).find("[1]"), std::string::npos);
 }
 
 TEST_F(TeamStoreTest, NewTeamIdReusesFirstDeletedIdInFileOrder) {
   struct Case {
     const char* name;
-    QByteArray file;
+    std::string file;
     int id;
   } cases[] = {
-      {"no file", QByteArray(), 1},
+      {"no file", std::string(), 1},
       {"empty [TEAM]", lines({"[TEAM]"}), 1},
       {"no deleted team", lines({"[TEAM]", "1=AAAA,B", "2=CCCC,D", "3=EEEE,F"}), 4},
       {"key 2 deleted", lines({"[TEAM]", "1=AAAA,B", "2=0", "3=EEEE,F"}), 2},
@@ -121,7 +121,7 @@ TEST_F(TeamStoreTest, NewTeamIdReusesFirstDeletedIdInFileOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.file.isNull()) {
+    if (c.file.empty()) {
       QFile::remove(path);
       platform::ProfileStore::instance().clearCache();
     } else {
@@ -204,7 +204,7 @@ TEST_F(TeamStoreTest, FullRosterOfHundredPlayersReadsInOrder) {
 
 TEST_F(TeamStoreTest, FailedWriteIsReportedAndLeavesTheFile) {
   seed(lines({"[TEAM]", "1=AAAA,B", "[1]", "5=0,Bo Park,,,,,"}));
-  const QByteArray before = readBytes(path);
+  const std::string before = readBytes(path);
   platform::ProfileStore::instance().setWriter([](const QString&, const QByteArray&, QString* error) {
     *error = QStringLiteral("disk full");
     return false;

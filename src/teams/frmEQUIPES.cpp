@@ -1,0 +1,473 @@
+#include "frmEQUIPES.h"
+
+#include "StringTable.h"
+#include "TextUtil.h"
+#include "UpDownBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr qint32 kGrey = 0xC0C0C0;        // no team loaded
+constexpr qint32 kNoColour = 0x80C0FF;    // a team record without colour
+constexpr int kTwipsPerPixel = 15;
+
+QColor toQColor(qint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+qint32 fromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+// Rows of the roster list sort by number in the columns whose header marks them as numeric.
+class RosterItem : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  bool operator<(const QTreeWidgetItem& other) const override {
+    const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
+    const bool numeric = c == frmEQUIPES::colNumber || c == frmEQUIPES::colPosNum || c == frmEQUIPES::colAge;
+    if (numeric) return Val(text(c)) < Val(other.text(c));
+    return text(c) < other.text(c);
+  }
+};
+
+}  // namespace
+
+frmEQUIPES::frmEQUIPES(Module1& state, QWidget* owner)
+    : QDialog(owner), state_(state), store_(state.Ini, state.ConfigPath()) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  buildControls();
+  Form_Load();
+}
+
+void frmEQUIPES::buildControls() {
+  setFixedSize(13965 / kTwipsPerPixel, 8670 / kTwipsPerPixel);
+  auto label = [this](int x, int y, int w) {
+    auto* l = new QLabel(this);
+    l->setGeometry(x, y, w, 16);
+    labels_.push_back(l);
+    return l;
+  };
+  auto edit = [this](int x, int y, int w, int maxLength, bool centred) {
+    auto* e = new QLineEdit(this);
+    e->setGeometry(x, y, w, 22);
+    e->setMaxLength(maxLength);
+    if (centred) e->setAlignment(Qt::AlignCenter);
+    e->installEventFilter(this);
+    return e;
+  };
+  auto button = [this](int x, int y, int w, int h) {
+    auto* b = new QPushButton(this);
+    b->setGeometry(x, y, w, h);
+    return b;
+  };
+  auto number = [this](int x, int y, int min, int max) {
+    auto* n = new UpDownBox(min, max, this);
+    n->setGeometry(x, y, 64, 22);
+    return n;
+  };
+
+  // Team list down the left edge, its buttons under it.
+  label(8, 8, 200);
+  lstequipes = new QListWidget(this);
+  lstequipes->setGeometry(8, 26, 200, 484);
+  cmdAJOUTEREQUIPE = button(8, 516, 97, 26);
+  cmdEFFACEREQUIPE = button(111, 516, 97, 26);
+
+  // Team fields across the top.
+  label(224, 8, 84);
+  txtABB = edit(224, 26, 84, 7, false);
+  label(316, 8, 232);
+  txtNOMEQUIPE = edit(316, 26, 232, 30, false);
+  label(556, 8, 112);
+  txtCATEGORIE = edit(556, 26, 112, 12, false);
+  chkMAIN = new QCheckBox(this);
+  chkMAIN->setGeometry(678, 18, 132, 40);
+  cmdCOUL = button(812, 8, 54, 50);
+  cmdCOUL->setEnabled(false);
+  cmdPRINT = button(870, 8, 54, 50);
+  cmdPRINT->setEnabled(false);
+
+  // The five game parameters.
+  txtNBREPERIODE = number(224, 82, 1, 4);
+  txtDUREE = number(364, 82, 1, 60);
+  txtBONUS = number(504, 82, 0, 20);
+  txtPF = number(644, 82, 1, 20);
+  txtTF = number(784, 82, 1, 20);
+  for (int x : {224, 364, 504, 644, 784}) label(x, 64, 136);
+
+  // The roster.
+  label(224, 116, 300);
+  lvwJOUEURS = new QTreeWidget(this);
+  lvwJOUEURS->setGeometry(224, 134, 699, 314);
+  lvwJOUEURS->setColumnCount(kColumns);
+  lvwJOUEURS->setRootIsDecorated(false);
+  lvwJOUEURS->setUniformRowHeights(true);
+  lvwJOUEURS->setAllColumnsShowFocus(true);
+  lvwJOUEURS->header()->setSectionsMovable(false);
+  lvwJOUEURS->header()->setSortIndicatorShown(false);
+  lvwJOUEURS->header()->setSectionsClickable(true);
+  const int widths[kColumns] = {44, 200, 90, 0, 80, 80, 50, 130};
+  for (int c = 0; c < kColumns; ++c) lvwJOUEURS->setColumnWidth(c, widths[c]);
+  lvwJOUEURS->setColumnHidden(colPosNum, true);
+  const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+  for (int c : {colPosition, colHeight, colWeight, colAge, colGrade})
+    lvwJOUEURS->headerItem()->setTextAlignment(c, centred);
+
+  // The entry boxes of one player.
+  const int ly = 454, ey = 472;
+  label(224, ly, 64);
+  txtJOUEURNO = number(224, ey, 0, 99);
+  label(294, ly, 110);
+  cmbPOSITION = new QComboBox(this);
+  cmbPOSITION->setGeometry(294, ey, 110, 22);
+  label(410, ly, 200);
+  txtJOUEURNOM = edit(410, ey, 200, 28, false);
+  label(616, ly, 74);
+  txtGRANDEUR = edit(616, ey, 74, 8, true);
+  label(696, ly, 60);
+  txtPOIDS = edit(696, ey, 60, 6, true);
+  label(762, ly, 40);
+  txtAGE = edit(762, ey, 40, 2, true);
+  label(808, ly, 115);
+  txtGRADE = edit(808, ey, 115, 16, true);
+  cmdAJOUTERJOUEUR = button(224, 502, 120, 26);
+  cmdEFFACER = button(350, 502, 120, 26);
+
+  cmdSAVEEQUIPE = button(707, 542, 105, 28);
+  cmdSAVEEQUIPE->setEnabled(false);
+  Command1 = button(818, 542, 105, 28);
+
+  for (QPushButton* b : {cmdAJOUTEREQUIPE, cmdEFFACEREQUIPE, cmdSAVEEQUIPE, Command1, cmdCOUL, cmdPRINT,
+                         cmdAJOUTERJOUEUR, cmdEFFACER})
+    b->setAutoDefault(false);
+
+  connect(lstequipes, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) lstequipes_Click();
+  });
+  connect(cmdAJOUTEREQUIPE, &QPushButton::clicked, this, &frmEQUIPES::cmdAJOUTEREQUIPE_Click);
+  connect(cmdEFFACEREQUIPE, &QPushButton::clicked, this, &frmEQUIPES::cmdEFFACEREQUIPE_Click);
+  connect(cmdSAVEEQUIPE, &QPushButton::clicked, this, &frmEQUIPES::cmdSAVEEQUIPE_Click);
+  connect(Command1, &QPushButton::clicked, this, &frmEQUIPES::Command1_Click);
+  connect(cmdCOUL, &QPushButton::clicked, this, &frmEQUIPES::cmdCOUL_Click);
+  connect(cmdPRINT, &QPushButton::clicked, this, &frmEQUIPES::cmdPRINT_Click);
+  connect(cmdAJOUTERJOUEUR, &QPushButton::clicked, this, &frmEQUIPES::cmdAJOUTERJOUEUR_Click);
+  connect(cmdEFFACER, &QPushButton::clicked, this, &frmEQUIPES::cmdEFFACER_Click);
+  connect(lvwJOUEURS, &QTreeWidget::itemClicked, this, [this] { lvwJOUEURS_Click(); });
+  connect(lvwJOUEURS->header(), &QHeaderView::sectionClicked, this,
+          [this](int section) { lvwJOUEURS_ColumnClick(section + 1); });
+  connect(txtPOIDS, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The weight box selects from the caret to the end while it is typed in.
+    if (text.size() > 1) txtPOIDS->setSelection(txtPOIDS->cursorPosition(), 255);
+  });
+}
+
+void frmEQUIPES::Form_Load() {
+  move(1000 / kTwipsPerPixel, 1600 / kTwipsPerPixel);
+  ApplyLanguage();
+  LoadTeamList();
+}
+
+void frmEQUIPES::ApplyLanguage() {
+  const int o = state_.LanguageOffset;
+  auto tr = [o](int id) { return Tr(id, o); };
+  setWindowTitle(tr(1048));
+  const int labelIds[] = {1156, 1246, 1157, 1159, 1123, 1124, 1125, 1126, 1127, 1160, 0, 0, 1023, 1320, 1321, 1322, 1323};
+  const QString fixed[] = {QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                           QString(), QString(), QStringLiteral("#"), QStringLiteral("Position")};
+  for (size_t i = 0; i < labels_.size(); ++i) {
+    labels_[i]->setText(labelIds[i] ? tr(labelIds[i]) : fixed[i]);
+  }
+  cmdAJOUTEREQUIPE->setText(tr(1162));
+  cmdAJOUTEREQUIPE->setToolTip(tr(1163).toHtmlEscaped());
+  cmdEFFACEREQUIPE->setText(tr(1081));
+  cmdEFFACEREQUIPE->setToolTip(tr(1161).toHtmlEscaped());
+  chkMAIN->setText(tr(1169));
+  cmdCOUL->setText(tr(1248));
+  cmdCOUL->setToolTip(tr(1168).toHtmlEscaped());
+  cmdPRINT->setText(tr(1435));
+  cmdSAVEEQUIPE->setText(tr(1164));
+  Command1->setText(tr(1088));
+  cmdAJOUTERJOUEUR->setText(tr(1165));
+  cmdAJOUTERJOUEUR->setToolTip(tr(1166).toHtmlEscaped());
+  cmdEFFACER->setText(tr(1081));
+  cmdEFFACER->setToolTip(tr(1167).toHtmlEscaped());
+  lvwJOUEURS->setHeaderLabels({QStringLiteral("#"), tr(1023), QStringLiteral("Position"), QStringLiteral("PosNum"),
+                               tr(1320), tr(1321), tr(1322), tr(1323)});
+  fillPositionList();
+}
+
+void frmEQUIPES::fillPositionList() {
+  cmbPOSITION->clear();
+  for (int code = 0; code <= 9; ++code) {
+    const QString text = PositionText(code, state_.LanguageOffset);
+    if (text != QLatin1String("---")) cmbPOSITION->addItem(text, code);
+  }
+  cmbPOSITION->setCurrentIndex(-1);
+}
+
+int frmEQUIPES::selectedTeamId() const {
+  const QListWidgetItem* item = lstequipes->currentItem();
+  return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void frmEQUIPES::setTeamColour(qint32 colour) {
+  teamColour_ = colour;
+  QPalette p = lvwJOUEURS->palette();
+  p.setColor(QPalette::Base, toQColor(colour));
+  p.setColor(QPalette::AlternateBase, toQColor(colour));
+  lvwJOUEURS->setPalette(p);
+}
+
+void frmEQUIPES::LoadTeamList() {
+  cmdSAVEEQUIPE->setEnabled(false);
+  for (QLineEdit* e : {txtABB, txtCATEGORIE, txtNOMEQUIPE, txtGRANDEUR, txtPOIDS, txtAGE, txtGRADE}) e->clear();
+  for (UpDownBox* n : {txtNBREPERIODE, txtDUREE, txtBONUS, txtPF, txtTF}) n->clear();
+  {
+    const QSignalBlocker block(lstequipes);
+    lstequipes->clear();
+  }
+  LoadTeamPlayers();
+
+  std::vector<TeamListEntry> teams = store_.ReadTeamList();
+  SortTeamList(teams);
+  for (const TeamListEntry& t : teams) {
+    auto* item = new QListWidgetItem(t.Text(), lstequipes);
+    item->setData(Qt::UserRole, t.Id);
+  }
+  // A team just added (and not yet renamed) is selected at once: the last one in the list.
+  for (int row = lstequipes->count() - 1; row >= 0; --row) {
+    if (IsNewTeamText(lstequipes->item(row)->text())) {
+      lstequipes->setCurrentRow(row);
+      break;
+    }
+  }
+}
+
+void frmEQUIPES::lstequipes_Click() {
+  const int id = selectedTeamId();
+  if (id == 0 && !lstequipes->currentItem()) return;
+  cmdSAVEEQUIPE->setEnabled(true);
+  const TeamRecord t = store_.ReadTeam(id);
+  txtCATEGORIE->setText(t.Category);
+  txtNOMEQUIPE->setText(t.FullName);
+  txtABB->setText(t.Abbreviation);
+  txtDUREE->setText(t.Minutes);
+  txtNBREPERIODE->setText(t.Periods);
+  txtBONUS->setText(t.Bonus);
+  txtPF->setText(t.PfMax);
+  txtTF->setText(t.TfMax);
+  chkMAIN->setChecked(t.MainTeamValue() != 0);
+  setTeamColour(t.ColourValue() > 0 ? t.ColourValue() : kNoColour);
+  cmdCOUL->setEnabled(true);
+  LoadTeamPlayers();
+}
+
+void frmEQUIPES::cmdAJOUTEREQUIPE_Click() {
+  if (store_.AddTeam(Tr(1245, state_.LanguageOffset), state_.UserStatLabels) == 0) reportWriteFailure();
+  LoadTeamList();
+  LoadTeamPlayers();
+  setTeamColour(kNoColour);
+}
+
+void frmEQUIPES::cmdSAVEEQUIPE_Click() {
+  const int id = selectedTeamId();
+  if (id == 0) return;
+  TeamRecord t;
+  t.Abbreviation = txtABB->text();
+  t.Category = txtCATEGORIE->text();
+  t.FullName = txtNOMEQUIPE->text();
+  CleanTeamFields(t);
+  txtABB->setText(t.Abbreviation);
+  txtCATEGORIE->setText(t.Category);
+  txtNOMEQUIPE->setText(t.FullName);
+  t.UserStat1 = state_.UserStatLabels[0];
+  t.UserStat2 = state_.UserStatLabels[1];
+  t.Minutes = txtDUREE->text();
+  t.Periods = txtNBREPERIODE->text();
+  t.Bonus = txtBONUS->text();
+  t.PfMax = txtPF->text();
+  t.TfMax = txtTF->text();
+  t.Colour = QString::number(teamColour_);
+  t.MainTeam = chkMAIN->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+  if (!store_.WriteTeam(id, t)) {
+    reportWriteFailure();
+    return;
+  }
+  if (!store_.WriteRoster(id, RosterRows())) {
+    reportWriteFailure();
+    return;
+  }
+  LoadTeamList();
+}
+
+void frmEQUIPES::cmdEFFACEREQUIPE_Click() {
+  const int id = selectedTeamId();
+  if (id == 0) {
+    MsgBox(Tr(1174, state_.LanguageOffset), QMessageBox::Critical, QApplication::applicationDisplayName());
+    return;
+  }
+  const auto answer = MsgBox(Tr(1175, state_.LanguageOffset), QMessageBox::Question, Tr(1139, state_.LanguageOffset),
+                             QMessageBox::Yes | QMessageBox::No);
+  if (answer != QMessageBox::Yes) return;
+  if (!store_.DeleteTeam(id)) reportWriteFailure();
+  LoadTeamList();
+  setTeamColour(kGrey);
+}
+
+void frmEQUIPES::cmdCOUL_Click() {
+  const QColor c = QColorDialog::getColor(toQColor(teamColour_), this, QStringLiteral("Select the team color"));
+  oColorDlg_ColorChanged(c.isValid() ? fromQColor(c) : teamColour_);
+  setTeamColour(state_.PickedColour);
+}
+
+void frmEQUIPES::oColorDlg_ColorChanged(qint32 colour) { state_.PickedColour = colour; }
+
+void frmEQUIPES::oColorDlg_CustomColorsChanged(const std::array<qint32, 16>& colours) { state_.CustomColours = colours; }
+
+void frmEQUIPES::Command1_Click() { close(); }
+
+void frmEQUIPES::LoadTeamPlayers() {
+  lvwJOUEURS->clear();
+  txtJOUEURNO->clear();
+  cmbPOSITION->setCurrentIndex(-1);
+  for (QLineEdit* e : {txtJOUEURNOM, txtAGE, txtPOIDS, txtGRADE, txtGRANDEUR}) e->clear();
+  const int id = selectedTeamId();
+  if (id != 0) {
+    for (const RosterEntry& p : store_.ReadRoster(id)) {
+      auto* item = new RosterItem(lvwJOUEURS);
+      item->setData(colNumber, Qt::UserRole, QStringLiteral("C") + p.Number);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(colNumber, Qt::Checked);
+      item->setText(colNumber, p.Number);
+      item->setText(colName, p.Name);
+      item->setText(colPosition, PositionText(p.Position, state_.LanguageOffset));
+      item->setText(colPosNum, QString::number(p.Position));
+      item->setText(colHeight, p.Height);
+      item->setText(colWeight, p.Weight);
+      item->setText(colAge, p.Age);
+      item->setText(colGrade, p.Grade);
+      for (int c : {colPosition, colHeight, colWeight, colAge, colGrade})
+        item->setTextAlignment(c, Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+  } else {
+    setTeamColour(kGrey);
+  }
+  sortRoster(1, true);
+  cmdPRINT->setEnabled(lvwJOUEURS->topLevelItemCount() > 0);
+}
+
+void frmEQUIPES::lvwJOUEURS_Click() {
+  if (lvwJOUEURS->topLevelItemCount() == 0) return;
+  const QTreeWidgetItem* item = lvwJOUEURS->currentItem();
+  if (!item) return;
+  txtJOUEURNO->setText(item->text(colNumber));
+  cmbPOSITION->setCurrentIndex(cmbPOSITION->findText(item->text(colPosition), Qt::MatchExactly));
+  txtJOUEURNOM->setText(item->text(colName));
+  txtGRANDEUR->setText(item->text(colHeight));
+  txtPOIDS->setText(item->text(colWeight));
+  txtAGE->setText(item->text(colAge));
+  txtGRADE->setText(item->text(colGrade));
+}
+
+void frmEQUIPES::lvwJOUEURS_ColumnClick(int column) { sortRoster(column, false); }
+
+void frmEQUIPES::sortRoster(int column, bool forceAscending) {
+  const int c = column - 1;
+  if (forceAscending) {
+    sortOrder_ = Qt::AscendingOrder;
+  } else if (c == sortColumn_) {
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  } else {
+    sortOrder_ = Qt::DescendingOrder;
+  }
+  sortColumn_ = c;
+  lvwJOUEURS->sortItems(c, sortOrder_);
+}
+
+std::vector<RosterEntry> frmEQUIPES::RosterRows() const {
+  std::vector<RosterEntry> rows;
+  for (int i = 0; i < lvwJOUEURS->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = lvwJOUEURS->topLevelItem(i);
+    rows.push_back({item->text(colNumber), ToInt16(Val(item->text(colPosNum))), item->text(colName),
+                    item->text(colHeight), item->text(colWeight), item->text(colAge), item->text(colGrade)});
+  }
+  return rows;
+}
+
+void frmEQUIPES::warn(int textId) {
+  MsgBox(Tr(textId, state_.LanguageOffset), QMessageBox::Warning, Tr(1139, state_.LanguageOffset));
+}
+
+void frmEQUIPES::cmdAJOUTERJOUEUR_Click() {
+  const int id = selectedTeamId();
+  if (id == 0) {
+    MsgBox(Tr(1174, state_.LanguageOffset), QMessageBox::Critical, QApplication::applicationDisplayName());
+    return;
+  }
+  if (txtJOUEURNO->text().isEmpty()) return warn(1171);
+  if (cmbPOSITION->currentIndex() < 0) return warn(1172);
+  if (txtJOUEURNOM->text().isEmpty()) return warn(1173);
+
+  RosterEntry edit{txtJOUEURNO->text(), cmbPOSITION->currentData().toInt(), txtJOUEURNOM->text(), txtGRANDEUR->text(),
+                   txtPOIDS->text(),    txtAGE->text(),                      txtGRADE->text()};
+  CleanRosterEntry(edit);
+  txtJOUEURNO->setText(edit.Number);
+  txtJOUEURNOM->setText(edit.Name);
+  txtGRANDEUR->setText(edit.Height);
+  txtPOIDS->setText(edit.Weight);
+  txtAGE->setText(edit.Age);
+  txtGRADE->setText(edit.Grade);
+
+  std::vector<RosterEntry> rows = RosterRows();
+  if (ApplyPlayerEdit(rows, edit) == PlayerEditOutcome::NumberTaken) return warn(1170);
+  if (!store_.WriteRoster(id, rows)) {
+    reportWriteFailure();
+    return;
+  }
+  LoadTeamPlayers();
+}
+
+void frmEQUIPES::cmdEFFACER_Click() {
+  if (txtJOUEURNO->text().isEmpty()) return;
+  const QString key = QStringLiteral("C") + txtJOUEURNO->text();
+  for (int i = 0; i < lvwJOUEURS->topLevelItemCount(); ++i) {
+    if (lvwJOUEURS->topLevelItem(i)->data(colNumber, Qt::UserRole).toString() == key) {
+      delete lvwJOUEURS->takeTopLevelItem(i);
+      break;
+    }
+  }
+  txtJOUEURNO->clear();
+  cmbPOSITION->setCurrentIndex(-1);
+  txtJOUEURNOM->clear();
+}
+
+void frmEQUIPES::cmdPRINT_Click() {}
+
+void frmEQUIPES::reportWriteFailure() {
+  MsgBox(store_.lastError(), QMessageBox::Critical, QApplication::applicationDisplayName());
+}
+
+QMessageBox::StandardButton frmEQUIPES::MsgBox(const QString& text, QMessageBox::Icon icon, const QString& title,
+                                               QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, title, text, buttons, this);
+  box.setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool frmEQUIPES::eventFilter(QObject* watched, QEvent* event) {
+  // Text boxes other than the weight select their whole text when they receive the focus.
+  if (event->type() == QEvent::FocusIn && watched != txtPOIDS) {
+    if (auto* e = qobject_cast<QLineEdit*>(watched); e && e->text().size() > 1) {
+      QMetaObject::invokeMethod(e, [e] { e->selectAll(); }, Qt::QueuedConnection);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
