@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -36,6 +37,35 @@ class RosterItem : public QTreeWidgetItem {
     return text(c) < other.text(c);
   }
 };
+
+// The pictures of the colour and print buttons.
+QIcon ColourIcon() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setPen(Qt::black);
+  const QColor swatches[] = {QColor(220, 40, 40), QColor(40, 160, 40), QColor(40, 80, 220), QColor(240, 200, 0)};
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(swatches[i]);
+    p.drawRect((i % 2) * 8, (i / 2) * 8, 7, 7);
+  }
+  return QIcon(pm);
+}
+
+QIcon PrinterIcon() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setPen(Qt::black);
+  p.setBrush(Qt::white);
+  p.drawRect(4, 1, 8, 6);   // paper in
+  p.setBrush(QColor(150, 150, 150));
+  p.drawRect(1, 6, 14, 6);  // body
+  p.setBrush(Qt::white);
+  p.drawRect(4, 10, 8, 5);  // paper out
+  p.fillRect(12, 8, 2, 1, QColor(0, 170, 0));
+  return QIcon(pm);
+}
 
 }  // namespace
 
@@ -88,11 +118,18 @@ void frmEQUIPES::buildControls() {
   txtNOMEQUIPE = edit(316, 26, 232, 30, false);
   label(556, 8, 112);
   txtCATEGORIE = edit(556, 26, 112, 12, false);
+  // The check box's caption wraps onto two lines beside it; a click on it toggles the box.
   chkMAIN = new QCheckBox(this);
-  chkMAIN->setGeometry(678, 18, 132, 40);
-  cmdCOUL = button(812, 8, 54, 50);
+  chkMAIN->setGeometry(678, 26, 18, 22);
+  lblMAIN = new QLabel(this);
+  lblMAIN->setGeometry(698, 18, 128, 38);
+  lblMAIN->setWordWrap(true);
+  lblMAIN->installEventFilter(this);
+  cmdCOUL = button(834, 8, 89, 26);
+  cmdCOUL->setIcon(ColourIcon());
   cmdCOUL->setEnabled(false);
-  cmdPRINT = button(870, 8, 54, 50);
+  cmdPRINT = button(834, 40, 89, 26);
+  cmdPRINT->setIcon(PrinterIcon());
   cmdPRINT->setEnabled(false);
 
   // The five game parameters.
@@ -138,8 +175,8 @@ void frmEQUIPES::buildControls() {
   txtAGE = edit(762, ey, 40, 2, true);
   label(808, ly, 115);
   txtGRADE = edit(808, ey, 115, 16, true);
-  cmdAJOUTERJOUEUR = button(224, 502, 120, 26);
-  cmdEFFACER = button(350, 502, 120, 26);
+  cmdAJOUTERJOUEUR = button(224, 502, 150, 26);
+  cmdEFFACER = button(380, 502, 120, 26);
 
   cmdSAVEEQUIPE = button(707, 542, 105, 28);
   cmdSAVEEQUIPE->setEnabled(false);
@@ -189,7 +226,7 @@ void frmEQUIPES::ApplyLanguage() {
   cmdAJOUTEREQUIPE->setToolTip(tr(1163).toHtmlEscaped());
   cmdEFFACEREQUIPE->setText(tr(1081));
   cmdEFFACEREQUIPE->setToolTip(tr(1161).toHtmlEscaped());
-  chkMAIN->setText(tr(1169));
+  lblMAIN->setText(tr(1169));
   cmdCOUL->setText(tr(1248));
   cmdCOUL->setToolTip(tr(1168).toHtmlEscaped());
   cmdPRINT->setText(tr(1435));
@@ -463,6 +500,10 @@ QMessageBox::StandardButton frmEQUIPES::MsgBox(const QString& text, QMessageBox:
 }
 
 bool frmEQUIPES::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblMAIN && event->type() == QEvent::MouseButtonRelease) {
+    chkMAIN->toggle();
+    return true;
+  }
   // Text boxes other than the weight select their whole text when they receive the focus.
   if (event->type() == QEvent::FocusIn && watched != txtPOIDS) {
     if (auto* e = qobject_cast<QLineEdit*>(watched); e && e->text().size() > 1) {

@@ -59,6 +59,7 @@ class frmEQUIPES : public QDialog {
   QPushButton *cmdAJOUTEREQUIPE, *cmdEFFACEREQUIPE, *cmdSAVEEQUIPE, *Command1;
   QLineEdit *txtABB, *txtNOMEQUIPE, *txtCATEGORIE;
   QCheckBox* chkMAIN;
+  QLabel* lblMAIN;
   QPushButton *cmdCOUL, *cmdPRINT;
   UpDownBox *txtNBREPERIODE, *txtDUREE, *txtBONUS, *txtPF, *txtTF;
   QTreeWidget* lvwJOUEURS;
