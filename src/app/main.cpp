@@ -2,6 +2,7 @@
 #include "Fonts.h"
 #include "MDI.h"
 #include "Module1.h"
+#include "TeamsCommands.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   // The whole text after the program's name: a game file to open, quotes and all.
   const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
   MDI mdi(state, commandLine);
+  WireTeamsCommands(mdi);
   if (!mdi.MDIForm_Load()) return 0;  // another copy is running
   mdi.show();
   return app.exec();

@@ -277,7 +277,12 @@ void MDI::wireCommands() {
   for (const auto& [key, command] : table) commands_.insert(QString::fromLatin1(key), command);
 }
 
+void MDI::SetCommand(const QString& key, std::function<void()> command) {
+  moduleCommands_.insert(key, std::move(command));
+}
+
 void MDI::Toolbar_ButtonClick(const QString& key) {
+  if (const auto m = moduleCommands_.constFind(key); m != moduleCommands_.constEnd() && *m) return (*m)();
   const auto it = commands_.constFind(key);
   if (it != commands_.constEnd() && *it) (this->**it)();
 }

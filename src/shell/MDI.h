@@ -39,6 +39,9 @@ class MDI : public QMainWindow {
   // Runs the command of a toolbar button or drop-down item key (exact case); unknown keys and
   // keys without a command do nothing.
   void Toolbar_ButtonClick(const QString& key);
+  // Gives a key its command from a window module this library cannot reach (the program wires
+  // them at start); it takes the place of the key's own command.
+  void SetCommand(const QString& key, std::function<void()> command);
 
   // The toolbar button or drop-down item with this key (nullptr when there is none).
   QAction* Button(const QString& key) const;
@@ -107,6 +110,7 @@ class MDI : public QMainWindow {
   QHash<QString, QAction*> buttons_;
   QHash<QString, QAction*> items_;
   QHash<QString, Command> commands_;
+  QHash<QString, std::function<void()>> moduleCommands_;
   std::unique_ptr<SingleInstance> instance_;
   MessageSink* sink_ = nullptr;
   std::unique_ptr<MessageSink> boxSink_;

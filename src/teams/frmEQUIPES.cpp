@@ -1,5 +1,6 @@
 #include "frmEQUIPES.h"
 
+#include "Settings.h"
 #include "StringTable.h"
 #include "TextUtil.h"
 #include "UpDownBox.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,12 +71,32 @@ QIcon PrinterIcon() {
 
 }  // namespace
 
+namespace {
+frmEQUIPES* loaded = nullptr;  // the one instance while it is loaded
+}  // namespace
+
 frmEQUIPES::frmEQUIPES(Module1& state, QWidget* owner)
     : QDialog(owner), state_(state), store_(state.Ini, state.ConfigPath()) {
+  setObjectName(QStringLiteral("frmEQUIPES"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
+  loaded = this;
   buildControls();
   Form_Load();
+}
+
+frmEQUIPES::~frmEQUIPES() {
+  if (loaded == this) loaded = nullptr;
+}
+
+frmEQUIPES* frmEQUIPES::Loaded() { return loaded; }
+
+frmEQUIPES* frmEQUIPES::Show(Module1& state, QWidget* owner) {
+  frmEQUIPES* w = loaded ? loaded : new frmEQUIPES(state, owner);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
 }
 
 void frmEQUIPES::buildControls() {
@@ -489,7 +511,20 @@ void frmEQUIPES::cmdEFFACER_Click() {
 void frmEQUIPES::cmdPRINT_Click() {}
 
 void frmEQUIPES::reportWriteFailure() {
-  MsgBox(store_.lastError(), QMessageBox::Critical, QApplication::applicationDisplayName());
+  // The settings file could not be written: the edits stay in the window.
+  struct BoxSink : MessageSink {
+    frmEQUIPES* window;
+    explicit BoxSink(frmEQUIPES* w) : window(w) {}
+    void showMessage(const QString& title, const QString& text) override {
+      window->MsgBox(text, QMessageBox::Critical, title);
+    }
+  } sink(this);
+  ReportWriteFailure(sink, state_.ConfigPath(), store_.lastError(), state_.LanguageOffset);
+}
+
+void frmEQUIPES::closeEvent(QCloseEvent* event) {
+  QDialog::closeEvent(event);
+  if (event->isAccepted() && loaded == this) loaded = nullptr;
 }
 
 QMessageBox::StandardButton frmEQUIPES::MsgBox(const QString& text, QMessageBox::Icon icon, const QString& title,

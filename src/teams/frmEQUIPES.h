@@ -28,6 +28,13 @@ class frmEQUIPES : public QDialog {
   enum Column { colNumber = 0, colName, colPosition, colPosNum, colHeight, colWeight, colAge, colGrade, kColumns };
 
   frmEQUIPES(Module1& state, QWidget* owner);
+  ~frmEQUIPES() override;
+
+  // Shows the window modeless in front of owner, creating it first when it is not loaded; a
+  // loaded window is only shown again, with its state.
+  static frmEQUIPES* Show(Module1& state, QWidget* owner);
+  // The loaded window, or nullptr.
+  static frmEQUIPES* Loaded();
 
   // Texts of the window and of the position list in the current language.
   void ApplyLanguage();
@@ -73,6 +80,7 @@ class frmEQUIPES : public QDialog {
   virtual QMessageBox::StandardButton MsgBox(const QString& text, QMessageBox::Icon icon, const QString& title,
                                              QMessageBox::StandardButtons buttons = QMessageBox::Ok);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Form_Load();

@@ -337,3 +337,27 @@ TEST_F(TeamsWindowTest, NumberBoxesStepWithinTheirRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeamsWindowTest, FailedWriteIsReportedAndTheListKeepsItsEntries) {
+  seed(lines({"[TEAM]", kLynx, "[1]", "5=0,Bo Park,,,,,"}));
+  TestTeams& w = open();
+  select("LYNX - AAA ");
+  platform::ProfileStore::instance().setWriter([](const QString&, const QByteArray&, QString* error) {
+    *error = QStringLiteral("disk full");
+    return false;
+  });
+  typePlayer("7", 1, "Dee Fox");
+  w.cmdAJOUTERJOUEUR_Click();
+  platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
+  ASSERT_EQ(w.shown.size(), 1u);
+  EXPECT_TRUE(w.shown[0].text.contains(QStringLiteral("disk full")));
+  EXPECT_TRUE(w.shown[0].text.contains(state.ConfigPath()));
+  EXPECT_EQ(w.shown[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(roster(), (QStringList{"5|Bo Park|Center||||"}));
+  EXPECT_EQ(w.txtJOUEURNOM->text(), "Dee Fox");
+  EXPECT_EQ(file(), lines({"[TEAM]", kLynx, "[1]", "5=0,Bo Park,,,,,"}));
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+class MDI;
+
+// Gives the main window the commands of this module: "gEQUIPE" shows the teams window.
+void WireTeamsCommands(MDI& mdi);

@@ -1,0 +1,59 @@
+#include "MDI.h"
+#include "TeamsCommands.h"
+#include "frmEQUIPES.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TeamsCommands, MenuItemShowsOneTeamsWindowThatKeepsItsState) {
+  static int argc = 1;
+  static char name[] = "teams_commands_test";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Module1 state;
+  state.ProgramFolder = dir.path();
+  state.Main();
+  CollectingSink sink;
+  MDI mdi(state);
+  mdi.setMessageSink(&sink);
+  WireTeamsCommands(mdi);
+  ASSERT_TRUE(mdi.MDIForm_Load());  // first run: six sample teams
+  mdi.show();
+
+  mdi.MenuItem(QStringLiteral("gEQUIPE"))->trigger();
+  frmEQUIPES* teams = frmEQUIPES::Loaded();
+  ASSERT_NE(teams, nullptr);
+  EXPECT_TRUE(teams->isVisible());
+  EXPECT_FALSE(teams->isModal());
+  EXPECT_EQ(teams->parentWidget(), &mdi);
+  EXPECT_EQ(teams->lstequipes->count(), 6);
+
+  // Shown again, the loaded window keeps what is typed in it.
+  teams->lstequipes->setCurrentRow(0);
+  teams->txtABB->setText(QStringLiteral("EDITED"));
+  mdi.Toolbar_ButtonClick(QStringLiteral("gEQUIPE"));
+  EXPECT_EQ(frmEQUIPES::Loaded(), teams);
+  EXPECT_EQ(teams->txtABB->text(), QStringLiteral("EDITED"));
+
+  // Closing the main window unloads it; the next command creates it afresh from the file.
+  mdi.close();
+  EXPECT_EQ(frmEQUIPES::Loaded(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  mdi.Toolbar_ButtonClick(QStringLiteral("gEQUIPE"));
+  ASSERT_NE(frmEQUIPES::Loaded(), nullptr);
+  EXPECT_TRUE(frmEQUIPES::Loaded()->txtABB->text().isEmpty());
+  frmEQUIPES::Loaded()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+}  // namespace
