@@ -208,8 +208,9 @@ void frmEQUIPES::buildControls() {
                          cmdAJOUTERJOUEUR, cmdEFFACER})
     b->setAutoDefault(false);
 
-  connect(lstequipes, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) lstequipes_Click();
+  // Only a selected entry counts: the list taking the focus makes an entry current, not selected.
+  connect(lstequipes, &QListWidget::itemSelectionChanged, this, [this] {
+    if (selectedTeamId() != 0) lstequipes_Click();
   });
   connect(cmdAJOUTEREQUIPE, &QPushButton::clicked, this, &frmEQUIPES::cmdAJOUTEREQUIPE_Click);
   connect(cmdEFFACEREQUIPE, &QPushButton::clicked, this, &frmEQUIPES::cmdEFFACEREQUIPE_Click);
@@ -273,8 +274,8 @@ void frmEQUIPES::fillPositionList() {
 }
 
 int frmEQUIPES::selectedTeamId() const {
-  const QListWidgetItem* item = lstequipes->currentItem();
-  return item && item->isSelected() ? item->data(Qt::UserRole).toInt() : 0;
+  const QList<QListWidgetItem*> selected = lstequipes->selectedItems();
+  return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
 }
 
 void frmEQUIPES::setTeamColour(qint32 colour) {
@@ -312,7 +313,7 @@ void frmEQUIPES::LoadTeamList() {
 
 void frmEQUIPES::lstequipes_Click() {
   const int id = selectedTeamId();
-  if (id == 0 && !lstequipes->currentItem()) return;
+  if (id == 0) return;
   cmdSAVEEQUIPE->setEnabled(true);
   const TeamRecord t = store_.ReadTeam(id);
   txtCATEGORIE->setText(t.Category);

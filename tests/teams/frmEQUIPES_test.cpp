@@ -130,6 +130,10 @@ TEST_F(TeamsWindowTest, OpensWithNothingSelectedAndSelectsATeam) {
   EXPECT_EQ(w.lvwJOUEURS->topLevelItemCount(), 0);
   EXPECT_EQ(w.TeamColour(), 0xC0C0C0);
   EXPECT_EQ(w.cmbPOSITION->count(), 4);
+  // An entry made current without being selected (the list taking the focus) selects no team.
+  w.lstequipes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  EXPECT_FALSE(w.cmdCOUL->isEnabled());
+  EXPECT_FALSE(w.cmdSAVEEQUIPE->isEnabled());
 
   select("HAWKS - Junior");
   EXPECT_TRUE(w.cmdSAVEEQUIPE->isEnabled());
