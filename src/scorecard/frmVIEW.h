@@ -1,0 +1,92 @@
+#pragma once
+
+#include "GameReader.h"
+#include "ScoreCard.h"
+
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The game score card: one game's statistics by player or by line, the totals of the ticked
+// rows, both teams' shot charts and the game's header. Shows the state of a ScoreCard and
+// forwards the user's clicks and the reload timer to it.
+class frmVIEW : public QWidget {
+  Q_OBJECT
+
+ public:
+  // sink: where messages go (message boxes when nullptr).
+  frmVIEW(Module1& state, GameReader& reader, MessageSink* sink = nullptr, QWidget* parent = nullptr);
+  ~frmVIEW() override;
+
+  void GAMEIDLoad(bool bRefresh);
+  void LoadStat();
+  // Removes every row of both lists (the line-view switch, before LoadStat).
+  void clearLists();
+  // The printed game report; drawn by the report module when it is there.
+  std::function<void()> RapportDePartie;
+  // Keys pressed in the window that the external keypad sends to the live window; returns true
+  // when the key was taken. Set by the program while a live window can receive them.
+  std::function<bool(QKeyEvent*)> KeypadForward;
+
+  QTimer TimerCoach;
+
+  scorecard::ScoreCard& card() { return card_; }
+  QTreeWidget* lvwSTAT(int t) const { return lvwSTAT_[t]; }
+  QComboBox* cmbTEAM() const { return cmbTEAM_; }
+  void setCourtPictures(const std::array<QImage, kTeams>& screen, const std::array<QImage, kTeams>& print);
+  // Puts the texts of the current language on the window's fixed captions and headers.
+  void Form_Load();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void buildControls();
+  void buildHeader();
+  void buildTotals();
+  void TimerCoach_Timer();
+  void cmbTEAM_Click(int index);
+  void lvwSTAT_ItemCheck(int t, QTreeWidgetItem* item, int column);
+  void lvwSTAT_ColumnClick(int t, int logical);
+  void showAll();
+  void showHeader();
+  void showList(int t);
+  void showTotals();
+  void showCharts();
+
+  class BoxSink;
+  std::unique_ptr<MessageSink> boxSink_;
+  scorecard::ScoreCard card_;
+  QComboBox* cmbTEAM_ = nullptr;
+  std::array<QTreeWidget*, kTeams> lvwSTAT_{};
+  std::array<QHash<QString, QTreeWidgetItem*>, kTeams> items_;
+  bool filling_ = false;
+
+  // Header.
+  QLabel *lblnomlocal_ = nullptr, *lblnomadv_ = nullptr, *lblTEMPS_ = nullptr, *lblPERIOD_ = nullptr;
+  std::array<std::array<QLabel*, 6>, kTeams> lblPTS_{}, lblFTE_{};
+  std::array<QLabel*, 3> txtPOSNb_{}, txtPOSTemps_{};
+  QWidget* Shape3_ = nullptr;
+  QLabel *txtDATE_ = nullptr, *txtTYPEPARTIE_ = nullptr, *txtENDROIT_ = nullptr, *txtNBPER_ = nullptr,
+         *txtMINPER_ = nullptr, *txtBONUSAPRES_ = nullptr, *txtPFMAX_ = nullptr, *txtTFMAX_ = nullptr,
+         *txtNOTES_ = nullptr, *txtSAISIEPAR_ = nullptr, *txtinput_ = nullptr;
+  std::array<QLabel*, kTeams> lblNOMSTAT_{};
+  QLabel *lblOTHER1_ = nullptr, *lblOTHER2_ = nullptr;
+  // Fixed captions localised by Form_Load: label and its text id.
+  std::vector<std::pair<QLabel*, int>> captions_;
+
+  // Totals panel and charts.
+  std::array<std::array<QLabel*, scorecard::kTotalBoxes>, kTeams> stat_{};
+  std::array<QLabel*, kTeams> courtstat_{};
+};

@@ -1,0 +1,116 @@
+#include "Fixture.h"
+#include "frmVIEW.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+
+using namespace scorecard;
+
+namespace {
+
+int argc = 1;
+char arg0[] = "frmVIEW_test";
+char* argv[] = {arg0, nullptr};
+QApplication* App() {
+  static QApplication* app = new QApplication(argc, argv);
+  return app;
+}
+
+struct AppInit {
+  AppInit() { App(); }
+};
+
+struct Window : AppInit, fixture::Env {
+  frmVIEW view{m, reader, &sink};
+  Window() {
+    fixture::LiveOvertimeGame(*this);
+    m.ViewGame.FileName = path();
+    view.resize(1010, 660);
+    view.GAMEIDLoad(false);
+  }
+  QLabel* box(TotalBox b, int t) { return view.findChild<QLabel*>(TotalBoxName(b) + QString::number(t)); }
+  QStringList rowTexts(int t) {
+    QStringList out;
+    QTreeWidget* l = view.lvwSTAT(t);
+    for (int i = 0; i < l->topLevelItemCount(); ++i) out << l->topLevelItem(i)->text(0);
+    return out;
+  }
+  // Saves a picture of the window when BS_SCREENSHOT_DIR names a folder.
+  void shot(const QString& name) {
+    const QString dir = qEnvironmentVariable("BS_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    view.show();
+    QApplication::processEvents();
+    view.grab().save(QDir(dir).filePath(name));
+  }
+};
+
+}  // namespace
+
+TEST(frmVIEW, ShowsTheMainTeamWithColumnsInDisplayOrder) {
+  Window w;
+  EXPECT_EQ(w.view.cmbTEAM()->currentIndex(), 1);
+  EXPECT_FALSE(w.view.lvwSTAT(0)->isVisibleTo(&w.view));
+  EXPECT_TRUE(w.view.lvwSTAT(1)->isVisibleTo(&w.view));
+  QHeaderView* h = w.view.lvwSTAT(0)->header();
+  for (int place = 0; place < kStatColumns; ++place)
+    EXPECT_EQ(h->logicalIndex(place) + 1, DisplayOrder()[place]) << place;
+  EXPECT_EQ(w.view.lvwSTAT(0)->headerItem()->text(colName - 1), "Player Name");
+  EXPECT_EQ(w.view.lvwSTAT(0)->headerItem()->text(colRating - 1), "Rat.");
+  EXPECT_EQ(w.view.lvwSTAT(0)->headerItem()->text(colS1 - 1), "DF");
+  EXPECT_EQ(w.view.lvwSTAT(0)->headerItem()->text(kStatColumns), "ZZ1");
+  EXPECT_EQ(w.rowTexts(0), QStringList({"0", "4", "5", "12"}));
+  EXPECT_TRUE(w.view.lvwSTAT(0)->isColumnHidden(colSeconds - 1));
+  EXPECT_FALSE(w.view.lvwSTAT(0)->isColumnHidden(colFGM - 1));
+
+  w.view.cmbTEAM()->setCurrentIndex(0);
+  Q_EMIT w.view.cmbTEAM()->activated(0);
+  EXPECT_TRUE(w.view.lvwSTAT(0)->isVisibleTo(&w.view));
+  EXPECT_FALSE(w.view.lvwSTAT(1)->isVisibleTo(&w.view));
+  w.shot("scorecard-players.png");
+}
+
+TEST(frmVIEW, TicksSortAndViewSwitches) {
+  Window w;
+  QTreeWidget* l = w.view.lvwSTAT(0);
+  EXPECT_EQ(w.box(statTOTpts, 0)->text(), "22");
+  // Unticking player 5 by the check box.
+  l->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+  EXPECT_EQ(w.box(statTOTpts, 0)->text(), "3");
+  EXPECT_FALSE(w.view.card().list(0).find("K5")->checked);
+
+  // Header clicks: points highest first, then lowest first.
+  Q_EMIT l->header()->sectionClicked(colPts - 1);
+  EXPECT_EQ(w.rowTexts(0), QStringList({"5", "12", "4", "0"}));
+  Q_EMIT l->header()->sectionClicked(colPts - 1);
+  EXPECT_EQ(w.rowTexts(0), QStringList({"0", "4", "12", "5"}));
+
+  // A reload keeps the untick and the order.
+  w.view.TimerCoach.setInterval(10);
+  w.view.TimerCoach.start();
+  const int loads = w.reader.loads;
+  while (w.reader.loads == loads) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  w.view.TimerCoach.stop();
+  EXPECT_EQ(w.rowTexts(0), QStringList({"0", "4", "12", "5"}));
+  EXPECT_EQ(l->topLevelItem(3)->checkState(0), Qt::Unchecked);
+
+  // Compact mode hides the made and attempted columns; lines replace players.
+  w.m.ViewGame.ViewMadeAttempt = true;
+  w.view.LoadStat();
+  EXPECT_TRUE(l->isColumnHidden(colFGM - 1));
+  EXPECT_FALSE(l->isColumnHidden(colFGPct - 1));
+  w.m.ViewGame.ViewByLine = true;
+  w.m.ViewGame.ViewMadeAttempt = false;
+  w.view.clearLists();
+  w.view.LoadStat();
+  EXPECT_EQ(l->headerItem()->text(colName - 1), "Line");
+  EXPECT_EQ(w.rowTexts(0).size(), 3);
+  EXPECT_EQ(l->topLevelItem(0)->checkState(0), Qt::Checked);
+  Q_EMIT w.view.cmbTEAM()->activated(0);
+  w.view.cmbTEAM()->setCurrentIndex(0);
+  w.shot("scorecard-lines.png");
+}
