@@ -9,8 +9,9 @@ class GameReader {
  public:
   virtual ~GameReader() = default;
   // Reads the header and the events of game.FileName into game and the reader's own event
-  // list; every roster slot is left empty (Number -1).
-  virtual void LoadGameFile(GameRecord& game) = 0;
+  // list; every roster slot is left empty (Number -1). A repair that cannot be written back is
+  // reported to sink.
+  virtual void LoadGameFile(GameRecord& game, MessageSink& sink) = 0;
   // Rebuilds every figure of game from the events of the last LoadGameFile. A damaged event
   // ends the replay with a message to sink; the figures counted so far stay.
   virtual void ComputeGameStats(GameRecord& game, MessageSink& sink) = 0;

@@ -64,7 +64,9 @@ bool ScoreCard::GAMEIDLoad(bool bRefresh) {
   if (bRefresh && !readable) return false;
   if (!readable) sink_.showMessage(Tr(1060, lang), Tr(1059, lang));
 
-  reader_.LoadGameFile(g);
+  // What the loader and the engine report is shown once the load is done (see report()).
+  CollectingSink messages;
+  reader_.LoadGameFile(g, messages);
   for (int t = 0; t < kTeams; ++t) {
     lists_[t].setHeader(colS1, UserStatAbb(g.UserStat[0]));
     lists_[t].setHeader(colS2, UserStatAbb(g.UserStat[1]));
@@ -75,24 +77,23 @@ bool ScoreCard::GAMEIDLoad(bool bRefresh) {
     for (int t = 0; t < kTeams; ++t)
       teamItems_ << g.TeamAbb[t] + u'-' + g.TeamCategory[t] + u' ' + g.TeamName[t];
   }
-  readRosters();
+  readRosters(messages);
 
-  CollectingSink engine;
-  reader_.ComputeGameStats(g, engine);
+  reader_.ComputeGameStats(g, messages);
   FillHeader(header_, g, lang);
   LoadStat();
   if (!bRefresh) cmbTEAM_Click(MainTeamIndex(g.MainTeam));
-  report(engine, bRefresh);
+  report(messages, bRefresh);
   return true;
 }
 
-void ScoreCard::report(const CollectingSink& engine, bool bRefresh) {
+void ScoreCard::report(const CollectingSink& messages, bool bRefresh) {
   FileState now;
   const QFileInfo info(m_.ViewGame.FileName);
   now.path = info.absoluteFilePath();
   now.size = info.exists() ? info.size() : -1;
   now.modified = info.lastModified();
-  for (const auto& msg : engine.messages) now.messages << msg.title + u'\n' + msg.text;
+  for (const auto& msg : messages.messages) now.messages << msg.title + u'\n' + msg.text;
   if (now.messages.isEmpty()) {
     shown_ = FileState();
     return;
@@ -100,10 +101,10 @@ void ScoreCard::report(const CollectingSink& engine, bool bRefresh) {
   // The same damaged event in the same file: shown when it first appeared, not at every tick.
   if (bRefresh && now == shown_) return;
   shown_ = now;
-  for (const auto& msg : engine.messages) sink_.showMessage(msg.title, msg.text);
+  for (const auto& msg : messages.messages) sink_.showMessage(msg.title, msg.text);
 }
 
-void ScoreCard::readRosters() {
+void ScoreCard::readRosters(MessageSink& messages) {
   GameRecord& g = m_.ViewGame;
   cinifile& ini = m_.Ini;
   const int lang = m_.LanguageOffset;
@@ -132,7 +133,7 @@ void ScoreCard::readRosters() {
         if (KeyListNames(ini.INISection()).contains(key)) {
           ini.setKey(key);
           if (!ini.setValue(QStringLiteral("Center,") + value))
-            sink_.showMessage(Tr(1060, lang), ini.lastError());
+            messages.showMessage(Tr(1060, lang), ini.lastError());
         }
       }
     }

@@ -63,7 +63,7 @@ class ScoreCard {
   const Module1& module() const { return m_; }
 
  private:
-  void readRosters();
+  void readRosters(MessageSink& messages);
   void fillRow(StatRow& row, const PlayerStatRecord& r, bool byLine);
   void report(const CollectingSink& messages, bool bRefresh);
 

@@ -47,7 +47,7 @@ class FakeReader : public GameReader {
   std::function<void()> onCompute;  // runs inside the replay (a tick during a message box)
   int loads = 0;
 
-  void LoadGameFile(GameRecord& g) override {
+  void LoadGameFile(GameRecord& g, MessageSink&) override {
     ++loads;
     const auto keep = g;
     g = game;
