@@ -228,7 +228,7 @@ bool NewGameModel::Create(const QString& path, QString* error) {
   }
   if (!ok) {
     QFile::remove(temp);
-    if (error) *error = why;
+    if (error) *error = Tr(kMsgNotSaved, m_.LanguageOffset) + u'\n' + why;
     return false;
   }
 
@@ -238,7 +238,7 @@ bool NewGameModel::Create(const QString& path, QString* error) {
   m_.Ini.setPath(m_.ConfigPath());
   if (!m_.Ini.set(QStringLiteral("CONFIGURATION"), QStringLiteral("KEYPAD"), m_.KeypadOn ? "True" : "False") &&
       error) {
-    *error = m_.Ini.lastError();
+    *error = Tr(kMsgNotSaved, m_.LanguageOffset) + u'\n' + m_.Ini.lastError();
   }
   return true;
 }

@@ -14,6 +14,8 @@
 
 // Message shown when a new game would be created over the game open for input.
 constexpr int kMsgGameOpenForInput = 1136;
+// Message put before the reason when a file could not be written.
+constexpr int kMsgNotSaved = 1137;
 
 // One entry of the team lists: "abbreviation-category" and the team id.
 struct NewGameTeamEntry {
@@ -71,8 +73,9 @@ class NewGameModel {
   // Writes the game file at path: header, rosters and, for live input, the first clock stop.
   // An existing file is replaced whole, only once every key is written. Then the game
   // becomes the current game, its folder the last games folder, and the keypad toggle follows
-  // the input type (saved as KEYPAD). Returns false with error set when something failed;
-  // nothing then became current.
+  // the input type (saved as KEYPAD). Returns false with error set to the message for the user
+  // when something failed; nothing then became current. A game created whose KEYPAD setting
+  // could not be saved returns true with that message in error.
   bool Create(const QString& path, QString* error);
 
   // The abbreviation of team t: its entry text before the first "-", trimmed.

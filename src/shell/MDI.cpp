@@ -281,6 +281,12 @@ void MDI::SetCommand(const QString& key, std::function<void()> command) {
   moduleCommands_.insert(key, std::move(command));
 }
 
+void MDI::OpenGameForInput(const QString& path, bool newGame) {
+  state_.LiveGame = state_.BlankGame;
+  state_.LiveGame.FileName = path;
+  if (inputOpener_) inputOpener_(path, newGame);
+}
+
 void MDI::Toolbar_ButtonClick(const QString& key) {
   if (const auto m = moduleCommands_.constFind(key); m != moduleCommands_.constEnd() && *m) return (*m)();
   const auto it = commands_.constFind(key);

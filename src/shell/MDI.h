@@ -43,6 +43,13 @@ class MDI : public QMainWindow {
   // them at start); it takes the place of the key's own command.
   void SetCommand(const QString& key, std::function<void()> command);
 
+  // Opening a game for input ("LIVENew", "LIVEOpen", the command line): LiveGame is reset and
+  // takes the path, then the opener the input windows registered shows the game in the live or
+  // manual window. newGame tells a game just created from one chosen on disk.
+  using InputOpener = std::function<void(const QString& path, bool newGame)>;
+  void SetInputOpener(InputOpener opener) { inputOpener_ = std::move(opener); }
+  void OpenGameForInput(const QString& path, bool newGame);
+
   // The toolbar button or drop-down item with this key (nullptr when there is none).
   QAction* Button(const QString& key) const;
   QAction* MenuItem(const QString& key) const;
@@ -115,5 +122,6 @@ class MDI : public QMainWindow {
   MessageSink* sink_ = nullptr;
   std::unique_ptr<MessageSink> boxSink_;
   DocumentOpener openDocument_;
+  InputOpener inputOpener_;
   bool loaded_ = false;
 };

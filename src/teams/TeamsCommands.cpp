@@ -2,7 +2,13 @@
 
 #include "MDI.h"
 #include "frmEQUIPES.h"
+#include "frmNEWGAME.h"
 
 void WireTeamsCommands(MDI& mdi) {
   mdi.SetCommand(QStringLiteral("gEQUIPE"), [&mdi] { frmEQUIPES::Show(mdi.state(), &mdi); });
+  // A new game opens for input once its file is written; a cancelled dialog, or a game saved
+  // under the path already open, leaves the current game path as it was and opens nothing.
+  mdi.SetCommand(QStringLiteral("LIVENew"), [&mdi] {
+    if (ShowNewGameDialog(mdi.state(), nullptr)) mdi.OpenGameForInput(mdi.state().LiveGame.FileName, true);
+  });
 }

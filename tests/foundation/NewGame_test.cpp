@@ -242,7 +242,7 @@ TEST_F(NewGameTest, RefusalsLeaveEverythingAsItWas) {
   });
   EXPECT_FALSE(model.Create(old, &error));
   platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
-  EXPECT_EQ(error, "No space left on device");
+  EXPECT_TRUE(error.endsWith("No space left on device"));
   EXPECT_TRUE(m.LiveGame.FileName.isEmpty());
   EXPECT_TRUE(m.LastPathGame.isEmpty());
   EXPECT_EQ(readBytes(old), QByteArray("[DETAILS]\r\nVERSION=2.0\r\nNOTES=keep me\r\n"));
