@@ -1,0 +1,166 @@
+#include "ScoreCardCommands.h"
+
+#include "MDI.h"
+
+#include "foundation/GameFormat.h"
+#include "foundation/StringTable.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+ScoreCardCommands::ScoreCardCommands(MDI& mdi, GameReader& reader) : QObject(&mdi), mdi_(mdi), reader_(reader) {
+  ChooseGameFile = [this] { return openDialog(); };
+}
+
+ScoreCardCommands* WireScoreCardCommands(MDI& mdi, GameReader& reader) {
+  auto* c = new ScoreCardCommands(mdi, reader);
+  mdi.SetCommand(QStringLiteral("VIEW"), [c] { c->VIEW(); });
+  mdi.SetCommand(QStringLiteral("VwOPEN"), [c] { c->VwOPEN(); });
+  mdi.SetCommand(QStringLiteral("VwREFRESH"), [c] { c->VwREFRESH(); });
+  mdi.SetCommand(QStringLiteral("VwLIGNE"), [c] { c->VwLIGNE(); });
+  mdi.SetCommand(QStringLiteral("VwMA"), [c] { c->VwMA(); });
+  mdi.SetCommand(QStringLiteral("vwPRINT"), [c] { c->vwPRINT(); });
+  mdi.SetCommand(QStringLiteral("VwCLOSE"), [c] { c->VwCLOSE(); });
+  mdi.SetCommand(QStringLiteral("VwREFSEC00"), [c] { c->VwREFSEC(5000, false, 13); });
+  mdi.SetCommand(QStringLiteral("VwREFSEC10"), [c] { c->VwREFSEC(10000, true, 18); });
+  mdi.SetCommand(QStringLiteral("VwREFSEC30"), [c] { c->VwREFSEC(30000, true, 19); });
+  mdi.SetCommand(QStringLiteral("VwREFSEC60"), [c] { c->VwREFSEC(60000, true, 20); });
+  return c;
+}
+
+void ScoreCardCommands::message(const QString& title, const QString& text) {
+  if (sink) {
+    sink->showMessage(title, text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &mdi_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+QString ScoreCardCommands::openDialog() {
+  const int lang = mdi_.state().LanguageOffset;
+  // "description|pattern" of the string table; the folder scan's rule accepts either case.
+  const QString description = Tr(1058, lang).section(u'|', 0, 0);
+  return QFileDialog::getOpenFileName(&mdi_, Tr(1030, lang), mdi_.state().LastPathGame,
+                                      description.section(u'(', 0, 0).trimmed() + QStringLiteral(" (*.GAM *.gam)"));
+}
+
+QString ScoreCardCommands::chooseAndTest() {
+  Module1& m = mdi_.state();
+  const QString path = ChooseGameFile();
+  if (path.isEmpty()) return QString();  // cancelled: nothing to say
+  m.Ini.setPath(path);
+  if (m.Ini.get(gamefile::kDetails, QStringLiteral("VERSION")) != gamefile::kVersion) {
+    message(Tr(1060, m.LanguageOffset), Tr(1059, m.LanguageOffset));
+    return QString();
+  }
+  m.LastPathGame = QFileInfo(path).absolutePath();
+  return path;
+}
+
+frmVIEW* ScoreCardCommands::showWindow() {
+  if (view_) return view_;
+  Module1& m = mdi_.state();
+  view_ = new frmVIEW(m, reader_, sink);
+  QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(view_);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->showMaximized();
+  return view_;
+}
+
+void ScoreCardCommands::VIEW() {
+  Module1& m = mdi_.state();
+  if (view_) {
+    mdi_.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view_->parentWidget()));
+    return;
+  }
+  if (!m.LiveGame.FileName.isEmpty()) {
+    m.ViewGame = m.BlankGame;
+    m.ViewGame.FileName = m.LiveGame.FileName;
+    showWindow()->GAMEIDLoad(false);
+  } else {
+    const QString path = chooseAndTest();
+    if (path.isEmpty()) {
+      m.ViewGame.FileName.clear();
+    } else {
+      m.ViewGame = m.BlankGame;
+      m.ViewGame.FileName = path;
+      showWindow()->GAMEIDLoad(false);
+    }
+  }
+  if (!m.ViewGame.FileName.isEmpty()) mdi_.ShowButtons(MDI::ScoreCardSet(), true);
+}
+
+void ScoreCardCommands::VwOPEN() {
+  Module1& m = mdi_.state();
+  const QString path = chooseAndTest();
+  if (path.isEmpty()) return;
+  m.ViewGame = m.BlankGame;
+  m.ViewGame.FileName = path;
+  showWindow()->GAMEIDLoad(false);
+}
+
+void ScoreCardCommands::VwREFRESH() {
+  if (!view_) return;
+  if (!mdi_.state().ViewGame.FileName.isEmpty()) view_->GAMEIDLoad(true);
+  view_->TimerCoach.stop();
+}
+
+void ScoreCardCommands::VwREFSEC(int milliseconds, bool enabled, int picture) {
+  if (view_) {
+    view_->TimerCoach.setInterval(milliseconds);
+    view_->TimerCoach.stop();
+    if (enabled) view_->TimerCoach.start();
+    if (!mdi_.state().ViewGame.FileName.isEmpty()) view_->GAMEIDLoad(true);
+  }
+  mdi_.SetButtonImage(QStringLiteral("VwREFRESH"), picture);
+}
+
+void ScoreCardCommands::VwLIGNE() {
+  Module1& m = mdi_.state();
+  const QString key = QStringLiteral("VwLIGNE");
+  const bool toLines = mdi_.ButtonImage(key) == 9;
+  m.ViewGame.ViewByLine = toLines;
+  mdi_.SetButtonImage(key, toLines ? 8 : 9);
+  mdi_.Button(key)->setToolTip(Tr(toLines ? 1033 : 1032, m.LanguageOffset));
+  if (view_ && !m.ViewGame.FileName.isEmpty()) {
+    view_->clearLists();
+    view_->LoadStat();
+  }
+}
+
+void ScoreCardCommands::VwMA() {
+  Module1& m = mdi_.state();
+  const QString key = QStringLiteral("VwMA");
+  const bool compact = mdi_.ButtonImage(key) == 5;
+  m.ViewGame.ViewMadeAttempt = compact;
+  mdi_.SetButtonImage(key, compact ? 21 : 5);
+  mdi_.Button(key)->setToolTip(Tr(compact ? 1035 : 1034, m.LanguageOffset));
+  if (view_ && !m.ViewGame.FileName.isEmpty()) view_->LoadStat();
+}
+
+void ScoreCardCommands::vwPRINT() {
+  if (view_ && !mdi_.state().ViewGame.FileName.isEmpty() && view_->RapportDePartie) view_->RapportDePartie();
+}
+
+void ScoreCardCommands::VwCLOSE() {
+  if (!view_) return;
+  mdi_.state().ViewGame.FileName.clear();
+  view_->TimerCoach.stop();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(view_->parentWidget()))
+    sub->close();
+  else
+    view_->close();
+  view_ = nullptr;
+  mdi_.ShowButtons(MDI::ScoreCardSet(), false);
+}
+
+void ScoreCardCommands::OpenCommandLineGame() {
+  if (mdi_.state().ViewGame.FileName.isEmpty() || view_) return;
+  showWindow()->GAMEIDLoad(false);
+  mdi_.ShowButtons(MDI::ScoreCardSet(), true);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "GameReader.h"
+#include "frmVIEW.h"
+
+#include "foundation/MessageSink.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class MDI;
+
+// The main window's score-card commands: "VIEW", "VwOPEN", "VwREFRESH" and its reload
+// intervals, "VwLIGNE", "VwMA", "vwPRINT" and "VwCLOSE". Owned by the main window.
+class ScoreCardCommands : public QObject {
+ public:
+  ScoreCardCommands(MDI& mdi, GameReader& reader);
+
+  void VIEW();
+  void VwOPEN();
+  void VwREFRESH();
+  // A reload interval of "VwREFRESH"'s menu: the timer's interval, whether it runs, the picture.
+  void VwREFSEC(int milliseconds, bool enabled, int picture);
+  void VwLIGNE();
+  void VwMA();
+  void vwPRINT();
+  void VwCLOSE();
+  // A game named on the command line for the score card (the main window set ViewGame's file).
+  void OpenCommandLineGame();
+
+  // The loaded score card, nullptr when it is not loaded.
+  frmVIEW* window() const { return view_; }
+
+  // Asks for a game file; an empty result is a cancel. The open dialog unless replaced (tests).
+  std::function<QString()> ChooseGameFile;
+  // Where messages go; message boxes when nullptr.
+  MessageSink* sink = nullptr;
+
+ private:
+  // Asks for a game file and tests its version; an empty text when refused or cancelled.
+  QString chooseAndTest();
+  frmVIEW* showWindow();
+  void message(const QString& title, const QString& text);
+  QString openDialog();
+
+  MDI& mdi_;
+  GameReader& reader_;
+  QPointer<frmVIEW> view_;
+};
+
+// Gives the main window's score-card keys their commands.
+ScoreCardCommands* WireScoreCardCommands(MDI& mdi, GameReader& reader);

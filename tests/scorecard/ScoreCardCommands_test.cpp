@@ -1,0 +1,168 @@
+#include "Fixture.h"
+#include "MDI.h"
+#include "ScoreCardCommands.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+struct Main {
+  QTemporaryDir dir;
+  Module1 state;
+  fixture::Sink sink;
+  fixture::FakeReader reader;
+  std::unique_ptr<MDI> mdi;
+  ScoreCardCommands* commands = nullptr;
+  QString chosen;
+  int asked = 0;
+
+  Main() {
+    static int argc = 1;
+    static char name[] = "scorecard_commands_test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    state.ProgramFolder = dir.path();
+    state.Main();
+    mdi = std::make_unique<MDI>(state);
+    mdi->setMessageSink(&sink);
+    commands = WireScoreCardCommands(*mdi, reader);
+    commands->sink = &sink;
+    commands->ChooseGameFile = [this] {
+      ++asked;
+      return chosen;
+    };
+    EXPECT_TRUE(mdi->MDIForm_Load());
+    sink.messages.clear();
+    reader.game.TeamAbb = {"VIS", "HOM"};
+  }
+  ~Main() {
+    commands->VwCLOSE();
+    mdi->close();
+  }
+  bool setShown() const {
+    for (const QString& k : MDI::ScoreCardSet())
+      if (!mdi->Button(k)->isVisible()) return false;
+    return true;
+  }
+  QString game(const QString& name, const QString& version = QStringLiteral("2.0")) {
+    const QString path = dir.filePath(name);
+    fixture::WriteGame(path, {}, {"4=2,Ann Lee"}, {"7=1,Eve Gray"});
+    state.Ini.setPath(path);
+    state.Ini.set("DETAILS", "VERSION", version);
+    return path;
+  }
+};
+
+}  // namespace
+
+TEST(ScoreCardCommands, ViewAsksForAGameAndTestsItsVersion) {
+  Main w;
+  w.chosen = w.game("OLD.GAM", "2.00");
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  ASSERT_EQ(w.sink.messages.size(), 1u);
+  EXPECT_EQ(w.sink.messages[0].text, "Invalid File Format (Not a Valid .GAM File)");
+  EXPECT_EQ(w.commands->window(), nullptr);
+  EXPECT_TRUE(w.state.ViewGame.FileName.isEmpty());
+  EXPECT_FALSE(w.setShown());
+
+  w.chosen.clear();  // a cancel ends the command quietly
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  EXPECT_EQ(w.sink.messages.size(), 1u);
+  EXPECT_EQ(w.commands->window(), nullptr);
+
+  w.chosen = w.game("GOOD.GAM");
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  ASSERT_NE(w.commands->window(), nullptr);
+  EXPECT_EQ(w.state.ViewGame.FileName, w.chosen);
+  EXPECT_EQ(w.state.LastPathGame, w.dir.path());
+  EXPECT_TRUE(w.setShown());
+  EXPECT_EQ(w.commands->window()->card().list(0).rowCount(), 1);
+  EXPECT_TRUE(w.commands->window()->parentWidget()->isMaximized());
+
+  // A second "VIEW" only activates the score card.
+  const int asked = w.asked, loads = w.reader.loads;
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  EXPECT_EQ(w.asked, asked);
+  EXPECT_EQ(w.reader.loads, loads);
+
+  // "VwOPEN" with a refused file keeps the game; with a good one loads it afresh.
+  w.chosen = w.game("BAD.GAM", "1.0");
+  w.mdi->Toolbar_ButtonClick("VwOPEN");
+  EXPECT_EQ(w.state.ViewGame.FileName, w.dir.filePath("GOOD.GAM"));
+  w.chosen = w.game("OTHER.GAM");
+  w.mdi->Toolbar_ButtonClick("VwOPEN");
+  EXPECT_EQ(w.state.ViewGame.FileName, w.chosen);
+  EXPECT_EQ(w.reader.loads, loads + 1);
+
+  w.mdi->Toolbar_ButtonClick("VwCLOSE");
+  EXPECT_EQ(w.commands->window(), nullptr);
+  EXPECT_TRUE(w.state.ViewGame.FileName.isEmpty());
+  EXPECT_FALSE(w.setShown());
+}
+
+TEST(ScoreCardCommands, ViewOpensTheLiveGameWithoutADialog) {
+  Main w;
+  w.state.LiveGame.FileName = w.game("LIVE.GAM", "");  // no version test for the current game
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  EXPECT_EQ(w.asked, 0);
+  ASSERT_NE(w.commands->window(), nullptr);
+  EXPECT_EQ(w.state.ViewGame.FileName, w.state.LiveGame.FileName);
+  EXPECT_TRUE(w.setShown());
+}
+
+TEST(ScoreCardCommands, ViewSwitchesAndReloadIntervals) {
+  Main w;
+  w.chosen = w.game("GOOD.GAM");
+  w.reader.game.LineStats[0][1].Number = 1;
+  w.reader.game.LineStats[0][1].Name = "04";
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  frmVIEW* v = w.commands->window();
+  ASSERT_NE(v, nullptr);
+
+  w.mdi->Toolbar_ButtonClick("VwLIGNE");
+  EXPECT_TRUE(w.state.ViewGame.ViewByLine);
+  EXPECT_EQ(w.mdi->ButtonImage("VwLIGNE"), 8);
+  EXPECT_EQ(w.mdi->Button("VwLIGNE")->toolTip(), "View by Player");
+  EXPECT_EQ(v->card().list(0).header(scorecard::colName), "Line");
+  EXPECT_TRUE(v->card().list(0).ListItemExists("K1"));
+  w.mdi->Toolbar_ButtonClick("VwLIGNE");
+  EXPECT_FALSE(w.state.ViewGame.ViewByLine);
+  EXPECT_EQ(w.mdi->ButtonImage("VwLIGNE"), 9);
+  EXPECT_EQ(w.mdi->Button("VwLIGNE")->toolTip(), "View by Line");
+  EXPECT_TRUE(v->card().list(0).ListItemExists("K4"));
+
+  w.mdi->Toolbar_ButtonClick("VwMA");
+  EXPECT_TRUE(w.state.ViewGame.ViewMadeAttempt);
+  EXPECT_EQ(w.mdi->ButtonImage("VwMA"), 21);
+  EXPECT_EQ(w.mdi->Button("VwMA")->toolTip(), "Statistics with Made and Attempt");
+  EXPECT_TRUE(v->lvwSTAT(0)->isColumnHidden(scorecard::colFGM - 1));
+  w.mdi->Toolbar_ButtonClick("VwMA");
+  EXPECT_FALSE(v->lvwSTAT(0)->isColumnHidden(scorecard::colFGM - 1));
+
+  struct Interval {
+    const char* key;
+    int ms;
+    bool active;
+    int picture;
+  };
+  for (const Interval& i : {Interval{"VwREFSEC30", 30000, true, 19}, {"VwREFSEC10", 10000, true, 18},
+                            {"VwREFSEC60", 60000, true, 20}, {"VwREFSEC00", 5000, false, 13}}) {
+    const int loads = w.reader.loads;
+    w.mdi->MenuItem(QLatin1String(i.key))->trigger();
+    EXPECT_EQ(v->TimerCoach.interval(), i.ms) << i.key;
+    EXPECT_EQ(v->TimerCoach.isActive(), i.active) << i.key;
+    EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), i.picture) << i.key;
+    EXPECT_EQ(w.reader.loads, loads + 1) << i.key;  // one reload at once
+  }
+  // The button itself reloads once and stops the timer; its picture stays.
+  w.mdi->MenuItem("VwREFSEC10")->trigger();
+  const int loads = w.reader.loads;
+  w.mdi->Toolbar_ButtonClick("VwREFRESH");
+  EXPECT_FALSE(v->TimerCoach.isActive());
+  EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), 18);
+  EXPECT_EQ(w.reader.loads, loads + 1);
+}
