@@ -1,0 +1,31 @@
+#include "ImageSurface.h"
+
+#include "Colour.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+void ImageSurface::SetImage(const QImage& image) { image_ = image.convertToFormat(QImage::Format_RGB32); }
+
+QFont ImageSurface::CurrentFont() const {
+  QFont font(FontName());
+  // Points on a 96-dpi screen, whatever the real one.
+  font.setPixelSize(qMax(1, qRound(FontSize() * 96.0 / 72.0)));
+  font.setBold(FontBold());
+  return font;
+}
+
+double ImageSurface::TextWidth(const QString& text) const {
+  return QFontMetricsF(CurrentFont()).horizontalAdvance(text);
+}
+
+double ImageSurface::TextHeight(const QString& text) const { return QFontMetricsF(CurrentFont()).height(); }
+
+void ImageSurface::DrawText(const QString& text, double left, double top) {
+  if (image_.isNull()) return;
+  const QFont font = CurrentFont();
+  QPainter painter(&image_);
+  painter.setFont(font);
+  painter.setPen(ColourToQColor(ForeColor()));
+  painter.drawText(QPointF(left, top + QFontMetricsF(font).ascent()), text);
+}

@@ -1,0 +1,139 @@
+#include "ReportDocument.h"
+
+#include "MessageSink.h"
+#include "Module1.h"
+#include "PrintText.h"
+#include "StringTable.h"
+#include "TextUtil.h"
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr qint32 kWhite = 0xFFFFFF;
+constexpr qint32 kBlack = 0;
+}  // namespace
+
+ReportDocument::ReportDocument(Module1& state) : state_(state), logo_(MakeLogo()) {}
+
+ReportDocument::~ReportDocument() = default;
+
+ReportPage& ReportDocument::Picture1(int page) {
+  Q_ASSERT(page >= 0);
+  while (static_cast<int>(pages_.size()) <= page) pages_.push_back(std::make_unique<ReportPage>());
+  return *pages_[page];
+}
+
+void ReportDocument::dostart() {
+  for (auto& page : pages_) {
+    page->RemovePicture();
+    page->SetTag(QStringLiteral("0"));
+  }
+}
+
+void ReportDocument::doend() {
+  current_ = 0;
+  const int count = state_.ReportPageCount;
+  for (int i = 0; i < count; ++i) {
+    PrintText(*this, QStringLiteral("Page %1-%2").arg(i + 1).arg(count), QStringLiteral("R"),
+              state_.ReportPageRight - 60, 450, 0, kWhite, 10, i);
+    Picture1(i).Freeze();
+  }
+}
+
+void ReportDocument::PreviousPage() { current_ = qMax(0, current_ - 1); }
+
+bool ReportDocument::NextPage() {
+  // The last page picture is as far as paging goes; a page outside the report stops it before.
+  const int next = qMin(current_ + 1, PictureCount() - 1);
+  if (next < 0 || Val(pages_[next]->Tag()) == 0) return false;
+  current_ = next;
+  return true;
+}
+
+QString ReportDocument::PageLabel() const {
+  return QStringLiteral("Page %1/%2").arg(current_ + 1).arg(state_.ReportPageCount);
+}
+
+bool ReportDocument::ChangeTitle(const QString& answer) {
+  if (answer == state_.ReportTitle) return false;
+  state_.ReportTitle = answer;
+  for (int i = 0; i < state_.ReportPageCount; ++i) {
+    ReportPage& page = Picture1(i);
+    page.SetDrawWidth(2);
+    page.FilledBox(3000, 630, state_.ReportPageRight, 975, kBlack);
+    page.PaintPicture(logo_, 300, 300);
+    PrintText(*this, answer, QStringLiteral("L"), 3000, 810, -1, kWhite, 12, i);
+    page.Freeze();
+  }
+  return true;
+}
+
+bool ReportDocument::PrintPages(QPagedPaintDevice& device, int first, int last, int copies,
+                                const QStringList& traceLines, MessageSink& sink) {
+  QPainter painter;
+  bool ok = painter.begin(&device);
+  for (int copy = 1; ok && copy <= copies; ++copy) {
+    if (copy > 1) ok = device.newPage();
+    for (int p = first; ok && p <= last; ++p) {
+      ReportPage& page = Picture1(p);
+      page.Freeze();
+      const double areaW = device.width();
+      const double areaH = device.height();
+      if (page.Width() > 0 && page.Height() > 0) {
+        const double r = page.Height() / page.Width();
+        double printedW = areaW;
+        double printedH = areaW * r;
+        if (r > areaH / areaW) {
+          printedH = areaH;
+          printedW = areaH / r;
+        }
+        page.DrawPicture(painter, QRectF((areaW - printedW) * 0.5, 0, printedW, printedH));
+      }
+      if (p != last) ok = device.newPage();
+    }
+  }
+  if (ok && !traceLines.isEmpty()) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, &device);
+    double y = metrics.ascent();
+    for (const QString& line : traceLines) {
+      painter.drawText(QPointF(0, y), line);
+      y += metrics.height();
+    }
+  }
+  if (painter.isActive() && !painter.end()) ok = false;
+  if (!ok) sink.showMessage(Tr(1403, state_.LanguageOffset), Tr(1402, state_.LanguageOffset));
+  return ok;
+}
+
+QImage ReportDocument::MakeLogo() {
+  // 175 x 43 pixels: a ball and the program's name, white on the black page header.
+  QImage logo(175, 43, QImage::Format_RGB32);
+  logo.fill(Qt::black);
+  QPainter p(&logo);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF ball(3, 3, 37, 37);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(232, 116, 36));
+  p.drawEllipse(ball);
+  p.setPen(QPen(Qt::black, 1.6));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(ball.center().x(), ball.top()), QPointF(ball.center().x(), ball.bottom()));
+  p.drawLine(QPointF(ball.left(), ball.center().y()), QPointF(ball.right(), ball.center().y()));
+  p.drawArc(ball.adjusted(-18, 4, -22, -4), -60 * 16, 120 * 16);
+  p.drawArc(ball.adjusted(22, 4, 18, -4), 120 * 16, 120 * 16);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(22);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(46, 0, 129, 43), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CourtStats"));
+  p.end();
+  return logo;
+}
