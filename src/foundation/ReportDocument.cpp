@@ -46,9 +46,9 @@ void ReportDocument::doend() {
 void ReportDocument::PreviousPage() { current_ = qMax(0, current_ - 1); }
 
 bool ReportDocument::NextPage() {
-  // The last page picture is as far as paging goes; a page outside the report stops it before.
-  const int next = qMin(current_ + 1, PictureCount() - 1);
-  if (next < 0 || Val(pages_[next]->Tag()) == 0) return false;
+  // Paging stops at the last page picture, or before a page that is not part of the report.
+  const int next = current_ + 1;
+  if (next >= PictureCount() || Val(pages_[next]->Tag()) == 0) return false;
   current_ = next;
   return true;
 }
