@@ -1,6 +1,6 @@
 #include "ImageSurface.h"
 
-#include "Colour.h"
+#include "WinColour.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,6 +26,6 @@ void ImageSurface::DrawText(const QString& text, double left, double top) {
   const QFont font = CurrentFont();
   QPainter painter(&image_);
   painter.setFont(font);
-  painter.setPen(ColourToQColor(ForeColor()));
+  painter.setPen(ToQColor(ForeColor()));
   painter.drawText(QPointF(left, top + QFontMetricsF(font).ascent()), text);
 }

@@ -1,6 +1,6 @@
 #include "ReportPage.h"
 
-#include "Colour.h"
+#include "WinColour.h"
 #include "TextUtil.h"
 
 #include <QFontMetricsF>
@@ -50,7 +50,7 @@ void ReportPage::Line(double x1, double y1, double x2, double y2, qint32 colour)
   Op op;
   op.kind = Op::kLine;
   op.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
-  op.pen = ColourToQColor(colour);
+  op.pen = ToQColor(colour);
   op.penWidth = drawWidth_ * kTwipsPerPixel;
   Add(std::move(op), QStringLiteral("Line %1 colour %2 width %3")
                          .arg(Coords(x1, y1, x2, y2), ColourText(colour), QString::number(drawWidth_)));
@@ -60,8 +60,8 @@ void ReportPage::Box(double x1, double y1, double x2, double y2, qint32 colour) 
   Op op;
   op.kind = Op::kBox;
   op.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-  op.pen = ColourToQColor(colour);
-  if (fillStyle_ == 0) op.brush = ColourToQColor(fillColor_);
+  op.pen = ToQColor(colour);
+  if (fillStyle_ == 0) op.brush = ToQColor(fillColor_);
   op.penWidth = drawWidth_ * kTwipsPerPixel;
   Add(std::move(op), QStringLiteral("Box %1 colour %2 width %3 fill %4")
                          .arg(Coords(x1, y1, x2, y2), ColourText(colour), QString::number(drawWidth_),
@@ -72,7 +72,7 @@ void ReportPage::FilledBox(double x1, double y1, double x2, double y2, qint32 co
   Op op;
   op.kind = Op::kBox;
   op.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-  op.pen = ColourToQColor(colour);
+  op.pen = ToQColor(colour);
   op.brush = op.pen;
   op.penWidth = drawWidth_ * kTwipsPerPixel;
   Add(std::move(op), QStringLiteral("FilledBox %1 colour %2 width %3")
@@ -112,7 +112,7 @@ void ReportPage::DrawText(const QString& text, double left, double top) {
   op.kind = Op::kText;
   op.font = CurrentFont();
   op.text = text;
-  op.pen = ColourToQColor(ForeColor());
+  op.pen = ToQColor(ForeColor());
   op.rect = QRectF(left, top + QFontMetricsF(op.font).ascent(), 0, 0);  // the baseline's start
   Add(std::move(op), QStringLiteral("Print \"%1\" at (%2, %3) %4 %5 %6 %7")
                          .arg(text, NumText(left), NumText(top), FontName(), NumText(FontSize()),
