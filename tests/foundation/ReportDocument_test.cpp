@@ -242,3 +242,42 @@ TEST_F(ReportDocumentTest, APrinterThatCannotStartReportsPrinterError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Boxes and lines as the report producers draw them, seen on the frozen page (15 twips a pixel).
+TEST_F(ReportDocumentTest, BoxesOfZeroWidthOrHeightDrawRules) {
+  ReportPage& page = doc.Picture1(0);
+  page.SetSize(3000, 3000);
+  page.SetFillStyle(1);
+  page.SetDrawWidth(2);
+  page.Box(1500, 300, 1500, 2700, 0);  // a vertical rule, 2 pixels thick
+  page.SetDrawWidth(1);
+  page.FilledBox(300, 1500, 2700, 1500, 0);  // a horizontal one, 1 pixel thick
+  page.Freeze();
+  const QImage shown = Shown(page);
+  auto dark = [](QRgb c) { return qGray(c) < 64; };  // not the magenta background
+  // Down the vertical rule away from the crossing: about 2 dark pixels across.
+  for (int y : {30, 60, 170}) EXPECT_NEAR(CountPixels(shown, QRect(80, y, 40, 1), dark), 2, 1) << y;
+  for (int x : {30, 60, 170}) EXPECT_NEAR(CountPixels(shown, QRect(x, 80, 1, 40), dark), 1, 1) << x;
+  EXPECT_EQ(CountPixels(shown, QRect(0, 0, 200, 15), dark), 0);
+}
+
+TEST_F(ReportDocumentTest, SolidFillStyleFillsBoxesWithTheFillColour) {
+  ReportPage& page = doc.Picture1(0);
+  page.SetSize(3000, 1500);
+  page.SetFillColor(0x9CFFFF);  // light yellow
+  page.SetFillStyle(0);
+  page.Box(150, 150, 1350, 1350, 0);
+  page.SetFillStyle(1);
+  page.Box(1650, 150, 2850, 1350, 0);
+  page.Freeze();
+  const QImage shown = Shown(page);
+  EXPECT_EQ(QColor(shown.pixel(45, 45)), QColor(255, 255, 156));
+  EXPECT_EQ(QColor(shown.pixel(145, 45)), QColor(Qt::magenta));  // transparent: the background shows
+  EXPECT_EQ(QColor(shown.pixel(10, 10)), QColor(Qt::black));      // the outline
+  EXPECT_EQ(page.Record().value(1), QStringLiteral("Box (150, 150)-(1350, 1350) colour &H0 width 1 fill &H9CFFFF"));
+  EXPECT_EQ(page.Record().value(2), QStringLiteral("Box (1650, 150)-(2850, 1350) colour &H0 width 1 fill none"));
+}
+
+}  // namespace

@@ -1,0 +1,389 @@
+#include "frmPRINT.h"
+
+#include "MessageSink.h"
+#include "Module1.h"
+#include "StringTable.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+// The band at the top that holds the buttons, the page label and the zoom slider.
+constexpr double kBand = 400;
+
+// stand-in until the shared check lands
+bool CheckDefaultPrinterStandIn(QWidget*) { return true; }
+
+int Px(double twips) { return qRound(twips / kTwipsPerPixel); }
+double Tw(int pixels) { return pixels * kTwipsPerPixel; }
+
+}  // namespace
+
+// PicINNER: the displayed page, a copy of the current page picture drawn once at the zoom
+// (frozen), moved inside the viewport by the scroll bars.
+class frmPRINT::PagePicture : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+  }
+  const QPixmap& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+namespace {
+
+frmPRINT* loaded = nullptr;
+
+// Printer errors in a box with the critical icon.
+class CriticalBox : public MessageSink {
+ public:
+  explicit CriticalBox(QWidget* owner) : owner_(owner) {}
+  void showMessage(const QString& title, const QString& text) override {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace
+
+frmPRINT* frmPRINT::Loaded() { return loaded; }
+
+frmPRINT* frmPRINT::Load(Module1& state, QWidget* owner) {
+  if (loaded) return loaded;
+  // Owned by the main window, so that closing the producer's own window leaves the preview.
+  QWidget* top = owner;
+  while (top && top->parentWidget()) top = top->parentWidget();
+  return new frmPRINT(state, top);
+}
+
+frmPRINT::frmPRINT(Module1& state, QWidget* owner)
+    : QWidget(owner, Qt::Window), state_(state), boxSink_(std::make_unique<CriticalBox>(this)), document_(state) {
+  if (!loaded) loaded = this;
+  setObjectName(QStringLiteral("frmPRINT"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setProperty("Tag", QStringLiteral("1310"));
+
+  auto button = [this](const char* name, const QString& caption, const char* tag, int left, int width) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    if (tag) b->setProperty("Tag", QString::fromLatin1(tag));
+    b->setGeometry(left, 2, width, Px(kBand) - 4);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+  };
+  Command1 = button("Command1", QStringLiteral("Imprimer"), "1311-0", 4, 90);
+  Command2 = button("Command2", QStringLiteral("Fermer"), "1088-0", 98, 90);
+  Command3 = button("Command3", QStringLiteral("Titre"), "1438-0", 192, 90);
+  cmdPREVIOUS = button("cmdPREVIOUS", QStringLiteral("<"), nullptr, 300, 30);
+  lblpage = new QLabel(this);
+  lblpage->setObjectName(QStringLiteral("lblpage"));
+  lblpage->setTextFormat(Qt::PlainText);
+  lblpage->setAlignment(Qt::AlignCenter);
+  lblpage->setGeometry(334, 2, 100, Px(kBand) - 4);
+  cmdNEXT = button("cmdNEXT", QStringLiteral(">"), nullptr, 438, 30);
+  Slider1 = new QSlider(Qt::Horizontal, this);
+  Slider1->setObjectName(QStringLiteral("Slider1"));
+  Slider1->setRange(0, 200);
+  Slider1->setValue(100);
+  Slider1->setTickPosition(QSlider::TicksBelow);
+  Slider1->setTickInterval(25);
+  Slider1->setGeometry(486, 2, 200, Px(kBand) - 4);
+
+  PicFRAME = new QFrame(this);
+  PicFRAME->setObjectName(QStringLiteral("PicFRAME"));
+  PicFRAME->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  PicFRAME->setLineWidth(2);
+  viewport_ = new QWidget(PicFRAME);
+  viewport_->setAutoFillBackground(true);
+  QPalette grey = viewport_->palette();
+  grey.setColor(QPalette::Window, QColor(128, 128, 128));
+  viewport_->setPalette(grey);
+  PicINNER = new PagePicture(viewport_);
+  PicINNER->setObjectName(QStringLiteral("PicINNER"));
+  HBar = new QScrollBar(Qt::Horizontal, this);
+  HBar->setObjectName(QStringLiteral("HBar"));
+  HBar->hide();
+  VBar = new QScrollBar(Qt::Vertical, this);
+  VBar->setObjectName(QStringLiteral("VBar"));
+  VBar->hide();
+
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(cmdPREVIOUS, &QPushButton::clicked, this, [this] { cmdPREVIOUS_Click(); });
+  connect(cmdNEXT, &QPushButton::clicked, this, [this] { cmdNEXT_Click(); });
+  connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
+  connect(HBar, &QScrollBar::valueChanged, this, [this] { HBar_Change(); });
+  connect(VBar, &QScrollBar::valueChanged, this, [this] { VBar_Change(); });
+
+  Form_Load();
+}
+
+frmPRINT::~frmPRINT() {
+  if (loaded == this) loaded = nullptr;
+}
+
+void frmPRINT::ApplyTexts() {
+  const int offset = state_.LanguageOffset;
+  setWindowTitle(Tr(1310, offset));
+  Command1->setText(Tr(1311, offset));
+  Command2->setText(Tr(1088, offset));
+  Command3->setText(Tr(1438, offset));
+}
+
+void frmPRINT::Form_Load() {
+  ApplyTexts();
+  // Smaller than 8000 x 5500 twips the window springs back to that size.
+  setMinimumSize(Px(8000), Px(5500));
+  resize(Px(14275), Px(10500));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->geometry().width() : width();
+  move((screenWidth - width()) / 2, Px(1000));
+  lblpage->setText(QStringLiteral("Page 1"));
+}
+
+void frmPRINT::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmPRINT::Refresh() { repaint(); }
+
+void frmPRINT::dostart() {
+  document_.dostart();
+  PicINNER->SetPicture(QPixmap());
+}
+
+void frmPRINT::doend() {
+  document_.doend();
+  cmdPREVIOUS_Click();
+}
+
+void frmPRINT::ShowPageLabel() { lblpage->setText(document_.PageLabel()); }
+
+void frmPRINT::ShowPage() {
+  if (document_.PictureCount() == 0) return;
+  double zoom = Slider1->value() / 100.0;
+  if (zoom == 0) zoom = 1;
+  const ReportPage& page = document_.Picture1(document_.CurrentPage());
+  const int w = Px(page.Width() * zoom);
+  const int h = Px(page.Height() * zoom);
+  PicINNER->setGeometry(0, 0, w, h);
+  QPixmap picture;
+  if (w > 0 && h > 0) {
+    picture = QPixmap(w, h);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    page.DrawPicture(painter, QRectF(0, 0, w, h));
+  }
+  PicINNER->SetPicture(picture);
+  Form_Resize();
+}
+
+void frmPRINT::cmdPREVIOUS_Click() {
+  document_.PreviousPage();
+  ShowPage();
+  ShowPageLabel();
+}
+
+void frmPRINT::cmdNEXT_Click() {
+  if (document_.NextPage()) ShowPage();
+  ShowPageLabel();
+}
+
+void frmPRINT::Slider1_Change() { ShowPage(); }
+
+void frmPRINT::HBar_Change() { PicINNER->move(Px(-HBar->value()), PicINNER->y()); }
+
+void frmPRINT::VBar_Change() { PicINNER->move(PicINNER->x(), Px(-VBar->value())); }
+
+void frmPRINT::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+void frmPRINT::Form_Resize() {
+  Command3->setVisible(!state_.ReportTitle.isEmpty());
+  cmdNEXT->setVisible(state_.ReportPageCount != 1);
+  cmdPREVIOUS->setVisible(state_.ReportPageCount != 1);
+  if (isMinimized()) return;
+  if (width() < Px(8000) || height() < Px(5500)) resize(qMax(width(), Px(8000)), qMax(height(), Px(5500)));
+  SetupScrollBars();
+}
+
+void frmPRINT::SetupScrollBars() {
+  if (isMinimized()) return;
+  const double border = Tw(PicFRAME->frameWidth() * 2);
+  const double needW = Tw(PicINNER->width()) + border;
+  const double needH = Tw(PicINNER->height()) + border;
+  double availW = Tw(width());
+  double availH = Tw(height()) - kBand;
+  const double barH = Tw(HBar->sizeHint().height());
+  const double barW = Tw(VBar->sizeHint().width());
+
+  bool hbar = needW > availW;
+  if (hbar) availH -= barH;
+  const bool vbar = needH > availH;
+  if (vbar) {
+    availW -= barW;
+    if (!hbar) {
+      hbar = needW > availW;
+      if (hbar) availH -= barH;
+    }
+  }
+
+  PicFRAME->setGeometry(0, Px(kBand), Px(availW), Px(availH));
+  viewport_->setGeometry(PicFRAME->contentsRect());
+  const double innerW = Tw(viewport_->width());
+  const double innerH = Tw(viewport_->height());
+
+  if (hbar) {
+    const double range = std::fabs(innerW - Tw(PicINNER->width()));
+    HBar->setGeometry(0, Px(availH + kBand), Px(availW), Px(barH));
+    HBar->show();
+    HBar->setValue(0);
+    HBar->setRange(0, qRound(range));
+    HBar->setPageStep(qRound(range / 4));
+    HBar->setSingleStep(qRound(range / 8));
+  } else {
+    HBar->hide();
+  }
+  if (vbar) {
+    const double range = std::fabs(innerH - Tw(PicINNER->height()));
+    VBar->setGeometry(Px(availW), Px(kBand), Px(barW), Px(availH));
+    VBar->setRange(0, qRound(range));
+    VBar->setPageStep(qRound(range / 4));
+    VBar->setSingleStep(qRound(range / 8));
+    VBar->show();
+  } else {
+    VBar->hide();
+  }
+}
+
+void frmPRINT::ChangeTitle(const QString& answer) {
+  if (!document_.ChangeTitle(answer)) return;
+  // The current page again, at its natural size inside the displayed page, until the next page
+  // or zoom change draws it at the slider's zoom.
+  const ReportPage& page = document_.Picture1(document_.CurrentPage());
+  const int w = Px(page.Width());
+  const int h = Px(page.Height());
+  QPixmap picture;
+  if (w > 0 && h > 0) {
+    picture = QPixmap(w, h);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    page.DrawPicture(painter, QRectF(0, 0, w, h));
+  }
+  PicINNER->SetPicture(picture);
+}
+
+void frmPRINT::Command3_Click() {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(this, QStringLiteral("Changement de titre"), QStringLiteral("Titre du rapport"),
+                                               QLineEdit::Normal, state_.ReportTitle, &ok);
+  if (!ok) return;  // cancelled: the subtitle stays as it is
+  ChangeTitle(answer);
+}
+
+void frmPRINT::Command2_Click() { close(); }
+
+void frmPRINT::PresetPrinter(QPrinter& printer) const {
+  printer.setFromTo(1, state_.ReportPageCount);
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setPageOrientation(state_.ReportPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  printer.setCopyCount(1);
+}
+
+void frmPRINT::Command1_Click() {
+  if (!CheckDefaultPrinterStandIn(this)) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  PresetPrinter(*printer_);
+  QPrintDialog dialog(printer_.get(), this);
+  dialog.setMinMax(1, state_.ReportPageCount);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintOn(*printer_);
+}
+
+namespace {
+
+// The printer's settings as the Windows print dialog numbers them, for the trace lines.
+QStringList PrinterSettings(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  int duplex = 1;
+  if (printer.duplex() == QPrinter::DuplexLongSide || printer.duplex() == QPrinter::DuplexAuto) duplex = 2;
+  if (printer.duplex() == QPrinter::DuplexShortSide) duplex = 3;
+  const QString name = printer.printerName();
+  const QString driver = name.isEmpty() ? QStringLiteral("PDF") : QPrinterInfo::printerInfo(name).makeAndModel();
+  return {QString::number(layout.orientation() == QPageLayout::Portrait ? 1 : 2),
+          QString::number(printer.colorMode() == QPrinter::Color ? 2 : 1),
+          QString::number(duplex),
+          QString::number(int(printer.paperSource())),
+          QString::number(layout.pageSize().windowsId()),
+          QString::number(printer.resolution()),
+          driver,
+          name.isEmpty() ? printer.outputFileName() : name};
+}
+
+}  // namespace
+
+void frmPRINT::PrintOn(QPrinter& printer) {
+  const QStringList chosen = PrinterSettings(printer);
+  const int copies = qMax(1, printer.copyCount());
+  printer.setCopyCount(1);
+  int first = 1;
+  int last = state_.ReportPageCount;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    first = qMax(first, printer.fromPage());
+    last = qMin(last, printer.toPage());
+  }
+  if (first > last) return;
+
+  QStringList trace;
+  if (state_.UserStatLabels[0].left(8) == QLatin1String("QZ-TRACE")) {
+    const QStringList current = PrinterSettings(printer);
+    const char* labels[] = {"Orientation : ", "ColorMode   : ", "Duplex : ",  "paperBin : ",
+                            "paperSize : ",   "printQuality : ", "Device : ", "Name : "};
+    for (int i = 0; i < 8; ++i)
+      trace.append(QString::fromLatin1(labels[i]) + current[i] + QStringLiteral("   -   ") + chosen[i]);
+  }
+  document_.PrintPages(printer, first - 1, last - 1, copies, trace, sink_ ? *sink_ : *boxSink_);
+}

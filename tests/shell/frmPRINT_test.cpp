@@ -1,0 +1,277 @@
+#include "MessageSink.h"
+#include "Module1.h"
+#include "ReportTestSupport.h"
+#include "frmPRINT.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmPRINTTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureReportApp<QApplication>(); }
+  void SetUp() override {
+    preview = new frmPRINT(state);
+    preview->setAttribute(Qt::WA_DeleteOnClose, false);
+    preview->setMessageSink(&sink);
+  }
+  void TearDown() override { delete preview; }
+
+  template <class T = QWidget>
+  T* Control(const char* name) {
+    T* c = preview->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  QString Label() { return Control<QLabel>("lblpage")->text(); }
+  bool Shown(const char* name) { return Control(name)->isVisibleTo(preview); }
+  void Click(const char* name) { Control<QPushButton>(name)->click(); }
+
+  Module1 state;
+  CollectingSink sink;
+  frmPRINT* preview = nullptr;
+};
+
+// The text of each page of a PDF, in order.
+QStringList PdfPageTexts(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  p.waitForFinished();
+  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+TEST_F(frmPRINTTest, LoadsWithItsSizeAndAFirstPageLabel) {
+  EXPECT_EQ(preview->size(), QSize(952, 700));  // 14275 x 10500 twips
+  EXPECT_EQ(preview->y(), 67);
+  EXPECT_EQ(Label(), QStringLiteral("Page 1"));
+  EXPECT_EQ(Control<QSlider>("Slider1")->value(), 100);
+  EXPECT_EQ(preview->windowTitle(), QStringLiteral("Print Preview"));
+  EXPECT_EQ(Control<QPushButton>("Command1")->text(), QStringLiteral("Print"));
+}
+
+TEST_F(frmPRINTTest, ThreePageReportPagesBetweenItsEnds) {
+  DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+  EXPECT_EQ(Label(), QStringLiteral("Page 1/3"));
+  EXPECT_TRUE(Shown("cmdNEXT"));
+  EXPECT_TRUE(Shown("cmdPREVIOUS"));
+  EXPECT_TRUE(Shown("Command3"));
+  const struct {
+    const char* button;
+    const char* label;
+  } steps[] = {{"cmdPREVIOUS", "Page 1/3"}, {"cmdNEXT", "Page 2/3"}, {"cmdNEXT", "Page 3/3"},
+               {"cmdNEXT", "Page 3/3"},     {"cmdPREVIOUS", "Page 2/3"}};
+  for (const auto& s : steps) {
+    Click(s.button);
+    EXPECT_EQ(Label(), QString::fromLatin1(s.label)) << s.button;
+  }
+}
+
+TEST_F(frmPRINTTest, OnePageReportWithoutSubtitleHidesArrowsAndTitleButton) {
+  preview->dostart();
+  ReportPage& page = preview->Picture1(0);
+  page.Cls();
+  page.SetSize(13290, 16605);
+  page.SetTag(QStringLiteral("1"));
+  state.ReportTitle.clear();
+  state.ReportPageRight = 13020;
+  state.ReportPageCount = 1;
+  state.ReportPortrait = true;
+  preview->doend();
+  EXPECT_EQ(Label(), QStringLiteral("Page 1/1"));
+  EXPECT_FALSE(Shown("cmdNEXT"));
+  EXPECT_FALSE(Shown("cmdPREVIOUS"));
+  EXPECT_FALSE(Shown("Command3"));
+}
+
+TEST_F(frmPRINTTest, ZoomSizesTheDisplayedPageAndItsScrollBars) {
+  DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+  const struct {
+    int slider;
+    QSize page;  // 19755 x 15795 twips at the zoom, in pixels
+    bool bars;
+  } cases[] = {{100, {1317, 1053}, true}, {200, {2634, 2106}, true}, {0, {1317, 1053}, true}, {50, {659, 527}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slider);
+    Control<QSlider>("Slider1")->setValue(c.slider);
+    QWidget* inner = Control("PicINNER");
+    EXPECT_EQ(inner->size(), c.page);
+    EXPECT_EQ(inner->pos(), QPoint(0, 0));
+    EXPECT_EQ(Shown("HBar"), c.bars);
+    EXPECT_EQ(Shown("VBar"), c.bars);
+    // The viewport and the bars share the window below the button band.
+    QWidget* frame = Control("PicFRAME");
+    EXPECT_EQ(frame->y(), 27);
+    EXPECT_EQ(frame->width() + (c.bars ? Control("VBar")->width() : 0), preview->width());
+  }
+}
+
+TEST_F(frmPRINTTest, ChangingPageKeepsTheVerticalScrollButResetsTheHorizontal) {
+  DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+  Control<QSlider>("Slider1")->setValue(200);
+  auto* h = Control<QScrollBar>("HBar");
+  auto* v = Control<QScrollBar>("VBar");
+  QWidget* inner = Control("PicINNER");
+  ASSERT_GT(v->maximum(), 3000);
+  h->setValue(1500);
+  v->setValue(3000);
+  EXPECT_EQ(inner->pos(), QPoint(-100, -200));
+  Click("cmdNEXT");
+  EXPECT_EQ(inner->pos(), QPoint(0, 0));
+  EXPECT_EQ(h->value(), 0);
+  EXPECT_EQ(v->value(), 3000);
+}
+
+TEST_F(frmPRINTTest, SubtitleChangeShowsTheCurrentPageUnscaled) {
+  DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+  Control<QSlider>("Slider1")->setValue(50);
+  QWidget* inner = Control("PicINNER");
+  const QSize zoomed = inner->size();
+
+  // (600, 50) lies below the black header band at 50 % and inside it at 100 %.
+  auto headerAt600x50 = [inner] { return qGray(inner->grab().toImage().pixel(600, 50)) < 60; };
+  EXPECT_FALSE(headerAt600x50());
+
+  preview->ChangeTitle(QStringLiteral("Season 2024"));  // the same text: nothing happens
+  EXPECT_FALSE(headerAt600x50());
+
+  preview->ChangeTitle(QStringLiteral("Playoffs"));
+  EXPECT_EQ(state.ReportTitle, QStringLiteral("Playoffs"));
+  // The displayed page keeps its size and shows the page at 100 %.
+  EXPECT_EQ(inner->size(), zoomed);
+  EXPECT_TRUE(headerAt600x50());
+
+  // An empty subtitle: the title button goes at the next layout.
+  preview->ChangeTitle(QString());
+  EXPECT_TRUE(Shown("Command3"));
+  Click("cmdNEXT");
+  EXPECT_FALSE(Shown("Command3"));
+}
+
+TEST_F(frmPRINTTest, CancellingTheSubtitleQuestionChangesNothing) {
+  DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+  const QStringList before = preview->Picture1(2).Record();
+  bool asked = false;
+  QTimer::singleShot(0, [&asked] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    asked = box->textValue() == QLatin1String("Season 2024") && box->labelText() == QLatin1String("Titre du rapport") &&
+            box->windowTitle() == QLatin1String("Changement de titre");
+    box->reject();
+  });
+  Click("Command3");
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(state.ReportTitle, QStringLiteral("Season 2024"));
+  EXPECT_EQ(preview->Picture1(2).Record(), before);
+}
+
+TEST_F(frmPRINTTest, PrintsTheChosenPagesOnceForEachCopyToAPdf) {
+  DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(2, 3);
+  printer.setCopyCount(2);
+  preview->PrintOn(printer);
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(printer.copyCount(), 1);
+
+  const QStringList pages = PdfPageTexts(printer.outputFileName());
+  ASSERT_EQ(pages.size(), 4);
+  const int order[] = {2, 3, 2, 3};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(pages[i].contains(QStringLiteral("Body of page %1").arg(order[i])));
+    EXPECT_TRUE(pages[i].contains(QStringLiteral("Page %1-3").arg(order[i])));
+    EXPECT_TRUE(pages[i].contains(QStringLiteral("Season 2024")));
+  }
+}
+
+TEST_F(frmPRINTTest, AllPagesAndTheTraceLinesOnTheLastPage) {
+  DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+  state.UserStatLabels[0] = QStringLiteral("QZ-TRACE-U1");
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("all.pdf")));
+  preview->PresetPrinter(printer);
+  preview->PrintOn(printer);
+  const QStringList pages = PdfPageTexts(printer.outputFileName());
+  ASSERT_EQ(pages.size(), 3);
+  EXPECT_FALSE(pages[1].contains(QStringLiteral("Orientation")));
+  for (const char* label : {"Orientation : 2", "ColorMode", "Duplex", "paperBin", "paperSize", "printQuality",
+                            "Device", "Name"})
+    EXPECT_TRUE(pages[2].contains(QString::fromLatin1(label))) << label;
+}
+
+TEST_F(frmPRINTTest, PrinterPresetFollowsTheReport) {
+  DrawThreePageReport(*preview, state, QString());
+  for (bool portrait : {false, true}) {
+    state.ReportPortrait = portrait;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setCopyCount(4);
+    preview->PresetPrinter(printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    EXPECT_EQ(printer.fromPage(), 1);
+    EXPECT_EQ(printer.toPage(), 3);
+    EXPECT_EQ(printer.copyCount(), 1);
+  }
+}
+
+TEST_F(frmPRINTTest, APrintThatCannotBeWrittenTellsPrinterError) {
+  DrawThreePageReport(*preview, state, QString());
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QStringLiteral("/nonexistent-folder/x/report.pdf"));
+  preview->PrintOn(printer);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, QStringLiteral("Printer Error"));
+}
+
+TEST_F(frmPRINTTest, ShrinkingTheWindowSpringsBack) {
+  preview->resize(200, 100);
+  EXPECT_GE(preview->width(), 533);   // 8000 twips
+  EXPECT_GE(preview->height(), 367);  // 5500 twips
+}
+
+}  // namespace
+
+namespace {
+
+TEST(frmPRINTLoad, OnePreviewKeptByTheMainWindow) {
+  EnsureReportApp<QApplication>();
+  Module1 state;
+  auto* mainWindow = new QWidget;
+  auto* producer = new QWidget(mainWindow, Qt::Window);  // like the teams window
+  EXPECT_EQ(frmPRINT::Loaded(), nullptr);
+  frmPRINT* preview = frmPRINT::Load(state, producer);
+  EXPECT_EQ(frmPRINT::Loaded(), preview);
+  EXPECT_EQ(frmPRINT::Load(state, mainWindow), preview);
+  EXPECT_FALSE(preview->isVisible());  // loading does not show it
+  EXPECT_EQ(preview->parentWidget(), mainWindow);
+  delete producer;  // the producer's window closes: the preview stays
+  EXPECT_EQ(frmPRINT::Loaded(), preview);
+  preview->Show();
+  EXPECT_TRUE(preview->isVisible());
+  preview->close();  // closing unloads it
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmPRINT::Loaded(), nullptr);
+  delete mainWindow;
+}
+
+}  // namespace
