@@ -113,7 +113,7 @@ bool ReportDocument::PrintPages(QPagedPaintDevice& device, int first, int last, 
 }
 
 QImage ReportDocument::MakeLogo() {
-  // 175 x 43 pixels: a ball and the program's name, white on the black page header.
+  // 175 x 43 pixels: a ball and the product's name, white on the black page header.
   QImage logo(175, 43, QImage::Format_RGB32);
   logo.fill(Qt::black);
   QPainter p(&logo);
@@ -133,7 +133,7 @@ QImage ReportDocument::MakeLogo() {
   font.setBold(true);
   p.setFont(font);
   p.setPen(Qt::white);
-  p.drawText(QRectF(46, 0, 129, 43), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CourtStats"));
+  p.drawText(QRectF(46, 0, 129, 43), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KORVANE"));
   p.end();
   return logo;
 }
