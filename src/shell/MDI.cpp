@@ -413,14 +413,15 @@ void MDI::openCommandLineGame() {
       return;
     case OpenIn::ManualWindow:
     case OpenIn::LiveWindow:
-      state_.LiveGame.FileName = game.path;
-      break;
+      // The input windows' opener reads "INPUTTYPE" again and shows the live or manual window
+      // as for a game chosen on disk.
+      OpenGameForInput(game.path, false);
+      return;
     case OpenIn::ScoreCard:
+      // The score card's module shows it once the window is up.
       state_.ViewGame.FileName = game.path;
-      break;
+      return;
   }
-  // The live, manual and score-card windows show the game from here, each with its buttons,
-  // as their modules add them; without those windows the game only becomes the current one.
 }
 
 void MDI::MDIForm_Unload() {

@@ -300,24 +300,44 @@ TEST_F(MDITest, MissingGuideIsFoundMissingWithoutOpeningAnything) {
 TEST_F(MDITest, CommandLineGameBecomesTheGameOfItsWindow) {
   writeBytes(folder + "/live.GAM", "[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=0\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n2=09:58,SA,0-4\r\n");
   writeBytes(folder + "/card.GAM", "[DETAILS]\r\nVERSION=2.0\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n");
+  struct Opened {
+    QString path;
+    bool newGame = true;
+    int calls = 0;
+  };
+  auto start = [&](const QString& commandLine, Opened& opened) {
+    auto s = std::make_unique<Start>(folder, commandLine);
+    s->mdi->SetInputOpener([&opened](const QString& path, bool newGame) {
+      opened.path = path;
+      opened.newGame = newGame;
+      ++opened.calls;
+    });
+    EXPECT_TRUE(s->mdi->MDIForm_Load());
+    return s;
+  };
   {
-    Start s(folder, '"' + folder + "/live.GAM\"");
-    ASSERT_TRUE(s.mdi->MDIForm_Load());
-    EXPECT_EQ(s.state.LiveGame.FileName, folder + "/live.GAM");
-    EXPECT_TRUE(s.state.ViewGame.FileName.isEmpty());
+    Opened opened;
+    auto s = start('"' + folder + "/live.GAM\"", opened);
+    EXPECT_EQ(s->state.LiveGame.FileName, folder + "/live.GAM");
+    EXPECT_EQ(opened.calls, 1);
+    EXPECT_EQ(opened.path, folder + "/live.GAM");
+    EXPECT_FALSE(opened.newGame);
+    EXPECT_TRUE(s->state.ViewGame.FileName.isEmpty());
   }
   {
-    Start s(folder, folder + "/card.GAM");
-    ASSERT_TRUE(s.mdi->MDIForm_Load());
-    EXPECT_TRUE(s.state.LiveGame.FileName.isEmpty());
-    EXPECT_EQ(s.state.ViewGame.FileName, folder + "/card.GAM");
+    Opened opened;
+    auto s = start(folder + "/card.GAM", opened);
+    EXPECT_EQ(opened.calls, 0);
+    EXPECT_TRUE(s->state.LiveGame.FileName.isEmpty());
+    EXPECT_EQ(s->state.ViewGame.FileName, folder + "/card.GAM");
   }
   {
-    Start s(folder, folder + "/live.gam");
-    ASSERT_TRUE(s.mdi->MDIForm_Load());
-    EXPECT_TRUE(s.state.LiveGame.FileName.isEmpty());
-    EXPECT_TRUE(s.state.ViewGame.FileName.isEmpty());
-    EXPECT_TRUE(s.sink.messages.empty());
+    Opened opened;
+    auto s = start(folder + "/live.gam", opened);
+    EXPECT_EQ(opened.calls, 0);
+    EXPECT_TRUE(s->state.LiveGame.FileName.isEmpty());
+    EXPECT_TRUE(s->state.ViewGame.FileName.isEmpty());
+    EXPECT_TRUE(s->sink.messages.empty());
   }
 }
 
