@@ -1,9 +1,11 @@
 #include "frmEQUIPES.h"
 
+#include "RosterPrint.h"
 #include "Settings.h"
 #include "StringTable.h"
 #include "TextUtil.h"
 #include "UpDownBox.h"
+#include "frmPRINT.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -509,7 +511,18 @@ void frmEQUIPES::cmdEFFACER_Click() {
   txtJOUEURNOM->clear();
 }
 
-void frmEQUIPES::cmdPRINT_Click() {}
+void frmEQUIPES::cmdPRINT_Click() {
+  // What the window shows now, saved or not; unticked players are left off.
+  const RosterPrintTeam team{txtABB->text(), txtCATEGORIE->text(), txtNOMEQUIPE->text()};
+  std::vector<RosterPrintRow> rows;
+  for (int i = 0; i < lvwJOUEURS->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = lvwJOUEURS->topLevelItem(i);
+    if (item->checkState(colNumber) != Qt::Checked) continue;
+    rows.push_back({item->text(colNumber), item->text(colName), item->text(colPosition), item->text(colHeight),
+                    item->text(colWeight), item->text(colAge), item->text(colGrade)});
+  }
+  PrintRoster(*frmPRINT::Load(state_, this), state_, team, rows);
+}
 
 void frmEQUIPES::reportWriteFailure() {
   // The settings file could not be written: the edits stay in the window.

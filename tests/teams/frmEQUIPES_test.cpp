@@ -1,5 +1,6 @@
 #include "frmEQUIPES.h"
 #include "UpDownBox.h"
+#include "frmPRINT.h"
 #include "platform/ProfileStore.h"
 
 #include <QApplication>
@@ -362,6 +363,33 @@ TEST_F(TeamsWindowTest, FailedWriteIsReportedAndTheListKeepsItsEntries) {
   EXPECT_EQ(roster(), (QStringList{"5|Bo Park|Center||||"}));
   EXPECT_EQ(w.txtJOUEURNOM->text(), "Dee Fox");
   EXPECT_EQ(file(), lines({"[TEAM]", kLynx, "[1]", "5=0,Bo Park,,,,,"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The roster print takes the team fields and the ticked entries as the window shows them.
+TEST_F(TeamsWindowTest, PrintShowsTheTickedEntriesAsShown) {
+  seed(lines({"[TEAM]", kLynx, "[1]", "4=2,Ann Lee,6ft 8in,176lbs,17,Senior,", "5=0,Bo Park,,,,,", "23=9,Dee Fox,,,,,"}));
+  TestTeams& w = open();
+  select("LYNX - AAA ");
+  w.lvwJOUEURS->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+  w.txtNOMEQUIPE->setText(QStringLiteral("  Lynx College"));
+  w.cmdPRINT_Click();
+
+  frmPRINT* preview = frmPRINT::Loaded();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_EQ(state.ReportTitle, QStringLiteral("LYNX - AAA   Lynx College"));
+  EXPECT_EQ(state.ReportPageCount, 1);
+  QStringList numbers;
+  for (const QString& line : preview->Document().Picture1(0).Record())
+    if (line.startsWith(QStringLiteral("PrintText")) && line.contains(QStringLiteral(" C (532.5, ")))
+      numbers << line.section(u'"', 1, 1) + line.section(u',', 1, 1).section(u')', 0, 0);
+  EXPECT_EQ(numbers, (QStringList{"# 1560", "4 1950", "23 2340"}));
+  preview->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
