@@ -431,7 +431,7 @@ void MDI::MDIForm_Unload() {
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
       if (sub->widget() && sub->widget()->objectName() == name) sub->close();
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != this && w->objectName() == name && w->isVisible()) w->close();
+      if (w != this && w->objectName() == name) w->close();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "Settings.h"
 #include "StringTable.h"
 #include "ToolbarImages.h"
+#include "frmPRINT.h"
 #include "platform/ProfileStore.h"
 
 #include <QApplication>
@@ -248,6 +249,18 @@ TEST_F(MDITest, ClosingWritesTheLastFolders) {
   s.mdi->close();
   EXPECT_EQ(stored("LASTPATHGAME"), "/data/games");
   EXPECT_EQ(stored("LASTPATHBMP"), "/data/scans");
+}
+
+TEST_F(MDITest, ClosingClosesThePrintPreview) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  s.mdi->show();
+  frmPRINT* preview = frmPRINT::Load(s.state, s.mdi.get());
+  preview->show();
+  ASSERT_EQ(frmPRINT::Loaded(), preview);
+  s.mdi->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmPRINT::Loaded(), nullptr);
 }
 
 TEST_F(MDITest, HelpMenuOpensTheGuideAndTheWebPageOfTheLanguage) {
