@@ -1,5 +1,7 @@
 #include "frmEQUIPES.h"
 
+#include "CColorDialog.h"
+#include "Colour.h"
 #include "RosterPrint.h"
 #include "Settings.h"
 #include "StringTable.h"
@@ -9,7 +11,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QEvent>
@@ -27,8 +28,6 @@ constexpr qint32 kGrey = 0xC0C0C0;        // no team loaded
 constexpr qint32 kNoColour = 0x80C0FF;    // a team record without colour
 constexpr int kTwipsPerPixel = 15;
 
-QColor toQColor(qint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-qint32 fromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 // Rows of the roster list sort by number in the columns whose header marks them as numeric.
 class RosterItem : public QTreeWidgetItem {
@@ -283,8 +282,8 @@ int frmEQUIPES::selectedTeamId() const {
 void frmEQUIPES::setTeamColour(qint32 colour) {
   teamColour_ = colour;
   QPalette p = lvwJOUEURS->palette();
-  p.setColor(QPalette::Base, toQColor(colour));
-  p.setColor(QPalette::AlternateBase, toQColor(colour));
+  p.setColor(QPalette::Base, ToQColor(colour));
+  p.setColor(QPalette::AlternateBase, ToQColor(colour));
   lvwJOUEURS->setPalette(p);
 }
 
@@ -385,14 +384,28 @@ void frmEQUIPES::cmdEFFACEREQUIPE_Click() {
 }
 
 void frmEQUIPES::cmdCOUL_Click() {
-  const QColor c = QColorDialog::getColor(toQColor(teamColour_), this, QStringLiteral("Select the team color"));
-  oColorDlg_ColorChanged(c.isValid() ? fromQColor(c) : teamColour_);
+  oColorDlg = std::make_unique<CColorDialog>();
+  connect(oColorDlg.get(), &CColorDialog::ColorChanged, this, &frmEQUIPES::oColorDlg_ColorChanged);
+  connect(oColorDlg.get(), &CColorDialog::CustomColorsChanged, this, &frmEQUIPES::oColorDlg_CustomColorsChanged);
+  oColorDlg->Init(-1, QString(), 0, nullptr, 0);
+  oColorDlg->setInitialColor(teamColour_);
+  oColorDlg->setDialogTitle(QStringLiteral("Select the team color"));
+  oColorDlg->setDialogPosition(3);
+  oColorDlg->SetDialogPosition(x() * kTwipsPerPixel + 5000, y() * kTwipsPerPixel + 1000, 1);
+  oColorDlg->setFlags(CColorDialog::CC_FULLOPEN);
+  oColorDlg->sethwndOwner(this);
+  oColorDlg->setCustomColors(std::vector<qint32>(state_.CustomColours.begin(), state_.CustomColours.end()));
+  // The colour shown last, or after a cancel the starting colour again, arrives in PickedColour.
+  oColorDlg->Show(true);
+  oColorDlg.reset();
   setTeamColour(state_.PickedColour);
 }
 
 void frmEQUIPES::oColorDlg_ColorChanged(qint32 colour) { state_.PickedColour = colour; }
 
-void frmEQUIPES::oColorDlg_CustomColorsChanged(const std::array<qint32, 16>& colours) { state_.CustomColours = colours; }
+void frmEQUIPES::oColorDlg_CustomColorsChanged() {
+  if (oColorDlg) state_.CustomColours = oColorDlg->CustomColors();
+}
 
 void frmEQUIPES::Command1_Click() { close(); }
 

@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include <memory>
 #include <vector>
 
+class CColorDialog;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -47,7 +49,7 @@ class frmEQUIPES : public QDialog {
   void cmdEFFACEREQUIPE_Click();
   void cmdCOUL_Click();
   void oColorDlg_ColorChanged(qint32 colour);
-  void oColorDlg_CustomColorsChanged(const std::array<qint32, 16>& colours);
+  void oColorDlg_CustomColorsChanged();
   void Command1_Click();
   void LoadTeamPlayers();
   void lvwJOUEURS_Click();
@@ -95,6 +97,7 @@ class frmEQUIPES : public QDialog {
 
   Module1& state_;
   TeamStore store_;
+  std::unique_ptr<CColorDialog> oColorDlg;  // the colour picker while it is open
   qint32 teamColour_ = 0xC0C0C0;
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

@@ -1,19 +1,24 @@
 #include "frmEQUIPES.h"
+#include "Colour.h"
 #include "UpDownBox.h"
 #include "frmPRINT.h"
 #include "platform/ProfileStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -212,15 +217,51 @@ TEST_F(TeamsWindowTest, AddSaveAndDeleteTeams) {
   EXPECT_EQ(w.lstequipes->currentItem()->data(Qt::UserRole).toInt(), 3);
 }
 
-TEST_F(TeamsWindowTest, ColourChangeIsDiscardedBySelectingAnotherTeam) {
+TEST_F(TeamsWindowTest, ColourPickedInThePickerIsSavedOrDiscarded) {
   seed(lines({"[TEAM]", kLynx, kHawks}));
   TestTeams& w = open();
+  // The picker starts on the team colour; the user picks another, marks a custom colour, confirms.
+  auto pick = [&](const std::function<void(QColorDialog&)>& user) {
+    QTimer::singleShot(0, [user] {
+      auto* open = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(open, nullptr);
+      user(*open);
+    });
+    w.cmdCOUL_Click();
+  };
   select("LYNX - AAA ");
-  w.oColorDlg_ColorChanged(0x00FF00);
-  state.PickedColour = 0x00FF00;
+  qint32 start = -1;
+  QString title;
+  pick([&](QColorDialog& d) {
+    start = FromQColor(d.currentColor());
+    title = d.windowTitle();
+    QColorDialog::setCustomColor(2, QColor(0, 0, 255));
+    d.setCurrentColor(QColor(0, 255, 0));
+    d.accept();
+  });
+  EXPECT_EQ(start, 8438015);
+  EXPECT_EQ(title, "Select the team color");
+  EXPECT_EQ(w.TeamColour(), 0x00FF00);
+  EXPECT_EQ(state.CustomColours[2], 0xFF0000);
+
+  // Cancelled, the colour stays as it was.
+  pick([](QColorDialog& d) {
+    d.setCurrentColor(QColor(255, 0, 0));
+    d.reject();
+  });
+  EXPECT_EQ(w.TeamColour(), 0x00FF00);
+
+  // Not written until a save; another team selected first discards it.
+  EXPECT_EQ(file(), lines({"[TEAM]", kLynx, kHawks}));
   select("HAWKS - Junior");
   select("LYNX - AAA ");
   EXPECT_EQ(w.TeamColour(), 8438015);
+  pick([](QColorDialog& d) {
+    d.setCurrentColor(QColor(0, 255, 0));
+    d.accept();
+  });
+  w.cmdSAVEEQUIPE_Click();
+  EXPECT_EQ(file(), lines({"[TEAM]", "1=LYNX,AAA ,Basketball College ,U1----,U2----,2,4,5,5,2,65280,0", kHawks}));
 }
 
 TEST_F(TeamsWindowTest, RosterAddUpdateRemoveAndNumberClash) {
