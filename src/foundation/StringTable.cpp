@@ -37,3 +37,9 @@ const QHash<int, QString>& table() {
 }  // namespace
 
 QString LoadResString(int id) { return table().value(id); }
+
+std::optional<QString> FindResString(int id) {
+  const auto it = table().constFind(id);
+  if (it == table().constEnd()) return std::nullopt;
+  return *it;
+}

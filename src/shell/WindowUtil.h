@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class MessageSink;
+class QWidget;
+
+// Colours the stat and shot buttons of the live window (command buttons whose name begins
+// with "cmdBUT": cmdBUTA, cmdBUTFT, ...) and no other button.
+void SetStatButtonsColor(QWidget* liveWindow, qint32 colour);
+// The same on the loaded "frmLIVE"; nothing when the live window is not loaded.
+void SetStatButtonsColor(qint32 colour);
+
+// True when Qt offers somewhere to print: a printer, or its PDF writer, which counts as one.
+bool PrintDestinationAvailable();
+
+// Before printing: true when there is a print destination; otherwise tells the user
+// "No default printer installed." under "Printer Error" (fixed English texts) and returns
+// false. destinationAvailable and sink (nullptr: a message box) are replaced in tests.
+bool CheckDefaultPrinter(QWidget* parent = nullptr,
+                         const std::function<bool()>& destinationAvailable = PrintDestinationAvailable,
+                         MessageSink* sink = nullptr);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+struct Module1;
+
+// A question with three answers whose texts the caller chooses. The caller sets
+// QuestionTitle, QuestionText and QuestionButtons(0..2) of the shared state, shows the window
+// modally (Ask) and reads QuestionAnswer: 1, 2 or 3 for the first, second or third button.
+// Each question starts without an answer (0), and the window can be left only by one of its
+// buttons. The texts come from the caller already in the user's language; the window is not
+// localised.
+class frmQUESTION : public Form<QDialog> {
+  Q_OBJECT
+
+ public:
+  explicit frmQUESTION(Module1& state, QWidget* owner = nullptr);
+
+  // Shows the question modally, owned by owner, and returns the answer (also left in
+  // state.QuestionAnswer).
+  static int Ask(Module1& state, QWidget* owner);
+
+  void cmdBt_Click(int index);
+
+  QLabel* Label1 = nullptr;
+  std::array<QPushButton*, 3> cmdBt{};
+
+ public Q_SLOTS:
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Module1& state_;
+  bool answered_ = false;
+};
