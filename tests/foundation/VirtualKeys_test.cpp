@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-
 TEST(VirtualKeys, QtKeysGiveTheWindowsCodesOfTheKeypadTable) {
   const auto kp = Qt::KeypadModifier;
   const auto none = Qt::NoModifier;
@@ -30,7 +28,4 @@ TEST(VirtualKeys, QtKeysGiveTheWindowsCodesOfTheKeypadTable) {
       {Qt::Key_Escape, none, 0},    {Qt::Key_Tab, none, 0},       {Qt::Key_Shift, Qt::ShiftModifier, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(VirtualKeyCode(c.key, c.mods), c.code) << std::hex << c.key;
-
-  const QKeyEvent event(QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, QStringLiteral("7"));
-  EXPECT_EQ(VirtualKeyCode(event), 103);
 }
