@@ -4,6 +4,9 @@
 #include "Settings.h"
 #include "StringTable.h"
 #include "ToolbarImages.h"
+#include "WindowUtil.h"
+#include "frmCOULEURS.h"
+#include "frmConfiguration.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -249,9 +252,9 @@ void MDI::wireCommands() {
       {"stCLOSE", nullptr},         // closes the season window
       // Drop-down items.
       {"gEQUIPE", nullptr},         // teams and rosters
-      {"tbKEYPAD", nullptr},        // keypad settings
+      {"tbKEYPAD", &MDI::tbKEYPAD_Click},
       {"tbVOICE", nullptr},         // never shown
-      {"tbTERRAIN", nullptr},       // colour and user-statistic settings
+      {"tbTERRAIN", &MDI::tbTERRAIN_Click},
       {"tbLANGUE", &MDI::tbLANGUE_Click},
       {"blankPRINT", nullptr},      // input forms filled with the open game's rosters
       {"viergePRINT", nullptr},     // blank input forms
@@ -345,8 +348,13 @@ void MDI::localise() {
   }
 }
 
-void MDI::PaintZoneMaps() {
-  // The court pictures and their painting come with the court zone maps.
+void MDI::PaintZoneMaps() { courts_.PaintZoneMaps(state_.ZoneColours); }
+
+void MDI::tbKEYPAD_Click() { frmConfiguration::ShowModal(state_, this, sink_); }
+
+void MDI::tbTERRAIN_Click() {
+  frmCOULEURS::ShowModal(state_, &courts_, this, sink_);
+  SetStatButtonsColor(state_.ButtonColour);  // only when the live window is loaded
 }
 
 void MDI::showBackground() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CourtPictures.h"
 #include "MessageSink.h"
 #include "Module1.h"
 #include "SingleInstance.h"
@@ -71,6 +72,8 @@ class MDI : public QMainWindow {
 
   // Paints the zone colours into the hidden court pictures the live and season windows copy.
   void PaintZoneMaps();
+  // The hidden court pictures: CourtORIG(0..1), picJoueurORIG(0..1) and the zone map picZoneCoul.
+  CourtPictures& courts() { return courts_; }
 
   QMdiArea* mdiArea() const { return mdiArea_; }
   // The picture behind the child windows: logo.jpg from the program folder, or our own.
@@ -106,6 +109,8 @@ class MDI : public QMainWindow {
   void LIVEKpad_Click();
   void LIVEMouse_Click();
   void tbLANGUE_Click();
+  void tbKEYPAD_Click();
+  void tbTERRAIN_Click();
   void AidHELP_Click();
   void AidWEB_Click();
 
@@ -114,6 +119,7 @@ class MDI : public QMainWindow {
   QMdiArea* mdiArea_ = nullptr;
   QToolBar* toolbar_ = nullptr;
   QLabel* picAlt_ = nullptr;
+  CourtPictures courts_;
   QHash<QString, QAction*> buttons_;
   QHash<QString, QAction*> items_;
   QHash<QString, Command> commands_;
