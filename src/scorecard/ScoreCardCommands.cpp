@@ -1,6 +1,8 @@
 #include "ScoreCardCommands.h"
 
 #include "MDI.h"
+#include "frmPRINT.h"
+#include "report/GameReport.h"
 
 #include "foundation/GameFormat.h"
 #include "foundation/StringTable.h"
@@ -66,6 +68,9 @@ frmVIEW* ScoreCardCommands::showWindow() {
   if (view_) return view_;
   Module1& m = mdi_.state();
   view_ = new frmVIEW(m, reader_, sink);
+  view_->RapportDePartie = [&m, v = view_.data()] {
+    scorecard::GameReport(v->card(), m, *frmPRINT::Load(m, v)).RapportDePartie();
+  };
   QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(view_);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->showMaximized();

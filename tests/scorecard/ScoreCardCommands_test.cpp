@@ -1,8 +1,10 @@
 #include "Fixture.h"
 #include "MDI.h"
 #include "ScoreCardCommands.h"
+#include "frmPRINT.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -165,4 +167,25 @@ TEST(ScoreCardCommands, ViewSwitchesAndReloadIntervals) {
   EXPECT_FALSE(v->TimerCoach.isActive());
   EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), 18);
   EXPECT_EQ(w.reader.loads, loads + 1);
+}
+
+TEST(ScoreCardCommands, PrintShowsTheGameReportInThePreview) {
+  Main w;
+  w.chosen = w.game("GOOD.GAM");
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  ASSERT_NE(w.commands->window(), nullptr);
+  w.mdi->Toolbar_ButtonClick("vwPRINT");
+  frmPRINT* preview = frmPRINT::Loaded();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_EQ(w.state.ReportPageCount, 1);
+  EXPECT_FALSE(w.state.ReportPortrait);
+  EXPECT_TRUE(preview->Picture1(0).Record().contains(R"(PrintText "VIS-  -Vs-  HOM-" L (3000, 495) bold -1 colour &HFFFFFF size 16)"));
+  EXPECT_EQ(preview->findChild<QLabel*>("lblpage")->text(), "Page 1/1");
+  delete preview;
+
+  // Without a game the key does nothing.
+  w.mdi->Toolbar_ButtonClick("VwCLOSE");
+  w.mdi->Toolbar_ButtonClick("vwPRINT");
+  EXPECT_EQ(frmPRINT::Loaded(), nullptr);
 }
