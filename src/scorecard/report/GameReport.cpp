@@ -595,11 +595,9 @@ void GameReport::RapportDePartie() {
   state_.ReportTitle.clear();
   preview_.Show();
   preview_.dostart();
-  cursor = Cursor();
+  cursor = Cursor();  // the tables start at 425 on page 1
   ReportPageHeader(0, kScale);
   DrawFirstPage();
-  cursor.y = 425;
-  cursor.page = 0;
   TotalTable();
   PlayerSummaries();
   LineSummaries();
