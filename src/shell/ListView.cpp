@@ -44,6 +44,11 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
   connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { keys_.clear(); });
 }
 
+ListView::~ListView() {
+  // The rows go with the model after this object's members: stop following them first.
+  disconnect(model(), nullptr, this, nullptr);
+}
+
 int ListView::AddColumn(const QString& text, const QString& tag, int width, Qt::Alignment alignment) {
   const int column = columnCount() + 1;
   setColumnCount(column);

@@ -17,6 +17,7 @@ class ListView : public QTreeWidget {
 
  public:
   explicit ListView(QWidget* parent = nullptr);
+  ~ListView() override;
 
   // Adds a column at the end and returns its number. tag holds the header's text id (read by
   // ApplyLanguage) and, with a capital "T", marks a column sorted as text. width in pixels.

@@ -50,6 +50,7 @@ frmABOUT::frmABOUT(Module1& state, QWidget* owner)
   setModal(true);
 
   auto* pictures = new QHBoxLayout;
+  pictures->addStretch();
   for (int i = 0; i < 3; ++i) {
     Picture1[i] = new QLabel(this);
     Picture1[i]->setObjectName(QStringLiteral("Picture1"));
@@ -58,6 +59,7 @@ frmABOUT::frmABOUT(Module1& state, QWidget* owner)
     Picture1[i]->setPixmap(AboutLogo(i));
     pictures->addWidget(Picture1[i]);
   }
+  pictures->addStretch();
 
   Label1 = new QLabel(ProductMakers(), this);
   Label1->setObjectName(QStringLiteral("Label1"));

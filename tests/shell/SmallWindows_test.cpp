@@ -1,0 +1,222 @@
+#include "Form.h"
+#include "FormRegistry.h"
+#include "MessageSink.h"
+#include "Module1.h"
+#include "ShellOpen.h"
+#include "WindowUtil.h"
+#include "frmABOUT.h"
+#include "frmQUESTION.h"
+#include "frmWAIT.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFrench = 4000;
+
+class SmallWindowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "shell_SmallWindows_test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    state.UserStatLabels = {QStringLiteral("U1----"), QStringLiteral("U2----")};
+    state.QuestionTitle = QStringLiteral("KORVANE - Warning");
+    state.QuestionText = QStringLiteral("ADD new values to existing ones or REPLACE existing values.");
+    state.QuestionButtons = {QStringLiteral("ADD"), QStringLiteral("REPLACE"), QStringLiteral("Cancel")};
+  }
+  void TearDown() override {
+    for (QWidget* w : LoadedForms()) delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  Module1 state;
+};
+
+TEST_F(SmallWindowsTest, QuestionShowsTheCallersTexts) {
+  auto* q = new frmQUESTION(state);
+  EXPECT_EQ(q->windowTitle(), state.QuestionTitle);
+  EXPECT_EQ(q->Label1->text(), state.QuestionText);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(q->cmdBt[i]->text(), state.QuestionButtons[i]);
+}
+
+TEST_F(SmallWindowsTest, EachButtonGivesItsAnswerAndClosesTheQuestion) {
+  for (int i = 0; i < 3; ++i) {
+    state.QuestionAnswer = 0;
+    auto* q = new frmQUESTION(state);
+    q->show();
+    q->cmdBt[i]->click();
+    EXPECT_EQ(state.QuestionAnswer, i + 1);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmQUESTION")));
+    settle();
+  }
+}
+
+TEST_F(SmallWindowsTest, QuestionStartsWithoutAnAnswerAndIsLeftOnlyByAButton) {
+  state.QuestionAnswer = 2;  // the answer to an earlier question
+  auto* q = new frmQUESTION(state);
+  q->show();
+  EXPECT_EQ(state.QuestionAnswer, 0);
+
+  EXPECT_FALSE(q->close());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(q, &escape);
+  settle();
+  EXPECT_TRUE(q->isVisible());
+  EXPECT_TRUE(IsFormLoaded(QStringLiteral("frmQUESTION")));
+  EXPECT_EQ(state.QuestionAnswer, 0);
+
+  q->cmdBt[1]->click();
+  EXPECT_EQ(state.QuestionAnswer, 2);
+  EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmQUESTION")));
+}
+
+TEST_F(SmallWindowsTest, AskWaitsForTheAnswer) {
+  QTimer::singleShot(0, [] {
+    auto* q = qobject_cast<frmQUESTION*>(QApplication::activeModalWidget());
+    ASSERT_NE(q, nullptr);
+    q->cmdBt[2]->click();
+  });
+  EXPECT_EQ(frmQUESTION::Ask(state, nullptr), 3);
+  EXPECT_EQ(state.QuestionAnswer, 3);
+}
+
+TEST_F(SmallWindowsTest, WaitWindowCaptionAndMessagesInBothLanguages) {
+  const struct {
+    int offset;
+    const char* caption;
+    const char* message;
+  } cases[] = {
+      {0, "One moment please...", "Loading the 12 Games Found..."},
+      {kFrench, "Un moment s'il vous plaît...", "Chargement des 12 parties trouvées..."},
+  };
+  for (const auto& c : cases) {
+    state.LanguageOffset = static_cast<qint16>(c.offset);
+    auto* wait = new frmWAIT(state);
+    EXPECT_EQ(wait->windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(wait->lblMESSAGE->text(), QStringLiteral("Message"));
+    wait->SetMessageId(1374, 12);
+    EXPECT_EQ(wait->lblMESSAGE->text(), QString::fromUtf8(c.message));
+    wait->close();
+    settle();
+  }
+}
+
+TEST_F(SmallWindowsTest, WaitWindowProgress) {
+  auto* wait = new frmWAIT(state);
+  wait->show();
+  wait->SetSteps(2);
+  wait->Step();
+  EXPECT_EQ(wait->PBar->value(), 1);
+  wait->Step();
+  wait->Step();
+  EXPECT_EQ(wait->PBar->value(), 2);
+}
+
+TEST_F(SmallWindowsTest, WaitWindowTakesTheFocusBack) {
+  auto* wait = new frmWAIT(state);
+  wait->show();
+  wait->activateWindow();
+  settle();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  for (int i = 0; i < 5; ++i) settle();
+  EXPECT_TRUE(wait->isActiveWindow());
+}
+
+TEST_F(SmallWindowsTest, AboutBoxInBothLanguages) {
+  QList<QUrl> opened;
+  const UrlOpener previous = SetUrlOpener([&](const QUrl& url) {
+    opened.append(url);
+    return true;
+  });
+  for (int offset : {0, kFrench}) {
+    state.LanguageOffset = static_cast<qint16>(offset);
+    auto* about = new frmABOUT(state);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("KORVANE Basketball v2.10"));
+    EXPECT_EQ(about->Command1->text(), offset ? QStringLiteral("Fermer") : QStringLiteral("Close"));
+    EXPECT_TRUE(about->Picture1[0]->isVisibleTo(about));
+    EXPECT_FALSE(about->Picture1[1]->isVisibleTo(about));
+    EXPECT_FALSE(about->Picture1[2]->isVisibleTo(about));
+    about->show();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(about->Label2, &press);
+    QApplication::sendEvent(about->Label2, &release);
+    about->Command1->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmABOUT")));
+    settle();
+  }
+  SetUrlOpener(previous);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_TRUE(opened[0].toString().contains(QStringLiteral("/en/")));
+  EXPECT_TRUE(opened[1].toString().contains(QStringLiteral("/fr/")));
+}
+
+TEST_F(SmallWindowsTest, LoadedWindowsByExactName) {
+  EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmLIVE")));
+  auto* live = new Form<QWidget>(QStringLiteral("frmLIVE"));
+  auto* view = new Form<QWidget>(QStringLiteral("frmVIEW"));
+  EXPECT_TRUE(IsFormLoaded(QStringLiteral("frmLIVE")));
+  EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmlive")));
+  EXPECT_EQ(LoadedForms(), (QList<QWidget*>{live, view}));
+  live->show();
+  live->close();
+  EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmLIVE")));
+  EXPECT_TRUE(IsFormLoaded(QStringLiteral("frmVIEW")));
+  settle();
+  delete view;
+  EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmVIEW")));
+}
+
+TEST_F(SmallWindowsTest, StatButtonsColourReachesOnlyTheStatButtons) {
+  SetStatButtonsColor(0x0000FF);  // no live window: nothing happens
+  auto* live = new Form<QWidget>(QStringLiteral("frmLIVE"));
+  QList<QPushButton*> stat, other;
+  for (const char* name : {"cmdBUTA", "cmdBUTFT", "cmdBUTFT", "cmdBUTU2"}) {
+    stat << new QPushButton(live);
+    stat.last()->setObjectName(QString::fromLatin1(name));
+  }
+  for (const char* name : {"cmdSTART", "cmdJERSEY", "cmdOUTALL", "cmdBU"}) {
+    other << new QPushButton(live);
+    other.last()->setObjectName(QString::fromLatin1(name));
+  }
+  const QColor before = other[0]->palette().color(QPalette::Button);
+  SetStatButtonsColor(0x0000FF);
+  for (QPushButton* b : stat) EXPECT_EQ(b->palette().color(QPalette::Button), QColor(255, 0, 0));
+  for (QPushButton* b : other) EXPECT_EQ(b->palette().color(QPalette::Button), before);
+}
+
+TEST_F(SmallWindowsTest, NoPrintDestinationIsToldOnce) {
+  CollectingSink sink;
+  EXPECT_FALSE(CheckDefaultPrinter(nullptr, [] { return false; }, &sink));
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, QStringLiteral("Printer Error"));
+  EXPECT_EQ(sink.messages[0].text, QStringLiteral("No default printer installed."));
+
+  sink.messages.clear();
+  EXPECT_TRUE(CheckDefaultPrinter(nullptr, [] { return true; }, &sink));
+  EXPECT_TRUE(sink.messages.empty());
+  // The PDF writer counts as a destination.
+  EXPECT_TRUE(PrintDestinationAvailable());
+}
+
+}  // namespace
