@@ -1,16 +1,19 @@
 #include "MDI.h"
 
+#include "ApplyLanguage.h"
 #include "FirstRun.h"
+#include "FormRegistry.h"
 #include "Settings.h"
+#include "ShellOpen.h"
 #include "StringTable.h"
 #include "ToolbarImages.h"
 #include "WindowUtil.h"
+#include "frmABOUT.h"
 #include "frmCOULEURS.h"
 #include "frmConfiguration.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -19,7 +22,6 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -148,17 +150,12 @@ class BoxSink : public MessageSink {
   QWidget* owner_;
 };
 
-long OpenWithDesktop(const QString& file, const QString&) {
-  const QUrl url = file.contains(QLatin1String("://")) ? QUrl(file) : QUrl::fromLocalFile(file);
-  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return 2;
-  return QDesktopServices::openUrl(url) ? 42 : 31;
-}
-
 }  // namespace
 
 MDI::MDI(Module1& state, const QString& commandLine, QWidget* parent)
-    : QMainWindow(parent), state_(state), commandLine_(commandLine), openDocument_(&OpenWithDesktop) {
-  setObjectName(QStringLiteral("MDI"));
+    : Form<QMainWindow>(QStringLiteral("MDI"), parent), state_(state), commandLine_(commandLine) {
+  // The program keeps its main window for the whole run; closing it ends the program.
+  setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(Caption());
   mdiArea_ = new BackgroundArea(this);
   mdiArea_->setObjectName(QStringLiteral("MDIClient"));
@@ -275,7 +272,7 @@ void MDI::wireCommands() {
       {"stRAPLIGNE", nullptr},
       {"AidHELP", &MDI::AidHELP_Click},
       {"AidWEB", &MDI::AidWEB_Click},
-      {"AidABOUT", nullptr},        // about window
+      {"AidABOUT", &MDI::AidABOUT_Click},
   };
   for (const auto& [key, command] : table) commands_.insert(QString::fromLatin1(key), command);
 }
@@ -336,17 +333,7 @@ const QStringList& MDI::SeasonSet() {
   return keys;
 }
 
-void MDI::localise() {
-  const int offset = state_.LanguageOffset;
-  for (QAction* a : std::as_const(buttons_)) {
-    const int id = a->property("Description").toInt();
-    if (id > 1000) a->setToolTip(Tr(id, offset));
-  }
-  for (QAction* a : std::as_const(items_)) {
-    const int id = a->property("Tag").toInt();
-    if (id > 1000) a->setText(Tr(id, offset));
-  }
-}
+void MDI::localise() { ApplyLanguage(this, state_); }
 
 void MDI::PaintZoneMaps() { courts_.PaintZoneMaps(state_.ZoneColours); }
 
@@ -447,6 +434,7 @@ void MDI::closeEvent(QCloseEvent* event) {
   if (loaded_) MDIForm_Unload();
   loaded_ = false;
   event->accept();
+  Form<QMainWindow>::closeEvent(event);
 }
 
 void MDI::LIVEKpad_Click() {
@@ -462,12 +450,22 @@ void MDI::LIVEMouse_Click() {
 
 void MDI::tbLANGUE_Click() {
   SwitchLanguage(state_, writeSink());
-  localise();
+  // Every loaded window, this one included, takes the new language, except the season window,
+  // which is closed instead and localised anew when it opens again.
+  QWidget* season = nullptr;
+  for (QWidget* window : LoadedForms()) {
+    if (window->objectName() == QLatin1String("frmSTATS")) {
+      season = window;
+    } else {
+      ApplyLanguage(window, state_);
+    }
+  }
+  if (season) season->close();
 }
 
 void MDI::AidHELP_Click() {
-  const long result = openDocument_(state_.ProgramFolder + QStringLiteral("/guide.pdf"), QString());
-  if (result != 2) return;
+  const long result = ShellOpen(state_.ProgramFolder + QStringLiteral("/guide.pdf"), QString());
+  if (result != kShellFileNotFound) return;
   if (state_.LanguageOffset == 4000) {
     message(QStringLiteral("Erreur"),
             QStringLiteral("Le guide d'usager est introuvable, vous pouvez le télécharger sur le site web de KORVANE"),
@@ -478,4 +476,6 @@ void MDI::AidHELP_Click() {
   }
 }
 
-void MDI::AidWEB_Click() { openDocument_(WebPageAddress(state_.LanguageOffset), QString()); }
+void MDI::AidWEB_Click() { ShellOpen(WebPageAddress(state_.LanguageOffset), QString()); }
+
+void MDI::AidABOUT_Click() { frmABOUT::ShowModal(state_, this); }

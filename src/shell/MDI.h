@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CourtPictures.h"
+#include "Form.h"
 #include "MessageSink.h"
 #include "Module1.h"
 #include "SingleInstance.h"
@@ -22,7 +23,7 @@ class QLabel;
 // menu bar; every button and drop-down item has a key, and Toolbar_ButtonClick runs the command
 // of a key. MDIForm_Load reads the settings and opens a game named on the command line;
 // closing the window (MDIForm_Unload) saves the last folders and ends the program.
-class MDI : public QMainWindow {
+class MDI : public Form<QMainWindow> {
   Q_OBJECT
 
  public:
@@ -66,8 +67,8 @@ class MDI : public QMainWindow {
   static const QStringList& ScoreCardSet();
   static const QStringList& SeasonSet();
 
-  // Puts the current language's texts on the window: the toolbar's tooltips and drop-down items.
-  // The caption is the same in both languages.
+  // Puts the current language's texts on the window (ApplyLanguage): the toolbar's tooltips and
+  // drop-down items. The caption is the same in both languages.
   void localise();
 
   // Paints the zone colours into the hidden court pictures the live and season windows copy.
@@ -85,10 +86,6 @@ class MDI : public QMainWindow {
 
   // Where messages go; nullptr (the default) shows message boxes. Tests collect them.
   void setMessageSink(MessageSink* sink) { sink_ = sink; }
-  // Opens a document or web address; returns 2 when a local file does not exist, above 32 on
-  // success. Replaced in tests.
-  using DocumentOpener = std::function<long(const QString& file, const QString& parameters)>;
-  void setDocumentOpener(DocumentOpener opener) { openDocument_ = std::move(opener); }
 
   static QString Caption() { return QStringLiteral("KORVANE Basketball v2.10"); }
 
@@ -113,6 +110,7 @@ class MDI : public QMainWindow {
   void tbTERRAIN_Click();
   void AidHELP_Click();
   void AidWEB_Click();
+  void AidABOUT_Click();
 
   Module1& state_;
   QString commandLine_;
@@ -127,7 +125,6 @@ class MDI : public QMainWindow {
   std::unique_ptr<SingleInstance> instance_;
   MessageSink* sink_ = nullptr;
   std::unique_ptr<MessageSink> boxSink_;
-  DocumentOpener openDocument_;
   InputOpener inputOpener_;
   bool loaded_ = false;
 };

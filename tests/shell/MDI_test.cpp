@@ -1,7 +1,11 @@
+#include "Controls.h"
 #include "Fonts.h"
+#include "Form.h"
+#include "FormRegistry.h"
 #include "MDI.h"
 #include "Settings.h"
 #include "StringTable.h"
+#include "ShellOpen.h"
 #include "ToolbarImages.h"
 #include "frmPRINT.h"
 #include "platform/ProfileStore.h"
@@ -11,9 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -212,6 +218,23 @@ TEST_F(MDITest, LanguageItemSwitchesTheTextsAndIsSaved) {
   EXPECT_EQ(mdi.MenuItem("tbLANGUE")->text(), QString::fromUtf8("Français"));
   EXPECT_EQ(mdi.Button("LIVE")->toolTip(), "Input Game Statistics (Live or Manual Mode)");
 
+  // Every other loaded window takes the language too; the season window is closed instead.
+  auto* other = new Form<QWidget>(QStringLiteral("frmOTHER"));
+  auto* label = new QLabel(other);
+  SetTag(label, QStringLiteral("1045"));
+  auto* season = new Form<QWidget>(QStringLiteral("frmSTATS"));
+  auto* seasonLabel = new QLabel(QStringLiteral("as designed"), season);
+  SetTag(seasonLabel, QStringLiteral("1045"));
+  mdi.MenuItem("tbLANGUE")->trigger();
+  EXPECT_EQ(label->text(), Tr(1045, 4000));
+  EXPECT_EQ(seasonLabel->text(), "as designed");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(IsFormLoaded("frmSTATS"));
+  EXPECT_TRUE(IsFormLoaded("frmOTHER"));
+  mdi.MenuItem("tbLANGUE")->trigger();
+  EXPECT_EQ(label->text(), Tr(1045, 0));
+  delete other;
+
   // The next start reads the language back.
   mdi.MenuItem("tbLANGUE")->trigger();
   s.mdi.reset();
@@ -266,15 +289,15 @@ TEST_F(MDITest, ClosingClosesThePrintPreview) {
 TEST_F(MDITest, HelpMenuOpensTheGuideAndTheWebPageOfTheLanguage) {
   Start s(folder);
   ASSERT_TRUE(s.mdi->MDIForm_Load());
-  QStringList opened;
-  long answer = 2;
-  s.mdi->setDocumentOpener([&](const QString& file, const QString&) {
-    opened << file;
-    return answer;
+  QList<QUrl> opened;
+  bool opens = true;
+  const UrlOpener previous = SetUrlOpener([&](const QUrl& url) {
+    opened << url;
+    return opens;
   });
 
-  s.mdi->MenuItem("AidHELP")->trigger();  // no guide.pdf
-  ASSERT_EQ(opened, QStringList{folder + "/guide.pdf"});
+  s.mdi->MenuItem("AidHELP")->trigger();  // no guide.pdf: nothing is opened
+  EXPECT_TRUE(opened.isEmpty());
   ASSERT_EQ(s.sink.messages.size(), 1u);
   EXPECT_EQ(s.sink.messages[0].title, "Error");
   EXPECT_EQ(s.sink.messages[0].text, "User guide not found, you can download it from the KORVANE web site");
@@ -286,28 +309,42 @@ TEST_F(MDITest, HelpMenuOpensTheGuideAndTheWebPageOfTheLanguage) {
   EXPECT_EQ(s.sink.messages[1].text,
             QString::fromUtf8("Le guide d'usager est introuvable, vous pouvez le télécharger sur le site web de KORVANE"));
 
-  answer = 42;  // opened: no message
+  writeBytes(folder + "/guide.pdf", "%PDF-1.4\n");
   s.mdi->MenuItem("AidHELP")->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder + "/guide.pdf"));
   EXPECT_EQ(s.sink.messages.size(), 2u);
 
   opened.clear();
-  answer = 31;  // a failure to open the page is not reported
+  opens = false;  // a failure to open the page is not reported
   s.mdi->MenuItem("AidWEB")->trigger();
   s.mdi->MenuItem("tbLANGUE")->trigger();
   s.mdi->MenuItem("AidWEB")->trigger();
+  SetUrlOpener(previous);
   ASSERT_EQ(opened.size(), 2);
-  EXPECT_EQ(opened[0], WebPageAddress(4000));
-  EXPECT_EQ(opened[1], WebPageAddress(0));
+  EXPECT_EQ(opened[0], QUrl(WebPageAddress(4000)));
+  EXPECT_EQ(opened[1], QUrl(WebPageAddress(0)));
   EXPECT_NE(opened[0], opened[1]);
   EXPECT_EQ(s.sink.messages.size(), 2u);
 }
 
-TEST_F(MDITest, MissingGuideIsFoundMissingWithoutOpeningAnything) {
+TEST_F(MDITest, AboutItemShowsTheAboutBoxOverTheMainWindow) {
   Start s(folder);
   ASSERT_TRUE(s.mdi->MDIForm_Load());
-  s.mdi->MenuItem("AidHELP")->trigger();  // the real opener: no guide.pdf in the folder
-  ASSERT_EQ(s.sink.messages.size(), 1u);
-  EXPECT_EQ(s.sink.messages[0].title, "Error");
+  s.mdi->show();
+  QString shown;
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      shown = box->objectName();
+      owner = box->parentWidget();
+      box->close();
+    }
+  });
+  s.mdi->MenuItem("AidABOUT")->trigger();
+  EXPECT_EQ(shown, "frmABOUT");
+  EXPECT_EQ(owner, s.mdi.get());
+  EXPECT_FALSE(IsFormLoaded("frmABOUT"));
 }
 
 TEST_F(MDITest, CommandLineGameBecomesTheGameOfItsWindow) {
