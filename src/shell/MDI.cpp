@@ -1,11 +1,13 @@
 #include "MDI.h"
 
 #include "ApplyLanguage.h"
+#include "Colour.h"
 #include "FirstRun.h"
 #include "FormRegistry.h"
 #include "Settings.h"
 #include "ShellOpen.h"
 #include "StringTable.h"
+#include "TextUtil.h"
 #include "ToolbarImages.h"
 #include "WindowUtil.h"
 #include "frmABOUT.h"
@@ -336,6 +338,13 @@ const QStringList& MDI::SeasonSet() {
 void MDI::localise() { ApplyLanguage(this, state_); }
 
 void MDI::PaintZoneMaps() { courts_.PaintZoneMaps(state_.ZoneColours); }
+
+void MDI::CourtORIG_MouseDown(int index, double x, double y) {
+  if (index < 0 || index > 1) return;
+  // A pixel off the picture reads -1, as the system's pixel reader reports it.
+  const qint32 colour = PixelColour(courts_.CourtORIG(index), ToInt32(x), ToInt32(y));
+  setWindowTitle(QString::number(colour) + QStringLiteral(" - ") + NumText(x) + QLatin1Char(' ') + NumText(y));
+}
 
 void MDI::tbKEYPAD_Click() { frmConfiguration::ShowModal(state_, this, sink_); }
 

@@ -73,6 +73,9 @@ class MDI : public Form<QMainWindow> {
 
   // Paints the zone colours into the hidden court pictures the live and season windows copy.
   void PaintZoneMaps();
+  // A press on a hidden court picture, at (x, y) in its pixels: the caption shows the pixel's
+  // colour and the position ("9092558 - 40 120") until the next press. A developer's readout.
+  void CourtORIG_MouseDown(int index, double x, double y);
   // The hidden court pictures: CourtORIG(0..1), picJoueurORIG(0..1) and the zone map picZoneCoul.
   CourtPictures& courts() { return courts_; }
 

@@ -1,3 +1,4 @@
+#include "Colour.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "Form.h"
@@ -389,6 +390,25 @@ TEST_F(MDITest, CommandLineGameBecomesTheGameOfItsWindow) {
     EXPECT_TRUE(s->state.ViewGame.FileName.isEmpty());
     EXPECT_TRUE(s->sink.messages.empty());
   }
+}
+
+TEST_F(MDITest, PressOnACourtPictureShowsItsColourInTheCaption) {
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  MDI& mdi = *s.mdi;
+  const QImage& court = mdi.courts().CourtORIG(0);
+  ASSERT_EQ(PixelColour(court, 40, 120), 9092558);  // the two-point area, painted at start
+
+  mdi.CourtORIG_MouseDown(0, 40, 120);
+  EXPECT_EQ(mdi.windowTitle(), "9092558 - 40 120");
+  mdi.CourtORIG_MouseDown(0, 40.5, 119.5);  // halves go to the even neighbour: pixel (40, 120)
+  EXPECT_EQ(mdi.windowTitle(), "9092558 - 40.5 119.5");
+  mdi.CourtORIG_MouseDown(1, 2, 3);
+  EXPECT_EQ(mdi.windowTitle(), QString::number(PixelColour(mdi.courts().CourtORIG(1), 2, 3)) + " - 2 3");
+  mdi.CourtORIG_MouseDown(0, -5, 7);
+  EXPECT_EQ(mdi.windowTitle(), "-1 - -5 7");
+  mdi.MenuItem("tbLANGUE")->trigger();  // the language leaves the caption alone
+  EXPECT_EQ(mdi.windowTitle(), "-1 - -5 7");
 }
 
 TEST_F(MDITest, LogoInTheProgramFolderBecomesTheBackground) {
