@@ -1,6 +1,6 @@
 #include "ImageSurface.h"
 
-#include "WinColour.h"
+#include "Colour.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ReportPage.h"
 
-#include "WinColour.h"
+#include "Colour.h"
 #include "TextUtil.h"
 
 #include <QFontMetricsF>
