@@ -1,8 +1,10 @@
 #include "frmPRINT.h"
 
+#include "ApplyLanguage.h"
+#include "Controls.h"
 #include "MessageSink.h"
 #include "Module1.h"
-#include "StringTable.h"
+#include "WindowUtil.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -27,9 +29,6 @@ namespace {
 constexpr double kTwipsPerPixel = 15;
 // The band at the top that holds the buttons, the page label and the zoom slider.
 constexpr double kBand = 400;
-
-// stand-in until the shared check lands
-bool CheckDefaultPrinterStandIn(QWidget*) { return true; }
 
 int Px(double twips) { return qRound(twips / kTwipsPerPixel); }
 double Tw(int pixels) { return pixels * kTwipsPerPixel; }
@@ -60,8 +59,6 @@ class frmPRINT::PagePicture : public QWidget {
 
 namespace {
 
-frmPRINT* loaded = nullptr;
-
 // Printer errors in a box with the critical icon.
 class CriticalBox : public MessageSink {
  public:
@@ -78,10 +75,10 @@ class CriticalBox : public MessageSink {
 
 }  // namespace
 
-frmPRINT* frmPRINT::Loaded() { return loaded; }
+frmPRINT* frmPRINT::Loaded() { return dynamic_cast<frmPRINT*>(FindForm(QStringLiteral("frmPRINT"))); }
 
 frmPRINT* frmPRINT::Load(Module1& state, QWidget* owner) {
-  if (loaded) return loaded;
+  if (frmPRINT* loaded = Loaded()) return loaded;
   // Owned by the main window, so that closing the producer's own window leaves the preview.
   QWidget* top = owner;
   while (top && top->parentWidget()) top = top->parentWidget();
@@ -89,18 +86,18 @@ frmPRINT* frmPRINT::Load(Module1& state, QWidget* owner) {
 }
 
 frmPRINT::frmPRINT(Module1& state, QWidget* owner)
-    : QWidget(owner, Qt::Window), state_(state), boxSink_(std::make_unique<CriticalBox>(this)), document_(state) {
-  if (!loaded) loaded = this;
-  setObjectName(QStringLiteral("frmPRINT"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setProperty("Tag", QStringLiteral("1310"));
+    : Form<QWidget>(QStringLiteral("frmPRINT"), owner),
+      state_(state),
+      boxSink_(std::make_unique<CriticalBox>(this)),
+      document_(state) {
+  setWindowFlags(Qt::Window);
+  SetTag(this, QStringLiteral("1310"));
 
   auto button = [this](const char* name, const QString& caption, const char* tag, int left, int width) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromLatin1(name));
-    if (tag) b->setProperty("Tag", QString::fromLatin1(tag));
+    if (tag) SetTag(b, QString::fromLatin1(tag));
     b->setGeometry(left, 2, width, Px(kBand) - 4);
-    b->setCursor(Qt::PointingHandCursor);
     return b;
   };
   Command1 = button("Command1", QStringLiteral("Imprimer"), "1311-0", 4, 90);
@@ -151,20 +148,10 @@ frmPRINT::frmPRINT(Module1& state, QWidget* owner)
   Form_Load();
 }
 
-frmPRINT::~frmPRINT() {
-  if (loaded == this) loaded = nullptr;
-}
-
-void frmPRINT::ApplyTexts() {
-  const int offset = state_.LanguageOffset;
-  setWindowTitle(Tr(1310, offset));
-  Command1->setText(Tr(1311, offset));
-  Command2->setText(Tr(1088, offset));
-  Command3->setText(Tr(1438, offset));
-}
+frmPRINT::~frmPRINT() = default;
 
 void frmPRINT::Form_Load() {
-  ApplyTexts();
+  ApplyLanguage(this, state_);
   // Smaller than 8000 x 5500 twips the window springs back to that size.
   setMinimumSize(Px(8000), Px(5500));
   resize(Px(14275), Px(10500));
@@ -330,7 +317,7 @@ void frmPRINT::PresetPrinter(QPrinter& printer) const {
 }
 
 void frmPRINT::Command1_Click() {
-  if (!CheckDefaultPrinterStandIn(this)) return;
+  if (!CheckDefaultPrinter(this)) return;
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   PresetPrinter(*printer_);
   QPrintDialog dialog(printer_.get(), this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Form.h"
 #include "ReportDocument.h"
 
 #include <QPixmap>
@@ -24,7 +25,7 @@ class QSlider;
 // One window at a time: a report producer takes it from Load() and follows the protocol. It is
 // a top-level window kept in front of the program's main window and closed with it. All
 // lengths of its design are twips, 15 to a screen pixel.
-class frmPRINT : public QWidget, public ReportPages {
+class frmPRINT : public Form<QWidget>, public ReportPages {
  public:
   frmPRINT(Module1& state, QWidget* owner = nullptr);
   ~frmPRINT() override;
@@ -75,7 +76,6 @@ class frmPRINT : public QWidget, public ReportPages {
 
  private:
   void Form_Load();
-  void ApplyTexts();
   void ShowPage();       // the page display: the current page at the slider's zoom
   void ShowPageLabel();  // lblpage
   void SetupScrollBars();

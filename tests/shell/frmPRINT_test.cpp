@@ -62,6 +62,20 @@ TEST_F(frmPRINTTest, LoadsWithItsSizeAndAFirstPageLabel) {
   EXPECT_EQ(Control<QPushButton>("Command1")->text(), QStringLiteral("Print"));
 }
 
+TEST_F(frmPRINTTest, FrenchTexts) {
+  Module1 french;
+  french.LanguageOffset = 4000;
+  frmPRINT w(french);
+  w.setAttribute(Qt::WA_DeleteOnClose, false);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Aperçu avant impression"));
+  const struct {
+    const char* button;
+    const char* text;
+  } buttons[] = {{"Command1", "Imprimer"}, {"Command2", "Fermer"}, {"Command3", "Titre"}, {"cmdNEXT", ">"}};
+  for (const auto& b : buttons)
+    EXPECT_EQ(w.findChild<QPushButton*>(QString::fromLatin1(b.button))->text(), QString::fromLatin1(b.text));
+}
+
 TEST_F(frmPRINTTest, ThreePageReportPagesBetweenItsEnds) {
   DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
   EXPECT_EQ(Label(), QStringLiteral("Page 1/3"));
