@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -230,6 +231,23 @@ TEST_F(frmPRINTTest, AllPagesAndTheTraceLinesOnTheLastPage) {
   for (const char* label : {"Orientation : 2", "ColorMode", "Duplex", "paperBin", "paperSize", "printQuality",
                             "Device", "Name"})
     EXPECT_TRUE(pages[2].contains(QString::fromLatin1(label))) << label;
+}
+
+TEST_F(frmPRINTTest, CancellingThePrinterDialogPrintsNothing) {
+  DrawThreePageReport(*preview, state, QString());
+  bool asked = false;
+  QTimer::singleShot(0, [&asked] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    asked = dialog->minPage() == 1 && dialog->maxPage() == 3 && dialog->fromPage() == 1 && dialog->toPage() == 3 &&
+            dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape &&
+            dialog->testOption(QAbstractPrintDialog::PrintToFile) &&
+            !dialog->testOption(QAbstractPrintDialog::PrintSelection);
+    dialog->reject();
+  });
+  Click("Command1");
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(frmPRINTTest, PrinterPresetFollowsTheReport) {
