@@ -6,6 +6,9 @@
 #include "Settings.h"
 #include "StringTable.h"
 #include "TextUtil.h"
+#include "ApplyLanguage.h"
+#include "Controls.h"
+#include "Localiser.h"
 #include "UpDownBox.h"
 #include "frmPRINT.h"
 
@@ -14,13 +17,11 @@
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -28,18 +29,6 @@ constexpr qint32 kGrey = 0xC0C0C0;        // no team loaded
 constexpr qint32 kNoColour = 0x80C0FF;    // a team record without colour
 constexpr int kTwipsPerPixel = 15;
 
-
-// Rows of the roster list sort by number in the columns whose header marks them as numeric.
-class RosterItem : public QTreeWidgetItem {
- public:
-  using QTreeWidgetItem::QTreeWidgetItem;
-  bool operator<(const QTreeWidgetItem& other) const override {
-    const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
-    const bool numeric = c == frmEQUIPES::colNumber || c == frmEQUIPES::colPosNum || c == frmEQUIPES::colAge;
-    if (numeric) return Val(text(c)) < Val(other.text(c));
-    return text(c) < other.text(c);
-  }
-};
 
 // The pictures of the colour and print buttons.
 QIcon ColourIcon() {
@@ -72,28 +61,21 @@ QIcon PrinterIcon() {
 
 }  // namespace
 
-namespace {
-frmEQUIPES* loaded = nullptr;  // the one instance while it is loaded
-}  // namespace
-
 frmEQUIPES::frmEQUIPES(Module1& state, QWidget* owner)
-    : QDialog(owner), state_(state), store_(state.Ini, state.ConfigPath()) {
-  setObjectName(QStringLiteral("frmEQUIPES"));
-  setAttribute(Qt::WA_DeleteOnClose);
+    : Form<QDialog>(QStringLiteral("frmEQUIPES"), owner), state_(state), store_(state.Ini, state.ConfigPath()) {
   setModal(false);
-  loaded = this;
+  SetTag(this, QStringLiteral("1048"));
   buildControls();
   Form_Load();
 }
 
-frmEQUIPES::~frmEQUIPES() {
-  if (loaded == this) loaded = nullptr;
-}
+frmEQUIPES::~frmEQUIPES() = default;
 
-frmEQUIPES* frmEQUIPES::Loaded() { return loaded; }
+frmEQUIPES* frmEQUIPES::Loaded() { return qobject_cast<frmEQUIPES*>(FindForm(QStringLiteral("frmEQUIPES"))); }
 
 frmEQUIPES* frmEQUIPES::Show(Module1& state, QWidget* owner) {
-  frmEQUIPES* w = loaded ? loaded : new frmEQUIPES(state, owner);
+  frmEQUIPES* w = Loaded();
+  if (!w) w = new frmEQUIPES(state, owner);
   w->show();
   w->raise();
   w->activateWindow();
@@ -102,112 +84,125 @@ frmEQUIPES* frmEQUIPES::Show(Module1& state, QWidget* owner) {
 
 void frmEQUIPES::buildControls() {
   setFixedSize(13965 / kTwipsPerPixel, 8670 / kTwipsPerPixel);
-  auto label = [this](int x, int y, int w) {
-    auto* l = new QLabel(this);
+  // Every control carries its design name; captions come from the text ids in the Tags.
+  auto named = [](QWidget* w, const char* name, const char* tag = nullptr) {
+    w->setObjectName(QString::fromLatin1(name));
+    if (tag) SetTag(w, QString::fromLatin1(tag));
+  };
+  auto label = [this, named](const char* name, const char* tag, const char* design, int x, int y, int w) {
+    auto* l = new QLabel(QString::fromUtf8(design), this);
+    named(l, name, tag);
     l->setGeometry(x, y, w, 16);
-    labels_.push_back(l);
     return l;
   };
-  auto edit = [this](int x, int y, int w, int maxLength, bool centred) {
+  auto edit = [this, named](const char* name, int x, int y, int w, int maxLength, bool centred) {
     auto* e = new QLineEdit(this);
+    named(e, name);
     e->setGeometry(x, y, w, 22);
     e->setMaxLength(maxLength);
     if (centred) e->setAlignment(Qt::AlignCenter);
     e->installEventFilter(this);
     return e;
   };
-  auto button = [this](int x, int y, int w, int h) {
-    auto* b = new QPushButton(this);
+  auto button = [this, named](const char* name, const char* tag, const char* design, int x, int y, int w, int h) {
+    auto* b = new QPushButton(QString::fromUtf8(design), this);
+    named(b, name, tag);
     b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
     return b;
   };
-  auto number = [this](int x, int y, int min, int max) {
+  auto number = [this, named](const char* name, int x, int y, int min, int max) {
     auto* n = new UpDownBox(min, max, this);
+    named(n, name);
     n->setGeometry(x, y, 64, 22);
     return n;
   };
 
   // Team list down the left edge, its buttons under it.
-  label(8, 8, 200);
+  label("Label1", "1156", "Team List", 8, 8, 200);
   lstequipes = new QListWidget(this);
+  named(lstequipes, "lstequipes");
   lstequipes->setGeometry(8, 26, 200, 484);
-  cmdAJOUTEREQUIPE = button(8, 516, 97, 26);
-  cmdEFFACEREQUIPE = button(111, 516, 97, 26);
+  cmdAJOUTEREQUIPE = button("cmdAJOUTEREQUIPE", "1162-1163", "Add", 8, 516, 97, 26);
+  cmdEFFACEREQUIPE = button("cmdEFFACEREQUIPE", "1081-1161", "Delete", 111, 516, 97, 26);
 
   // Team fields across the top.
-  label(224, 8, 84);
-  txtABB = edit(224, 26, 84, 7, false);
-  label(316, 8, 232);
-  txtNOMEQUIPE = edit(316, 26, 232, 30, false);
-  label(556, 8, 112);
-  txtCATEGORIE = edit(556, 26, 112, 12, false);
+  label("Label2", "1246", "Name", 224, 8, 84);
+  txtABB = edit("txtABB", 224, 26, 84, 7, false);
+  label("Label3", "1157", "Team Full Name", 316, 8, 232);
+  txtNOMEQUIPE = edit("txtNOMEQUIPE", 316, 26, 232, 30, false);
+  label("Label4", "1159", "Level", 556, 8, 112);
+  txtCATEGORIE = edit("txtCATEGORIE", 556, 26, 112, 12, false);
   // The check box's caption wraps onto two lines beside it; a click on it toggles the box.
   chkMAIN = new QCheckBox(this);
+  named(chkMAIN, "chkMAIN");
   chkMAIN->setGeometry(678, 26, 18, 22);
-  lblMAIN = new QLabel(this);
+  lblMAIN = label("lblMAIN", "1169", "MAIN Team for Input on Keypad", 698, 18, 128);
   lblMAIN->setGeometry(698, 18, 128, 38);
   lblMAIN->setWordWrap(true);
   lblMAIN->installEventFilter(this);
-  cmdCOUL = button(834, 8, 89, 26);
+  cmdCOUL = button("cmdCOUL", "1248-1168", "Color", 834, 8, 89, 26);
   cmdCOUL->setIcon(ColourIcon());
   cmdCOUL->setEnabled(false);
-  cmdPRINT = button(834, 40, 89, 26);
+  cmdPRINT = button("cmdPRINT", "1435-0", "Print", 834, 40, 89, 26);
   cmdPRINT->setIcon(PrinterIcon());
   cmdPRINT->setEnabled(false);
 
   // The five game parameters.
-  txtNBREPERIODE = number(224, 82, 1, 4);
-  txtDUREE = number(364, 82, 1, 60);
-  txtBONUS = number(504, 82, 0, 20);
-  txtPF = number(644, 82, 1, 20);
-  txtTF = number(784, 82, 1, 20);
-  for (int x : {224, 364, 504, 644, 784}) label(x, 64, 136);
+  txtNBREPERIODE = number("txtNBREPERIODE", 224, 82, 1, 4);
+  txtDUREE = number("txtDUREE", 364, 82, 1, 60);
+  txtBONUS = number("txtBONUS", 504, 82, 0, 20);
+  txtPF = number("txtPF", 644, 82, 1, 20);
+  txtTF = number("txtTF", 784, 82, 1, 20);
+  label("Label5", "1123", "Number of Periods", 224, 64, 136);
+  label("Label6", "1124", "Minutes per Period", 364, 64, 136);
+  label("Label7", "1125", "Bonus after...", 504, 64, 136);
+  label("Label8", "1126", "Maximum PF", 644, 64, 136);
+  label("Label9", "1127", "Maximum TF", 784, 64, 136);
 
-  // The roster.
-  label(224, 116, 300);
-  lvwJOUEURS = new QTreeWidget(this);
+  // The roster: number, name, position text, position code (hidden), height, weight, age,
+  // grade; the columns marked "T" sort as text, the others by value.
+  label("Label10", "1160", "Player's List", 224, 116, 300);
+  lvwJOUEURS = new ListView(this);
+  named(lvwJOUEURS, "lvwJOUEURS");
   lvwJOUEURS->setGeometry(224, 134, 699, 314);
-  lvwJOUEURS->setColumnCount(kColumns);
-  lvwJOUEURS->setRootIsDecorated(false);
-  lvwJOUEURS->setUniformRowHeights(true);
-  lvwJOUEURS->setAllColumnsShowFocus(true);
-  lvwJOUEURS->header()->setSectionsMovable(false);
-  lvwJOUEURS->header()->setSortIndicatorShown(false);
-  lvwJOUEURS->header()->setSectionsClickable(true);
-  const int widths[kColumns] = {44, 200, 90, 0, 80, 80, 50, 130};
-  for (int c = 0; c < kColumns; ++c) lvwJOUEURS->setColumnWidth(c, widths[c]);
+  lvwJOUEURS->SetCheckboxes(true);
+  lvwJOUEURS->SetSortOnHeaderClick(false);
+  const Qt::Alignment centred = Qt::AlignHCenter;
+  lvwJOUEURS->AddColumn(QStringLiteral("#"), QString(), 44);
+  lvwJOUEURS->AddColumn(QStringLiteral("Player Name"), QStringLiteral("1023T"), 200);
+  lvwJOUEURS->AddColumn(QStringLiteral("Position"), QStringLiteral("T"), 90, centred);
+  lvwJOUEURS->AddColumn(QStringLiteral("PosNum"), QString(), 0);
+  lvwJOUEURS->AddColumn(QStringLiteral("Height"), QStringLiteral("1320T"), 80, centred);
+  lvwJOUEURS->AddColumn(QStringLiteral("Weight"), QStringLiteral("1321T"), 80, centred);
+  lvwJOUEURS->AddColumn(QStringLiteral("Age"), QStringLiteral("1322"), 50, centred);
+  lvwJOUEURS->AddColumn(QStringLiteral("Grade"), QStringLiteral("1323T"), 130, centred);
   lvwJOUEURS->setColumnHidden(colPosNum, true);
-  const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-  for (int c : {colPosition, colHeight, colWeight, colAge, colGrade})
-    lvwJOUEURS->headerItem()->setTextAlignment(c, centred);
 
   // The entry boxes of one player.
   const int ly = 454, ey = 472;
-  label(224, ly, 64);
-  txtJOUEURNO = number(224, ey, 0, 99);
-  label(294, ly, 110);
+  label("Label11", nullptr, "#", 224, ly, 64);
+  txtJOUEURNO = number("txtJOUEURNO", 224, ey, 0, 99);
+  label("Label12", nullptr, "Position", 294, ly, 110);
   cmbPOSITION = new QComboBox(this);
+  named(cmbPOSITION, "cmbPOSITION");
   cmbPOSITION->setGeometry(294, ey, 110, 22);
-  label(410, ly, 200);
-  txtJOUEURNOM = edit(410, ey, 200, 28, false);
-  label(616, ly, 74);
-  txtGRANDEUR = edit(616, ey, 74, 8, true);
-  label(696, ly, 60);
-  txtPOIDS = edit(696, ey, 60, 6, true);
-  label(762, ly, 40);
-  txtAGE = edit(762, ey, 40, 2, true);
-  label(808, ly, 115);
-  txtGRADE = edit(808, ey, 115, 16, true);
-  cmdAJOUTERJOUEUR = button(224, 502, 150, 26);
-  cmdEFFACER = button(380, 502, 120, 26);
+  label("Label13", "1023", "Player Name", 410, ly, 200);
+  txtJOUEURNOM = edit("txtJOUEURNOM", 410, ey, 200, 28, false);
+  label("Label14", "1320", "Height", 616, ly, 74);
+  txtGRANDEUR = edit("txtGRANDEUR", 616, ey, 74, 8, true);
+  label("Label15", "1321", "Weight", 696, ly, 60);
+  txtPOIDS = edit("txtPOIDS", 696, ey, 60, 6, true);
+  label("Label16", "1322", "Age", 762, ly, 40);
+  txtAGE = edit("txtAGE", 762, ey, 40, 2, true);
+  label("Label17", "1323", "Grade", 808, ly, 115);
+  txtGRADE = edit("txtGRADE", 808, ey, 115, 16, true);
+  cmdAJOUTERJOUEUR = button("cmdAJOUTERJOUEUR", "1165-1166", "Add/Save", 224, 502, 150, 26);
+  cmdEFFACER = button("cmdEFFACER", "1081-1167", "Delete", 380, 502, 120, 26);
 
-  cmdSAVEEQUIPE = button(707, 542, 105, 28);
+  cmdSAVEEQUIPE = button("cmdSAVEEQUIPE", "1164-0", "Save", 707, 542, 105, 28);
   cmdSAVEEQUIPE->setEnabled(false);
-  Command1 = button(818, 542, 105, 28);
-
-  for (QPushButton* b : {cmdAJOUTEREQUIPE, cmdEFFACEREQUIPE, cmdSAVEEQUIPE, Command1, cmdCOUL, cmdPRINT,
-                         cmdAJOUTERJOUEUR, cmdEFFACER})
-    b->setAutoDefault(false);
+  Command1 = button("Command1", "1088-0", "Close", 818, 542, 105, 28);
 
   // Only a selected entry counts: the list taking the focus makes an entry current, not selected.
   connect(lstequipes, &QListWidget::itemSelectionChanged, this, [this] {
@@ -222,8 +217,7 @@ void frmEQUIPES::buildControls() {
   connect(cmdAJOUTERJOUEUR, &QPushButton::clicked, this, &frmEQUIPES::cmdAJOUTERJOUEUR_Click);
   connect(cmdEFFACER, &QPushButton::clicked, this, &frmEQUIPES::cmdEFFACER_Click);
   connect(lvwJOUEURS, &QTreeWidget::itemClicked, this, [this] { lvwJOUEURS_Click(); });
-  connect(lvwJOUEURS->header(), &QHeaderView::sectionClicked, this,
-          [this](int section) { lvwJOUEURS_ColumnClick(section + 1); });
+  connect(lvwJOUEURS, &ListView::ColumnClick, this, &frmEQUIPES::lvwJOUEURS_ColumnClick);
   connect(txtPOIDS, &QLineEdit::textChanged, this, [this](const QString& text) {
     // The weight box selects from the caret to the end while it is typed in.
     if (text.size() > 1) txtPOIDS->setSelection(txtPOIDS->cursorPosition(), 255);
@@ -232,45 +226,14 @@ void frmEQUIPES::buildControls() {
 
 void frmEQUIPES::Form_Load() {
   move(1000 / kTwipsPerPixel, 1600 / kTwipsPerPixel);
-  ApplyLanguage();
-  LoadTeamList();
-}
-
-void frmEQUIPES::ApplyLanguage() {
-  const int o = state_.LanguageOffset;
-  auto tr = [o](int id) { return Tr(id, o); };
-  setWindowTitle(tr(1048));
-  const int labelIds[] = {1156, 1246, 1157, 1159, 1123, 1124, 1125, 1126, 1127, 1160, 0, 0, 1023, 1320, 1321, 1322, 1323};
-  const QString fixed[] = {QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-                           QString(), QString(), QStringLiteral("#"), QStringLiteral("Position")};
-  for (size_t i = 0; i < labels_.size(); ++i) {
-    labels_[i]->setText(labelIds[i] ? tr(labelIds[i]) : fixed[i]);
-  }
-  cmdAJOUTEREQUIPE->setText(tr(1162));
-  cmdAJOUTEREQUIPE->setToolTip(tr(1163).toHtmlEscaped());
-  cmdEFFACEREQUIPE->setText(tr(1081));
-  cmdEFFACEREQUIPE->setToolTip(tr(1161).toHtmlEscaped());
-  lblMAIN->setText(tr(1169));
-  cmdCOUL->setText(tr(1248));
-  cmdCOUL->setToolTip(tr(1168).toHtmlEscaped());
-  cmdPRINT->setText(tr(1435));
-  cmdSAVEEQUIPE->setText(tr(1164));
-  Command1->setText(tr(1088));
-  cmdAJOUTERJOUEUR->setText(tr(1165));
-  cmdAJOUTERJOUEUR->setToolTip(tr(1166).toHtmlEscaped());
-  cmdEFFACER->setText(tr(1081));
-  cmdEFFACER->setToolTip(tr(1167).toHtmlEscaped());
-  lvwJOUEURS->setHeaderLabels({QStringLiteral("#"), tr(1023), QStringLiteral("Position"), QStringLiteral("PosNum"),
-                               tr(1320), tr(1321), tr(1322), tr(1323)});
+  ::ApplyLanguage(this, state_);
   fillPositionList();
+  LoadTeamList();
 }
 
 void frmEQUIPES::fillPositionList() {
   cmbPOSITION->clear();
-  for (int code = 0; code <= 9; ++code) {
-    const QString text = PositionText(code, state_.LanguageOffset);
-    if (text != QLatin1String("---")) cmbPOSITION->addItem(text, code);
-  }
+  for (const PositionEntry& e : PositionEntries(state_.LanguageOffset)) cmbPOSITION->addItem(e.text, e.code);
   cmbPOSITION->setCurrentIndex(-1);
 }
 
@@ -410,32 +373,28 @@ void frmEQUIPES::oColorDlg_CustomColorsChanged() {
 void frmEQUIPES::Command1_Click() { close(); }
 
 void frmEQUIPES::LoadTeamPlayers() {
-  lvwJOUEURS->clear();
+  lvwJOUEURS->ClearItems();
   txtJOUEURNO->clear();
   cmbPOSITION->setCurrentIndex(-1);
   for (QLineEdit* e : {txtJOUEURNOM, txtAGE, txtPOIDS, txtGRADE, txtGRANDEUR}) e->clear();
   const int id = selectedTeamId();
   if (id != 0) {
     for (const RosterEntry& p : store_.ReadRoster(id)) {
-      auto* item = new RosterItem(lvwJOUEURS);
-      item->setData(colNumber, Qt::UserRole, QStringLiteral("C") + p.Number);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(colNumber, Qt::Checked);
-      item->setText(colNumber, p.Number);
-      item->setText(colName, p.Name);
-      item->setText(colPosition, PositionText(p.Position, state_.LanguageOffset));
-      item->setText(colPosNum, QString::number(p.Position));
-      item->setText(colHeight, p.Height);
-      item->setText(colWeight, p.Weight);
-      item->setText(colAge, p.Age);
-      item->setText(colGrade, p.Grade);
-      for (int c : {colPosition, colHeight, colWeight, colAge, colGrade})
-        item->setTextAlignment(c, Qt::AlignHCenter | Qt::AlignVCenter);
+      QTreeWidgetItem* item = lvwJOUEURS->AddItem(QStringLiteral("C") + p.Number, p.Number);
+      if (!item) continue;  // the same number twice in the file ("7" and "07"): shown once
+      lvwJOUEURS->SetChecked(item, true);
+      lvwJOUEURS->SetSubItem(item, colName, p.Name);
+      lvwJOUEURS->SetSubItem(item, colPosition, PositionText(p.Position, state_.LanguageOffset));
+      lvwJOUEURS->SetSubItem(item, colPosNum, QString::number(p.Position));
+      lvwJOUEURS->SetSubItem(item, colHeight, p.Height);
+      lvwJOUEURS->SetSubItem(item, colWeight, p.Weight);
+      lvwJOUEURS->SetSubItem(item, colAge, p.Age);
+      lvwJOUEURS->SetSubItem(item, colGrade, p.Grade);
     }
   } else {
     setTeamColour(kGrey);
   }
-  sortRoster(1, true);
+  SortListView(*lvwJOUEURS, 1, -1);
   cmdPRINT->setEnabled(lvwJOUEURS->topLevelItemCount() > 0);
 }
 
@@ -452,20 +411,7 @@ void frmEQUIPES::lvwJOUEURS_Click() {
   txtGRADE->setText(item->text(colGrade));
 }
 
-void frmEQUIPES::lvwJOUEURS_ColumnClick(int column) { sortRoster(column, false); }
-
-void frmEQUIPES::sortRoster(int column, bool forceAscending) {
-  const int c = column - 1;
-  if (forceAscending) {
-    sortOrder_ = Qt::AscendingOrder;
-  } else if (c == sortColumn_) {
-    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-  } else {
-    sortOrder_ = Qt::DescendingOrder;
-  }
-  sortColumn_ = c;
-  lvwJOUEURS->sortItems(c, sortOrder_);
-}
+void frmEQUIPES::lvwJOUEURS_ColumnClick(int column) { SortListView(*lvwJOUEURS, column, 0); }
 
 std::vector<RosterEntry> frmEQUIPES::RosterRows() const {
   std::vector<RosterEntry> rows;
@@ -512,13 +458,7 @@ void frmEQUIPES::cmdAJOUTERJOUEUR_Click() {
 
 void frmEQUIPES::cmdEFFACER_Click() {
   if (txtJOUEURNO->text().isEmpty()) return;
-  const QString key = QStringLiteral("C") + txtJOUEURNO->text();
-  for (int i = 0; i < lvwJOUEURS->topLevelItemCount(); ++i) {
-    if (lvwJOUEURS->topLevelItem(i)->data(colNumber, Qt::UserRole).toString() == key) {
-      delete lvwJOUEURS->takeTopLevelItem(i);
-      break;
-    }
-  }
+  lvwJOUEURS->RemoveItem(QStringLiteral("C") + txtJOUEURNO->text());
   txtJOUEURNO->clear();
   cmbPOSITION->setCurrentIndex(-1);
   txtJOUEURNOM->clear();
@@ -530,7 +470,7 @@ void frmEQUIPES::cmdPRINT_Click() {
   std::vector<RosterPrintRow> rows;
   for (int i = 0; i < lvwJOUEURS->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = lvwJOUEURS->topLevelItem(i);
-    if (item->checkState(colNumber) != Qt::Checked) continue;
+    if (!lvwJOUEURS->Checked(item)) continue;
     rows.push_back({item->text(colNumber), item->text(colName), item->text(colPosition), item->text(colHeight),
                     item->text(colWeight), item->text(colAge), item->text(colGrade)});
   }
@@ -549,10 +489,7 @@ void frmEQUIPES::reportWriteFailure() {
   ReportWriteFailure(sink, state_.ConfigPath(), store_.lastError(), state_.LanguageOffset);
 }
 
-void frmEQUIPES::closeEvent(QCloseEvent* event) {
-  QDialog::closeEvent(event);
-  if (event->isAccepted() && loaded == this) loaded = nullptr;
-}
+
 
 QMessageBox::StandardButton frmEQUIPES::MsgBox(const QString& text, QMessageBox::Icon icon, const QString& title,
                                                QMessageBox::StandardButtons buttons) {
@@ -572,5 +509,5 @@ bool frmEQUIPES::eventFilter(QObject* watched, QEvent* event) {
       QMetaObject::invokeMethod(e, [e] { e->selectAll(); }, Qt::QueuedConnection);
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return Form<QDialog>::eventFilter(watched, event);
 }

@@ -3,6 +3,9 @@
 #include "Module1.h"
 #include "TeamStore.h"
 
+#include "Form.h"
+#include "ListView.h"
+
 #include <QDialog>
 #include <QMessageBox>
 
@@ -16,14 +19,12 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class UpDownBox;
 
 // The teams window: the team list of the settings file, the selected team's record and its
 // roster, which it edits and prints. Edits live in the window until a save or an add of a
 // player writes them; changing the selection or closing the window discards them.
-class frmEQUIPES : public QDialog {
+class frmEQUIPES : public Form<QDialog> {
   Q_OBJECT
  public:
   // Roster list columns, from 0 (the entry text).
@@ -37,9 +38,6 @@ class frmEQUIPES : public QDialog {
   static frmEQUIPES* Show(Module1& state, QWidget* owner);
   // The loaded window, or nullptr.
   static frmEQUIPES* Loaded();
-
-  // Texts of the window and of the position list in the current language.
-  void ApplyLanguage();
 
   // Handlers, named after their controls.
   void LoadTeamList();
@@ -71,7 +69,7 @@ class frmEQUIPES : public QDialog {
   QLabel* lblMAIN;
   QPushButton *cmdCOUL, *cmdPRINT;
   UpDownBox *txtNBREPERIODE, *txtDUREE, *txtBONUS, *txtPF, *txtTF;
-  QTreeWidget* lvwJOUEURS;
+  ListView* lvwJOUEURS;
   UpDownBox* txtJOUEURNO;
   QComboBox* cmbPOSITION;
   QLineEdit *txtJOUEURNOM, *txtGRANDEUR, *txtPOIDS, *txtAGE, *txtGRADE;
@@ -82,7 +80,6 @@ class frmEQUIPES : public QDialog {
   virtual QMessageBox::StandardButton MsgBox(const QString& text, QMessageBox::Icon icon, const QString& title,
                                              QMessageBox::StandardButtons buttons = QMessageBox::Ok);
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Form_Load();
@@ -90,7 +87,6 @@ class frmEQUIPES : public QDialog {
   int selectedTeamId() const;
   void setTeamColour(qint32 colour);
   void fillPositionList();
-  void sortRoster(int column, bool forceAscending);
   void writeRoster(int id);
   void reportWriteFailure();
   void warn(int textId);
@@ -99,7 +95,4 @@ class frmEQUIPES : public QDialog {
   TeamStore store_;
   std::unique_ptr<CColorDialog> oColorDlg;  // the colour picker while it is open
   qint32 teamColour_ = 0xC0C0C0;
-  int sortColumn_ = -1;
-  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
-  std::vector<QLabel*> labels_;
 };
