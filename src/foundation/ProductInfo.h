@@ -13,3 +13,6 @@ inline QString ProductMakers() {
 }
 
 // The product web site's pages are WebPageAddress (Settings.h).
+
+// The program's title: the title of a message box that has no title of its own.
+inline QString ProductTitle() { return QStringLiteral("KORVANE"); }

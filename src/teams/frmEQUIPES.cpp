@@ -9,10 +9,10 @@
 #include "ApplyLanguage.h"
 #include "Controls.h"
 #include "Localiser.h"
+#include "ProductInfo.h"
 #include "UpDownBox.h"
 #include "frmPRINT.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
@@ -176,7 +176,7 @@ void frmEQUIPES::buildControls() {
   lvwJOUEURS->AddColumn(QStringLiteral("Height"), QStringLiteral("1320T"), 80, centred);
   lvwJOUEURS->AddColumn(QStringLiteral("Weight"), QStringLiteral("1321T"), 80, centred);
   lvwJOUEURS->AddColumn(QStringLiteral("Age"), QStringLiteral("1322"), 50, centred);
-  lvwJOUEURS->AddColumn(QStringLiteral("Grade"), QStringLiteral("1323T"), 130, centred);
+  lvwJOUEURS->AddColumn(QStringLiteral("Grade"), QStringLiteral("1323T"), 140, centred);
   lvwJOUEURS->setColumnHidden(colPosNum, true);
 
   // The entry boxes of one player.
@@ -335,7 +335,7 @@ void frmEQUIPES::cmdSAVEEQUIPE_Click() {
 void frmEQUIPES::cmdEFFACEREQUIPE_Click() {
   const int id = selectedTeamId();
   if (id == 0) {
-    MsgBox(Tr(1174, state_.LanguageOffset), QMessageBox::Critical, QApplication::applicationDisplayName());
+    MsgBox(Tr(1174, state_.LanguageOffset), QMessageBox::Critical, ProductTitle());
     return;
   }
   const auto answer = MsgBox(Tr(1175, state_.LanguageOffset), QMessageBox::Question, Tr(1139, state_.LanguageOffset),
@@ -430,7 +430,7 @@ void frmEQUIPES::warn(int textId) {
 void frmEQUIPES::cmdAJOUTERJOUEUR_Click() {
   const int id = selectedTeamId();
   if (id == 0) {
-    MsgBox(Tr(1174, state_.LanguageOffset), QMessageBox::Critical, QApplication::applicationDisplayName());
+    MsgBox(Tr(1174, state_.LanguageOffset), QMessageBox::Critical, ProductTitle());
     return;
   }
   if (txtJOUEURNO->text().isEmpty()) return warn(1171);

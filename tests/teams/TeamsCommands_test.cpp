@@ -1,8 +1,11 @@
 #include "MDI.h"
+#include "StringTable.h"
 #include "TeamsCommands.h"
 #include "frmEQUIPES.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -43,6 +46,23 @@ TEST(TeamsCommands, MenuItemShowsOneTeamsWindowThatKeepsItsState) {
   mdi.Toolbar_ButtonClick(QStringLiteral("gEQUIPE"));
   EXPECT_EQ(frmEQUIPES::Loaded(), teams);
   EXPECT_EQ(teams->txtABB->text(), QStringLiteral("EDITED"));
+
+  // A language switch localises the open window and its position list; the roster keeps its
+  // position texts until it is loaded again.
+  teams->lstequipes->setCurrentRow(3);  // LYNX, which has players
+  ASSERT_GT(teams->lvwJOUEURS->topLevelItemCount(), 0);
+  const QString englishPosition = teams->lvwJOUEURS->topLevelItem(0)->text(frmEQUIPES::colPosition);
+  mdi.Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+  ASSERT_EQ(state.LanguageOffset, 4000);
+  EXPECT_EQ(teams->windowTitle(), Tr(1048, 4000));
+  EXPECT_EQ(teams->cmdSAVEEQUIPE->text(), Tr(1164, 4000));
+  ASSERT_EQ(teams->cmbPOSITION->count(), 4);
+  EXPECT_EQ(teams->cmbPOSITION->itemText(0), Tr(1260, 4000));
+  EXPECT_EQ(teams->cmbPOSITION->itemData(3).toInt(), 9);
+  EXPECT_EQ(teams->lvwJOUEURS->topLevelItem(0)->text(frmEQUIPES::colPosition), englishPosition);
+  teams->LoadTeamPlayers();
+  EXPECT_NE(teams->lvwJOUEURS->topLevelItem(0)->text(frmEQUIPES::colPosition), englishPosition);
+  mdi.Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
 
   // Closing the main window unloads it; the next command creates it afresh from the file.
   mdi.close();

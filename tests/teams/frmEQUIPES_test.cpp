@@ -207,6 +207,7 @@ TEST_F(TeamsWindowTest, AddSaveAndDeleteTeams) {
   w.cmdEFFACEREQUIPE_Click();
   ASSERT_EQ(w.shown.size(), 1u);
   EXPECT_EQ(w.shown[0].text, "First, Select a Team");
+  EXPECT_EQ(w.shown[0].title, "KORVANE");
   EXPECT_EQ(w.shown[0].icon, QMessageBox::Critical);
 
   // The deleted id is taken by the next team, in French this time.
