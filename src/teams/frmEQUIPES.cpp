@@ -1,21 +1,20 @@
 #include "frmEQUIPES.h"
 
+#include "ApplyLanguage.h"
 #include "CColorDialog.h"
 #include "Colour.h"
+#include "Controls.h"
+#include "Localiser.h"
+#include "ProductInfo.h"
 #include "RosterPrint.h"
 #include "Settings.h"
 #include "StringTable.h"
 #include "TextUtil.h"
-#include "ApplyLanguage.h"
-#include "Controls.h"
-#include "Localiser.h"
-#include "ProductInfo.h"
 #include "UpDownBox.h"
 #include "frmPRINT.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +27,6 @@ namespace {
 constexpr qint32 kGrey = 0xC0C0C0;        // no team loaded
 constexpr qint32 kNoColour = 0x80C0FF;    // a team record without colour
 constexpr int kTwipsPerPixel = 15;
-
 
 // The pictures of the colour and print buttons.
 QIcon ColourIcon() {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Module1.h"
-#include "TeamStore.h"
-
 #include "Form.h"
 #include "ListView.h"
+#include "Module1.h"
+#include "TeamStore.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -87,7 +86,6 @@ class frmEQUIPES : public Form<QDialog> {
   int selectedTeamId() const;
   void setTeamColour(qint32 colour);
   void fillPositionList();
-  void writeRoster(int id);
   void reportWriteFailure();
   void warn(int textId);
 
