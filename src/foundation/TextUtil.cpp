@@ -1,8 +1,10 @@
 #include "TextUtil.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 QString GetField(const QString& text, const QString& sep, int n) {
   if (n < 1) return QString();
@@ -99,10 +101,13 @@ qint32 TimeToSeconds(QString& timeText) {
   return TimeToSeconds(static_cast<const QString&>(timeText));
 }
 
-qint32 TimeToSeconds(const QString& timeText) {
+qint32 TimeToSeconds(const QString& timeText) { return TimeToSeconds(QStringView(timeText)); }
+
+qint32 TimeToSeconds(QStringView timeText) {
   if (timeText.isEmpty()) return 0;
-  const qsizetype colon = timeText.indexOf(u':');
-  if (colon < 0) throw FieldError("time without ':'");
+  qsizetype colon = 0;
+  while (colon < timeText.size() && timeText[colon] != u':') ++colon;
+  if (colon == timeText.size()) throw FieldError("time without ':'");
   const double minutes = Val(timeText.left(colon));
   const double seconds = Val(timeText.mid(colon + 1));
   return ToInt32(minutes * 60 + seconds);
@@ -114,28 +119,55 @@ QString SecondsToTime(qint32 s) {
   return twoDigits(minutes) + u':' + twoDigits(rest);
 }
 
-double Val(const QString& text) {
-  QString digits;
+double Val(const QString& text) { return Val(QStringView(text)); }
+
+double Val(QStringView text) {
+  // The number's characters without blanks; a short one stays on the stack.
+  char small[48];
+  std::string large;
+  qsizetype n = 0;
+  auto put = [&](char c) {
+    if (n < static_cast<qsizetype>(sizeof small)) {
+      small[n] = c;
+    } else {
+      if (large.empty()) large.assign(small, sizeof small);
+      large.push_back(c);
+    }
+    ++n;
+  };
   bool seenDigit = false, seenPoint = false, seenSign = false;
+  // A whole number of up to 15 digits is exact in a double and needs no conversion.
+  qint64 whole = 0;
+  int wholeDigits = 0;
   for (QChar c : text) {
-    if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
-    if (c.isDigit() && c.unicode() < 128) {
-      digits += c;
+    const char16_t u = c.unicode();
+    if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\r') continue;
+    if (u >= u'0' && u <= u'9') {
+      put(static_cast<char>(u));
       seenDigit = true;
-    } else if (c == u'.' && !seenPoint) {
-      digits += c;
+      if (!seenPoint && wholeDigits < 16) {
+        whole = whole * 10 + (u - u'0');
+        ++wholeDigits;
+      }
+    } else if (u == u'.' && !seenPoint) {
+      put('.');
       seenPoint = true;
-    } else if ((c == u'-' || c == u'+') && !seenSign && !seenDigit && !seenPoint) {
-      digits += c;
+    } else if ((u == u'-' || u == u'+') && !seenSign && !seenDigit && !seenPoint) {
+      if (u == u'-') put('-');  // from_chars takes no "+"
       seenSign = true;
     } else {
       break;
     }
   }
   if (!seenDigit) return 0.0;
-  bool ok = false;
-  const double v = digits.toDouble(&ok);
-  return ok ? v : 0.0;
+  if (!seenPoint && wholeDigits <= 15) {
+    const double v = static_cast<double>(whole);
+    return small[0] == '-' ? -v : v;
+  }
+  const char* first = large.empty() ? small : large.data();
+  double v = 0.0;
+  const auto r = std::from_chars(first, first + n, v);
+  return r.ec == std::errc() ? v : 0.0;
 }
 
 namespace {

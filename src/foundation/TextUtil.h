@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <stdexcept>
@@ -35,11 +36,13 @@ QString SortKeyList(const QString& keyList);
 // a text without ":" raises FieldError.
 qint32 TimeToSeconds(QString& timeText);
 qint32 TimeToSeconds(const QString& timeText);
+qint32 TimeToSeconds(QStringView timeText);
 QString SecondsToTime(qint32 seconds);
 
 // The numeric value of a text: its leading number (sign, digits, decimal point), blanks
 // skipped, 0 when the text does not begin with a number.
 double Val(const QString& text);
+double Val(QStringView text);
 
 // Conversions to whole numbers round a half to the even neighbour and stop at the type's range.
 qint16 ToInt16(double v);

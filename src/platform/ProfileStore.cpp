@@ -144,9 +144,9 @@ void ProfileStore::File::reindex() {
 }
 
 QString profileValueText(const QString& raw) {
-  QString v = trimBlanks(raw);
+  const QString v = trimBlanks(raw);  // const: reading its ends must not copy it
   if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) {
-    v = v.mid(1, v.size() - 2);
+    return v.mid(1, v.size() - 2);
   }
   return v;
 }
@@ -201,6 +201,34 @@ QStringList ProfileStore::keys(const QString& path, const QString& section) {
   for (const auto& e : f->sections[*s].entries) {
     if (e.isKey) out << e.key;
   }
+  return out;
+}
+
+namespace {
+
+ProfileStore::SectionEntries sectionEntries(const ProfileStore::File& f, const QString& section) {
+  ProfileStore::SectionEntries out;
+  const auto s = f.index.constFind(section.trimmed().toLower());
+  if (s == f.index.constEnd()) return out;
+  const ProfileStore::Section& sec = f.sections[*s];
+  out.reserve(sec.entries.size());
+  for (const auto& e : sec.entries) {
+    if (e.isKey) out.emplace_back(e.key, profileValueText(e.value));
+  }
+  return out;
+}
+
+}  // namespace
+
+ProfileStore::SectionEntries ProfileStore::entries(const QString& path, const QString& section) {
+  return sectionEntries(*load(path), section);
+}
+
+std::vector<ProfileStore::SectionEntries> ProfileStore::entries(const QString& path, const QStringList& sections) {
+  const File* f = load(path);
+  std::vector<SectionEntries> out;
+  out.reserve(static_cast<size_t>(sections.size()));
+  for (const QString& s : sections) out.push_back(sectionEntries(*f, s));
   return out;
 }
 

@@ -32,6 +32,12 @@ class ProfileStore {
   // Key names of a section in file order (empty for a missing file or section).
   QStringList keys(const QString& path, const QString& section);
   bool hasSection(const QString& path, const QString& section);
+  // Every key of a section in file order with its own value as read() gives it back, with one
+  // check of the file; empty for a missing file or section. The second form reads several
+  // sections at once.
+  using SectionEntries = std::vector<std::pair<QString, QString>>;
+  SectionEntries entries(const QString& path, const QString& section);
+  std::vector<SectionEntries> entries(const QString& path, const QStringList& sections);
 
   // Stores value under key; creates the file, section or key as needed. Control characters
   // (CR, LF, tab, ...) in the value become blanks so a value can never start a new line.

@@ -1,0 +1,216 @@
+#include "GameJournal.h"
+
+#include "GameFormat.h"
+#include "StringTable.h"
+#include "TextUtil.h"
+#include "WriteFailure.h"
+
+#include <QLatin1StringView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString trimBlanks(const QString& s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b] == u' ') ++b;
+  while (e > b && s[e - 1] == u' ') --e;
+  return s.mid(b, e - b);
+}
+
+// The team index a record's team digit names, -1 when it names none.
+int teamOf(const QString& teamJersey) {
+  const double v = std::nearbyint(Val(QStringView(teamJersey).left(1)));
+  return v == 0 ? 0 : (v == 1 ? 1 : -1);
+}
+
+QString capitalised(const QString& s) { return s.left(1).toUpper() + s.mid(1).toLower(); }
+
+QString statLabel(const QString& code, const GameRecord& game) {
+  static const std::array<std::pair<QLatin1StringView, QLatin1StringView>, 8> fixed = {{
+      {QLatin1StringView("SPF"), QLatin1StringView(" PF ")},
+      {QLatin1StringView("STF"), QLatin1StringView(" TF ")},
+      {QLatin1StringView("SBS"), QLatin1StringView(" BS ")},
+      {QLatin1StringView("STO"), QLatin1StringView(" TO ")},
+      {QLatin1StringView("SST"), QLatin1StringView(" ST ")},
+      {QLatin1StringView("SA"), QLatin1StringView(" Ast ")},
+      {QLatin1StringView("SDR"), QLatin1StringView(" DR ")},
+      {QLatin1StringView("SOR"), QLatin1StringView(" OR ")},
+  }};
+  if (code == QLatin1StringView("SU1")) return u' ' + GetField(game.UserStat[0], QStringLiteral("-"), 1) + u' ';
+  if (code == QLatin1StringView("SU2")) return u' ' + GetField(game.UserStat[1], QStringLiteral("-"), 1) + u' ';
+  for (const auto& [c, label] : fixed) {
+    if (code == c) return label;
+  }
+  return QString();
+}
+
+}  // namespace
+
+void RenderEventItem(EventItem& item, const GameRecord& game, const std::array<qint32, 2>& teamColours,
+                     int languageOffset) {
+  QString r = item.listRecord;
+  const bool deleted = r.startsWith(u'E');
+  if (deleted) r.remove(0, 1);
+  const QString comma = QStringLiteral(",");
+  const QString prefix =
+      trimBlanks(GetField(r, comma, 1)) + u'-' + trimBlanks(GetField(r, comma, 2)) + QStringLiteral("  ");
+  const QString code = GetField(r, comma, 3);
+
+  if (code.startsWith(u'S') || code.startsWith(u'G')) {
+    const QString tj = trimBlanks(GetField(r, comma, 4));
+    const int t = teamOf(tj);
+    const bool wholeTeam = t >= 0 && game.NoPlayerDetail[t];
+    const QString jersey = tj.mid(2);
+    const QString name = t >= 0 ? capitalised(game.TeamAbb[t]) : QStringLiteral("---");
+    if (code.startsWith(u'S')) {
+      item.text = prefix + name + u' ' + (wholeTeam ? QString() : u'#' + jersey + u' ') + statLabel(code, game);
+    } else {
+      QString shot = code.mid(1);
+      shot.replace(QLatin1StringView("LD"), QLatin1StringView("LR"));
+      shot.replace(QLatin1StringView("LG"), QLatin1StringView("LL"));
+      item.text = prefix + name + (wholeTeam ? QString() : QStringLiteral(" #") + jersey) + u' ' + shot;
+    }
+    if (t >= 0) item.colour = teamColours[t];
+  } else if (code == QLatin1StringView("DEPART")) {
+    item.text = prefix + Tr(kStartTextId, languageOffset);
+    item.colour = kClockStartColour;
+  } else if (code == QLatin1StringView("ARRET")) {
+    item.text = prefix + Tr(kStopTextId, languageOffset);
+    item.colour = kClockStopColour;
+  }
+
+  if (deleted) {
+    item.colour = kDeletedEventColour;
+    const qsizetype blank = item.text.indexOf(u' ');
+    if (blank >= 0) item.text[blank] = u'E';
+  }
+}
+
+bool GameJournal::write(const QString& section, const QString& key, const QString& value) {
+  m_.Ini.setPath(m_.LiveGame.FileName);
+  if (m_.Ini.set(section, key, value)) return true;
+  lastError_ = m_.Ini.lastError();
+  return false;
+}
+
+void GameJournal::finishWrites(bool ok) {
+  if (ok) {
+    failureReported_ = false;
+    return;
+  }
+  if (failureReported_) return;
+  failureReported_ = true;
+  ReportWriteFailure(sink_, m_.LanguageOffset, lastError_);
+}
+
+void GameJournal::AddGameEvent(QString& rec) {
+  rec.remove(u' ');
+  GameRecord& g = m_.LiveGame;
+  if (g.EventNumber <= 0) return;
+
+  // A clock that ran past zero is written as 00:00.
+  const QString clock = SecondsToTime(std::max<qint32>(0, g.ClockSeconds));
+  const QString period = QString::number(g.CurrentPeriod);
+  const QString number = QString::number(g.EventNumber);
+  bool ok = write(gamefile::PeriodSection(g.CurrentPeriod), number, clock + rec);
+
+  EventItem item;
+  item.key = gamefile::ListKey(g.EventNumber);
+  item.text = period + u'-' + clock;
+  item.listRecord = period + u',' + clock + rec;
+  window_.eventList().add(std::move(item));
+  ShowEventItem(g.EventNumber);
+
+  const bool clockRecord = rec.contains(QLatin1StringView("ARRET")) || rec.contains(QLatin1StringView("DEPART"));
+  if (!clockRecord && window_.clockRunning()) {
+    const QString tj = GetField(rec, QStringLiteral(","), 3);
+    const int t = teamOf(tj);
+    if (t >= 0) {
+      const QString mark = u'-' + trimBlanks(tj.mid(2)) + u'-';
+      if (!m_.PlayedList[t].contains(mark)) m_.PlayedList[t] += mark;
+    }
+  }
+  window_.scrollToLastEvent();
+
+  if (rec.contains(QLatin1StringView("ARRET"))) g.LastStopEvent = g.EventNumber;
+  AddSat(g.EventNumber, 1);
+  ok = write(gamefile::kDetails, QStringLiteral("EVENUM"), QString::number(g.EventNumber)) && ok;
+  finishWrites(ok);
+}
+
+void GameJournal::ShowEventItem(qint16 eventNumber) {
+  EventList& list = window_.eventList();
+  const int index = list.find(gamefile::ListKey(eventNumber));
+  if (index < 0) return;
+  RenderEventItem(list.at(index), m_.LiveGame, m_.LiveTeamColours, m_.LanguageOffset);
+  window_.eventItemChanged(index);
+}
+
+int GameJournal::liveClockStop(int eventNumber) const {
+  const EventList& list = window_.eventList();
+  const int index = list.find(gamefile::ListKey(eventNumber));
+  if (index < 0) return -1;
+  const QString& r = list.at(index).listRecord;
+  if (r.startsWith(u'E') || !r.contains(QLatin1StringView("ARRET"))) return -1;
+  return index;
+}
+
+void GameJournal::appendClockStop() {
+  const GameRecord& g = m_.LiveGame;
+  QString rec = QStringLiteral(",ARRET,") + g.LineUp[0] + u',' + g.LineUp[1];
+  AddGameEvent(rec);
+}
+
+void GameJournal::UpdateLineup(const QString& action, qint16 jersey, qint16 team) {
+  if (team < 0 || team >= kTeams) return;
+  GameRecord& g = m_.LiveGame;
+  QString j = QString::number(jersey);
+  if (jersey >= 0 && jersey < 10) j.prepend(u'0');
+
+  // The clock-stop record of the current stoppage; a missing or deleted one is replaced by a new
+  // record, so an edit never goes to a record that is not a live clock stop.
+  int index = -1;
+  if (window_.clockRunning() || g.ClockSeconds > 0) {
+    index = liveClockStop(g.LastStopEvent);
+    if (index < 0) {
+      appendClockStop();
+      index = liveClockStop(g.LastStopEvent);
+    }
+  } else if (g.ClockSeconds == 0 || g.NoClock) {
+    // The end of a period, or a game without clock: the last event, when it is a clock stop.
+    if (liveClockStop(g.EventNumber - 1) < 0) appendClockStop();
+    index = liveClockStop(g.EventNumber - 1);
+    if (index >= 0) g.LastStopEvent = static_cast<qint16>(g.EventNumber - 1);
+  }
+
+  if (index >= 0) {
+    EventList& list = window_.eventList();
+    const QString comma = QStringLiteral(",");
+    QString r = list.at(index).listRecord;
+    std::array<QString, kTeams> lineups = {GetField(r, comma, 4), GetField(r, comma, 5)};
+    QString& L = lineups[team];
+    const QString mark = u'-' + j + u'-';
+    if (action == QLatin1StringView("IN")) {
+      if (CountOccurrences(L, QStringLiteral("-")) < 6 && !L.contains(mark)) L += j + u'-';
+    } else if (action == QLatin1StringView("OUT")) {
+      L.replace(mark, QStringLiteral("-"));
+    }
+    L = SortLineup(L);
+
+    const qsizetype in = r.indexOf(QLatin1StringView("IN"));
+    // A clock stop without line-ups keeps its first three fields.
+    const QString head = in >= 0 ? r.left(in)
+                                 : GetField(r, comma, 1) + u',' + GetField(r, comma, 2) + u',' +
+                                       GetField(r, comma, 3) + u',';
+    r = head + lineups[0] + u',' + lineups[1];
+    list.at(index).listRecord = r;
+    ShowEventItem(g.LastStopEvent);
+    g.LineUp[team] = L;
+
+    const QString section = gamefile::PeriodSection(ToInt16(Val(trimBlanks(GetField(r, comma, 1)))));
+    finishWrites(write(section, QString::number(g.LastStopEvent), r.mid(r.indexOf(u',') + 1)));
+  }
+  g.CurrentLineSlot[team] = 0;
+}

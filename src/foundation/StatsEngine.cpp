@@ -1,0 +1,463 @@
+#include "StatsEngine.h"
+
+#include "TextUtil.h"
+
+#include <QHash>
+#include <QLatin1StringView>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+namespace {
+
+// Raised for a damaged record; ends the replay.
+struct ReplayError {};
+
+[[noreturn]] void fail() { throw ReplayError{}; }
+
+constexpr int kMinJersey = -1;
+constexpr int kMaxJersey = 999;
+constexpr qint16 kNotOnCourt = -1;
+
+// The whole number a stored number is taken as when it is used as an index (a half goes to the
+// even neighbour); refused when it lies outside lo..hi.
+int checkedIndex(double v, int lo, int hi) {
+  const double r = std::nearbyint(v);
+  if (!(r >= lo && r <= hi)) fail();
+  return static_cast<int>(r);
+}
+
+qint16 checked16(qint64 v) {
+  if (v < -32768 || v > 32767) fail();
+  return static_cast<qint16>(v);
+}
+
+qint32 checked32(qint64 v) {
+  if (v < INT32_MIN || v > INT32_MAX) fail();
+  return static_cast<qint32>(v);
+}
+
+// Writes v in decimal, with at least minDigits digits, into out; returns the length.
+int formatInt(char16_t* out, int v, int minDigits = 1) {
+  char16_t rev[12];
+  int n = 0;
+  unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+  do {
+    rev[n++] = static_cast<char16_t>(u'0' + u % 10);
+    u /= 10;
+  } while (u != 0 || n < minDigits);
+  int len = 0;
+  if (v < 0) out[len++] = u'-';
+  while (n > 0) out[len++] = rev[--n];
+  return len;
+}
+
+// Exact comparison of a field with a code.
+bool same(QStringView a, QLatin1StringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (a[i] != QLatin1Char(b[i])) return false;
+  }
+  return true;
+}
+
+bool hasChar(QStringView s, char16_t c) {
+  for (QChar x : s) {
+    if (x == c) return true;
+  }
+  return false;
+}
+
+QStringView trimBlanks(QStringView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b] == u' ') ++b;
+  while (e > b && s[e - 1] == u' ') --e;
+  return s.mid(b, e - b);
+}
+
+// The fields of a list record split at ",": slots 1 to 10, an empty remainder after the last
+// "," not stored. More than 10 fields do not fit.
+struct Fields {
+  std::array<QStringView, 11> f{};
+  bool overflow = false;
+
+  void split(QStringView text) {
+    f.fill(QStringView());
+    overflow = false;
+    const QChar* d = text.data();
+    const qsizetype n = text.size();
+    int slot = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+      if (d[i] != u',') continue;
+      if (slot > 10) {
+        overflow = true;
+        return;
+      }
+      f[slot++] = QStringView(d + start, i - start);
+      start = i + 1;
+    }
+    if (start < n) {
+      if (slot > 10) {
+        overflow = true;
+        return;
+      }
+      f[slot] = QStringView(d + start, n - start);
+    }
+  }
+};
+
+void resetCounters(PlayerStatRecord& r) {
+  r.FgMade = r.FgAtt = r.FtMade = r.FtAtt = r.F3Made = r.F3Att = 0;
+  r.LlMade = r.LlAtt = r.LrMade = r.LrAtt = r.PbMade = r.PbAtt = r.DkMade = r.DkAtt = 0;
+  r.Ast = r.St = r.To = r.Or = r.Dr = r.Bs = 0;
+  r.Pf = r.Tf = r.U1 = r.U2 = 0;
+}
+
+using Counter = qint16 PlayerStatRecord::*;
+
+struct StatCode {
+  QLatin1StringView code;
+  Counter counter;
+  bool teamFoul;
+};
+
+constexpr std::array<StatCode, 10> kStatCodes = {{
+    {QLatin1StringView("SBS"), &PlayerStatRecord::Bs, false},
+    {QLatin1StringView("STO"), &PlayerStatRecord::To, false},
+    {QLatin1StringView("SST"), &PlayerStatRecord::St, false},
+    {QLatin1StringView("SOR"), &PlayerStatRecord::Or, false},
+    {QLatin1StringView("SDR"), &PlayerStatRecord::Dr, false},
+    {QLatin1StringView("SA"), &PlayerStatRecord::Ast, false},
+    {QLatin1StringView("SPF"), &PlayerStatRecord::Pf, true},
+    {QLatin1StringView("STF"), &PlayerStatRecord::Tf, true},
+    {QLatin1StringView("SU1"), &PlayerStatRecord::U1, false},
+    {QLatin1StringView("SU2"), &PlayerStatRecord::U2, false},
+}};
+
+struct ShotKind {
+  QLatin1StringView code;  // the made form; a longer code beginning with it is a miss
+  Counter made, att;
+  qint16 points;
+  int list;  // 2 or 3: the team shot list it goes to; 0 none
+};
+
+// In the order the kinds are tested.
+constexpr std::array<ShotKind, 7> kShotKinds = {{
+    {QLatin1StringView("GFG"), &PlayerStatRecord::FgMade, &PlayerStatRecord::FgAtt, 2, 2},
+    {QLatin1StringView("GF3"), &PlayerStatRecord::F3Made, &PlayerStatRecord::F3Att, 3, 3},
+    {QLatin1StringView("GLD"), &PlayerStatRecord::LrMade, &PlayerStatRecord::LrAtt, 2, 0},
+    {QLatin1StringView("GLG"), &PlayerStatRecord::LlMade, &PlayerStatRecord::LlAtt, 2, 0},
+    {QLatin1StringView("GFT"), &PlayerStatRecord::FtMade, &PlayerStatRecord::FtAtt, 1, 0},
+    {QLatin1StringView("GPB"), &PlayerStatRecord::PbMade, &PlayerStatRecord::PbAtt, 2, 0},
+    {QLatin1StringView("GDK"), &PlayerStatRecord::DkMade, &PlayerStatRecord::DkAtt, 2, 0},
+}};
+
+class Replay {
+ public:
+  Replay(GameRecord& game, const QString& statFilter) : g_(game) {
+    if (statFilter.startsWith(u'O')) {
+      if (statFilter.startsWith(QLatin1StringView("OJ"))) {
+        filter_ = Filter::Jersey;
+        filterJersey_ = Val(QStringView(statFilter).mid(2));
+      } else {
+        filter_ = Filter::Line;
+        filterLine_ = QStringView(statFilter).mid(2);
+      }
+    }
+  }
+
+  void reset() {
+    for (int t = 0; t < kTeams; ++t) {
+      // Emptied, keeping their room for the lists about to be built.
+      g_.TeamShots2[t].truncate(0);
+      g_.TeamShots3[t].truncate(0);
+      auto& lookup = lookup_[t];
+      lookup.fill(0);
+      for (int k = 1; k <= kRosterSlots; ++k) {
+        PlayerStatRecord& p = g_.PlayerStats[t][k];
+        resetCounters(p);
+        p.SecondsPlayed = 0;
+        p.EntryClock = kNotOnCourt;
+        // A jersey that no lookup index can hold is left out; its events are then refused.
+        if (p.Number >= kMinJersey && p.Number <= kMaxJersey) lookup[p.Number - kMinJersey] = static_cast<qint8>(k);
+      }
+      for (int s = 1; s < kLineSlots; ++s) g_.LineStats[t][s] = LineStatRecord{};
+    }
+    g_.CurrentPeriod = 1;
+    g_.LeadState = 2;
+    g_.LeadCount = {0, 0, 1};
+    g_.LeadSeconds = {0, 0, 0};
+    g_.CurrentLineSlot = {0, 0};
+    g_.ClockSeconds = 0;
+    g_.LeadStateStart = 0;
+    for (int t = 0; t < kTeams; ++t) {
+      g_.Score[t].fill(0);
+      g_.TeamFouls[t].fill(0);
+    }
+    previousPeriod_ = 0;
+  }
+
+  void replay(QStringView r) {
+    if (r.startsWith(u'E')) return;  // a deleted event
+
+    fields_.split(r);
+    if (fields_.f[1].size() == r.size()) fail();  // a record without ","
+    g_.CurrentPeriod = static_cast<quint8>(checkedIndex(Val(fields_.f[1]), 0, 255));
+    g_.ClockSeconds = TimeToSeconds(trimBlanks(fields_.f[2]));
+
+    if (g_.CurrentPeriod != previousPeriod_) {
+      g_.LeadStateStart = g_.ClockSeconds;
+      for (int t = 0; t < kTeams; ++t) {
+        if (g_.CurrentLineSlot[t] > 0) currentLine(t).EntryClock = checked16(g_.ClockSeconds);
+      }
+      previousPeriod_ = g_.CurrentPeriod;
+    }
+
+    g_.LeadSeconds[g_.LeadState] =
+        checked32(g_.LeadSeconds[g_.LeadState] + static_cast<qint64>(g_.LeadStateStart) - g_.ClockSeconds);
+    g_.LeadStateStart = g_.ClockSeconds;
+
+    if (fields_.overflow) fail();
+    const QStringView code = fields_.f[3];
+    if (same(code, QLatin1StringView("ARRET"))) {
+      clockStop();
+    } else if (code.startsWith(u'S')) {
+      statistic(code);
+    } else if (code.startsWith(u'G')) {
+      shot(code);
+    }
+  }
+
+ private:
+  enum class Filter { None, Jersey, Line };
+
+  LineStatRecord& currentLine(int t) { return g_.LineStats[t][g_.CurrentLineSlot[t]]; }
+
+  void clockStop() {
+    const qint32 clock = g_.ClockSeconds;
+    for (int t = 0; t < kTeams; ++t) {
+      const QStringView lineup = fields_.f[4 + t];
+      const bool anyone = clock != 0 && hasChar(lineup, u'-');
+      if (anyone) readLineup(lineup);
+      for (int k = 1; k <= kRosterSlots; ++k) {
+        PlayerStatRecord& p = g_.PlayerStats[t][k];
+        if (p.Number < 0) continue;
+        if (p.EntryClock >= 0) {
+          p.SecondsPlayed = checked32(static_cast<qint64>(p.SecondsPlayed) + p.EntryClock - clock);
+          p.EntryClock = kNotOnCourt;
+        }
+        if (anyone && onCourt(p.Number)) p.EntryClock = checked16(clock);
+      }
+      if (g_.CurrentLineSlot[t] > 0) {
+        LineStatRecord& line = currentLine(t);
+        line.SecondsPlayed = checked32(static_cast<qint64>(line.SecondsPlayed) + line.EntryClock - clock);
+      }
+      if (g_.LineUp[t] != lineup) g_.LineUp[t] = lineup.toString();
+      g_.CurrentLineSlot[t] = lineSlot(lineup, t);
+      if (g_.CurrentLineSlot[t] > 0) currentLine(t).EntryClock = checked16(clock);
+    }
+  }
+
+  // The jerseys a line-up names: each text between two "-" that is a jersey with at least two
+  // digits (a leading "0" only before a one-digit number), as a line-up writes it.
+  void readLineup(QStringView lineup) {
+    onCourt_.clear();
+    const QChar* d = lineup.data();
+    const qsizetype n = lineup.size();
+    qsizetype at = -1;  // the "-" before the current text
+    for (qsizetype i = 0; i < n; ++i) {
+      if (d[i] != u'-') continue;
+      if (at >= 0) {
+        const QStringView s(d + at + 1, i - at - 1);
+        if (s.size() >= 2 && s.size() <= 9 && (s.size() == 2 || s[0] != u'0')) {
+          int v = 0;
+          bool digits = true;
+          for (QChar c : s) {
+            if (c < u'0' || c > u'9') {
+              digits = false;
+              break;
+            }
+            v = v * 10 + (c.unicode() - u'0');
+          }
+          if (digits) onCourt_.push_back(v);
+        }
+      }
+      at = i;
+    }
+  }
+
+  bool onCourt(int number) const { return std::find(onCourt_.begin(), onCourt_.end(), number) != onCourt_.end(); }
+
+  // GetLineSlot, with the line keys of the slots taken during this replay kept hashed.
+  qint16 lineSlot(QStringView lineup, int team) {
+    if (lineup.size() < 4) return 0;
+    const QStringView key = lineup.mid(3, lineup.size() - 4);
+    const size_t h = qHash(key);
+    auto& lines = g_.LineStats[team];
+    auto& hashes = lineHash_[team];
+    for (int s = 1; s < kOtherLinesSlot; ++s) {
+      LineStatRecord& line = lines[s];
+      if (line.Name.isEmpty()) {
+        if (key.isEmpty()) return static_cast<qint16>(s);
+        line.Name = key.toString();
+        line.Number = static_cast<qint16>(s);
+        hashes[s] = h;
+        return static_cast<qint16>(s);
+      }
+      if (hashes[s] == h && line.Name == key) return static_cast<qint16>(s);
+    }
+    return GetLineSlot(lineup, static_cast<qint16>(team), g_);
+  }
+
+  // Team, jersey text and roster slot of a statistic or shot record.
+  struct Who {
+    int team;
+    QStringView jersey;
+    PlayerStatRecord* player;
+    LineStatRecord* line;  // null when the team has no current line
+  };
+
+  Who who() {
+    const QStringView tj = fields_.f[4];
+    const int team = checkedIndex(Val(tj.left(1)), 0, 1);
+    const QStringView jersey = tj.size() > 2 ? tj.mid(2) : QStringView();
+    const int j = checkedIndex(Val(jersey), kMinJersey, kMaxJersey);
+    const int slot = lookup_[team][j - kMinJersey];
+    if (slot == 0) fail();  // not on the team's roster
+    LineStatRecord* line = g_.CurrentLineSlot[team] > 0 ? &currentLine(team) : nullptr;
+    return {team, jersey, &g_.PlayerStats[team][slot], line};
+  }
+
+  void statistic(QStringView code) {
+    const Who w = who();
+    for (const StatCode& s : kStatCodes) {
+      if (!same(code, s.code)) continue;
+      AddSat(w.player->*s.counter, 1);
+      if (w.line) AddSat(w.line->*s.counter, 1);
+      if (s.teamFoul) AddSat(g_.TeamFouls[w.team][g_.CurrentPeriod > 8 ? 8 : g_.CurrentPeriod], 1);
+      return;
+    }
+  }
+
+  void shot(QStringView code) {
+    const Who w = who();
+    const QStringView kindCode = code.left(3);
+    for (const ShotKind& k : kShotKinds) {
+      if (!same(kindCode, k.code)) continue;
+      const bool made = code.size() == 3;
+      AddSat(w.player->*k.att, 1);
+      if (made) AddSat(w.player->*k.made, 1);
+      if (w.line) {
+        AddSat(w.line->*k.att, 1);
+        if (made) AddSat(w.line->*k.made, 1);
+      }
+      if (k.list != 0) addShotItem(w, made, k.list == 2 ? g_.TeamShots2[w.team] : g_.TeamShots3[w.team]);
+      if (made) {
+        AddPoints(static_cast<qint16>(w.team), k.points, g_);
+        updateLead();
+      }
+      return;
+    }
+  }
+
+  void addShotItem(const Who& w, bool made, QString& list) {
+    const QStringView x = fields_.f[5], y = fields_.f[6];
+    const QChar result = made ? QChar(u'1') : QChar(u'0');
+    switch (filter_) {
+      case Filter::None: {
+        char16_t slot[8];
+        const int n = formatInt(slot, g_.CurrentLineSlot[w.team]);
+        list.append(w.jersey).append(u'-').append(result).append(u'-');
+        list.append(QStringView(slot, n)).append(u'-');
+        list.append(x).append(u'-').append(y).append(u',');
+        return;
+      }
+      case Filter::Jersey:
+        if (Val(w.jersey) != filterJersey_) return;
+        break;
+      case Filter::Line:
+        if (g_.LineStats[w.team][g_.CurrentLineSlot[w.team]].Name != filterLine_) return;
+        break;
+    }
+    list.append(result).append(u'-').append(x).append(u'-').append(y).append(u',');
+  }
+
+  void updateLead() {
+    const qint16 s0 = g_.Score[0][0], s1 = g_.Score[1][0];
+    const quint8 state = s0 == s1 ? 2 : (s0 > s1 ? 0 : 1);
+    if (state != g_.LeadState) {
+      AddSat(g_.LeadCount[state], 1);
+      g_.LeadState = state;
+    }
+  }
+
+  GameRecord& g_;
+  Filter filter_ = Filter::None;
+  double filterJersey_ = 0;
+  QStringView filterLine_;
+  // Per team, the roster slot of each jersey -1..999 (index jersey + 1); 0 when not on the roster.
+  std::array<std::array<qint8, kMaxJersey - kMinJersey + 1>, kTeams> lookup_{};
+  Fields fields_;
+  quint8 previousPeriod_ = 0;
+  std::vector<int> onCourt_;
+  std::array<std::array<size_t, kOtherLinesSlot>, kTeams> lineHash_{};
+};
+
+}  // namespace
+
+QString ReplayErrorText(const QString& listRecord) {
+  return QStringLiteral("Erreur dans le fichier (EVENT= ") + listRecord + QStringLiteral(" )");
+}
+
+void ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink) {
+  Replay replay(game, statFilter);
+  replay.reset();
+  const int n = events.count();
+  int i = 0;
+  try {
+    for (; i < n; ++i) replay.replay(events.at(i).listRecord);
+  } catch (const ReplayError&) {
+    sink.showMessage(kReplayErrorTitle, ReplayErrorText(events.at(i).listRecord));
+  } catch (const std::exception&) {
+    sink.showMessage(kReplayErrorTitle, ReplayErrorText(events.at(i).listRecord));
+  }
+}
+
+void AddPoints(qint16 team, qint16 points, GameRecord& game) {
+  if (team < 0 || team >= kTeams) return;
+  const int p = game.CurrentPeriod > 8 ? 8 : game.CurrentPeriod;
+  AddSat(game.Score[team][p], points);
+  for (int t = 0; t < kTeams; ++t) {
+    int total = 0;
+    for (int q = 1; q <= 8; ++q) total += game.Score[t][q];
+    game.Score[t][0] = 0;
+    AddSat(game.Score[t][0], total);
+  }
+}
+
+qint16 GetLineSlot(const QString& lineup, qint16 team, GameRecord& game) {
+  return GetLineSlot(QStringView(lineup), team, game);
+}
+
+qint16 GetLineSlot(QStringView lineup, qint16 team, GameRecord& game) {
+  if (lineup.size() < 4 || team < 0 || team >= kTeams) return 0;
+  const QStringView key = lineup.mid(3, lineup.size() - 4);
+  auto& lines = game.LineStats[team];
+  for (int s = 1; s < kOtherLinesSlot; ++s) {
+    LineStatRecord& line = lines[s];
+    if (line.Name == key) return static_cast<qint16>(s);
+    if (line.Name.isEmpty()) {
+      line.Name = key.toString();
+      line.Number = static_cast<qint16>(s);
+      return static_cast<qint16>(s);
+    }
+  }
+  lines[kOtherLinesSlot].Name = QStringLiteral("Autres");
+  lines[kOtherLinesSlot].Number = kOtherLinesSlot;
+  return kOtherLinesSlot;
+}

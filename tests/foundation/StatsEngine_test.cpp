@@ -1,0 +1,411 @@
+#include "StatsEngine.h"
+
+#include "FixtureGame.h"
+#include "GameFormat.h"
+#include "MessageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+EventList ListOf(const std::vector<std::pair<int, QString>>& events) {
+  EventList list;
+  int n = 0;
+  for (const auto& [period, record] : events) {
+    EventItem item;
+    item.key = gamefile::ListKey(++n);
+    item.listRecord = gamefile::ListRecord(period, record);
+    list.add(item);
+  }
+  return list;
+}
+
+class StatsEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game = std::make_unique<GameRecord>();
+    fixture::FillRosters(*game);
+  }
+  void replay(const EventList& list, const QString& filter = QStringLiteral("NO")) {
+    ComputeGameStats(*game, list, filter, sink);
+  }
+  const PlayerStatRecord& player(int t, int k) const { return game->PlayerStats[t][k]; }
+  const LineStatRecord& line(int t, int s) const { return game->LineStats[t][s]; }
+
+  std::unique_ptr<GameRecord> game;
+  CollectingSink sink;
+};
+
+TEST_F(StatsEngineTest, FixtureGameFiguresWorkedOutByHand) {
+  replay(fixture::List());
+  ASSERT_TRUE(sink.messages.empty());
+  const GameRecord& g = *game;
+
+  // Scores and team fouls per period; index 0 is the game total.
+  EXPECT_EQ(g.Score[0][1], 3);
+  EXPECT_EQ(g.Score[0][2], 2);
+  EXPECT_EQ(g.Score[0][0], 5);
+  EXPECT_EQ(g.Score[1][1], 3);
+  EXPECT_EQ(g.Score[1][2], 2);
+  EXPECT_EQ(g.Score[1][0], 5);
+  EXPECT_EQ(g.TeamFouls[0][1], 1);
+  EXPECT_EQ(g.TeamFouls[0][2], 0);
+  EXPECT_EQ(g.TeamFouls[1][1], 0);
+  EXPECT_EQ(g.TeamFouls[1][2], 1);
+
+  // Lead: 0-0, 2-0, 2-3, 3-3, 3-5, 5-5. Seconds: tied 30+60+360+60+30, team 0 ahead 30,
+  // team 1 ahead 20+20+20+60+60+30; the game time played, 600 + 180, in all.
+  EXPECT_EQ(g.LeadCount, (std::array<qint16, 3>{1, 2, 3}));
+  EXPECT_EQ(g.LeadSeconds, (std::array<qint32, 3>{30, 210, 540}));
+  EXPECT_EQ(g.LeadState, 2);
+  EXPECT_EQ(g.LeadStateStart, 420);
+  EXPECT_EQ(g.CurrentPeriod, 2);
+  EXPECT_EQ(g.ClockSeconds, 420);
+
+  // Players: counters, seconds on court, and who is on court after the last stop.
+  EXPECT_EQ(player(0, 1).FgMade, 1);
+  EXPECT_EQ(player(0, 1).FgAtt, 1);
+  EXPECT_EQ(player(0, 1).SecondsPlayed, 120 + 480 + 180);
+  EXPECT_EQ(player(0, 1).EntryClock, 420);
+  EXPECT_EQ(player(0, 2).Ast, 0);  // the deleted assist
+  EXPECT_EQ(player(0, 2).Pf, 1);
+  EXPECT_EQ(player(0, 2).FgMade, 1);
+  EXPECT_EQ(player(0, 2).SecondsPlayed, 120 + 180);
+  EXPECT_EQ(player(0, 3).FgAtt, 1);
+  EXPECT_EQ(player(0, 3).FgMade, 0);
+  EXPECT_EQ(player(0, 3).FtMade, 1);
+  EXPECT_EQ(player(0, 3).FtAtt, 1);
+  EXPECT_EQ(player(0, 3).SecondsPlayed, 480);
+  EXPECT_EQ(player(0, 3).EntryClock, -1);
+  EXPECT_EQ(player(1, 1).F3Made, 1);
+  EXPECT_EQ(player(1, 1).Tf, 1);
+  EXPECT_EQ(player(1, 1).SecondsPlayed, 600 + 180);
+  EXPECT_EQ(player(1, 2).U1, 1);
+  EXPECT_EQ(player(1, 2).LrMade, 1);
+  EXPECT_EQ(player(1, 2).LrAtt, 1);
+  EXPECT_EQ(player(1, 2).SecondsPlayed, 480 + 180);
+  EXPECT_EQ(player(0, 4).Number, -1);
+  EXPECT_EQ(player(0, 4).EntryClock, -1);
+
+  // Lines: slots in order of first appearance, counted and timed like players.
+  EXPECT_EQ(line(0, 1).Name, "05-12");
+  EXPECT_EQ(line(0, 1).Number, 1);
+  EXPECT_EQ(line(0, 1).FgMade, 2);
+  EXPECT_EQ(line(0, 1).FgAtt, 3);
+  EXPECT_EQ(line(0, 1).Pf, 1);
+  EXPECT_EQ(line(0, 1).SecondsPlayed, 120 + 180);
+  EXPECT_EQ(line(0, 1).EntryClock, 420);
+  EXPECT_EQ(line(0, 2).Name, "05-23");
+  EXPECT_EQ(line(0, 2).FtMade, 1);
+  EXPECT_EQ(line(0, 2).SecondsPlayed, 480);
+  EXPECT_EQ(line(0, 3).Name, "");
+  EXPECT_EQ(line(0, 3).Number, 0);
+  EXPECT_EQ(line(1, 1).Name, "07");
+  EXPECT_EQ(line(1, 1).F3Made, 1);
+  EXPECT_EQ(line(1, 1).SecondsPlayed, 120);
+  EXPECT_EQ(line(1, 2).Name, "07-09");
+  EXPECT_EQ(line(1, 2).U1, 1);
+  EXPECT_EQ(line(1, 2).LrMade, 1);
+  EXPECT_EQ(line(1, 2).Tf, 1);
+  EXPECT_EQ(line(1, 2).SecondsPlayed, 480 + 180);
+  EXPECT_EQ(g.CurrentLineSlot, (std::array<qint16, 2>{1, 2}));
+  EXPECT_EQ(g.LineUp[0], "IN-05-12-");
+  EXPECT_EQ(g.LineUp[1], "IN-07-09-");
+
+  // Team shot lists: jersey as written, made, line slot, x and y as written.
+  EXPECT_EQ(g.TeamShots2[0], "05-1-1-45-120,23-0-1-60-100,12-1-1-30-40,");
+  EXPECT_EQ(g.TeamShots3[0], "");
+  EXPECT_EQ(g.TeamShots2[1], "");
+  EXPECT_EQ(g.TeamShots3[1], "7-1-1-10.5-30,");
+}
+
+TEST_F(StatsEngineTest, ShotListsUnderEachFilter) {
+  struct Case {
+    const char* filter;
+    const char* shots2team0;
+    const char* shots3team1;
+  };
+  const Case cases[] = {
+      {"NO", "05-1-1-45-120,23-0-1-60-100,12-1-1-30-40,", "7-1-1-10.5-30,"},
+      {"OJ5", "1-45-120,", ""},  // written "05", matched as a number
+      {"OJ23", "0-60-100,", ""},
+      {"OJ7", "", "1-10.5-30,"},
+      {"OL05-12", "1-45-120,0-60-100,1-30-40,", ""},
+      {"OL07", "", "1-10.5-30,"},
+      {"OL05-23", "", ""},  // no field goal while that line played
+      {"OL05", "", ""},     // exact line keys only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    replay(fixture::List(), QString::fromLatin1(c.filter));
+    EXPECT_EQ(game->TeamShots2[0], c.shots2team0);
+    EXPECT_EQ(game->TeamShots3[1], c.shots3team1);
+    EXPECT_EQ(game->TeamShots3[0], "");
+    EXPECT_EQ(game->TeamShots2[1], "");
+    EXPECT_EQ(game->Score[0][0], 5);  // the filter chooses shot lists only
+  }
+}
+
+TEST_F(StatsEngineTest, ReplayStartsAfreshOnEveryCall) {
+  replay(fixture::List());
+  replay(fixture::List());
+  EXPECT_EQ(game->Score[0][0], 5);
+  EXPECT_EQ(player(0, 1).SecondsPlayed, 780);
+  EXPECT_EQ(line(0, 1).FgAtt, 3);
+  EXPECT_EQ(game->TeamShots3[1], "7-1-1-10.5-30,");
+
+  // Restoring the deleted assist and replaying counts it.
+  EventList list = fixture::List();
+  list.at(4).listRecord = "1,08:50,SA,0-12";
+  replay(list);
+  EXPECT_EQ(player(0, 2).Ast, 1);
+  EXPECT_EQ(line(0, 1).Ast, 1);
+}
+
+TEST_F(StatsEngineTest, EmptyListResetsEverything) {
+  replay(fixture::List());
+  game->LineUp = {"IN-05-", "IN-07-"};
+  replay(EventList());
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(game->Score[0][0], 0);
+  EXPECT_EQ(player(0, 1).FgMade, 0);
+  EXPECT_EQ(player(0, 1).SecondsPlayed, 0);
+  EXPECT_EQ(player(0, 1).EntryClock, -1);
+  EXPECT_EQ(player(0, 1).Number, 5);  // roster kept
+  EXPECT_EQ(line(0, 1).Name, "");
+  EXPECT_EQ(game->TeamShots2[0], "");
+  EXPECT_EQ(game->CurrentPeriod, 1);
+  EXPECT_EQ(game->ClockSeconds, 0);
+  EXPECT_EQ(game->LeadState, 2);
+  EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 0, 1}));
+  EXPECT_EQ(game->LeadSeconds, (std::array<qint32, 3>{0, 0, 0}));
+  EXPECT_EQ(game->CurrentLineSlot, (std::array<qint16, 2>{0, 0}));
+  EXPECT_EQ(game->LineUp[0], "IN-05-");  // not reset
+}
+
+TEST_F(StatsEngineTest, DeletedRecordChangesNothingNotEvenTheClock) {
+  replay(ListOf({{1, "09:00,SA,0-5"}, {3, "E02:00,GF3,0-5,1,1"}, {3, "E0000"}}));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(game->CurrentPeriod, 1);
+  EXPECT_EQ(game->ClockSeconds, 540);
+  EXPECT_EQ(game->Score[0][0], 0);
+  EXPECT_EQ(player(0, 1).Ast, 1);
+}
+
+TEST_F(StatsEngineTest, MissedAndUnknownCodes) {
+  replay(ListOf({{1, "09:00,GFGA,0-5,1,2"},
+                 {1, "09:00,GFGX,0-5,3,4"},  // any longer form is a miss
+                 {1, "09:00,GF3A,0-5,5,6"},
+                 {1, "09:00,GXX,0-5"},       // shot code in no row: nothing
+                 {1, "09:00,SZZ,0-5"},       // statistic code in no row: nothing
+                 {1, "09:00,GF,0-5"},
+                 {1, "09:00,XYZ,0-5"}}));
+  EXPECT_TRUE(sink.messages.empty());
+  const PlayerStatRecord& p = player(0, 1);
+  EXPECT_EQ(p.FgAtt, 2);
+  EXPECT_EQ(p.FgMade, 0);
+  EXPECT_EQ(p.F3Att, 1);
+  EXPECT_EQ(p.F3Made, 0);
+  EXPECT_EQ(game->Score[0][0], 0);
+  EXPECT_EQ(game->TeamShots2[0], "5-0-0-1-2,5-0-0-3-4,");
+  EXPECT_EQ(game->TeamShots3[0], "5-0-0-5-6,");
+  EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 0, 1}));
+}
+
+TEST_F(StatsEngineTest, EveryStatisticAndShotCodeCountsItsOwnCounter) {
+  using C = qint16 PlayerStatRecord::*;
+  struct Case {
+    const char* code;
+    C made;  // null for statistics
+    C att;
+    int points;
+  };
+  const Case cases[] = {
+      {"SBS", nullptr, &PlayerStatRecord::Bs, 0},     {"STO", nullptr, &PlayerStatRecord::To, 0},
+      {"SST", nullptr, &PlayerStatRecord::St, 0},     {"SOR", nullptr, &PlayerStatRecord::Or, 0},
+      {"SDR", nullptr, &PlayerStatRecord::Dr, 0},     {"SA", nullptr, &PlayerStatRecord::Ast, 0},
+      {"SPF", nullptr, &PlayerStatRecord::Pf, 0},     {"STF", nullptr, &PlayerStatRecord::Tf, 0},
+      {"SU1", nullptr, &PlayerStatRecord::U1, 0},     {"SU2", nullptr, &PlayerStatRecord::U2, 0},
+      {"GFG", &PlayerStatRecord::FgMade, &PlayerStatRecord::FgAtt, 2},
+      {"GF3", &PlayerStatRecord::F3Made, &PlayerStatRecord::F3Att, 3},
+      {"GLD", &PlayerStatRecord::LrMade, &PlayerStatRecord::LrAtt, 2},
+      {"GLG", &PlayerStatRecord::LlMade, &PlayerStatRecord::LlAtt, 2},
+      {"GFT", &PlayerStatRecord::FtMade, &PlayerStatRecord::FtAtt, 1},
+      {"GPB", &PlayerStatRecord::PbMade, &PlayerStatRecord::PbAtt, 2},
+      {"GDK", &PlayerStatRecord::DkMade, &PlayerStatRecord::DkAtt, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const QString code = QString::fromLatin1(c.code);
+    replay(ListOf({{1, "10:00,ARRET,IN-05-,IN-"}, {1, "09:00," + code + ",0-5,1,1"}}));
+    ASSERT_TRUE(sink.messages.empty());
+    EXPECT_EQ(player(0, 1).*c.att, 1);
+    EXPECT_EQ(line(0, 1).*c.att, 1);
+    if (c.made) {
+      EXPECT_EQ(player(0, 1).*c.made, 1);
+    }
+    EXPECT_EQ(game->Score[0][0], c.points);
+    const bool foul = code == "SPF" || code == "STF";
+    EXPECT_EQ(game->TeamFouls[0][1], foul ? 1 : 0);
+  }
+}
+
+TEST_F(StatsEngineTest, LeadChangesFromTheStart) {
+  replay(ListOf({{1, "09:00,GFG,1-7,1,1"}}));
+  EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 1, 1}));
+  EXPECT_EQ(game->LeadState, 1);
+  replay(ListOf({{1, "09:00,GFG,1-7,1,1"}, {1, "08:00,GFG,0-5,1,1"}}));
+  EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 1, 2}));
+  EXPECT_EQ(game->LeadState, 2);
+  // The first record of every period adds no lead time; the lead state carries over.
+  replay(ListOf({{1, "09:00,GFG,1-7,1,1"}, {1, "08:00,SA,0-5"}, {2, "10:00,DEPART"}, {2, "09:30,SA,0-5"}}));
+  EXPECT_EQ(game->LeadSeconds, (std::array<qint32, 3>{0, 60 + 30, 0}));
+}
+
+TEST_F(StatsEngineTest, PeriodsBeyondEightGatherInIndexEight) {
+  replay(ListOf({{8, "05:00,GFG,0-5,1,1"}, {9, "05:00,GFG,0-5,1,1"}, {10, "05:00,GF3,1-7,1,1"},
+                 {10, "04:00,SPF,1-7"}, {9, "04:00,STF,0-5"}}));
+  EXPECT_EQ(game->Score[0][8], 4);
+  EXPECT_EQ(game->Score[1][8], 3);
+  EXPECT_EQ(game->Score[0][0], 4);
+  EXPECT_EQ(game->TeamFouls[1][8], 1);
+  EXPECT_EQ(game->TeamFouls[0][8], 1);
+  EXPECT_EQ(game->CurrentPeriod, 9);
+}
+
+TEST_F(StatsEngineTest, StintsEndAtEveryStopAndNobodyIsOnAfterZero) {
+  replay(ListOf({{1, "10:00,ARRET,IN-05-12-,IN-"}, {1, "07:30,ARRET,IN-05-12-,IN-"}, {1, "00:00,ARRET,IN-05-12-,IN-"}}));
+  EXPECT_EQ(player(0, 1).SecondsPlayed, 600);
+  EXPECT_EQ(player(0, 2).SecondsPlayed, 600);
+  EXPECT_EQ(player(0, 1).EntryClock, -1);
+  EXPECT_EQ(player(0, 2).EntryClock, -1);
+  EXPECT_EQ(line(0, 1).Name, "05-12");
+  EXPECT_EQ(line(0, 1).SecondsPlayed, 600);
+  EXPECT_EQ(game->CurrentLineSlot[1], 0);
+  EXPECT_EQ(line(1, 1).Name, "");
+}
+
+TEST_F(StatsEngineTest, TeamWithoutLineCountsForThePlayerOnly) {
+  replay(ListOf({{1, "10:00,ARRET,IN-,IN-07-"}, {1, "09:00,SA,0-5"}, {1, "09:00,SA,1-7"}}));
+  EXPECT_EQ(player(0, 1).Ast, 1);
+  EXPECT_EQ(game->CurrentLineSlot[0], 0);
+  EXPECT_EQ(line(0, 0).Ast, 0);  // slot 0 is never counted
+  EXPECT_EQ(line(1, 1).Ast, 1);
+}
+
+TEST_F(StatsEngineTest, StopWithoutLineupsTakesEveryoneOff) {
+  replay(ListOf({{1, "10:00,ARRET,IN-05-,IN-07-"}, {1, "08:00,ARRET"}}));
+  EXPECT_EQ(player(0, 1).SecondsPlayed, 120);
+  EXPECT_EQ(player(0, 1).EntryClock, -1);
+  EXPECT_EQ(player(1, 1).EntryClock, -1);
+  EXPECT_EQ(game->LineUp[0], "");
+  EXPECT_EQ(game->LineUp[1], "");
+  EXPECT_EQ(game->CurrentLineSlot, (std::array<qint16, 2>{0, 0}));
+  EXPECT_EQ(line(0, 1).SecondsPlayed, 120);
+}
+
+TEST_F(StatsEngineTest, HundredthLineAndLaterShareAutres) {
+  // Team 0's roster holds jerseys 10 to 24 so that every line names somebody on it.
+  for (int k = 1; k <= kRosterSlots; ++k) game->PlayerStats[0][k].Number = static_cast<qint16>(9 + k);
+  std::vector<std::pair<int, QString>> events;
+  for (int i = 0; i < 101; ++i) events.push_back({1, QStringLiteral("10:00,ARRET,IN-%1-,IN-").arg(100 + i)});
+  events.push_back({1, "09:00,SA,0-10"});
+  replay(ListOf(events));
+  ASSERT_TRUE(sink.messages.empty());
+  EXPECT_EQ(line(0, 1).Name, "100");
+  EXPECT_EQ(line(0, 99).Name, "198");
+  EXPECT_EQ(line(0, 99).Number, 99);
+  EXPECT_EQ(line(0, 100).Name, "Autres");
+  EXPECT_EQ(line(0, 100).Number, 100);
+  EXPECT_EQ(game->CurrentLineSlot[0], 100);
+  EXPECT_EQ(line(0, 100).Ast, 1);
+}
+
+TEST_F(StatsEngineTest, GetLineSlotKeys) {
+  EXPECT_EQ(GetLineSlot(QStringLiteral("IN-"), 0, *game), 0);
+  EXPECT_EQ(GetLineSlot(QStringLiteral("IN-05-"), 0, *game), 1);
+  EXPECT_EQ(line(0, 1).Name, "05");
+  EXPECT_EQ(GetLineSlot(QStringLiteral("IN-05-12-23-34-45-"), 0, *game), 2);
+  EXPECT_EQ(line(0, 2).Name, "05-12-23-34-45");
+  EXPECT_EQ(GetLineSlot(QStringLiteral("IN-05-"), 0, *game), 1);
+  EXPECT_EQ(GetLineSlot(QStringLiteral("IN-05-"), 1, *game), 1);  // each team its own table
+  EXPECT_EQ(GetLineSlot(QStringLiteral("IN-05-"), 2, *game), 0);
+}
+
+TEST_F(StatsEngineTest, AddPointsKeepsTotalsAsTheSumOfPeriodsOneToEight) {
+  game->CurrentPeriod = 3;
+  AddPoints(0, 2, *game);
+  game->CurrentPeriod = 12;
+  AddPoints(0, 3, *game);
+  AddPoints(1, 1, *game);
+  AddPoints(5, 1, *game);  // no such team: nothing
+  EXPECT_EQ(game->Score[0][3], 2);
+  EXPECT_EQ(game->Score[0][8], 3);
+  EXPECT_EQ(game->Score[0][0], 5);
+  EXPECT_EQ(game->Score[1][0], 1);
+  game->Score[1][1] = 32767;
+  AddPoints(1, 3, *game);  // totals stop at the largest counter
+  EXPECT_EQ(game->Score[1][8], 4);
+  EXPECT_EQ(game->Score[1][0], 32767);
+}
+
+TEST_F(StatsEngineTest, CountersStopAt32767WithoutAnError) {
+  std::vector<std::pair<int, QString>> events(32770, {1, "09:00,SA,0-5"});
+  events.push_back({1, "08:00,GFG,0-12,1,1"});
+  replay(ListOf(events));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(player(0, 1).Ast, 32767);
+  EXPECT_EQ(player(0, 2).FgMade, 1);  // the replay went on to the end
+}
+
+TEST_F(StatsEngineTest, DamagedRecordStopsTheReplayWithTheMessage) {
+  struct Case {
+    const char* record;  // list record replayed after "1,10:00,ARRET,IN-05-,IN-" and a basket at 09:00
+    qint32 clockAfter;   // what the failing record changed before the fault
+  };
+  const Case cases[] = {
+      {"1,08:30,SA,2-5", 510},                  // team digit other than 0 or 1
+      {"1,08:30,SA,9-5", 510},
+      {"1,08:30,SA,0-99", 510},                 // jersey not on the roster
+      {"1,08:30,GFG,0-1000,1,1", 510},          // jersey beyond 999
+      {"1,08:30,SA,0--2", 510},                 // jersey below -1
+      {"1,08:30,SZZ,0-99", 510},                // the jersey is looked up for any code
+      {"garbage", 540},                         // no ","
+      {"", 540},
+      {"256,08:30,SA,0-5", 540},                // period beyond a byte
+      {"-1,08:30,SA,0-5", 540},
+      {"1,0830,SA,0-5", 540},                   // clock without ":"
+      {"1,08:30,SA,0-5,1,2,3,4,5,6,7", 510},    // more than 10 fields
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    sink.messages.clear();
+    EventList list = ListOf({{1, "10:00,ARRET,IN-05-,IN-"}, {1, "09:00,GFG,0-5,1,1"}});
+    EventItem bad;
+    bad.key = "E3";
+    bad.listRecord = QString::fromLatin1(c.record);
+    list.add(bad);
+    EventItem after;
+    after.key = "E4";
+    after.listRecord = "1,08:00,GFG,0-5,1,1";
+    list.add(after);
+    replay(list);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].title, "ERREUR");
+    EXPECT_EQ(sink.messages[0].text, "Erreur dans le fichier (EVENT= " + QString::fromLatin1(c.record) + " )");
+    EXPECT_EQ(game->Score[0][0], 2);  // the record after it was not replayed
+    EXPECT_EQ(game->ClockSeconds, c.clockAfter);
+    EXPECT_EQ(player(0, 1).FgMade, 1);
+  }
+}
+
+TEST_F(StatsEngineTest, JerseyLookupTakesTheLastSlotOfADuplicateJersey) {
+  game->PlayerStats[0][4].Number = 5;  // jersey 5 twice: slots 1 and 4
+  replay(ListOf({{1, "09:00,SA,0-5"}, {1, "09:00,SA,0-5.4"}}));  // 5.4 is taken as 5
+  EXPECT_EQ(player(0, 1).Ast, 0);
+  EXPECT_EQ(player(0, 4).Ast, 2);
+}
+
+}  // namespace

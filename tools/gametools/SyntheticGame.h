@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Game files made up for benchmarks and tests: a full header, two rosters of 12 players, and
+// periods of clock starts, statistics, shots (some missed, some deleted) and clock stops with
+// substitutions, as the live window journals them. The same options give the same file.
+struct SyntheticGameOptions {
+  int events = 1000;   // number of event records, spread evenly over the periods
+  int periods = 4;
+  int minutes = 10;    // per period
+  unsigned seed = 1;
+};
+
+// The file's bytes (Windows-1252, CR LF).
+QByteArray SyntheticGameBytes(const SyntheticGameOptions& options);
+// Writes the file in one go; false when it cannot be written.
+bool WriteSyntheticGame(const QString& path, const SyntheticGameOptions& options);
