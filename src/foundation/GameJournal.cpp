@@ -1,9 +1,9 @@
 #include "GameJournal.h"
 
 #include "GameFormat.h"
+#include "Settings.h"
 #include "StringTable.h"
 #include "TextUtil.h"
-#include "WriteFailure.h"
 
 #include <QLatin1StringView>
 
@@ -102,7 +102,7 @@ void GameJournal::finishWrites(bool ok) {
   }
   if (failureReported_) return;
   failureReported_ = true;
-  ReportWriteFailure(sink_, m_.LanguageOffset, lastError_);
+  ReportWriteFailure(sink_, m_.LiveGame.FileName, lastError_, m_.LanguageOffset);
 }
 
 void GameJournal::AddGameEvent(QString& rec) {

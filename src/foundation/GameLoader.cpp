@@ -2,8 +2,8 @@
 
 #include "GameFormat.h"
 #include "GameJournal.h"
+#include "Settings.h"
 #include "TextUtil.h"
-#include "WriteFailure.h"
 #include "platform/ProfileStore.h"
 
 #include <QLatin1StringView>
@@ -131,7 +131,7 @@ class Loader {
     sections_ = ProfileStore::instance().entries(path_, sections);
     readHeader();
     readEvents();
-    if (writeFailed_) ReportWriteFailure(sink_, m_.LanguageOffset, writeError_);
+    if (writeFailed_) ReportWriteFailure(sink_, path_, writeError_, m_.LanguageOffset);
   }
 
  private:

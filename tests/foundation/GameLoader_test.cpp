@@ -3,7 +3,7 @@
 #include "FixtureGame.h"
 #include "GameJournal.h"
 #include "StringTable.h"
-#include "WriteFailure.h"
+#include "Settings.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>
@@ -250,8 +250,8 @@ TEST_F(GameLoaderTest, RepairThatCannotBeWrittenIsReportedOncePerLoad) {
   platform::ProfileStore::instance().setWriter(&failingWriter);
   load();
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].title, Tr(kErrorTitleId, 0));
-  EXPECT_TRUE(sink.messages[0].text.startsWith(Tr(kWriteFailureTextId, 0)));
+  EXPECT_EQ(sink.messages[0].title, Tr(1060, 0));
+  EXPECT_TRUE(sink.messages[0].text.startsWith(Tr(kIdWriteFailed, 0)));
   EXPECT_TRUE(sink.messages[0].text.contains("disk full"));
   EXPECT_EQ(readBytes(path), bytes);
   // The repaired records are used all the same.

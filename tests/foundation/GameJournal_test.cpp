@@ -1,0 +1,424 @@
+#include "GameJournal.h"
+
+#include "FixtureGame.h"
+#include "GameLoader.h"
+#include "Settings.h"
+#include "StatsEngine.h"
+#include "StringTable.h"
+#include "TextUtil.h"
+#include "platform/ProfileStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The live window as the journal sees it.
+class FakeLiveWindow : public LiveWindowPort {
+ public:
+  EventList& eventList() override { return list; }
+  bool clockRunning() const override { return running; }
+  void eventItemChanged(int index) override { changed.push_back(index); }
+  void scrollToLastEvent() override { ++scrolls; }
+
+  EventList list;
+  bool running = false;
+  std::vector<int> changed;
+  int scrolls = 0;
+};
+
+bool failingWriter(const QString&, const QByteArray&, QString* error) {
+  *error = QStringLiteral("Cannot write: disk full");
+  return false;
+}
+
+class GameJournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    m = std::make_unique<Module1>();
+    m->Main();
+    path = dir.filePath(QStringLiteral("LIVE.GAM"));
+  }
+  void TearDown() override { platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite); }
+
+  // A new live game as the new-game dialog writes it, loaded as the live window loads it.
+  void open(int minutes = 10, const QStringList& period1 = {}) {
+    QStringList lines = {"[DETAILS]", "VERSION=2.0", "EQUIPE0ABB=LIONS", "EQUIPE1ABB=HAWKS",
+                         "SUPP0=DEF-Deflections", "SUPP1=CHG-Charges", QStringLiteral("DUREE=%1").arg(minutes),
+                         "[0]", "5=2,Jean Roy", "12=1,Luc Roy", "23=0,Marc Roy", "[1]", "7=2,Ann Lee", "9=9,Bo Ray",
+                         "[PERIODE1]"};
+    if (period1.isEmpty()) {
+      lines << "1=" + SecondsToTime(minutes * 60) + ",ARRET,IN-,IN-";
+    } else {
+      lines << period1;
+    }
+    QByteArray bytes;
+    for (const QString& l : lines) bytes += l.toLatin1() + "\r\n";
+    ASSERT_TRUE(fixture::WriteFile(path, bytes));
+    GameRecord& g = m->LiveGame;
+    g = m->BlankGame;
+    g.FileName = path;
+    LoadGameFile(*m, g, window.list, true, sink);
+    fixture::FillRosters(g);
+    ComputeGameStats(g, window.list, m->StatFilter, sink);
+    journal = std::make_unique<GameJournal>(*m, window, sink);
+  }
+
+  void add(const QString& rec) {
+    QString r = rec;
+    journal->AddGameEvent(r);
+  }
+
+  // Key lines of a section as they stand in the file.
+  QStringList section(const QString& name) const {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList out;
+    bool in = false;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+      const QString l = QString::fromLatin1(raw).trimmed();
+      if (l.startsWith(u'[')) {
+        in = l == u'[' + name + u']';
+      } else if (in && !l.isEmpty()) {
+        out << l;
+      }
+    }
+    return out;
+  }
+  QString evenum() const {
+    for (const QString& l : section("DETAILS")) {
+      if (l.startsWith("EVENUM=")) return l.mid(7);
+    }
+    return QString();
+  }
+  QStringList listRecords() const {
+    QStringList out;
+    for (const EventItem& i : window.list.items()) out << i.listRecord;
+    return out;
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<Module1> m;
+  QString path;
+  FakeLiveWindow window;
+  CollectingSink sink;
+  std::unique_ptr<GameJournal> journal;
+};
+
+TEST_F(GameJournalTest, AddGameEventWritesListsAndCounts) {
+  open();
+  GameRecord& g = m->LiveGame;
+  g.ClockSeconds = 581;
+  g.EventNumber = 7;
+  window.changed.clear();
+  QString rec = QStringLiteral(" , S A , 0 - 5 ");
+  journal->AddGameEvent(rec);
+  EXPECT_EQ(rec, ",SA,0-5");  // the caller's text loses its blanks too
+  EXPECT_EQ(section("PERIODE1"), (QStringList{"1=10:00,ARRET,IN-,IN-", "7=09:41,SA,0-5"}));
+  ASSERT_EQ(window.list.count(), 2);
+  const EventItem& item = window.list.at(1);
+  EXPECT_EQ(item.key, "E7");
+  EXPECT_EQ(item.listRecord, "1,09:41,SA,0-5");
+  EXPECT_EQ(item.text, "1-09:41  Lions #5  Ast ");
+  EXPECT_EQ(item.colour, m->LiveTeamColours[0]);
+  EXPECT_EQ(window.changed, std::vector<int>{1});
+  EXPECT_EQ(window.scrolls, 1);
+  EXPECT_EQ(evenum(), "8");
+  EXPECT_EQ(g.EventNumber, 8);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(GameJournalTest, NothingIsJournaledWithoutAnEventNumber) {
+  open();
+  m->LiveGame.EventNumber = 0;
+  const QStringList before = section("PERIODE1");
+  QString rec = QStringLiteral(",SA, 0-5");
+  journal->AddGameEvent(rec);
+  EXPECT_EQ(rec, ",SA,0-5");
+  EXPECT_EQ(section("PERIODE1"), before);
+  EXPECT_EQ(window.list.count(), 1);
+  EXPECT_EQ(evenum(), "");
+}
+
+TEST_F(GameJournalTest, ClockStopRecordsBecomeTheCurrentStoppage) {
+  open();
+  GameRecord& g = m->LiveGame;
+  ASSERT_EQ(g.LastStopEvent, 1);
+  ASSERT_EQ(g.EventNumber, 2);
+  add(",DEPART");
+  EXPECT_EQ(g.LastStopEvent, 1);
+  g.ClockSeconds = 550;
+  add(",ARRET,IN-,IN-");
+  EXPECT_EQ(g.LastStopEvent, 3);
+  EXPECT_EQ(g.EventNumber, 4);
+}
+
+TEST_F(GameJournalTest, PlayedListCollectsJerseysWhileTheClockRuns) {
+  open();
+  window.running = true;
+  add(",SA,0-5");
+  EXPECT_EQ(m->PlayedList[0], "-5-");
+  add(",GFG,0-5,1,1");
+  EXPECT_EQ(m->PlayedList[0], "-5-");
+  add(",SPF,0-12");
+  EXPECT_EQ(m->PlayedList[0], "-5--12-");
+  add(",SA,1-7");
+  EXPECT_EQ(m->PlayedList[1], "-7-");
+  add(",ARRET,IN-05-,IN-");
+  add(",DEPART");
+  window.running = false;
+  add(",SA,0-23");
+  EXPECT_EQ(m->PlayedList[0], "-5--12-");
+  EXPECT_EQ(m->PlayedList[1], "-7-");
+}
+
+// Substitutions while the clock is stopped all go into the stoppage's clock-stop record;
+// events while it runs get the running clock.
+TEST_F(GameJournalTest, FileLinesWithTheClockStoppedAndRunning) {
+  open();
+  GameRecord& g = m->LiveGame;
+  journal->UpdateLineup("IN", 12, 0);
+  journal->UpdateLineup("IN", 5, 0);
+  journal->UpdateLineup("IN", 7, 1);
+  add(",DEPART");
+  window.running = true;
+  g.ClockSeconds = 581;
+  add(",GFG,0-5,45.5,120");
+  add(",SA,0-12");
+  journal->UpdateLineup("IN", 23, 0);  // while running: the stoppage's record, number 1
+  g.ClockSeconds = 570;
+  window.running = false;
+  add(",ARRET," + g.LineUp[0] + "," + g.LineUp[1]);
+  journal->UpdateLineup("OUT", 5, 0);
+  journal->UpdateLineup("IN", 9, 1);
+  add(",GFTA,1-9");
+  EXPECT_EQ(section("PERIODE1"), (QStringList{"1=10:00,ARRET,IN-05-12-23-,IN-07-",
+                                              "2=10:00,DEPART",
+                                              "3=09:41,GFG,0-5,45.5,120",
+                                              "4=09:41,SA,0-12",
+                                              "5=09:30,ARRET,IN-12-23-,IN-07-09-",
+                                              "6=09:30,GFTA,1-9"}));
+  EXPECT_EQ(evenum(), "7");
+  EXPECT_EQ(listRecords(), (QStringList{"1,10:00,ARRET,IN-05-12-23-,IN-07-", "1,10:00,DEPART",
+                                        "1,09:41,GFG,0-5,45.5,120", "1,09:41,SA,0-12",
+                                        "1,09:30,ARRET,IN-12-23-,IN-07-09-", "1,09:30,GFTA,1-9"}));
+  EXPECT_EQ(window.list.at(4).text, "1-09:30  STOP");
+  EXPECT_EQ(g.LineUp[0], "IN-12-23-");
+  EXPECT_EQ(g.LineUp[1], "IN-07-09-");
+  EXPECT_EQ(g.LastStopEvent, 5);
+  EXPECT_EQ(g.CurrentLineSlot, (std::array<qint16, 2>{0, 0}));
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// Without a clock (or at 00:00) a substitution edits the last event when it is a clock stop,
+// else appends one with the current line-ups first.
+TEST_F(GameJournalTest, FileLinesInAGameWithoutClock) {
+  open(0);
+  GameRecord& g = m->LiveGame;
+  ASSERT_TRUE(g.NoClock);
+  journal->UpdateLineup("IN", 5, 0);
+  add(",GF3,0-5,10,20");
+  journal->UpdateLineup("IN", 12, 0);
+  journal->UpdateLineup("OUT", 5, 0);
+  add(",SDR,1-7");
+  journal->UpdateLineup("IN", 7, 1);
+  EXPECT_EQ(section("PERIODE1"), (QStringList{"1=00:00,ARRET,IN-05-,IN-",
+                                              "2=00:00,GF3,0-5,10,20",
+                                              "3=00:00,ARRET,IN-12-,IN-",
+                                              "4=00:00,SDR,1-7",
+                                              "5=00:00,ARRET,IN-12-,IN-07-"}));
+  EXPECT_EQ(g.LastStopEvent, 5);
+  EXPECT_EQ(g.EventNumber, 6);
+  EXPECT_EQ(evenum(), "6");
+}
+
+TEST_F(GameJournalTest, EndOfPeriodSubstitutionAppendsAStopAtZero) {
+  open();
+  GameRecord& g = m->LiveGame;
+  g.ClockSeconds = 0;
+  add(",SA,0-5");  // the buzzer-beater recorded after the clock reached 00:00
+  journal->UpdateLineup("IN", 5, 0);
+  EXPECT_EQ(section("PERIODE1"), (QStringList{"1=10:00,ARRET,IN-,IN-", "2=00:00,SA,0-5", "3=00:00,ARRET,IN-05-,IN-"}));
+}
+
+TEST_F(GameJournalTest, ClockNeverWrittenBelowZero) {
+  open();
+  GameRecord& g = m->LiveGame;
+  window.running = true;
+  g.ClockSeconds = -4;
+  add(",SA,0-5");
+  EXPECT_EQ(section("PERIODE1").back(), "2=00:00,SA,0-5");
+  EXPECT_EQ(window.list.at(1).listRecord, "1,00:00,SA,0-5");
+}
+
+TEST_F(GameJournalTest, ClockStoppedBelowZeroEditsNothing) {
+  open();
+  GameRecord& g = m->LiveGame;
+  g.ClockSeconds = -2;
+  g.CurrentLineSlot = {3, 4};
+  const QStringList before = section("PERIODE1");
+  journal->UpdateLineup("IN", 5, 0);
+  EXPECT_EQ(section("PERIODE1"), before);
+  EXPECT_EQ(g.LineUp[0], "IN-");
+  EXPECT_EQ(g.CurrentLineSlot, (std::array<qint16, 2>{0, 4}));
+}
+
+TEST_F(GameJournalTest, LineupEdits) {
+  struct Case {
+    const char* lineup;
+    const char* action;
+    int jersey;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"IN-05-12-", "IN", 7, "IN-05-07-12-"},
+      {"IN-05-07-12-", "OUT", 5, "IN-07-12-"},
+      {"IN-01-02-03-04-05-", "IN", 9, "IN-01-02-03-04-05-"},  // five on court already
+      {"IN-05-", "IN", 5, "IN-05-"},
+      {"IN-05-", "OUT", 8, "IN-05-"},
+      {"IN-05-", "SWAP", 8, "IN-05-"},
+      {"IN-", "IN", 100, "IN-100-"},
+      {"IN-12-", "OUT", 12, "IN-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lineup) + " " + c.action + " " + std::to_string(c.jersey));
+    open(10, {QStringLiteral("1=10:00,ARRET,IN-09-,%1").arg(QString::fromLatin1(c.lineup))});
+    journal->UpdateLineup(QString::fromLatin1(c.action), static_cast<qint16>(c.jersey), 1);
+    const QString after = QString::fromLatin1(c.after);
+    EXPECT_EQ(section("PERIODE1"), QStringList{"1=10:00,ARRET,IN-09-," + after});  // rewritten even unchanged
+    EXPECT_EQ(window.list.at(0).listRecord, "1,10:00,ARRET,IN-09-," + after);
+    EXPECT_EQ(m->LiveGame.LineUp[1], after);
+    EXPECT_EQ(m->LiveGame.LineUp[0], "IN-09-");
+  }
+}
+
+// A clock-stop record deleted in the event editor, or none at all, is not edited: a new one
+// with the current line-ups takes the substitution.
+TEST_F(GameJournalTest, DeletedOrMissingStopGetsANewStopRecord) {
+  open(10, {"1=E10:00,ARRET,IN-,IN-"});
+  GameRecord& g = m->LiveGame;
+  ASSERT_EQ(g.LastStopEvent, 1);
+  ASSERT_EQ(g.ClockSeconds, 0);  // nothing replayed: the clock is set by the live window
+  g.ClockSeconds = 600;
+  journal->UpdateLineup("IN", 5, 0);
+  EXPECT_EQ(section("PERIODE1"), (QStringList{"1=E10:00,ARRET,IN-,IN-", "2=10:00,ARRET,IN-05-,IN-"}));
+  EXPECT_EQ(g.LastStopEvent, 2);
+  EXPECT_EQ(window.list.at(0).listRecord, "E1,10:00,ARRET,IN-,IN-");
+
+  open(10, {"1=10:00,DEPART"});
+  ASSERT_EQ(g.LastStopEvent, 0);
+  g.ClockSeconds = 540;
+  g.LineUp = {"IN-05-", "IN-07-"};
+  journal->UpdateLineup("OUT", 5, 0);
+  EXPECT_EQ(section("PERIODE1"), (QStringList{"1=10:00,DEPART", "2=09:00,ARRET,IN-,IN-07-"}));
+  EXPECT_EQ(g.LastStopEvent, 2);
+  EXPECT_EQ(g.LineUp[0], "IN-");
+
+  // At 00:00 the last event must be a live clock stop too.
+  open(10, {"1=10:00,ARRET,IN-,IN-", "2=E00:00,ARRET,IN-,IN-"});
+  g.ClockSeconds = 0;
+  journal->UpdateLineup("IN", 12, 0);
+  EXPECT_EQ(section("PERIODE1"),
+            (QStringList{"1=10:00,ARRET,IN-,IN-", "2=E00:00,ARRET,IN-,IN-", "3=00:00,ARRET,IN-12-,IN-"}));
+}
+
+TEST_F(GameJournalTest, FailedWritesAreReportedOnceAndEventsStayListed) {
+  open();
+  GameRecord& g = m->LiveGame;
+  const QStringList before = section("PERIODE1");
+  platform::ProfileStore::instance().setWriter(&failingWriter);
+  add(",SA,0-5");
+  add(",SA,0-12");
+  journal->UpdateLineup("IN", 5, 0);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, Tr(1060, 0));
+  EXPECT_TRUE(sink.messages[0].text.startsWith(Tr(kIdWriteFailed, 0)));
+  EXPECT_TRUE(sink.messages[0].text.contains(path));
+  EXPECT_TRUE(sink.messages[0].text.contains("disk full"));
+  EXPECT_EQ(section("PERIODE1"), before);
+  EXPECT_EQ(listRecords(), (QStringList{"1,10:00,ARRET,IN-05-,IN-", "1,10:00,SA,0-5", "1,10:00,SA,0-12"}));
+  EXPECT_EQ(g.EventNumber, 4);
+
+  platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
+  add(",SA,1-7");
+  EXPECT_EQ(section("PERIODE1").back(), "4=10:00,SA,1-7");
+  EXPECT_EQ(sink.messages.size(), 1u);
+
+  platform::ProfileStore::instance().setWriter(&failingWriter);
+  add(",SA,1-9");
+  EXPECT_EQ(sink.messages.size(), 2u);  // a new failure after a success is reported again
+}
+
+TEST_F(GameJournalTest, RenderingOfEveryKindOfItem) {
+  auto g = std::make_unique<GameRecord>();
+  g->TeamAbb = {"lIONS", "HAWKS"};
+  g->UserStat = {"DEF-Deflections", "CHG-Charges"};
+  const std::array<qint32, 2> colours = {111, 222};
+  struct Case {
+    const char* listRecord;
+    bool wholeTeam0;
+    int languageOffset;
+    const char* text;
+    qint32 colour;
+  };
+  const Case cases[] = {
+      {"1,09:41,SPF,0-5", false, 0, "1-09:41  Lions #5  PF ", 111},
+      {"1,09:41,STF,1-7", false, 0, "1-09:41  Hawks #7  TF ", 222},
+      {"1,09:41,SBS,0-5", false, 0, "1-09:41  Lions #5  BS ", 111},
+      {"1,09:41,STO,0-5", false, 0, "1-09:41  Lions #5  TO ", 111},
+      {"1,09:41,SST,0-5", false, 0, "1-09:41  Lions #5  ST ", 111},
+      {"1,09:41,SA,0-5", false, 4000, "1-09:41  Lions #5  Ast ", 111},
+      {"1,09:41,SDR,0-5", false, 0, "1-09:41  Lions #5  DR ", 111},
+      {"1,09:41,SOR,0-05", false, 0, "1-09:41  Lions #05  OR ", 111},
+      {"1,09:41,SU1,0-5", false, 0, "1-09:41  Lions #5  DEF ", 111},
+      {"1,09:41,SU2,1-7", false, 0, "1-09:41  Hawks #7  CHG ", 222},
+      {"1,09:41,SXX,0-5", false, 0, "1-09:41  Lions #5 ", 111},
+      {"1,09:41,SPF,0-0", true, 0, "1-09:41  Lions  PF ", 111},
+      {"1,09:41,GFG,0-5,45,120", false, 0, "1-09:41  Lions #5 FG", 111},
+      {"1,09:41,GFGA,0-5,45,120", false, 0, "1-09:41  Lions #5 FGA", 111},
+      {"1,09:41,GF3A,1-7,1,1", false, 0, "1-09:41  Hawks #7 F3A", 222},
+      {"1,09:41,GFT,0-5", false, 0, "1-09:41  Lions #5 FT", 111},
+      {"1,09:41,GLD,0-5", false, 0, "1-09:41  Lions #5 LR", 111},
+      {"1,09:41,GLDA,0-5", false, 0, "1-09:41  Lions #5 LRA", 111},
+      {"1,09:41,GLG,0-5", false, 0, "1-09:41  Lions #5 LL", 111},
+      {"1,09:41,GLGA,0-5", false, 0, "1-09:41  Lions #5 LLA", 111},
+      {"1,09:41,GPB,0-5", false, 0, "1-09:41  Lions #5 PB", 111},
+      {"1,09:41,GDKA,0-5", false, 0, "1-09:41  Lions #5 DKA", 111},
+      {"1,09:41,GFG,0-0,1,1", true, 0, "1-09:41  Lions FG", 111},
+      {"1,10:00,DEPART", false, 0, "1-10:00  START", 65280},
+      {"1,10:00,DEPART", false, 4000, "1-10:00  DÉPART", 65280},
+      {"2,00:00,ARRET,IN-,IN-", false, 0, "2-00:00  STOP", 17357},
+      {"2,00:00,ARRET,IN-,IN-", false, 4000, "2-00:00  ARRÊT", 17357},
+      {"E1,09:41,GFG,0-5,1,1", false, 0, "1-09:41E Lions #5 FG", 255},
+      {"E1,09:41,SPF,0-5", false, 0, "1-09:41E Lions #5  PF ", 255},
+      {"1,09:41,SA,7-5", false, 0, "1-09:41  --- #5  Ast ", -1},  // no such team
+      {"1,09:41,XYZ,0-5", false, 0, "as it was", -1},
+      {"E1,09:41,XYZ,0-5", false, 0, "asEit was", 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listRecord);
+    g->NoPlayerDetail = {c.wholeTeam0, false};
+    EventItem item{"E1", QString::fromUtf8(c.listRecord), "as it was", EventItem::kDefaultColour};
+    RenderEventItem(item, *g, colours, c.languageOffset);
+    EXPECT_EQ(item.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(item.colour, c.colour);
+  }
+}
+
+TEST_F(GameJournalTest, ShowEventItemRendersByEventNumber) {
+  open();
+  window.list.at(0).listRecord = "E1,10:00,ARRET,IN-,IN-";
+  window.changed.clear();
+  journal->ShowEventItem(1);
+  EXPECT_EQ(window.list.at(0).text, "1-10:00E STOP");
+  EXPECT_EQ(window.changed, std::vector<int>{0});
+  journal->ShowEventItem(99);  // no such item: nothing
+  EXPECT_EQ(window.changed, std::vector<int>{0});
+}
+
+}  // namespace
