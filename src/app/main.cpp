@@ -1,6 +1,6 @@
 // The program: sets the shared state, opens the main window and runs until it closes.
 #include "Fonts.h"
-#include "InterimGameReader.h"
+#include "FoundationGameReader.h"
 #include "MDI.h"
 #include "Module1.h"
 #include "ScoreCardCommands.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
   MDI mdi(state, commandLine);
   WireTeamsCommands(mdi);
-  InterimGameReader gameReader;
+  FoundationGameReader gameReader(state);
   ScoreCardCommands* scoreCard = WireScoreCardCommands(mdi, gameReader);
   if (!mdi.MDIForm_Load()) return 0;  // another copy is running
   mdi.show();
