@@ -1,6 +1,7 @@
 // A program killed at any moment while it journals events leaves a game file that loads, holds
 // every event it acknowledged, and has no half-written key.
 #include "EventList.h"
+#include "FileOrderRosters.h"
 #include "GameLoader.h"
 #include "Module1.h"
 #include "StatsEngine.h"
@@ -74,6 +75,7 @@ TEST(CrashSafety, KilledJournalLosesNoAcknowledgedEvent) {
     EventList events;
     CollectingSink sink;
     LoadGameFile(m, m.LiveGame, events, false, sink);
+    LoadRostersInFileOrder(m, m.LiveGame);
     ComputeGameStats(m.LiveGame, events, QStringLiteral("NO"), sink);
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
     m.Ini.setPath(game);
