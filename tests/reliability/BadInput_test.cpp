@@ -1,0 +1,132 @@
+// Every damaged game file loads or is refused with a clear message, never crashes, and loses
+// nothing that was on disk. The small cases live in tests/data/bad/; the huge ones (a 10 MB
+// value, 100,000 keys) are made here so the repository stays small.
+#include "EventList.h"
+#include "FileOrderRosters.h"
+#include "GameJournal.h"
+#include "GameLoader.h"
+#include "LiveWindowPort.h"
+#include "Module1.h"
+#include "StatsEngine.h"
+#include "platform/ProfileStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+struct Loaded {
+  Module1 m;
+  EventList events;
+  CollectingSink sink;
+};
+
+// Loads a game as the score card does and replays it.
+std::unique_ptr<Loaded> load(const QString& path) {
+  auto l = std::make_unique<Loaded>();
+  l->m.Main();
+  l->m.ViewGame.FileName = path;
+  LoadGameFile(l->m, l->m.ViewGame, l->events, false, l->sink);
+  LoadRostersInFileOrder(l->m, l->m.ViewGame);
+  ComputeGameStats(l->m.ViewGame, l->events, QStringLiteral("NO"), l->sink);
+  return l;
+}
+
+TEST(BadInput, CorpusLoadsOrIsRefusedAndStaysOnDisk) {
+  QTemporaryDir dir;
+  const QDir corpus(QStringLiteral(BS_TEST_DATA_DIR "/bad"));
+  const QStringList files = corpus.entryList({QStringLiteral("*.GAM")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    const QString path = dir.filePath(name);
+    const QByteArray before = readBytes(corpus.filePath(name));
+    writeBytes(path, before);
+    platform::ProfileStore::instance().clearCache();
+    auto l = load(path);
+    for (const auto& msg : l->sink.messages) {
+      EXPECT_FALSE(msg.text.isEmpty()) << name.toStdString();
+    }
+    EXPECT_GE(l->m.ViewGame.Score[0][0], 0) << name.toStdString();
+    // The loader writes back only its repairs of clock-stop line-ups; every other byte stays.
+    const QByteArray after = readBytes(path);
+    if (!before.contains("ARRET")) EXPECT_EQ(after, before) << name.toStdString();
+    EXPECT_GE(after.size(), before.size() - 2) << name.toStdString();
+  }
+}
+
+TEST(BadInput, HugeValueAndHugeSection) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("huge.GAM");
+  QByteArray bytes = "[DETAILS]\r\nVERSION=2.0\r\nNOTES=" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n[0]\r\n5=0,A\r\n[PERIODE1]\r\n";
+  for (int i = 1; i <= 100000; ++i) bytes += QByteArray::number(i) + "=00:00,SA,0-5\r\n";
+  writeBytes(path, bytes);
+  platform::ProfileStore::instance().clearCache();
+  auto l = load(path);
+  EXPECT_EQ(l->m.ViewGame.Notes.size(), 254);
+  EXPECT_EQ(l->events.count(), 100000);
+  EXPECT_EQ(l->m.ViewGame.PlayerStats[0][1].Ast, 32767) << "a counter stops at its limit";
+  EXPECT_TRUE(l->sink.messages.empty());
+}
+
+class NullWindow : public LiveWindowPort {
+ public:
+  EventList& eventList() override { return list; }
+  bool clockRunning() const override { return false; }
+  void eventItemChanged(int) override {}
+  void scrollToLastEvent() override {}
+  EventList list;
+};
+
+TEST(BadInput, WritesThatFailKeepTheFileAndTheEvent) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("g.GAM");
+  const QByteArray original = "[DETAILS]\r\nVERSION=2.0\r\n[0]\r\n5=0,A\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
+  writeBytes(path, original);
+  platform::ProfileStore::instance().clearCache();
+
+  Module1 m;
+  m.Main();
+  m.LiveGame.FileName = path;
+  NullWindow window;
+  CollectingSink sink;
+  LoadGameFile(m, m.LiveGame, window.list, true, sink);
+  GameJournal journal(m, window, sink);
+
+  // A full disk.
+  platform::ProfileStore::instance().setWriter(+[](const QString&, const QByteArray&, QString* e) {
+    *e = QStringLiteral("No space left on device");
+    return false;
+  });
+  QString rec = QStringLiteral(",SA,0-5");
+  journal.AddGameEvent(rec);
+  QString rec2 = QStringLiteral(",SST,0-5");
+  journal.AddGameEvent(rec2);
+  platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
+  EXPECT_EQ(readBytes(path), original);
+  EXPECT_EQ(window.list.count(), 3) << "the events stay in the list";
+  EXPECT_EQ(sink.messages.size(), 1u) << "reported once";
+
+  // A read-only file system: the folder is a file, so nothing can be created beside the game.
+  const QString blocked = dir.filePath("blocked");
+  writeBytes(blocked, "x");
+  m.LiveGame.FileName = blocked + "/g.GAM";
+  QString rec3 = QStringLiteral(",SA,0-5");
+  journal.AddGameEvent(rec3);
+  EXPECT_EQ(readBytes(blocked), QByteArray("x"));
+}
+
+}  // namespace
