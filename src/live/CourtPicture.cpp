@@ -1,0 +1,69 @@
+#include "CourtPicture.h"
+
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// A small ring with a centre dot, its hot spot in the middle.
+QCursor courtCursor() {
+  QPixmap pix(17, 17);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::white, 3));
+  p.drawEllipse(QPointF(8.5, 8.5), 6, 6);
+  p.setPen(QPen(Qt::black, 1.2));
+  p.drawEllipse(QPointF(8.5, 8.5), 6, 6);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawEllipse(QPointF(8.5, 8.5), 1.3, 1.3);
+  p.end();
+  return QCursor(pix, 8, 8);
+}
+
+}  // namespace
+
+int MouseButtonCode(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+CourtPicture::CourtPicture(int index, QWidget* parent) : QFrame(parent), index_(index) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setFixedSize(126 + 4, 200 + 4);
+  setCursor(courtCursor());
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+void CourtPicture::setImage(const QImage& image) {
+  image_ = image;
+  update();
+}
+
+void CourtPicture::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter p(this);
+  if (!image_.isNull()) p.drawImage(origin(), image_);
+}
+
+void CourtPicture::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = event->position() - QPointF(origin());
+  Q_EMIT mouseDown(index_, MouseButtonCode(event->button()), at.x(), at.y());
+  event->accept();
+}
+
+ShotPushButton::ShotPushButton(int index, QWidget* parent) : QPushButton(parent), index_(index) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ShotPushButton::mousePressEvent(QMouseEvent* event) {
+  Q_EMIT mouseDown(index_, MouseButtonCode(event->button()));
+  event->accept();
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "EventList.h"
+#include "GameJournal.h"
+#include "LiveRow.h"
+#include "LiveWindowPort.h"
+#include "MessageSink.h"
+#include "Module1.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+// What the live input needs from the window around it and from the main window: focus,
+// prompts, dialogs, the toolbar and the court pictures. The live window implements it; tests
+// use a small fake.
+class LiveHost {
+ public:
+  virtual ~LiveHost() = default;
+
+  // True while the live window is the application's active window.
+  virtual bool IsActiveWindow() const = 0;
+  // Gives the keyboard focus to the side strip, or to the court picture of a row.
+  virtual void FocusSwitch() = 0;
+  virtual void FocusCourt(int slot) = 0;
+  // The prompts after a shot: modal, they return once closed. The shooter's slot is
+  // LiveGame.LastShooterSlot.
+  virtual void ShowAssistPrompt() = 0;
+  virtual void ShowReboundPrompt() = 0;
+  // The main window's zone pictures CourtORIG(0) (left-hand court) and (1) (right-hand court).
+  virtual QImage ZonePicture(int side) const = 0;
+  // Shows the main window's "LIVEKpad" toolbar button pressed or released.
+  virtual void SetKeypadButton(bool pressed) = 0;
+  // The court side switch (cmdSWITCH_Click).
+  virtual void SwitchSide() = 0;
+  // Shows the game-over dialog modally; returns once it has closed.
+  virtual void ShowGameOver() = 0;
+  // Closes the live window (after a finished game stayed finished).
+  virtual void CloseWindow() = 0;
+  // The time of day in whole seconds since midnight.
+  virtual double TimeOfDay() const = 0;
+};
+
+// Colours of a jersey button.
+constexpr qint32 kBenchColour = static_cast<qint32>(0x8000000F);  // the system's button face
+constexpr qint32 kOnCourtColour = 65280;
+constexpr qint32 kFouledOutColour = 255;
+
+struct JerseyButton {
+  QString caption;  // the jersey, empty when the roster slot has no player
+  qint32 colour = kBenchColour;
+  bool bold = true;
+};
+
+// The scoreboard cells: points (index 0 the game, 1 to 4 the periods, 5 the overtimes),
+// team fouls (1 to 4 the periods, 5 the overtime; index 0 unused), the bonus marking of the
+// foul cells, and the lead table (0 visitor ahead, 1 home ahead, 2 tied).
+struct Scoreboard {
+  std::array<std::array<QString, 6>, kTeams> Pts;
+  std::array<std::array<QString, 6>, kTeams> Fte;
+  std::array<std::array<bool, 6>, kTeams> Bonus{};
+  std::array<QString, 3> PosNb;
+  std::array<QString, 3> PosTemps;
+};
+
+// The live input of one game: everything the live window shows and what its buttons, court
+// clicks and the game load do to LiveGame, without widgets. The window forwards its events here
+// and mirrors the state through the signals. The journal reaches the event list and the clock
+// state through the LiveWindowPort side.
+class LiveSession : public QObject, public LiveWindowPort {
+  Q_OBJECT
+
+ public:
+  LiveSession(Module1& state, LiveHost& host, MessageSink& sink, QObject* parent = nullptr);
+
+  Module1& state() { return m_; }
+  GameRecord& game() { return m_.LiveGame; }
+  const GameRecord& game() const { return m_.LiveGame; }
+  EventList& events() { return events_; }
+  const EventList& events() const { return events_; }
+
+  // --- Rows (lblID and its change handler)
+  const LiveRow& row(int slot) const { return rows_[slot]; }
+  // Puts roster slot id (0: nobody) into the row; a changed value rebuilds the row and its court.
+  void SetRowId(int slot, int id);
+  // Shooting totals and percentage of a row from its labels.
+  void UpdateShotTotals(int slot);
+  // The rating of every row.
+  void RefreshPlayerLines();
+
+  // --- Buttons and courts of the rows
+  // A stat button press for the player of a row (slot 0 to 9).
+  void StatPress(StatButton b, int slot);
+  // A shot button press: slot 0 to 9 records a shot, 10 is the event editor's button.
+  void ShotPress(ShotButton b, int slot, bool made);
+  // A mouse press on a court picture at (x, y) in its pixels: 0 to 9 the rows, 10 the editor's.
+  void CourtMouseDown(int index, bool made, double x, double y);
+  // Sets the side of a row's court and redraws it with the row player's field goals.
+  void LoadCourt(int index);
+  // Sets a row court's side: the picture and the Tag, without marks.
+  void SetCourtSide(int index, bool left);
+  const QImage& court(int index) const { return courts_[index]; }
+  const QString& courtTag(int index) const { return courtTags_[index]; }
+
+  // --- Jersey buttons
+  const JerseyButton& jersey(int j) const { return jerseys_[j]; }
+  void SetJerseyColour(int j, qint32 colour);
+  // Puts the player of a bench (or fouled-out) jersey button on the first free row of his
+  // side, keeping the side's rows in jersey order. False when the button is empty, the player
+  // is on court already or the side is full.
+  bool BringIn(int j);
+
+  // --- Scoreboard and lead
+  const Scoreboard& board() const { return board_; }
+  void UpdateScoreboard();
+  void UpdateLeadTracking();
+
+  // --- Game load and period
+  void GAMEIDLoad();
+  // The period caption: the number, or "OT" and the overtime number past the regular periods.
+  QString PeriodCaption() const;
+  // The period spinner: sets the current period.
+  void SetPeriod(int period);
+
+  // --- Header texts the window shows
+  const QString& title() const { return title_; }
+  const QString& periodText() const { return periodText_; }
+  const QString& clockText() const { return clockText_; }
+  const QString& startCaption() const { return startCaption_; }
+  bool startEnabled() const { return startEnabled_; }
+  bool noClockLayout() const { return noClockLayout_; }
+  bool mainTeamMarks() const { return msVisible_; }
+  const QString& mainTeamMark(int t) const { return msText_[t]; }
+  const QString& userStatCaption(int k) const { return userCaption_[k]; }
+  const QString& userStatTooltip(int k) const { return userTooltip_[k]; }
+  // Width of a team panel in pixels: 961, or 193 for a team entered as a whole.
+  int panelWidth(int t) const { return panelWidth_[t]; }
+
+  // --- The event editor's shot kind and position texts (lbleditshot, lblxy)
+  const QString& editShotText() const { return editShot_; }
+  const QString& editPositionText() const { return editXY_; }
+
+  // --- The clock timer: on exactly while the clock runs.
+  void setClockRunning(bool on) { timerOn_ = on; }
+
+  // The journal: appends an event to the game file and the event list.
+  void Journal(QString rec);
+  GameJournal& journal() { return journal_; }
+
+  // LiveWindowPort
+  EventList& eventList() override { return events_; }
+  bool clockRunning() const override { return timerOn_; }
+  void eventItemChanged(int index) override { Q_EMIT eventChanged(index); }
+  void scrollToLastEvent() override { Q_EMIT scrollToLast(); }
+
+ Q_SIGNALS:
+  void rowChanged(int slot);
+  void courtChanged(int index);
+  void jerseyChanged(int j);
+  void boardChanged();
+  void headerChanged();
+  void editorChanged();
+  void eventsReset();          // the whole list was refilled
+  void eventChanged(int index);  // one item was added or changed
+  void scrollToLast();
+
+ private:
+  void setLabel(int slot, RowLabel l, const QString& text);
+  void setLabel(int slot, RowLabel l, int value) { setLabel(slot, l, QString::number(value)); }
+  void rowRefresh(int slot);
+  void resetCourt(int index, int side);
+  void drawMark(int index, double x, double y, bool made);
+  void loadRosters();
+  void setStart(const QString& caption, bool enabled);
+  QString text(int id) const;
+
+  Module1& m_;
+  LiveHost& host_;
+  MessageSink& sink_;
+  EventList events_;
+  GameJournal journal_;
+  std::array<LiveRow, 10> rows_;
+  std::array<JerseyButton, 2 * kRosterSlots> jerseys_;
+  std::array<QImage, 11> courts_;
+  std::array<QString, 11> courtTags_;
+  Scoreboard board_;
+  QString title_, periodText_, clockText_, startCaption_;
+  bool startEnabled_ = true;
+  bool noClockLayout_ = false;
+  bool msVisible_ = false;
+  std::array<QString, 2> msText_;
+  std::array<QString, 2> userCaption_{QStringLiteral("U1"), QStringLiteral("U2")};
+  std::array<QString, 2> userTooltip_;
+  std::array<int, 2> panelWidth_{961, 961};
+  QString editShot_, editXY_;
+  bool timerOn_ = false;
+};

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "Form.h"
+#include "LiveSession.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class CourtPicture;
+class ListView;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class ShotPushButton;
+
+// The live input window: both rosters as jersey buttons, the ten players on the court in rows
+// with their counters, stat and shot buttons and courts, the scoreboard with the lead table,
+// the clock and the period, and the event list. What the controls do lives in LiveSession;
+// the window builds the controls, mirrors the session and forwards events to it.
+class frmLIVE : public Form<QWidget>, private LiveHost {
+  Q_OBJECT
+
+ public:
+  explicit frmLIVE(Module1& state, QWidget* parent = nullptr);
+  ~frmLIVE() override;
+
+  LiveSession& session() { return *session_; }
+  // The journal's view of the window (event list and clock state).
+  LiveWindowPort& port() { return *session_; }
+
+  // The main window's zone pictures CourtORIG(0) and (1), which the courts copy and the zone
+  // test reads.
+  void SetCourtPictures(const QImage& left, const QImage& right);
+  // Where the window's messages go (nullptr: message boxes).
+  void SetMessageSink(MessageSink* sink);
+
+  // What the main window does before it loads a game into a newly shown window: every court
+  // drawn on the left-hand picture, team 0's courts unmirrored, the side strip at the right.
+  void PrepareForGame();
+
+  // Public operations.
+  void GAMEIDLoad();
+  void cmdBUTA_Click(int index) { session_->StatPress(sbA, index); }
+  void cmdBUTBS_Click(int index) { session_->StatPress(sbBS, index); }
+  void cmdBUTDRB_Click(int index) { session_->StatPress(sbDRB, index); }
+  void cmdBUTF_Click(int index) { session_->StatPress(sbF, index); }
+  void cmdBUTFT_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
+  void cmdBUTLUD_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
+  void cmdBUTLUG_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
+  void cmdBUTORB_Click(int index) { session_->StatPress(sbORB, index); }
+  void cmdBUTPB_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
+  void cmdBUTDK_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
+  void cmdBUTST_Click(int index) { session_->StatPress(sbST, index); }
+  void cmdBUTTF_Click(int index) { session_->StatPress(sbTF, index); }
+  void cmdBUTTO_Click(int index) { session_->StatPress(sbTO, index); }
+  void cmdBUTU1_Click(int index) { session_->StatPress(sbU1, index); }
+  void cmdBUTU2_Click(int index) { session_->StatPress(sbU2, index); }
+  // A jersey button: a player on the bench comes onto the court.
+  void cmdJERSEY_Click(int index);
+  void cmdOUTALL_Click(int index);
+  void cmdSTART_Click();
+  void cmdSWITCH_Click();
+  void LoadCourt(int index) { session_->LoadCourt(index); }
+  void picSWITCH_MouseMove(int button, int shift, float x, float y);
+  void CourtJ_MouseDown(int index, int button, int shift, float x, float y);
+
+  // Handlers of the window itself.
+  void Form_Load();
+  void Form_Unload();
+  // A key pressed anywhere in the window; keyCode becomes 0 when the keypad took it.
+  void Form_KeyDown(qint16& keyCode, int shift);
+  void UpDoPERIOD_Change();
+
+  // The keypad interpreter; the key handler passes keys to it (see Form_KeyDown).
+  using KeypadHandler = std::function<void(qint16& keyCode)>;
+  void SetKeypadHandler(KeypadHandler handler) { keypad_ = std::move(handler); }
+  // The prompts after a shot and the game-over dialog, shown modally by whoever provides them.
+  std::function<void()> assistPrompt, reboundPrompt, gameOverDialog;
+  // The main window's "LIVEKpad" button state.
+  std::function<void(bool pressed)> keypadButton;
+
+  // Controls, for the main window and tests.
+  QWidget* picSWITCH() const { return picSWITCH_; }
+  QFrame* pictTEAM(int t) const { return pictTEAM_[t]; }
+  QFrame* pictJERSEY(int t) const { return pictJERSEY_[t]; }
+  CourtPicture* CourtJ(int i) const { return courtJ_[i]; }
+  QLabel* rowLabel(int slot, RowLabel l) const { return rowLabels_[slot][l]; }
+  QLabel* lblID(int slot) const { return lblID_[slot]; }
+  QPushButton* statButton(StatButton b, int slot) const { return statButtons_[b][slot]; }
+  ShotPushButton* shotButton(ShotButton b, int slot) const { return shotButtons_[b][slot]; }
+  QPushButton* cmdJERSEY(int j) const { return cmdJERSEY_[j]; }
+  QLabel* lblPTS(int t, int i) const { return lblPTS_[t][i]; }
+  QLabel* lblFTE(int t, int i) const { return lblFTE_[t][i]; }
+  QLineEdit* txtPOSNb(int s) const { return txtPOSNb_[s]; }
+  QLineEdit* txtPOSTemps(int s) const { return txtPOSTemps_[s]; }
+  QLabel* lblPERIOD() const { return lblPERIOD_; }
+  QLineEdit* lblTEMPS() const { return lblTEMPS_; }
+  QPushButton* cmdSTART() const { return cmdSTART_; }
+  QSpinBox* UpDoPERIOD() const { return upDoPERIOD_; }
+  QLabel* lblMS(int t) const { return lblMS_[t]; }
+  QLabel* livenom(int t) const { return livenom_[t]; }
+  ListView* lvwEVENT() const { return lvwEVENT_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // LiveHost
+  bool IsActiveWindow() const override;
+  void FocusSwitch() override;
+  void FocusCourt(int slot) override;
+  void ShowAssistPrompt() override;
+  void ShowReboundPrompt() override;
+  QImage ZonePicture(int side) const override;
+  void SetKeypadButton(bool pressed) override;
+  void SwitchSide() override { cmdSWITCH_Click(); }
+  void ShowGameOver() override;
+  void CloseWindow() override;
+  double TimeOfDay() const override;
+
+  void buildScoreboard();
+  void buildTeamPanel(int t);
+  void buildRow(int slot, QWidget* panel, int column);
+  void buildRosterPanel(int t);
+  void layOutColumn(int slot);
+  void arrangePanels();
+  void showRow(int slot);
+  void showCourt(int index);
+  void showJersey(int j);
+  void showBoard();
+  void showHeader();
+  void showEvent(int index);
+  void refillEvents();
+  void colourPanels();
+  void shotMouseDown(ShotButton b, int index, int button);
+
+  Module1& m_;
+  std::unique_ptr<MessageSink> boxSink_;
+  MessageSink* sink_ = nullptr;
+  class SinkProxy;
+  std::unique_ptr<SinkProxy> proxy_;
+  std::unique_ptr<LiveSession> session_;
+  QImage courtOrig_[2];
+  KeypadHandler keypad_;
+  bool closing_ = false;
+
+  std::array<QFrame*, 2> pictTEAM_{};
+  std::array<QFrame*, 2> pictJERSEY_{};
+  std::array<QWidget*, 10> shpJERSEY_{};
+  std::array<QLabel*, 2> lblnomoneplayer_{};
+  std::array<QLabel*, 10> lblID_{};
+  std::array<std::array<QLabel*, kRowLabels>, 10> rowLabels_{};
+  std::array<std::array<QPushButton*, 10>, kStatButtons> statButtons_{};
+  std::array<std::array<ShotPushButton*, 11>, kShotButtons> shotButtons_{};
+  std::array<::CourtPicture*, 11> courtJ_{};
+  std::array<QPushButton*, 30> cmdJERSEY_{};
+  std::array<QPushButton*, 2> cmdOUTALL_{};
+  std::array<QPushButton*, 2> cmdCOUL_{};
+  std::array<QWidget*, 2> shpBUTJERSEY_{};
+  std::array<QLabel*, 2> lblnomjersey_{};
+  std::array<QLabel*, 2> livenom_{};
+  std::array<QLabel*, 2> lblMS_{};
+  std::array<std::array<QLabel*, 6>, 2> lblPTS_{};
+  std::array<std::array<QLabel*, 6>, 2> lblFTE_{};
+  std::array<QLineEdit*, 3> txtPOSNb_{};
+  std::array<QLineEdit*, 3> txtPOSTemps_{};
+  QLabel* lblPERIOD_ = nullptr;
+  QSpinBox* upDoPERIOD_ = nullptr;
+  QLineEdit* lblTEMPS_ = nullptr;
+  QPushButton* cmdSTART_ = nullptr;
+  QFrame* picSWITCH_ = nullptr;
+  std::array<QLabel*, 7> lblSWITCH_{};
+  QPushButton* cmdSWITCH_ = nullptr;
+  ListView* lvwEVENT_ = nullptr;
+};
