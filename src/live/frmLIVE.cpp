@@ -163,6 +163,9 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   lvwEVENT_->setFocusPolicy(Qt::NoFocus);
   lvwEVENT_->setGeometry(kEventLeft, 2, 1016 - kEventLeft - 4, kEventHeight);
   lvwEVENT_->setFont(sized(font(), 8));
+  // Entries are written in the team colours, which are light: a dark list keeps them readable.
+  setBack(lvwEVENT_, QColor(48, 48, 48));
+  setBack(lvwEVENT_->viewport(), QColor(48, 48, 48));
 
   for (int s = 0; s < 10; ++s) layOutColumn(s);
 
@@ -236,13 +239,14 @@ void frmLIVE::buildScoreboard() {
   makeCaption(this, 1019, QRect(40, 59, 114, 22), Qt::AlignRight | Qt::AlignVCenter);
 
   // Lead table: state 0 on the visitor's side, 2 in the middle, 1 on the home side.
-  makeCaption(this, 1020, QRect(100, 86, 56, 20), Qt::AlignRight | Qt::AlignVCenter);
+  const QFont small = sized(font(), 8);
+  makeCaption(this, 1020, QRect(70, 86, 86, 20), Qt::AlignRight | Qt::AlignVCenter)->setFont(small);
   txtPOSNb_[0] = makeBox(this, QStringLiteral("txtPOSNb"), 0, QRect(160, 86, 36, 20));
   txtPOSTemps_[0] = makeBox(this, QStringLiteral("txtPOSTemps"), 0, QRect(200, 86, 56, 20));
-  makeCaption(this, 1021, QRect(338, 86, 76, 20), Qt::AlignRight | Qt::AlignVCenter);
+  makeCaption(this, 1021, QRect(338, 86, 76, 20), Qt::AlignRight | Qt::AlignVCenter)->setFont(small);
   txtPOSNb_[2] = makeBox(this, QStringLiteral("txtPOSNb"), 2, QRect(418, 86, 36, 20));
   txtPOSTemps_[2] = makeBox(this, QStringLiteral("txtPOSTemps"), 2, QRect(458, 86, 56, 20));
-  makeCaption(this, 1020, QRect(522, 86, 52, 20), Qt::AlignRight | Qt::AlignVCenter);
+  makeCaption(this, 1020, QRect(514, 86, 62, 20), Qt::AlignRight | Qt::AlignVCenter)->setFont(small);
   txtPOSNb_[1] = makeBox(this, QStringLiteral("txtPOSNb"), 1, QRect(578, 86, 32, 20));
   txtPOSTemps_[1] = makeBox(this, QStringLiteral("txtPOSTemps"), 1, QRect(612, 86, 52, 20));
 

@@ -1,8 +1,17 @@
+#include "ApplyLanguage.h"
+#include "CourtPicture.h"
+#include "ListView.h"
 #include "LiveFixture.h"
+#include "StringTable.h"
+#include "WinColour.h"
 #include "frmLIVE.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <memory>
 
@@ -15,27 +24,242 @@ class LiveWindowTest : public LiveFixture {
   frmLIVE& open(const QString& path) {
     state.LiveGame = state.BlankGame;
     state.LiveGame.FileName = path;
-    window = std::make_unique<frmLIVE>(state);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->SetCourtPictures(courts.CourtORIG(0), courts.CourtORIG(1));
-    window->SetMessageSink(&messages);
-    window->show();
+    if (!window) {
+      window = std::make_unique<frmLIVE>(state);
+      window->setAttribute(Qt::WA_DeleteOnClose, false);
+      window->SetCourtPictures(courts.CourtORIG(0), courts.CourtORIG(1));
+      window->SetMessageSink(&messages);
+      window->assistPrompt = [this] { ++assists; };
+      window->reboundPrompt = [this] { ++rebounds; };
+      window->show();
+    }
     window->PrepareForGame();
     window->GAMEIDLoad();
     return *window;
   }
+  frmLIVE& openMidgame() { return open(game = fixture(QStringLiteral("midgame.GAM"))); }
 
   QString label(int slot, RowLabel l) { return window->rowLabel(slot, l)->text(); }
+  QString journal(int key, int period = 2) {
+    return stored(game, QStringLiteral("PERIODE") + QString::number(period), QString::number(key));
+  }
+  static QColor back(const QWidget* w) { return w->palette().color(QPalette::Window); }
+
+  // A press of a mouse button on a widget at a point of its own.
+  static void press(QWidget* w, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+  }
+  // A press on a court picture at a point of the picture.
+  void pressCourt(int slot, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    CourtPicture* court = window->CourtJ(slot);
+    press(court, QPointF(court->origin()) + QPointF(x, y), button);
+  }
+  void pressShot(ShotButton b, int slot, Qt::MouseButton button = Qt::LeftButton) {
+    press(reinterpret_cast<QWidget*>(window->shotButton(b, slot)), QPointF(5, 5), button);
+  }
+
+  void screenshot(const QString& name) {
+    const QByteArray folder = qgetenv("BS_SCREENSHOTS");
+    if (!folder.isEmpty()) window->grab().save(QString::fromLocal8Bit(folder) + u'/' + name);
+  }
 
   CollectingSink messages;
   std::unique_ptr<frmLIVE> window;
+  QString game;
+  int assists = 0, rebounds = 0;
 };
 
-TEST_F(LiveWindowTest, ScreenshotOfGameInProgress) {
-  frmLIVE& w = open(fixture(QStringLiteral("midgame.GAM")));
-  const QByteArray shots = qgetenv("BS_SCREENSHOTS");
-  if (!shots.isEmpty()) w.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/live_en.png"));
+TEST_F(LiveWindowTest, LoadFillsRowsScoreboardAndRosters) {
+  frmLIVE& w = openMidgame();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Live - Statistic Input - ") + game);
+  EXPECT_EQ(w.lblID(1)->text(), QStringLiteral("2"));
   EXPECT_EQ(label(1, rlNO), QStringLiteral("5"));
+  EXPECT_EQ(label(1, rlNom), QStringLiteral("Baker"));
+  EXPECT_EQ(label(1, rlEFF), QStringLiteral("3"));
+  EXPECT_EQ(label(2, rlTOTpct), QStringLiteral("50.0%"));
+  EXPECT_EQ(w.lblPTS(0, 0)->text(), QStringLiteral("5"));
+  EXPECT_EQ(w.lblPTS(1, 1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(w.lblPTS(1, 3)->text(), QString());
+  EXPECT_EQ(w.lblFTE(1, 2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(w.txtPOSNb(2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(w.txtPOSTemps(0)->text(), QStringLiteral("11:39"));
+  EXPECT_EQ(w.lblPERIOD()->text(), QStringLiteral("2"));
+  EXPECT_EQ(w.lblPERIOD()->x(), 462);
+  EXPECT_EQ(w.lblTEMPS()->text(), QStringLiteral("06:12"));
+  EXPECT_EQ(w.cmdSTART()->text(), QStringLiteral("START"));
+  EXPECT_TRUE(w.cmdSTART()->isVisibleTo(&w));
+  EXPECT_FALSE(w.UpDoPERIOD()->isVisibleTo(&w));
+  EXPECT_EQ(w.livenom(1)->text(), QStringLiteral("TIGERS"));
+  EXPECT_EQ(w.statButton(sbU2, 7)->text(), QStringLiteral("U2"));
+  EXPECT_EQ(w.statButton(sbU2, 7)->toolTip(), QStringLiteral("Add Charge taken"));
+  EXPECT_EQ(w.statButton(sbF, 0)->toolTip(), LoadResString(1096));
+  EXPECT_EQ(w.CourtJ(3)->toolTip(), LoadResString(1095));
+  // Jersey buttons: on court green, on the bench the button face, bold captions.
+  EXPECT_EQ(w.cmdJERSEY(1)->text(), QStringLiteral("5"));
+  EXPECT_EQ(w.cmdJERSEY(1)->palette().color(QPalette::Button), ToQColor(kOnCourtColour));
+  EXPECT_EQ(w.cmdJERSEY(3)->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+  EXPECT_TRUE(w.cmdJERSEY(3)->font().bold());
+  // Foul warnings: King has four fouls of five, Lee one technical of two.
+  EXPECT_EQ(back(w.rowLabel(8, rlFAUTE)), QColor(255, 0, 0));
+  EXPECT_EQ(back(w.rowLabel(8, rlTFAUTE)), QColor(0, 0, 0));
+  EXPECT_EQ(back(w.rowLabel(9, rlTFAUTE)), QColor(255, 0, 0));
+  // Team 0's panel is shown with its roster, the strip at the right edge.
+  EXPECT_TRUE(w.pictTEAM(0)->isVisible());
+  EXPECT_FALSE(w.pictTEAM(1)->isVisible());
+  EXPECT_EQ(w.pictTEAM(0)->x(), 4);
+  EXPECT_EQ(w.picSWITCH()->x(), 966);
+  EXPECT_EQ(w.lvwEVENT()->ItemCount(), 22);
+  EXPECT_EQ(w.lvwEVENT()->SubItem(w.lvwEVENT()->ItemAt(2), 1), QStringLiteral("1,09:41,GFG,0-5,45,120"));
+  EXPECT_EQ(w.lvwEVENT()->ItemAt(2)->text(0), QStringLiteral("1-09:41  Lions #5 FG"));
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(LiveWindowTest, ScriptedPressesAndCourtClicksJournalExactlyOneEventEach) {
+  frmLIVE& w = openMidgame();
+  w.statButton(sbDRB, 3)->click();                 // Evans (12)
+  pressShot(shFT, 0);                              // Adams (4) makes a free throw
+  pressShot(shLUG, 0, Qt::RightButton);            // and misses a left lay-up
+  pressShot(shDK, 1, Qt::MiddleButton);            // Baker (5) misses a dunk
+  pressCourt(1, kThreePoint.x, kThreePoint.y);     // and makes a three on the left court
+  pressCourt(2, kKeyPoint.x, kKeyPoint.y, Qt::RightButton);  // Clark (7) misses a two
+  w.cmdSWITCH_Click();                                        // Tigers' courts now on the left
+  w.cmdSWITCH_Click();
+  pressCourt(7, 100, 40);                                     // Jones (11) on the right court
+  pressCourt(7, 0, 100);                                      // outside the court frame: nothing
+  const QStringList expected = {
+      QStringLiteral("06:12,SDR,0-12"),          QStringLiteral("06:12,GFT,0-4"),
+      QStringLiteral("06:12,GLGA,0-4"),          QStringLiteral("06:12,GDKA,0-5"),
+      QStringLiteral("06:12,GF3,0-5,115,100"),   QStringLiteral("06:12,GFGA,0-7,40,100"),
+      QStringLiteral("06:12,GFG,1-11,26,160"),
+  };
+  for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(journal(23 + i), expected[i]) << i;
+  EXPECT_EQ(journal(23 + expected.size()), QString());
+  EXPECT_EQ(stored(game, QStringLiteral("DETAILS"), QStringLiteral("EVENUM")), QStringLiteral("30"));
+  EXPECT_EQ(w.lvwEVENT()->ItemCount(), 29);
+  EXPECT_EQ(assists, 2);   // after the three and the Tigers' two
+  EXPECT_EQ(rebounds, 0);  // SaveRebound is off
+  // Rows, scoreboard and lead follow.
+  EXPECT_EQ(label(0, rlFT), QStringLiteral("1"));
+  EXPECT_EQ(label(0, rlLUGa), QStringLiteral("1"));
+  EXPECT_EQ(label(0, rlEFF), QStringLiteral("2"));  // 2 + 1 points, a missed lay-up
+  EXPECT_EQ(label(1, rlF3pts), QStringLiteral("3"));
+  EXPECT_EQ(label(1, rlDKA), QStringLiteral("1"));
+  EXPECT_EQ(label(1, rlTOT), QStringLiteral("2"));
+  EXPECT_EQ(label(1, rlTOTa), QStringLiteral("3"));
+  EXPECT_EQ(label(1, rlEFF), QStringLiteral("6"));  // 5 points and an assist; a dunk miss costs nothing
+  EXPECT_EQ(label(3, rlDRB), QStringLiteral("2"));
+  EXPECT_EQ(w.lblPTS(0, 0)->text(), QStringLiteral("9"));
+  EXPECT_EQ(w.lblPTS(0, 2)->text(), QStringLiteral("4"));
+  EXPECT_EQ(w.lblPTS(1, 0)->text(), QStringLiteral("5"));
+  EXPECT_EQ(w.lblPTS(1, 2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(w.lvwEVENT()->ItemAt(28)->text(0), QStringLiteral("2-06:12  Tigers #11 FG"));
+  EXPECT_EQ(w.CourtJ(7)->image().pixel(102, 40) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(w.CourtJ(2)->image().pixel(kKeyPoint.x + 2, kKeyPoint.y) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(LiveWindowTest, TeamFoulsTurnTheBonusCellRedAndTheFoulBoxWarns) {
+  frmLIVE& w = openMidgame();
+  QLabel* cell = w.lblFTE(0, 2);
+  for (int i = 0; i < 4; ++i) w.statButton(sbF, i)->click();
+  EXPECT_EQ(cell->text(), QStringLiteral("4"));
+  EXPECT_EQ(back(cell), QColor(Qt::black));
+  EXPECT_EQ(cell->palette().color(QPalette::WindowText), QColor(Qt::white));
+  w.statButton(sbF, 4)->click();
+  EXPECT_EQ(cell->text(), QStringLiteral("5"));
+  EXPECT_EQ(back(cell), QColor(255, 0, 0));
+  EXPECT_EQ(cell->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(back(w.lblFTE(0, 1)), QColor(Qt::black));
+  // Fox's fourth foul of five turns his box red.
+  for (int i = 0; i < 2; ++i) w.statButton(sbF, 4)->click();
+  EXPECT_EQ(back(w.rowLabel(4, rlFAUTE)), QColor(Qt::black));
+  w.statButton(sbF, 4)->click();
+  EXPECT_EQ(label(4, rlFAUTE), QStringLiteral("4"));
+  EXPECT_EQ(back(w.rowLabel(4, rlFAUTE)), QColor(255, 0, 0));
+  w.statButton(sbTF, 0)->click();
+  EXPECT_EQ(back(w.rowLabel(0, rlTFAUTE)), QColor(255, 0, 0));
+  EXPECT_EQ(journal(23), QStringLiteral("06:12,SPF,0-4"));
+  EXPECT_EQ(journal(30), QStringLiteral("06:12,SPF,0-14"));
+  EXPECT_EQ(journal(31), QStringLiteral("06:12,STF,0-4"));
+}
+
+TEST_F(LiveWindowTest, KeysReachTheKeypadOnlyWithKeypadGameAndEventList) {
+  frmLIVE& w = openMidgame();
+  std::vector<qint16> passed;
+  w.SetKeypadHandler([&](qint16& code) { passed.push_back(code); });
+  auto key = [&](int qtKey, Qt::KeyboardModifiers mods = Qt::KeypadModifier) {
+    QKeyEvent ev(QEvent::KeyPress, qtKey, mods);
+    QApplication::sendEvent(w.picSWITCH(), &ev);
+    return ev.isAccepted();
+  };
+  key(Qt::Key_9);
+  EXPECT_TRUE(passed.empty());  // the keypad is off
+  state.KeypadOn = true;
+  key(Qt::Key_9);
+  ASSERT_EQ(passed.size(), 1u);
+  EXPECT_EQ(passed[0], 105);
+  qint16 code = 8;
+  w.Form_KeyDown(code, 0);
+  EXPECT_EQ(code, 0);  // taken: it goes no further
+  w.lvwEVENT()->hide();  // the event editor is open
+  code = 8;
+  w.Form_KeyDown(code, 0);
+  EXPECT_EQ(code, 8);
+  w.lvwEVENT()->show();
+  state.LiveGame.FileName.clear();
+  w.Form_KeyDown(code, 0);
+  EXPECT_EQ(code, 8);
+  EXPECT_EQ(passed.size(), 2u);
+}
+
+TEST_F(LiveWindowTest, GameWithoutClockShowsThePeriodSpinner) {
+  const QString path = writeGame(
+      QStringLiteral("noclock.GAM"),
+      {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.0"), QStringLiteral("EQUIPE0ABB=AAA"),
+       QStringLiteral("EQUIPE1ABB=BBB"), QStringLiteral("NBREPERIODE=4"), QStringLiteral("DUREE=0"),
+       QStringLiteral("SUPP0=U1-One"), QStringLiteral("SUPP1=U2-Two"), QStringLiteral("[0]"), QStringLiteral("4=0,A"),
+       QStringLiteral("[1]"), QStringLiteral("6=0,B"), QStringLiteral("[PERIODE1]"),
+       QStringLiteral("1=00:00,ARRET,IN-04-,IN-06-")});
+  frmLIVE& w = open(path);
+  EXPECT_TRUE(w.UpDoPERIOD()->isVisibleTo(&w));
+  EXPECT_FALSE(w.cmdSTART()->isVisibleTo(&w));
+  EXPECT_FALSE(w.lblTEMPS()->isVisibleTo(&w));
+  EXPECT_FALSE(w.txtPOSTemps(1)->isVisibleTo(&w));
+  EXPECT_EQ(w.lblPERIOD()->x(), 412);
+  EXPECT_EQ(w.txtPOSNb(2)->x(), 440);
+  w.UpDoPERIOD()->setValue(5);
+  EXPECT_EQ(w.lblPERIOD()->text(), QStringLiteral("OT1"));
+  w.UpDoPERIOD()->setValue(3);
+  EXPECT_EQ(w.lblPERIOD()->text(), QStringLiteral("3"));
+  w.statButton(sbST, 0)->click();
+  EXPECT_EQ(stored(path, QStringLiteral("PERIODE3"), QStringLiteral("2")), QStringLiteral("00:00,SST,0-4"));
+}
+
+TEST_F(LiveWindowTest, ScreenshotsOfAGameInProgressInBothLanguages) {
+  frmLIVE& w = openMidgame();
+  state.SaveRebound = false;
+  w.statButton(sbF, 8)->click();
+  pressCourt(1, 70, 40);
+  pressCourt(1, 30, 170, Qt::RightButton);
+  pressShot(shFT, 0);
+  pressCourt(3, kThreePoint.x, 60);
+  for (int i = 0; i < 3; ++i) w.statButton(sbF, 2)->click();
+  screenshot(QStringLiteral("live_en.png"));
+  state.LanguageOffset = 4000;
+  open(game);
+  ApplyLanguage(&w, state);
+  EXPECT_EQ(w.cmdSTART()->text(), QStringLiteral("DÉPART"));
+  EXPECT_EQ(w.statButton(sbF, 0)->toolTip(), LoadResString(5096));
+  screenshot(QStringLiteral("live_fr.png"));
+  // The Tigers' panel, as the side strip shows it.
+  w.pictTEAM(0)->hide();
+  w.pictJERSEY(0)->hide();
+  w.pictTEAM(1)->move(4, w.pictTEAM(1)->y());
+  w.pictTEAM(1)->show();
+  w.pictJERSEY(1)->show();
+  screenshot(QStringLiteral("live_fr_home.png"));
 }
 
 }  // namespace
