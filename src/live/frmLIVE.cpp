@@ -2,6 +2,7 @@
 
 #include "ApplyLanguage.h"
 #include "Controls.h"
+#include "CourtPictures.h"
 #include "CourtPicture.h"
 #include "ListView.h"
 #include "StringTable.h"
@@ -166,6 +167,7 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   // Entries are written in the team colours, which are light: a dark list keeps them readable.
   setBack(lvwEVENT_, QColor(48, 48, 48));
   setBack(lvwEVENT_->viewport(), QColor(48, 48, 48));
+  setFore(lvwEVENT_, QColor(Qt::white));
 
   for (int s = 0; s < 10; ++s) layOutColumn(s);
 
@@ -193,11 +195,6 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
 frmLIVE::~frmLIVE() = default;
 
 void frmLIVE::SetMessageSink(MessageSink* sink) { sink_ = sink; }
-
-void frmLIVE::SetCourtPictures(const QImage& left, const QImage& right) {
-  courtOrig_[0] = left;
-  courtOrig_[1] = right;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Building the controls
@@ -698,6 +695,7 @@ bool frmLIVE::eventFilter(QObject* watched, QEvent* event) {
 
 void frmLIVE::closeEvent(QCloseEvent* event) {
   Form_Unload();
+  closing_ = true;
   Form<QWidget>::closeEvent(event);
 }
 
@@ -732,7 +730,9 @@ void frmLIVE::ShowReboundPrompt() {
   if (reboundPrompt) reboundPrompt();
 }
 
-QImage frmLIVE::ZonePicture(int side) const { return courtOrig_[side == 0 ? 0 : 1]; }
+QImage frmLIVE::ZonePicture(int side) const {
+  return courtPictures_ ? courtPictures_->CourtORIG(side == 0 ? 0 : 1) : QImage();
+}
 
 void frmLIVE::SetKeypadButton(bool pressed) {
   if (keypadButton) keypadButton(pressed);

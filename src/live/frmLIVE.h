@@ -12,6 +12,7 @@
 #include <memory>
 
 class CourtPicture;
+class CourtPictures;
 class ListView;
 class QFrame;
 class QLabel;
@@ -32,12 +33,14 @@ class frmLIVE : public Form<QWidget>, private LiveHost {
   ~frmLIVE() override;
 
   LiveSession& session() { return *session_; }
+  // True once the window has begun to close (a finished game closes it during its load).
+  bool closed() const { return closing_; }
   // The journal's view of the window (event list and clock state).
   LiveWindowPort& port() { return *session_; }
 
-  // The main window's zone pictures CourtORIG(0) and (1), which the courts copy and the zone
-  // test reads.
-  void SetCourtPictures(const QImage& left, const QImage& right);
+  // The main window's court pictures: CourtORIG(0) and (1), which the courts copy and the zone
+  // test reads. They stay the caller's and are read at every use.
+  void SetCourtPictures(const CourtPictures* pictures) { courtPictures_ = pictures; }
   // Where the window's messages go (nullptr: message boxes).
   void SetMessageSink(MessageSink* sink);
 
@@ -148,7 +151,7 @@ class frmLIVE : public Form<QWidget>, private LiveHost {
   class SinkProxy;
   std::unique_ptr<SinkProxy> proxy_;
   std::unique_ptr<LiveSession> session_;
-  QImage courtOrig_[2];
+  const CourtPictures* courtPictures_ = nullptr;
   KeypadHandler keypad_;
   bool closing_ = false;
 

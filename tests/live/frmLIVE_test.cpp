@@ -27,7 +27,7 @@ class LiveWindowTest : public LiveFixture {
     if (!window) {
       window = std::make_unique<frmLIVE>(state);
       window->setAttribute(Qt::WA_DeleteOnClose, false);
-      window->SetCourtPictures(courts.CourtORIG(0), courts.CourtORIG(1));
+      window->SetCourtPictures(&courts);
       window->SetMessageSink(&messages);
       window->assistPrompt = [this] { ++assists; };
       window->reboundPrompt = [this] { ++rebounds; };

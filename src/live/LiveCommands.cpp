@@ -1,0 +1,129 @@
+#include "LiveCommands.h"
+
+#include "CourtPictures.h"
+#include "FormRegistry.h"
+#include "GameFormat.h"
+#include "MDI.h"
+#include "StringTable.h"
+#include "TextUtil.h"
+#include "frmLIVE.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+LiveCommands::LiveCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi), mdi_(mdi), courts_(courts) {
+  ChooseGameFile = [this] { return openDialog(); };
+}
+
+LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
+  auto* c = new LiveCommands(mdi, courts);
+  mdi.SetInputOpener([c](const QString& path, bool newGame) { c->OpenForInput(path, newGame); });
+  mdi.SetCommand(QStringLiteral("LIVEOpen"), [c] { c->LIVEOpen(); });
+  mdi.SetCommand(QStringLiteral("CLOSELIVEMANUAL"), [c] { c->CLOSELIVEMANUAL(); });
+  return c;
+}
+
+void LiveCommands::message(const QString& title, const QString& text) {
+  if (sink) {
+    sink->showMessage(title, text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &mdi_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+QString LiveCommands::openDialog() {
+  const int lang = mdi_.state().LanguageOffset;
+  const QString description = Tr(1058, lang).section(u'|', 0, 0);
+  return QFileDialog::getOpenFileName(&mdi_, Tr(1030, lang), mdi_.state().LastPathGame,
+                                      description.section(u'(', 0, 0).trimmed() + QStringLiteral(" (*.GAM *.gam)"));
+}
+
+void LiveCommands::activate(QWidget* w) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) mdi_.mdiArea()->setActiveSubWindow(sub);
+  w->activateWindow();
+}
+
+void LiveCommands::closeForm(const QString& name) {
+  QWidget* w = FindForm(name);
+  if (!w) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    sub->close();
+  else
+    w->close();
+}
+
+frmLIVE* LiveCommands::prepareWindow() {
+  Module1& m = mdi_.state();
+  if (!live_) {
+    live_ = new frmLIVE(m);
+    live_->SetCourtPictures(&courts_);
+    live_->SetMessageSink(sink);
+    live_->keypadButton = [this](bool pressed) {
+      if (QAction* a = mdi_.Button(QStringLiteral("LIVEKpad"))) a->setChecked(pressed);
+    };
+    QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(live_);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+  }
+  activate(live_);
+  live_->PrepareForGame();
+  return live_;
+}
+
+void LiveCommands::OpenForInput(const QString& path, bool newGame) {
+  Module1& m = mdi_.state();
+  m.Ini.setPath(path);
+  if (Val(m.Ini.get(gamefile::kDetails, QStringLiteral("INPUTTYPE"))) == 1) {
+    // A game of manual input: the manual window shows it, the live window closes.
+    closeForm(QStringLiteral("frmLIVE"));
+    return;
+  }
+  if (newGame) closeForm(QStringLiteral("frmMANUAL"));
+  frmLIVE* w = nullptr;
+  if (!newGame && live_ && !live_->closed()) {
+    w = live_;
+    activate(w);
+  } else {
+    w = prepareWindow();
+  }
+  w->GAMEIDLoad();
+  if (!newGame) closeForm(QStringLiteral("frmMANUAL"));
+  const bool over = m.LiveGame.GameOver;
+  mdi_.ShowButtons(MDI::LiveInputSet(), !over);
+  mdi_.ShowButtons(MDI::ManualInputSet(), false);
+  // A finished game closes the window again (the game load may have closed it already).
+  if (over && !newGame && live_ && !live_->closed()) closeForm(QStringLiteral("frmLIVE"));
+}
+
+void LiveCommands::LIVEOpen() {
+  Module1& m = mdi_.state();
+  const QString path = ChooseGameFile();
+  if (path.isEmpty()) return;  // cancelled: the command ends without any effect
+  m.Ini.setPath(path);
+  if (m.Ini.get(gamefile::kDetails, QStringLiteral("VERSION")) != gamefile::kVersion) {
+    message(Tr(1060, m.LanguageOffset), Tr(1059, m.LanguageOffset));
+    return;
+  }
+  m.LastPathGame = QFileInfo(path).absolutePath();
+  mdi_.OpenGameForInput(path, false);
+}
+
+void LiveCommands::CLOSELIVEMANUAL() {
+  Module1& m = mdi_.state();
+  m.LiveGame.FileName.clear();
+  closeForm(QStringLiteral("frmMANUAL"));
+  const QStringList entry = {QStringLiteral("LIVENew"), QStringLiteral("LIVEOpen")};
+  mdi_.ShowButtons(entry, false);
+  for (const QString& key : entry)
+    if (QAction* a = mdi_.Button(key)) a->setEnabled(true);
+  mdi_.ShowButtons({QStringLiteral("LIVEKpad"), QStringLiteral("LIVEMic"), QStringLiteral("LIVEMouse"),
+                    QStringLiteral("SWITCH"), QStringLiteral("GAMEOVER"), QStringLiteral("CLOSELIVEMANUAL"),
+                    QStringLiteral("livePRINT"), QStringLiteral("saveMANUAL")},
+                   false);
+}

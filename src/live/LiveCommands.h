@@ -1,0 +1,54 @@
+#pragma once
+
+#include "MessageSink.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class CourtPictures;
+class MDI;
+class frmLIVE;
+
+// The main window's commands that open a game for live input: the opener behind "LIVENew",
+// "LIVEOpen" and a game named on the command line, the "LIVEOpen" command itself, and
+// "CLOSELIVEMANUAL". Owned by the main window.
+class LiveCommands : public QObject {
+ public:
+  LiveCommands(MDI& mdi, const CourtPictures& courts);
+
+  // Opens the game at path (LiveGame already reset and pointed at it) in the input window its
+  // input type calls for. newGame: the game was just created ("LIVENew"), which prepares the
+  // live window again even when it is open.
+  void OpenForInput(const QString& path, bool newGame);
+  // Asks for a game file, tests its version and opens it for input.
+  void LIVEOpen();
+  // Closes the game of the manual window without saving.
+  void CLOSELIVEMANUAL();
+
+  // The loaded live window, nullptr when it is not loaded.
+  frmLIVE* window() const { return live_; }
+
+  // Asks for a game file; an empty result is a cancel. The open dialog unless replaced (tests).
+  std::function<QString()> ChooseGameFile;
+  // Where messages go; message boxes when nullptr.
+  MessageSink* sink = nullptr;
+
+ private:
+  // Shows the live window (created when it is not loaded), activates it and prepares its
+  // courts and side strip for a game.
+  frmLIVE* prepareWindow();
+  void activate(QWidget* w);
+  void closeForm(const QString& name);
+  void message(const QString& title, const QString& text);
+  QString openDialog();
+
+  MDI& mdi_;
+  const CourtPictures& courts_;
+  QPointer<frmLIVE> live_;
+};
+
+// Gives the main window its live-input opener and commands.
+LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts);

@@ -1,0 +1,148 @@
+#include "LiveCommands.h"
+#include "LiveFixture.h"
+#include "MDI.h"
+#include "StringTable.h"
+#include "frmLIVE.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <memory>
+
+namespace {
+
+// The main window started in the fixture's program folder with the live commands wired.
+class LiveCommandsTest : public LiveFixture {
+ protected:
+  void start(const QString& commandLine = QString()) {
+    mdi = std::make_unique<MDI>(state, commandLine);
+    mdi->setMessageSink(&messages);
+    commands = WireLiveCommands(*mdi, courts);
+    commands->sink = &messages;
+    commands->ChooseGameFile = [this] { return chosen; };
+    ASSERT_TRUE(mdi->MDIForm_Load());
+  }
+  bool shown(const char* key) { return mdi->Button(QLatin1String(key))->isVisible(); }
+  bool liveButtonsShown() {
+    return shown("LIVEKpad") && shown("LIVEMouse") && shown("SWITCH") && shown("GAMEOVER");
+  }
+  bool manualButtonsShown() { return shown("CLOSELIVEMANUAL") || shown("livePRINT") || shown("saveMANUAL"); }
+  QMdiSubWindow* liveSubWindow() {
+    for (QMdiSubWindow* sub : mdi->mdiArea()->subWindowList())
+      if (qobject_cast<frmLIVE*>(sub->widget())) return sub;
+    return nullptr;
+  }
+  void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  void TearDown() override {
+    mdi.reset();
+    settle();
+  }
+
+  CollectingSink messages;
+  std::unique_ptr<MDI> mdi;
+  LiveCommands* commands = nullptr;
+  QString chosen;
+};
+
+TEST_F(LiveCommandsTest, LiveOpenShowsTheGameMaximisedWithTheLiveButtons) {
+  start();
+  chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  QMdiSubWindow* sub = liveSubWindow();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->isMaximized());
+  frmLIVE* live = commands->window();
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(state.LiveGame.FileName, chosen);
+  EXPECT_EQ(state.LastPathGame, dir.path());
+  EXPECT_EQ(live->rowLabel(1, rlNom)->text(), QStringLiteral("Baker"));
+  EXPECT_EQ(live->lblPTS(0, 0)->text(), QStringLiteral("5"));
+  EXPECT_EQ(live->lvwEVENT()->ItemCount(), 22);
+  EXPECT_TRUE(state.LiveGame.CourtLeft);
+  EXPECT_EQ(live->session().courtTag(0), QStringLiteral("LEFT"));
+  EXPECT_EQ(live->session().courtTag(5), QStringLiteral("RIGHT"));
+  EXPECT_TRUE(liveButtonsShown());
+  EXPECT_FALSE(manualButtonsShown());
+  // The keypad setting of the first run is on: the button stays pressed and the main team marked.
+  EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEKpad"))->isChecked());
+  EXPECT_TRUE(live->lblMS(1)->isVisibleTo(live));
+  EXPECT_EQ(live->lblMS(1)->text(), QStringLiteral("M"));
+  EXPECT_TRUE(messages.messages.empty());
+
+  // A second LIVEOpen reuses the window.
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  EXPECT_EQ(commands->window(), live);
+  EXPECT_EQ(mdi->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(LiveCommandsTest, LiveOpenRefusesAFileOfAnotherVersion) {
+  start();
+  chosen = writeGame(QStringLiteral("old.GAM"), {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.00")});
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].title, LoadResString(1060));
+  EXPECT_EQ(messages.messages[0].text, LoadResString(1059));
+  EXPECT_EQ(liveSubWindow(), nullptr);
+  EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
+  // A cancelled dialog does nothing at all.
+  chosen.clear();
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+TEST_F(LiveCommandsTest, FinishedGameOpensAndClosesAgain) {
+  start();
+  chosen = writeGame(QStringLiteral("over.GAM"),
+                     {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.0"), QStringLiteral("TERMINE=1"),
+                      QStringLiteral("[0]"), QStringLiteral("4=0,A"), QStringLiteral("[1]"), QStringLiteral("6=0,B"),
+                      QStringLiteral("[PERIODE1]"), QStringLiteral("1=00:00,ARRET,IN-04-,IN-06-")});
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  settle();
+  EXPECT_EQ(liveSubWindow(), nullptr);
+  EXPECT_EQ(commands->window(), nullptr);
+  EXPECT_EQ(state.LiveGame.FileName, chosen);
+  EXPECT_FALSE(shown("LIVEKpad") || shown("SWITCH") || shown("GAMEOVER"));
+  EXPECT_FALSE(manualButtonsShown());
+}
+
+TEST_F(LiveCommandsTest, NewGameOpensForLiveInputAndAManualGameClosesTheLiveWindow) {
+  start();
+  mdi->OpenGameForInput(fixture(QStringLiteral("midgame.GAM")), true);
+  ASSERT_NE(liveSubWindow(), nullptr);
+  EXPECT_TRUE(liveButtonsShown());
+  EXPECT_EQ(commands->window()->rowLabel(5, rlNO)->text(), QStringLiteral("6"));
+  mdi->OpenGameForInput(writeGame(QStringLiteral("manual.GAM"),
+                                  {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.0"),
+                                   QStringLiteral("INPUTTYPE=1")}),
+                        true);
+  settle();
+  EXPECT_EQ(liveSubWindow(), nullptr);
+}
+
+TEST_F(LiveCommandsTest, CommandLineGameOpensInTheLiveWindow) {
+  const QString path = fixture(QStringLiteral("midgame.GAM"));
+  start(u'"' + path + u'"');
+  QMdiSubWindow* sub = liveSubWindow();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(state.LiveGame.FileName, path);
+  EXPECT_TRUE(liveButtonsShown());
+  EXPECT_EQ(commands->window()->lblPTS(1, 0)->text(), QStringLiteral("3"));
+}
+
+TEST_F(LiveCommandsTest, CloseLiveManualEndsTheGameAndResetsTheToolbar) {
+  start();
+  chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  mdi->Button(QStringLiteral("LIVEOpen"))->setEnabled(false);
+  mdi->Toolbar_ButtonClick(QStringLiteral("CLOSELIVEMANUAL"));
+  EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
+  EXPECT_FALSE(shown("LIVENew") || shown("LIVEOpen") || shown("LIVEKpad") || shown("SWITCH"));
+  EXPECT_FALSE(manualButtonsShown());
+  EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEOpen"))->isEnabled());
+  EXPECT_TRUE(shown("LIVE"));
+}
+
+}  // namespace
