@@ -154,6 +154,16 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
     lblSWITCH_[i]->setFont(sized(font(), 20, true));
   }
 
+  // The keypad entry, shown while an entry is typed.
+  picINPUT_ = new QFrame(this);
+  picINPUT_->setObjectName(QStringLiteral("picINPUT"));
+  picINPUT_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  picINPUT_->setGeometry(2, 44, 150, 40);
+  setBack(picINPUT_, QColor(255, 255, 192));
+  lblACTION_ = makeLabel(picINPUT_, QStringLiteral("lblACTION"), -1, QRect(2, 2, 146, 36));
+  lblACTION_->setFont(sized(font(), 18, true));
+  picINPUT_->hide();
+
   lvwEVENT_ = new ListView(this);
   lvwEVENT_->setObjectName(QStringLiteral("lvwEVENT"));
   lvwEVENT_->AddColumn(QString(), QString(), 300);
@@ -181,6 +191,8 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   connect(session_.get(), &LiveSession::scrollToLast, this, [this] {
     if (lvwEVENT_->ItemCount() > 0) lvwEVENT_->scrollToItem(lvwEVENT_->ItemAt(lvwEVENT_->ItemCount() - 1));
   });
+
+  keypad_ = [this](qint16& code) { KeypadKeyDown(m_, *this, code); };
 
   // Key preview: the window sees every key before the control that has the focus.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -661,6 +673,21 @@ void frmLIVE::cmdSWITCH_Click() {
 }
 
 void frmLIVE::picSWITCH_MouseMove(int, int, float, float) {}
+
+QString frmLIVE::cmdSTARTCaption() const { return cmdSTART_->text(); }
+
+void frmLIVE::setActionCaption(const QString& text) { lblACTION_->setText(text); }
+
+void frmLIVE::setInputPanelVisible(bool visible) {
+  picINPUT_->setVisible(visible);
+  if (visible) picINPUT_->raise();
+}
+
+QString frmLIVE::lblNOCaption(int row) const { return session_->row(row).text[rlNO]; }
+
+QString frmLIVE::cmdJERSEYCaption(int index) const { return session_->jersey(index).caption; }
+
+qint32 frmLIVE::cmdJERSEYBackColor(int index) const { return session_->jersey(index).colour; }
 
 void frmLIVE::Form_Load() {
   setWindowState(windowState() | Qt::WindowMaximized);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "KeypadInterpreter.h"
 #include "LiveSession.h"
 
 #include <QFrame>
@@ -25,7 +26,9 @@ class ShotPushButton;
 // with their counters, stat and shot buttons and courts, the scoreboard with the lead table,
 // the clock and the period, and the event list. What the controls do lives in LiveSession;
 // the window builds the controls, mirrors the session and forwards events to it.
-class frmLIVE : public Form<QWidget>, private LiveHost {
+//
+// The keypad interpreter presses the window's buttons through KeypadLiveWindow.
+class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost {
   Q_OBJECT
 
  public:
@@ -50,25 +53,25 @@ class frmLIVE : public Form<QWidget>, private LiveHost {
 
   // Public operations.
   void GAMEIDLoad();
-  void cmdBUTA_Click(int index) { session_->StatPress(sbA, index); }
-  void cmdBUTBS_Click(int index) { session_->StatPress(sbBS, index); }
-  void cmdBUTDRB_Click(int index) { session_->StatPress(sbDRB, index); }
-  void cmdBUTF_Click(int index) { session_->StatPress(sbF, index); }
+  void cmdBUTA_Click(int index) override { session_->StatPress(sbA, index); }
+  void cmdBUTBS_Click(int index) override { session_->StatPress(sbBS, index); }
+  void cmdBUTDRB_Click(int index) override { session_->StatPress(sbDRB, index); }
+  void cmdBUTF_Click(int index) override { session_->StatPress(sbF, index); }
   void cmdBUTFT_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
   void cmdBUTLUD_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
   void cmdBUTLUG_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
-  void cmdBUTORB_Click(int index) { session_->StatPress(sbORB, index); }
+  void cmdBUTORB_Click(int index) override { session_->StatPress(sbORB, index); }
   void cmdBUTPB_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
   void cmdBUTDK_MouseDown(int index, int button, int shift = 0, float x = 0, float y = 0);
-  void cmdBUTST_Click(int index) { session_->StatPress(sbST, index); }
-  void cmdBUTTF_Click(int index) { session_->StatPress(sbTF, index); }
-  void cmdBUTTO_Click(int index) { session_->StatPress(sbTO, index); }
-  void cmdBUTU1_Click(int index) { session_->StatPress(sbU1, index); }
-  void cmdBUTU2_Click(int index) { session_->StatPress(sbU2, index); }
+  void cmdBUTST_Click(int index) override { session_->StatPress(sbST, index); }
+  void cmdBUTTF_Click(int index) override { session_->StatPress(sbTF, index); }
+  void cmdBUTTO_Click(int index) override { session_->StatPress(sbTO, index); }
+  void cmdBUTU1_Click(int index) override { session_->StatPress(sbU1, index); }
+  void cmdBUTU2_Click(int index) override { session_->StatPress(sbU2, index); }
   // A jersey button: a player on the bench comes onto the court.
-  void cmdJERSEY_Click(int index);
-  void cmdOUTALL_Click(int index);
-  void cmdSTART_Click();
+  void cmdJERSEY_Click(int index) override;
+  void cmdOUTALL_Click(int index) override;
+  void cmdSTART_Click() override;
   void cmdSWITCH_Click();
   void LoadCourt(int index) { session_->LoadCourt(index); }
   void picSWITCH_MouseMove(int button, int shift, float x, float y);
@@ -81,7 +84,16 @@ class frmLIVE : public Form<QWidget>, private LiveHost {
   void Form_KeyDown(qint16& keyCode, int shift);
   void UpDoPERIOD_Change();
 
-  // The keypad interpreter; the key handler passes keys to it (see Form_KeyDown).
+  // KeypadLiveWindow: the clock button, the keypad entry panel, rows and jersey buttons.
+  QString cmdSTARTCaption() const override;
+  void setActionCaption(const QString& text) override;
+  void setInputPanelVisible(bool visible) override;
+  QString lblNOCaption(int row) const override;
+  QString cmdJERSEYCaption(int index) const override;
+  qint32 cmdJERSEYBackColor(int index) const override;
+
+  // The keypad interpreter; the key handler passes keys to it (see Form_KeyDown). By default
+  // KeypadKeyDown on this window.
   using KeypadHandler = std::function<void(qint16& keyCode)>;
   void SetKeypadHandler(KeypadHandler handler) { keypad_ = std::move(handler); }
   // The prompts after a shot and the game-over dialog, shown modally by whoever provides them.
@@ -108,6 +120,8 @@ class frmLIVE : public Form<QWidget>, private LiveHost {
   QPushButton* cmdSTART() const { return cmdSTART_; }
   QSpinBox* UpDoPERIOD() const { return upDoPERIOD_; }
   QLabel* lblMS(int t) const { return lblMS_[t]; }
+  QFrame* picINPUT() const { return picINPUT_; }
+  QLabel* lblACTION() const { return lblACTION_; }
   QLabel* livenom(int t) const { return livenom_[t]; }
   ListView* lvwEVENT() const { return lvwEVENT_; }
 
@@ -180,6 +194,8 @@ class frmLIVE : public Form<QWidget>, private LiveHost {
   QLineEdit* lblTEMPS_ = nullptr;
   QPushButton* cmdSTART_ = nullptr;
   QFrame* picSWITCH_ = nullptr;
+  QFrame* picINPUT_ = nullptr;
+  QLabel* lblACTION_ = nullptr;
   std::array<QLabel*, 7> lblSWITCH_{};
   QPushButton* cmdSWITCH_ = nullptr;
   ListView* lvwEVENT_ = nullptr;

@@ -214,6 +214,32 @@ TEST_F(LiveWindowTest, KeysReachTheKeypadOnlyWithKeypadGameAndEventList) {
   EXPECT_EQ(passed.size(), 2u);
 }
 
+TEST_F(LiveWindowTest, KeypadEntryPressesTheStatButtonOfTheEnteredJersey) {
+  state.KeypadOn = true;
+  state.KeypadKeys[kpPF].Code = 105;  // keypad 9
+  state.KeypadKeys[kpOK0].Code = 8;   // Backspace: the main team, the Tigers
+  state.KeypadKeys[kpOK1].Code = 109; // keypad -: the other team
+  frmLIVE& w = openMidgame();
+  auto key = [&](int qtKey, Qt::KeyboardModifiers mods) {
+    QKeyEvent ev(QEvent::KeyPress, qtKey, mods);
+    QApplication::sendEvent(w.picSWITCH(), &ev);
+  };
+  key(Qt::Key_9, Qt::KeypadModifier);
+  key(Qt::Key_1, Qt::NoModifier);
+  key(Qt::Key_5, Qt::NoModifier);
+  EXPECT_TRUE(w.picINPUT()->isVisibleTo(&w));
+  EXPECT_EQ(w.lblACTION()->text(), QStringLiteral("PF-15"));
+  key(Qt::Key_Backspace, Qt::NoModifier);
+  EXPECT_FALSE(w.picINPUT()->isVisibleTo(&w));
+  EXPECT_EQ(journal(23), QStringLiteral("06:12,SPF,1-15"));
+  EXPECT_EQ(label(8, rlFAUTE), QStringLiteral("5"));
+  key(Qt::Key_9, Qt::KeypadModifier);
+  key(Qt::Key_1, Qt::KeypadModifier);
+  key(Qt::Key_2, Qt::KeypadModifier);
+  key(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(journal(24), QStringLiteral("06:12,SPF,0-12"));
+}
+
 TEST_F(LiveWindowTest, GameWithoutClockShowsThePeriodSpinner) {
   const QString path = writeGame(
       QStringLiteral("noclock.GAM"),
