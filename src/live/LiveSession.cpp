@@ -2,6 +2,7 @@
 
 #include "CourtPictures.h"
 #include "GameLoader.h"
+#include "Settings.h"
 #include "StatsEngine.h"
 #include "StringTable.h"
 #include "TextUtil.h"
@@ -470,7 +471,7 @@ void LiveSession::loadRosters() {
         r.Position = text(1260);
         r.Name = v;
         if (!ini.set(QString::number(t), key, QStringLiteral("Center,") + v))
-          sink_.showMessage(text(1060), text(1137) + u' ' + g.FileName);
+          ReportWriteFailure(sink_, g.FileName, ini.lastError(), m_.LanguageOffset);
       } else {
         const int code = ToInt32(Val(v.left(comma)));
         r.Position = code >= 0 && code <= 9 ? text(1260 + code) : QStringLiteral("---");
