@@ -1,3 +1,4 @@
+#include "ListView.h"
 #include "LiveCommands.h"
 #include "LiveFixture.h"
 #include "MDI.h"
