@@ -204,7 +204,11 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   Form_Load();
 }
 
-frmLIVE::~frmLIVE() = default;
+frmLIVE::~frmLIVE() {
+  // The list view's model signals its reset while Qt tears the list down, after the list's own
+  // members are gone: nothing of the list may listen by then.
+  if (lvwEVENT_) QObject::disconnect(lvwEVENT_->model(), nullptr, lvwEVENT_, nullptr);
+}
 
 void frmLIVE::SetMessageSink(MessageSink* sink) { sink_ = sink; }
 
