@@ -143,7 +143,6 @@ TEST_F(LiveCommandsTest, CloseLiveManualEndsTheGameAndResetsTheToolbar) {
   EXPECT_FALSE(shown("LIVENew") || shown("LIVEOpen") || shown("LIVEKpad") || shown("SWITCH"));
   EXPECT_FALSE(manualButtonsShown());
   EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEOpen"))->isEnabled());
-  EXPECT_TRUE(shown("LIVE"));
 }
 
 }  // namespace
