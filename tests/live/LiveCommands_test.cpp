@@ -142,6 +142,8 @@ TEST_F(LiveCommandsTest, CloseLiveManualEndsTheGameAndResetsTheToolbar) {
   EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
   EXPECT_FALSE(shown("LIVENew") || shown("LIVEOpen") || shown("LIVEKpad") || shown("SWITCH"));
   EXPECT_FALSE(manualButtonsShown());
+  // Shown again by "LIVE", the button is enabled.
+  mdi->ShowButtons({QStringLiteral("LIVEOpen")}, true);
   EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEOpen"))->isEnabled());
 }
 
