@@ -1,6 +1,7 @@
 // The program: sets the shared state, opens the main window and runs until it closes.
 #include "Fonts.h"
 #include "FoundationGameReader.h"
+#include "LiveCommands.h"
 #include "MDI.h"
 #include "Module1.h"
 #include "ScoreCardCommands.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
   MDI mdi(state, commandLine);
   WireTeamsCommands(mdi);
+  WireLiveCommands(mdi, mdi.courts());
   FoundationGameReader gameReader(state);
   ScoreCardCommands* scoreCard = WireScoreCardCommands(mdi, gameReader);
   if (!mdi.MDIForm_Load()) return 0;  // another copy is running
