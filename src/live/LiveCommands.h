@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageSink.h"
+#include "frmLIVE.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +11,7 @@
 
 class CourtPictures;
 class MDI;
-class frmLIVE;
+
 
 // The main window's commands that open a game for live input: the opener behind "LIVENew",
 // "LIVEOpen" and a game named on the command line, the "LIVEOpen" command itself, and
