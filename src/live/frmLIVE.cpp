@@ -137,7 +137,6 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   SetTag(this, QStringLiteral("1001"));
   setWindowTitle(LoadResString(1001));
   resize(1016, kRosterTop + kRosterHeight + 2);
-  setMinimumSize(1016, kRosterTop + kRosterHeight + 2);
 
   buildScoreboard();
   for (int t = 0; t < kTeams; ++t) buildTeamPanel(t);
