@@ -11,6 +11,7 @@
 #include "WindowUtil.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -633,6 +636,9 @@ void frmLIVE::GAMEIDLoad() {
   if (closing_) return;
   arrangePanels();
   showHeader();
+  // The period spinner starts on the loaded period, so its arrows step from there.
+  const QSignalBlocker quiet(upDoPERIOD_);
+  upDoPERIOD_->setValue(std::max<int>(1, m_.LiveGame.CurrentPeriod));
 }
 
 void frmLIVE::shotMouseDown(ShotButton b, int index, int button) {

@@ -255,6 +255,7 @@ TEST_F(LiveWindowTest, GameWithoutClockShowsThePeriodSpinner) {
   EXPECT_FALSE(w.txtPOSTemps(1)->isVisibleTo(&w));
   EXPECT_EQ(w.lblPERIOD()->x(), 412);
   EXPECT_EQ(w.txtPOSNb(2)->x(), 440);
+  EXPECT_EQ(w.UpDoPERIOD()->value(), 1);
   w.UpDoPERIOD()->setValue(5);
   EXPECT_EQ(w.lblPERIOD()->text(), QStringLiteral("OT1"));
   w.UpDoPERIOD()->setValue(3);
