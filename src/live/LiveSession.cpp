@@ -1,5 +1,6 @@
 #include "LiveSession.h"
 
+#include "Colour.h"
 #include "CourtPictures.h"
 #include "GameLoader.h"
 #include "Settings.h"
@@ -21,8 +22,6 @@ constexpr int kCourtWidth = 126;
 constexpr int kCourtHeight = 200;
 constexpr qint32 kMadeColour = 0xFF00;
 constexpr qint32 kMissedColour = 0xFF;
-
-QColor toColor(qint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 QString pctText(int made, int attempts) {
   if (attempts <= 0) return QStringLiteral("0.0%");
@@ -231,7 +230,7 @@ void LiveSession::resetCourt(int index, int side) {
 
 void LiveSession::drawMark(int index, double x, double y, bool made) {
   QPainter p(&courts_[index]);
-  p.setPen(toColor(made ? kMadeColour : kMissedColour));
+  p.setPen(ToQColor(made ? kMadeColour : kMissedColour));
   p.setBrush(Qt::black);
   p.drawEllipse(QPointF(x, y), 2, 2);
 }
