@@ -206,11 +206,7 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   Form_Load();
 }
 
-frmLIVE::~frmLIVE() {
-  // The list view's model signals its reset while Qt tears the list down, after the list's own
-  // members are gone: nothing of the list may listen by then.
-  if (lvwEVENT_) QObject::disconnect(lvwEVENT_->model(), nullptr, lvwEVENT_, nullptr);
-}
+frmLIVE::~frmLIVE() = default;
 
 void frmLIVE::SetMessageSink(MessageSink* sink) { sink_ = sink; }
 
