@@ -176,6 +176,7 @@ void LiveSession::ShotPress(ShotButton b, int slot, bool made) {
     // The event editor's button: it only names the shot kind the edited event is to become.
     resetCourt(10, 0);
     editXY_.clear();
+    editKind_ = QLatin1String(info.code).mid(2) + suffix;
     switch (b) {
       case shLUD: editShot_ = text(1366) + suffix + QStringLiteral(" (") + text(1077) + u')'; break;
       case shLUG: editShot_ = text(1365) + suffix + QStringLiteral(" (") + text(1078) + u')'; break;
@@ -320,6 +321,7 @@ void LiveSession::CourtMouseDown(int index, bool made, double x, double y) {
     editShot_ = (three ? QStringLiteral("F3") : QStringLiteral("FG")) + suffix + QStringLiteral(" (") +
                 text(three ? 1083 : 1082) + u')';
     editXY_ = u',' + NumText(x) + u',' + NumText(y);
+    editKind_ = (three ? QStringLiteral("F3") : QStringLiteral("FG")) + (made ? QString() : QStringLiteral("A"));
     Q_EMIT editorChanged();
   }
   drawMark(index, x, y, made);
@@ -579,4 +581,40 @@ void LiveSession::GAMEIDLoad() {
   Q_EMIT headerChanged();
   // 24.
   host_.FocusSwitch();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The event editor's shot panel and clock lock
+
+void LiveSession::ShowEditShot(const QString& kind, const QString& xy) {
+  resetCourt(10, 0);
+  const bool missed = kind.endsWith(u'A');
+  const QString base = missed ? kind.chopped(1) : kind;
+  const QString suffix = missed ? QStringLiteral("A") : QString();
+  editKind_ = kind;
+  editXY_.clear();
+  if (base == QLatin1String("FG") || base == QLatin1String("F3")) {
+    const bool three = base == QLatin1String("F3");
+    const QString marker = missed && m_.LanguageOffset == 4000 ? QStringLiteral("T") : suffix;
+    editShot_ = base + marker + QStringLiteral(" (") + text(three ? 1083 : 1082) + u')';
+    editXY_ = xy;
+    drawMark(10, Val(GetField(xy, QStringLiteral(","), 2)), Val(GetField(xy, QStringLiteral(","), 3)), !missed);
+  } else if (base == QLatin1String("LD")) {
+    editShot_ = text(1366) + suffix + QStringLiteral(" (") + text(1077) + u')';
+  } else if (base == QLatin1String("LG")) {
+    editShot_ = text(1365) + suffix + QStringLiteral(" (") + text(1078) + u')';
+  } else if (base == QLatin1String("FT")) {
+    editShot_ = QStringLiteral("FT") + suffix + QStringLiteral(" (") + text(1076) + u')';
+  } else if (base == QLatin1String("PB")) {
+    editShot_ = QStringLiteral("PB") + suffix + QStringLiteral(" (") + text(1079) + u')';
+  } else {
+    editShot_ = base + suffix + QStringLiteral(" (Dunks)");
+  }
+  Q_EMIT courtChanged(10);
+  Q_EMIT editorChanged();
+}
+
+void LiveSession::SetStartButton(const QString& caption, bool enabled) {
+  setStart(caption, enabled);
+  Q_EMIT headerChanged();
 }

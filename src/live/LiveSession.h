@@ -141,6 +141,14 @@ class LiveSession : public QObject, public LiveWindowPort {
   // --- The event editor's shot kind and position texts (lbleditshot, lblxy)
   const QString& editShotText() const { return editShot_; }
   const QString& editPositionText() const { return editXY_; }
+  // The shot kind the editor's buttons and court last chose, as the code after "G" ("F3A", "LD").
+  const QString& editShotCode() const { return editKind_; }
+  // Shows a stored shot in the editor as it was recorded: its kind (code after "G") and, for a
+  // field goal, its spot in the left-court frame (xy: "," x "," y), without the zone test.
+  void ShowEditShot(const QString& kind, const QString& xy);
+  // The clock button's caption and state, as the event editor locks and restores it.
+  void SetStartButton(const QString& caption, bool enabled);
+  MessageSink& sink() { return sink_; }
 
   // --- The clock timer: on exactly while the clock runs.
   void setClockRunning(bool on) { timerOn_ = on; }
@@ -194,6 +202,6 @@ class LiveSession : public QObject, public LiveWindowPort {
   std::array<QString, 2> userCaption_{QStringLiteral("U1"), QStringLiteral("U2")};
   std::array<QString, 2> userTooltip_;
   std::array<int, 2> panelWidth_{961, 961};
-  QString editShot_, editXY_;
+  QString editShot_, editXY_, editKind_;
   bool timerOn_ = false;
 };
