@@ -76,6 +76,7 @@ class LiveSession : public QObject, public LiveWindowPort {
   LiveSession(Module1& state, LiveHost& host, MessageSink& sink, QObject* parent = nullptr);
 
   Module1& state() { return m_; }
+  const Module1& state() const { return m_; }
   GameRecord& game() { return m_.LiveGame; }
   const GameRecord& game() const { return m_.LiveGame; }
   EventList& events() { return events_; }

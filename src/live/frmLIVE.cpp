@@ -195,6 +195,7 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   });
 
   keypad_ = [this](qint16& code) { KeypadKeyDown(m_, *this, code); };
+  buildEditorAndPrompts();
 
   // Key preview: the window sees every key before the control that has the focus.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);

@@ -14,6 +14,7 @@
 
 class CourtPicture;
 class CourtPictures;
+class EventEditorPanel;
 class ListView;
 class QFrame;
 class QLabel;
@@ -83,6 +84,11 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   // A key pressed anywhere in the window; keyCode becomes 0 when the keypad took it.
   void Form_KeyDown(qint16& keyCode, int shift);
   void UpDoPERIOD_Change();
+  // The event list: a double click opens the editor on the selected item, a right click puts
+  // the "*" marker on it or takes it off.
+  void lvwEVENT_DblClick();
+  void lvwEVENT_MouseUp(int button, int shift = 0, float x = 0, float y = 0);
+  EventEditorPanel& editorPanel() { return *editor_; }
 
   // KeypadLiveWindow: the clock button, the keypad entry panel, rows and jersey buttons.
   QString cmdSTARTCaption() const override;
@@ -158,6 +164,8 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   void refillEvents();
   void colourPanels();
   void shotMouseDown(ShotButton b, int index, int button);
+  // The event editor and the prompts after a shot (frmLIVEEditor.cpp).
+  void buildEditorAndPrompts();
 
   Module1& m_;
   std::unique_ptr<MessageSink> boxSink_;
@@ -168,6 +176,7 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   const CourtPictures* courtPictures_ = nullptr;
   KeypadHandler keypad_;
   bool closing_ = false;
+  EventEditorPanel* editor_ = nullptr;
 
   std::array<QFrame*, 2> pictTEAM_{};
   std::array<QFrame*, 2> pictJERSEY_{};

@@ -1,0 +1,171 @@
+#include "EventEditorPanel.h"
+
+#include "Controls.h"
+#include "CourtPicture.h"
+#include "LiveSession.h"
+#include "StringTable.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kLeft = 688;  // over the event list
+constexpr int kWidth = 324;
+
+QPushButton* button(QWidget* parent, const QString& name, int index, const QString& tag, const QRect& r) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(name);
+  SetControlIndex(b, index);
+  SetTag(b, tag);
+  b->setGeometry(r);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+}  // namespace
+
+EventEditorPanel::EventEditorPanel(LiveSession& session, QWidget* window, QWidget* eventList,
+                                   std::function<void()> focusSwitch)
+    : QObject(window), s_(session), editor_(session), list_(eventList), focusSwitch_(std::move(focusSwitch)) {
+  build(window);
+  connect(&s_, &LiveSession::editorChanged, this, [this] {
+    shot_->setText(s_.editShotText());
+    xy_->setText(s_.editPositionText());
+  });
+  connect(&s_, &LiveSession::courtChanged, this, [this](int index) {
+    if (index == 10) court_->setImage(s_.court(10));
+  });
+}
+
+void EventEditorPanel::build(QWidget* window) {
+  const int lang = s_.state().LanguageOffset;
+  txtACTION_ = new QLineEdit(window);
+  txtACTION_->setObjectName(QStringLiteral("txtACTION"));
+  txtACTION_->hide();
+  for (int i = 0; i < 2; ++i) {
+    auto* p = new QFrame(window);
+    panel_[i] = p;
+    p->setObjectName(QStringLiteral("pictEDITEVE"));
+    SetControlIndex(p, i);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setAutoFillBackground(true);
+    p->setGeometry(kLeft, 2, kWidth, i == 0 ? 111 : 236);
+    period_[i] = new QLabel(p);
+    period_[i]->setObjectName(QStringLiteral("lblEDITSTATTEMPS"));
+    SetControlIndex(period_[i], i);
+    period_[i]->setGeometry(6, 4, 200, 18);
+    QFont bold = period_[i]->font();
+    bold.setBold(true);
+    period_[i]->setFont(bold);
+    players_[i] = new QComboBox(p);
+    players_[i]->setObjectName(QStringLiteral("cmdEDITSTATJersey"));
+    SetControlIndex(players_[i], i);
+    players_[i]->setGeometry(6, 26, 110, 22);
+    connect(players_[i], &QComboBox::activated, this, [this](int entry) { editor_.SelectPlayer(entry); });
+    const int bottom = i == 0 ? 82 : 206;
+    accept_[i] = button(p, QStringLiteral("cmdACCEPTEVE"), i, QStringLiteral("1089"), QRect(6, bottom, 96, 24));
+    delete_[i] = button(p, QStringLiteral("cmdSUPPEVE"), i, QStringLiteral("1081"), QRect(112, bottom, 96, 24));
+    close_[i] = button(p, QStringLiteral("cmdANNULEREDIT"), i, QStringLiteral("1088"), QRect(218, bottom, 96, 24));
+    accept_[i]->setText(Tr(1089, lang));
+    delete_[i]->setText(Tr(1081, lang));
+    close_[i]->setText(Tr(1088, lang));
+    connect(accept_[i], &QPushButton::clicked, this, [this, i] { cmdACCEPTEVE_Click(i); });
+    connect(delete_[i], &QPushButton::clicked, this, [this, i] { cmdSUPPEVE_Click(i); });
+    connect(close_[i], &QPushButton::clicked, this, [this, i] { cmdANNULEREDIT_Click(i); });
+    p->hide();
+  }
+  actions_ = new QComboBox(panel_[0]);
+  actions_->setObjectName(QStringLiteral("cmdEDITAct"));
+  actions_->setGeometry(6, 52, 200, 22);
+  for (int k = 0; k < 10; ++k) actions_->addItem(Tr(1106 + k, lang));
+  connect(actions_, &QComboBox::activated, this, [this](int k) { editor_.SelectAction(k); });
+
+  QWidget* shotPanel = panel_[1];
+  shot_ = new QLabel(shotPanel);
+  shot_->setObjectName(QStringLiteral("lbleditshot"));
+  shot_->setGeometry(122, 26, 196, 18);
+  xy_ = new QLabel(shotPanel);
+  xy_->setObjectName(QStringLiteral("lblxy"));
+  xy_->setGeometry(122, 46, 196, 18);
+  court_ = new CourtPicture(10, shotPanel);
+  court_->setObjectName(QStringLiteral("CourtJ"));
+  SetControlIndex(court_, 10);
+  court_->move(180, 68);
+  court_->resize(130, 132);
+  connect(court_, &CourtPicture::mouseDown, this,
+          [this](int, int b, double x, double y) { s_.CourtMouseDown(10, b == 1, x, y); });
+  for (int b = 0; b < kShotButtons; ++b) {
+    const ShotButtonInfo& info = ShotInfo(static_cast<ShotButton>(b));
+    auto* sb = new ShotPushButton(10, shotPanel);
+    sb->setObjectName(QLatin1String(info.name));
+    SetControlIndex(sb, 10);
+    SetTag(sb, QStringLiteral("0-") + QString::number(info.tooltipId));
+    sb->setText(QLatin1String(info.caption));
+    sb->setToolTip(Tr(info.tooltipId, lang));
+    sb->setGeometry(6 + 34 * b, 56, 32, 28);
+    sb->setFocusPolicy(Qt::NoFocus);
+    shotButtons_[b] = sb;
+    connect(sb, &ShotPushButton::mouseDown, this,
+            [this, b](int, int mb) { s_.ShotPress(static_cast<ShotButton>(b), 10, mb == 1); });
+  }
+}
+
+void EventEditorPanel::lvwEVENT_DblClick(int index) {
+  if (!editor_.Open(index)) return;
+  show();
+}
+
+void EventEditorPanel::show() {
+  const int i = editor_.panel();
+  txtACTION_->setText(editor_.record());
+  SetTag(txtACTION_, editor_.key());
+  QComboBox* players = players_[i];
+  players->clear();
+  for (const auto& e : editor_.players()) players->addItem(e.text, e.data);
+  players->setCurrentIndex(editor_.selectedPlayer());
+  if (i == 0) actions_->setCurrentIndex(editor_.selectedAction());
+  period_[i]->setText(editor_.periodLabel());
+  delete_[i]->setText(editor_.deleteCaption());
+  const bool live = !editor_.deleted();
+  players->setEnabled(live);
+  accept_[i]->setEnabled(live);
+  if (i == 0) {
+    actions_->setEnabled(live);
+  } else {
+    for (auto* b : shotButtons_) b->setEnabled(live);
+    court_->setEnabled(live);
+    court_->setImage(s_.court(10));
+    shot_->setText(s_.editShotText());
+    xy_->setText(s_.editPositionText());
+  }
+  panel_[i]->show();
+  panel_[i]->raise();
+  list_->hide();
+  if (i == 0 && live) actions_->setFocus(Qt::OtherFocusReason);
+}
+
+void EventEditorPanel::cmdACCEPTEVE_Click(int) {
+  editor_.Accept();
+  if (!editor_.isOpen()) closed();
+}
+
+void EventEditorPanel::cmdSUPPEVE_Click(int) {
+  editor_.DeleteOrUndelete();
+  closed();
+}
+
+void EventEditorPanel::cmdANNULEREDIT_Click(int) {
+  editor_.Close();
+  closed();
+}
+
+void EventEditorPanel::closed() {
+  for (auto* p : panel_) p->hide();
+  txtACTION_->setText(editor_.record());
+  list_->show();
+  if (focusSwitch_) focusSwitch_();
+}

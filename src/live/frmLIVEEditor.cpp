@@ -1,0 +1,63 @@
+// The live window's event editor, event-list marker and prompts after a shot.
+#include "Assist.h"
+#include "EventEditorPanel.h"
+#include "GameJournal.h"
+#include "ListView.h"
+#include "frmLIVE.h"
+#include "frmRebound.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+// Runs a prompt modally, owned by the main window, and discards it.
+template <class Prompt>
+void runPrompt(LiveSession& session, PromptHooks hooks, QWidget* owner) {
+  QPointer<Prompt> prompt = new Prompt(session, std::move(hooks), owner);
+  prompt->exec();
+  if (prompt) prompt->deleteLater();
+}
+
+}  // namespace
+
+void frmLIVE::buildEditorAndPrompts() {
+  editor_ = new EventEditorPanel(*session_, this, lvwEVENT_, [this] { FocusSwitch(); });
+  connect(lvwEVENT_, &QTreeWidget::itemDoubleClicked, this, [this] { lvwEVENT_DblClick(); });
+  lvwEVENT_->setContextMenuPolicy(Qt::PreventContextMenu);
+  connect(lvwEVENT_, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem*, int) {
+    if (QApplication::mouseButtons() & Qt::RightButton) lvwEVENT_MouseUp(2);
+  });
+
+  auto hooks = [this] {
+    PromptHooks h;
+    h.press = [this](const PromptChoice& c) {
+      switch (c.stat) {
+        case PromptChoice::kAssist: cmdBUTA_Click(c.slot); break;
+        case PromptChoice::kOffensiveRebound: cmdBUTORB_Click(c.slot); break;
+        case PromptChoice::kDefensiveRebound: cmdBUTDRB_Click(c.slot); break;
+      }
+    };
+    h.keyDown = [this](qint16& code) { Form_KeyDown(code, 0); };
+    return h;
+  };
+  assistPrompt = [this, hooks] { runPrompt<Assist>(*session_, hooks(), window()); };
+  reboundPrompt = [this, hooks] { runPrompt<frmRebound>(*session_, hooks(), window()); };
+}
+
+void frmLIVE::lvwEVENT_DblClick() {
+  QTreeWidgetItem* item = lvwEVENT_->currentItem();
+  if (!item || lvwEVENT_->ItemCount() == 0) return;
+  editor_->lvwEVENT_DblClick(session_->events().find(lvwEVENT_->Key(item)));
+}
+
+void frmLIVE::lvwEVENT_MouseUp(int button, int, float, float) {
+  if (button != 2 || lvwEVENT_->ItemCount() == 0) return;
+  QTreeWidgetItem* item = lvwEVENT_->currentItem();
+  if (!item) return;
+  const int index = session_->events().find(lvwEVENT_->Key(item));
+  if (index < 0) return;
+  EventItem fresh = session_->events().at(index);
+  RenderEventItem(fresh, m_.LiveGame, m_.LiveTeamColours, m_.LanguageOffset);
+  lvwEVENT_->SetCell(item, 1, EventEditor::ToggleMarker(lvwEVENT_->Cell(item, 1), fresh.text));
+}
