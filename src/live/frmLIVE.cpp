@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -482,12 +483,12 @@ void frmLIVE::arrangePanels() {
     pictTEAM_[1]->move(g.CourtLeft ? 496 : 223, kPanelTop);
     picSWITCH_->move(430, kPanelTop);
     setBack(picSWITCH_, ToQColor(39165));
+    drawLetters(QStringLiteral("VS"));
     lvwEVENT_->resize(lvwEVENT_->width(), 653);
     return;
   }
   lvwEVENT_->resize(lvwEVENT_->width(), kEventHeight);
   const bool oneWhole = g.NoPlayerDetail[0] || g.NoPlayerDetail[1];
-  const int shown = g.CourtLeft ? 0 : 1;
   for (int t = 0; t < kTeams; ++t) {
     const bool whole = oneWhole && g.NoPlayerDetail[t];
     lblnomoneplayer_[t]->setText(g.TeamAbb[t]);
@@ -508,15 +509,12 @@ void frmLIVE::arrangePanels() {
     pictTEAM_[w]->show();
     pictTEAM_[w]->raise();
     if (!m_.LiveGame.FileName.isEmpty()) setBack(picSWITCH_, ToQColor(m_.LiveTeamColours[w]));
+    drawLetters(g.TeamAbb[w]);
     return;
   }
-  picSWITCH_->move(966, kPanelTop);
-  pictTEAM_[shown]->move(4, kPanelTop);
-  pictTEAM_[shown]->show();
-  pictJERSEY_[shown]->show();
-  pictTEAM_[1 - shown]->hide();
-  pictJERSEY_[1 - shown]->hide();
-  if (!m_.LiveGame.FileName.isEmpty()) setBack(picSWITCH_, ToQColor(m_.LiveTeamColours[1 - shown]));
+  // Two hovers: the strip ends on its edge, beside the panel that goes with it on this side.
+  hoverStrip();
+  hoverStrip();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -678,8 +676,6 @@ void frmLIVE::cmdSWITCH_Click() {
   FocusSwitch();
 }
 
-void frmLIVE::picSWITCH_MouseMove(int, int, float, float) {}
-
 QString frmLIVE::cmdSTARTCaption() const { return cmdSTART_->text(); }
 
 void frmLIVE::setActionCaption(const QString& text) { lblACTION_->setText(text); }
@@ -716,6 +712,7 @@ void frmLIVE::Form_KeyDown(qint16& keyCode, int) {
 void frmLIVE::UpDoPERIOD_Change() { session_->SetPeriod(upDoPERIOD_->value()); }
 
 bool frmLIVE::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && stripMouseMove(watched, static_cast<QMouseEvent*>(event))) return false;
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     qint16 code = static_cast<qint16>(VirtualKeyCode(*key));

@@ -19,6 +19,7 @@ class ListView;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QSpinBox;
 class ShotPushButton;
@@ -76,6 +77,12 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   void cmdSWITCH_Click();
   void LoadCourt(int index) { session_->LoadCourt(index); }
   void picSWITCH_MouseMove(int button, int shift, float x, float y);
+  void lblSWITCH_MouseMove(int index, int button, int shift, float x, float y);
+  void pictTEAM_MouseMove(int index, int button, int shift, float x, float y);
+  // The team colour button: the colour picker on the team's colour (frmLIVESwitch.cpp).
+  void cmdCOUL_Click(int index);
+  // Picks a colour starting from initial; by default the program's colour picker. Tests set it.
+  std::function<qint32(qint32 initial)> pickColour;
   void CourtJ_MouseDown(int index, int button, int shift, float x, float y);
 
   // Handlers of the window itself.
@@ -166,6 +173,12 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   void shotMouseDown(ShotButton b, int index, int button);
   // The event editor and the prompts after a shot (frmLIVEEditor.cpp).
   void buildEditorAndPrompts();
+  // The side strip (frmLIVESwitch.cpp): a hover of the normal mode, the letters, and the mouse
+  // moves over the strip, its letters and the team panels (true when watched is one of them).
+  void wireSwitchAndColour();
+  void hoverStrip();
+  void drawLetters(const QString& name);
+  bool stripMouseMove(QObject* watched, QMouseEvent* event);
 
   Module1& m_;
   std::unique_ptr<MessageSink> boxSink_;

@@ -7,6 +7,8 @@
 #include "frmRebound.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 
 namespace {
@@ -22,6 +24,7 @@ void runPrompt(LiveSession& session, PromptHooks hooks, QWidget* owner) {
 }  // namespace
 
 void frmLIVE::buildEditorAndPrompts() {
+  wireSwitchAndColour();
   editor_ = new EventEditorPanel(*session_, this, lvwEVENT_, [this] { FocusSwitch(); });
   connect(lvwEVENT_, &QTreeWidget::itemDoubleClicked, this, [this] { lvwEVENT_DblClick(); });
   lvwEVENT_->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -60,4 +63,13 @@ void frmLIVE::lvwEVENT_MouseUp(int button, int, float, float) {
   EventItem fresh = session_->events().at(index);
   RenderEventItem(fresh, m_.LiveGame, m_.LiveTeamColours, m_.LanguageOffset);
   lvwEVENT_->SetCell(item, 1, EventEditor::ToggleMarker(lvwEVENT_->Cell(item, 1), fresh.text));
+}
+
+void frmLIVE::wireSwitchAndColour() {
+  picSWITCH_->setMouseTracking(true);
+  for (QLabel* l : lblSWITCH_) l->setMouseTracking(true);
+  for (int t = 0; t < 2; ++t) {
+    pictTEAM_[t]->setMouseTracking(true);
+    connect(cmdCOUL_[t], &QPushButton::clicked, this, [this, t] { cmdCOUL_Click(t); });
+  }
 }

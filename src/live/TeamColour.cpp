@@ -1,0 +1,12 @@
+#include "TeamColour.h"
+
+#include "Module1.h"
+
+void SetLiveTeamColour(Module1& m, int t, qint32 colour) {
+  if (t < 0 || t > 1) return;
+  m.LiveTeamColours[t] = colour;
+  m.Ini.setPath(m.LiveGame.FileName);
+  // The write's outcome is not reported: the colour is only a display setting of the game.
+  m.Ini.set(QStringLiteral("DETAILS"), QStringLiteral("EQUIPE") + QString::number(t) + QStringLiteral("COL"),
+            QString::number(colour));
+}

@@ -1,0 +1,123 @@
+// The live window's side strip, team panels on hover, and team colour button.
+#include "CColorDialog.h"
+#include "SideSwitch.h"
+#include "TeamColour.h"
+#include "WinColour.h"
+#include "frmLIVE.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int kTwips = 15;
+
+void paint(QWidget* w, qint32 colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ToQColor(colour));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void frmLIVE::drawLetters(const QString& name) {
+  const StripLetters letters = DrawTeamNameLetters(name);
+  for (int i = 0; i < 7; ++i) {
+    lblSWITCH_[i]->setText(letters.text[i]);
+    lblSWITCH_[i]->move(lblSWITCH_[i]->x(), letters.top[i] / kTwips);
+  }
+}
+
+void frmLIVE::hoverStrip() {
+  const GameRecord& g = m_.LiveGame;
+  const StripHover h = NormalHover(g.CourtLeft, picSWITCH_->x());
+  picSWITCH_->move(h.stripLeft, picSWITCH_->y());
+  pictTEAM_[h.shown]->move(h.shownLeft, pictTEAM_[h.shown]->y());
+  pictTEAM_[h.shown]->show();
+  pictTEAM_[h.hidden]->hide();
+  if (!g.FileName.isEmpty()) paint(picSWITCH_, m_.LiveTeamColours[h.hidden]);
+  drawLetters(g.TeamAbb[h.hidden]);
+  for (int k = 0; k < 2; ++k) pictJERSEY_[k]->setVisible(pictTEAM_[k]->isVisible());
+}
+
+void frmLIVE::picSWITCH_MouseMove(int, int, float, float y) {
+  const GameRecord& g = m_.LiveGame;
+  if (g.PanelLock || !StripHoverCounts(y)) return;
+  if (!g.NoPlayerDetail[0] && !g.NoPlayerDetail[1]) {
+    hoverStrip();
+    return;
+  }
+  const int w = g.NoPlayerDetail[0] ? 0 : 1;
+  if (pictTEAM_[w]->isVisible()) return;
+  pictTEAM_[w]->show();
+  pictTEAM_[w]->raise();
+  pictTEAM_[1 - w]->show();
+  paint(picSWITCH_, m_.LiveTeamColours[w]);
+  drawLetters(g.TeamAbb[w]);
+}
+
+void frmLIVE::lblSWITCH_MouseMove(int, int button, int shift, float x, float y) {
+  if (!m_.LiveGame.PanelLock) picSWITCH_MouseMove(button, shift, x, y);
+}
+
+void frmLIVE::pictTEAM_MouseMove(int index, int, int, float, float) {
+  const GameRecord& g = m_.LiveGame;
+  if (g.PanelLock || (!g.NoPlayerDetail[0] && !g.NoPlayerDetail[1])) return;
+  const int other = 1 - index;
+  if (pictTEAM_[other]->isVisible() && g.NoPlayerDetail[other]) {
+    pictTEAM_[other]->hide();
+    pictJERSEY_[other]->hide();
+  }
+}
+
+bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
+  const QPointF at = event->position() * kTwips;
+  const int button = event->buttons() & Qt::LeftButton ? 1 : event->buttons() & Qt::RightButton ? 2 : 0;
+  if (watched == picSWITCH_) {
+    picSWITCH_MouseMove(button, 0, at.x(), at.y());
+    return true;
+  }
+  for (int i = 0; i < 7; ++i) {
+    if (watched == lblSWITCH_[i]) {
+      // A letter reports the point from the strip's corner, as the strip itself would.
+      const QPointF inStrip = lblSWITCH_[i]->mapToParent(event->position()) * kTwips;
+      lblSWITCH_MouseMove(i, button, 0, inStrip.x(), inStrip.y());
+      return true;
+    }
+  }
+  for (int t = 0; t < 2; ++t) {
+    if (watched == pictTEAM_[t]) {
+      pictTEAM_MouseMove(t, button, 0, at.x(), at.y());
+      return true;
+    }
+  }
+  return false;
+}
+
+void frmLIVE::cmdCOUL_Click(int index) {
+  picSWITCH_->setFocus(Qt::OtherFocusReason);
+  qint32 colour = m_.LiveTeamColours[index];
+  if (pickColour) {
+    colour = pickColour(colour);
+  } else {
+    CColorDialog picker;
+    QObject::connect(&picker, &CColorDialog::ColorChanged, this, [this](qint32 c) { m_.PickedColour = c; });
+    QObject::connect(&picker, &CColorDialog::CustomColorsChanged, this,
+                     [this, &picker] { m_.CustomColours = picker.CustomColors(); });
+    picker.Init(-1, QString(), 0, nullptr, 0);
+    picker.setInitialColor(m_.LiveTeamColours[index]);
+    picker.setDialogTitle(QStringLiteral("Select the team color"));
+    picker.setDialogPosition(3);
+    picker.setFlags(CColorDialog::CC_FULLOPEN);
+    picker.sethwndOwner(this);
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    picker.SetDialogPosition(corner.x() * kTwips + 5000, corner.y() * kTwips + 1000, 1);
+    picker.setCustomColors(std::vector<qint32>(m_.CustomColours.begin(), m_.CustomColours.end()));
+    picker.Show(true);
+    colour = m_.PickedColour;
+  }
+  SetLiveTeamColour(m_, index, colour);
+  colourPanels();
+}
