@@ -1,0 +1,314 @@
+#include "Assist.h"
+#include "CourtPicture.h"
+#include "EventEditorPanel.h"
+#include "ListView.h"
+#include "LiveFixture.h"
+#include "SideSwitch.h"
+#include "WinColour.h"
+#include "frmLIVE.h"
+#include "frmRebound.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class LiveInputTest : public LiveFixture {
+ protected:
+  frmLIVE& open(const QString& path) {
+    state.LiveGame = state.BlankGame;
+    state.LiveGame.FileName = path;
+    if (!window) {
+      window = std::make_unique<frmLIVE>(state);
+      window->setAttribute(Qt::WA_DeleteOnClose, false);
+      window->SetCourtPictures(&courts);
+      window->SetMessageSink(&messages);
+      window->assistPrompt = [this] { ++assists; };
+      window->reboundPrompt = [this] { ++rebounds; };
+      window->resize(1024, 740);
+      window->show();
+    }
+    window->PrepareForGame();
+    window->GAMEIDLoad();
+    return *window;
+  }
+  frmLIVE& openMidgame() { return open(game = fixture(QStringLiteral("midgame.GAM"))); }
+
+  // A game whose teams are entered player by player or as a whole.
+  QString wholeGame(bool visitorWhole, bool homeWhole) {
+    QStringList lines = {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.0"),
+                         QStringLiteral("EQUIPE0ABB=LIONS"), QStringLiteral("EQUIPE1ABB=TIGERS"),
+                         QStringLiteral("EQUIPE0COL=255"), QStringLiteral("EQUIPE1COL=65280"),
+                         QStringLiteral("NBREPERIODE=4"), QStringLiteral("DUREE=10"),
+                         QStringLiteral("SUPP0=U1-One"), QStringLiteral("SUPP1=U2-Two"), QStringLiteral("[0]")};
+    lines << (visitorWhole ? QStringList{"1=0,LIONS"} : QStringList{"4=0,A", "5=0,B", "7=0,C", "9=0,D", "12=0,E"});
+    lines << QStringLiteral("[1]");
+    lines << (homeWhole ? QStringList{"1=0,TIGERS"} : QStringList{"6=0,F", "8=0,G", "10=0,H", "11=0,I", "15=0,J"});
+    lines << QStringLiteral("[PERIODE1]")
+          << QStringLiteral("1=10:00,ARRET,") + (visitorWhole ? "IN-01-" : "IN-04-05-07-09-12-") + "," +
+                 (homeWhole ? "IN-01-" : "IN-06-08-10-11-15-");
+    return writeGame(QStringLiteral("whole%1%2.GAM").arg(visitorWhole).arg(homeWhole), lines);
+  }
+
+  void screenshot(QWidget* w, const QString& name) {
+    const QByteArray folder = qgetenv("BS_SCREENSHOTS");
+    if (!folder.isEmpty()) w->grab().save(QString::fromLocal8Bit(folder) + u'/' + name);
+  }
+  static QColor back(const QWidget* w) { return w->palette().color(QPalette::Window); }
+  // Button lefts of a column, in twips, as the window placed them.
+  int buttonsLeft(int slot) { return window->shotButton(shFT, slot)->x() * 15; }
+  int courtLeft(int slot) { return window->CourtJ(slot)->x() * 15; }
+  void hover(float y = 1550) { window->picSWITCH_MouseMove(0, 0, 10, y); }
+  QString letters() {
+    QString s;
+    for (int i = 0; i < 7; ++i)
+      if (auto* l = window->findChildren<QLabel*>(QStringLiteral("lblSWITCH")).value(i)) s += l->text();
+    return s;
+  }
+
+  CollectingSink messages;
+  std::unique_ptr<frmLIVE> window;
+  QString game;
+  int assists = 0, rebounds = 0;
+};
+
+TEST(SideStrip, LettersAreCentredAndCutAtSeven) {
+  struct Case {
+    QString name;
+    QString first, second;
+    int firstTop;
+  } cases[] = {
+      {QStringLiteral("VS"), QStringLiteral("V"), QStringLiteral("S"), 3245},
+      {QStringLiteral("  NORTHERNS "), QStringLiteral("N"), QStringLiteral("O"), 1710},
+      {QString(), QString(), QString(), 3859},
+  };
+  for (const Case& c : cases) {
+    const StripLetters l = DrawTeamNameLetters(c.name);
+    EXPECT_EQ(l.text[0], c.first);
+    EXPECT_EQ(l.text[1], c.second);
+    EXPECT_EQ(l.top[0], c.firstTop);
+    EXPECT_EQ(l.top[1], c.firstTop + 615);
+  }
+  EXPECT_EQ(DrawTeamNameLetters(QStringLiteral("NORTHERNS")).text[6], QStringLiteral("R"));
+  EXPECT_TRUE(DrawTeamNameLetters(QStringLiteral("VS")).text[2].isEmpty());
+}
+
+TEST(SideStrip, HoverTable) {
+  struct Case {
+    bool courtLeft;
+    int before;
+    StripHover after;
+  } cases[] = {
+      {true, 6, {966, 0, 4, 1}},
+      {true, 966, {6, 1, 58, 0}},
+      {false, 6, {966, 1, 4, 0}},
+      {false, 966, {6, 0, 58, 1}},
+  };
+  for (const Case& c : cases) {
+    const StripHover h = NormalHover(c.courtLeft, c.before);
+    EXPECT_EQ(h.stripLeft, c.after.stripLeft);
+    EXPECT_EQ(h.shown, c.after.shown);
+    EXPECT_EQ(h.shownLeft, c.after.shownLeft);
+    EXPECT_EQ(h.hidden, c.after.hidden);
+  }
+}
+
+TEST_F(LiveInputTest, SwitchInTheNormalModeMirrorsCourtsAndShowsTheOtherPanel) {
+  frmLIVE& w = openMidgame();
+  EXPECT_TRUE(state.LiveGame.CourtLeft);
+  EXPECT_EQ(w.picSWITCH()->x(), 966);
+  EXPECT_TRUE(w.pictTEAM(0)->isVisibleTo(&w));
+  EXPECT_EQ(w.pictTEAM(0)->x(), 4);
+  EXPECT_EQ(letters(), QStringLiteral("TIGERS"));
+  EXPECT_EQ(back(w.picSWITCH()), ToQColor(state.LiveTeamColours[1]));
+  screenshot(&w, QStringLiteral("side_visitor.png"));
+
+  w.cmdSWITCH_Click();
+  EXPECT_FALSE(state.LiveGame.CourtLeft);
+  EXPECT_EQ(w.picSWITCH()->x(), 966);
+  EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
+  EXPECT_TRUE(w.pictJERSEY(1)->isVisibleTo(&w));
+  EXPECT_FALSE(w.pictTEAM(0)->isVisibleTo(&w));
+  EXPECT_EQ(w.pictTEAM(1)->x(), 4);
+  EXPECT_EQ(letters(), QStringLiteral("LIONS"));
+  EXPECT_EQ(back(w.picSWITCH()), ToQColor(state.LiveTeamColours[0]));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(w.session().courtTag(i), QStringLiteral("RIGHT"));
+    EXPECT_EQ(buttonsLeft(i), 2880 * i + 2150);
+    EXPECT_EQ(courtLeft(i), 2880 * i + 140);
+    EXPECT_EQ(w.shotButton(shLUD, i)->y() * 15, 3480);
+    EXPECT_EQ(w.session().courtTag(i + 5), QStringLiteral("LEFT"));
+    EXPECT_EQ(buttonsLeft(i + 5), 2880 * i + 90);
+    EXPECT_EQ(courtLeft(i + 5), 2880 * i + 740);
+    EXPECT_EQ(w.shotButton(shLUD, i + 5)->y() * 15, 915);
+  }
+  screenshot(&w, QStringLiteral("side_home.png"));
+
+  w.cmdSWITCH_Click();
+  EXPECT_TRUE(state.LiveGame.CourtLeft);
+  EXPECT_TRUE(w.pictTEAM(0)->isVisibleTo(&w));
+  EXPECT_EQ(w.pictTEAM(0)->x(), 4);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(buttonsLeft(i), 2880 * i + 120);
+
+  // Hovering: nothing in the strip's top 1000 twips, a swap below.
+  hover(1000);
+  EXPECT_EQ(w.picSWITCH()->x(), 966);
+  hover(1001);
+  EXPECT_EQ(w.picSWITCH()->x(), 6);
+  EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
+  EXPECT_EQ(w.pictTEAM(1)->x(), 58);
+  EXPECT_FALSE(w.pictJERSEY(0)->isVisibleTo(&w));
+  // A switch with the strip on the left keeps it there.
+  w.cmdSWITCH_Click();
+  EXPECT_EQ(w.picSWITCH()->x(), 6);
+  EXPECT_TRUE(w.pictTEAM(0)->isVisibleTo(&w));
+  EXPECT_EQ(w.pictTEAM(0)->x(), 58);
+}
+
+TEST_F(LiveInputTest, HoverWithoutAGameMovesTheStripButKeepsItsColour) {
+  frmLIVE& w = openMidgame();
+  const QColor before = back(w.picSWITCH());
+  state.LiveGame.FileName.clear();
+  hover();
+  EXPECT_EQ(w.picSWITCH()->x(), 6);
+  EXPECT_EQ(back(w.picSWITCH()), before);
+}
+
+TEST_F(LiveInputTest, OneTeamWholeComesUpBesideTheStrip) {
+  frmLIVE& w = open(wholeGame(false, true));
+  EXPECT_EQ(w.picSWITCH()->x(), 966);
+  EXPECT_EQ(w.pictTEAM(1)->x(), 772);
+  EXPECT_EQ(w.pictTEAM(0)->x(), 4);
+  EXPECT_EQ(w.pictTEAM(1)->width(), 193);
+  EXPECT_EQ(letters(), QStringLiteral("TIGERS"));
+  // Moving onto the other team's panel hides the whole team's panel; the strip brings it back.
+  w.pictTEAM_MouseMove(0, 0, 0, 100, 100);
+  EXPECT_FALSE(w.pictTEAM(1)->isVisibleTo(&w));
+  hover();
+  EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
+  EXPECT_EQ(w.picSWITCH()->x(), 966);
+  w.pictTEAM_MouseMove(1, 0, 0, 100, 100);
+  EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
+  screenshot(&w, QStringLiteral("side_one_whole.png"));
+
+  w.cmdSWITCH_Click();
+  EXPECT_EQ(w.picSWITCH()->x(), 6);
+  EXPECT_EQ(w.pictTEAM(1)->x(), 58);
+  EXPECT_EQ(w.pictTEAM(0)->x(), 58);
+}
+
+TEST_F(LiveInputTest, BothTeamsWholeStandSideBySide) {
+  frmLIVE& w = open(wholeGame(true, true));
+  EXPECT_TRUE(state.LiveGame.PanelLock);
+  EXPECT_EQ(w.picSWITCH()->x(), 430);
+  EXPECT_EQ(w.pictTEAM(0)->x(), 223);
+  EXPECT_EQ(w.pictTEAM(1)->x(), 496);
+  EXPECT_EQ(w.lvwEVENT()->height(), 653);
+  EXPECT_EQ(letters(), QStringLiteral("VS"));
+  hover();
+  EXPECT_EQ(w.picSWITCH()->x(), 430);
+  w.cmdSWITCH_Click();
+  EXPECT_EQ(w.pictTEAM(0)->x(), 496);
+  EXPECT_EQ(w.pictTEAM(1)->x(), 223);
+  screenshot(&w, QStringLiteral("side_both_whole.png"));
+}
+
+TEST_F(LiveInputTest, TeamColourRepaintsTheTeamAndIsWrittenToTheGame) {
+  frmLIVE& w = openMidgame();
+  const QColor otherBefore = back(w.pictJERSEY(1)->findChild<QWidget*>(QStringLiteral("shpBUTJERSEY")));
+  qint32 offered = -2;
+  w.pickColour = [&](qint32 initial) {
+    offered = initial;
+    return 0x00FF8040;
+  };
+  w.cmdCOUL_Click(0);
+  EXPECT_EQ(offered, 11460000);
+  EXPECT_EQ(state.LiveTeamColours[0], 0x00FF8040);
+  EXPECT_EQ(state.TeamColours[0], 11460000);
+  EXPECT_EQ(stored(game, QStringLiteral("DETAILS"), QStringLiteral("EQUIPE0COL")), QString::number(0x00FF8040));
+  EXPECT_EQ(stored(game, QStringLiteral("DETAILS"), QStringLiteral("EQUIPE1COL")), QStringLiteral("11660000"));
+  EXPECT_EQ(back(w.pictJERSEY(0)->findChild<QWidget*>(QStringLiteral("shpBUTJERSEY"))), ToQColor(0x00FF8040));
+  EXPECT_EQ(back(w.pictJERSEY(1)->findChild<QWidget*>(QStringLiteral("shpBUTJERSEY"))), otherBefore);
+  // Cancel keeps (and writes again) the colour it has.
+  w.pickColour = [](qint32 initial) { return initial; };
+  w.cmdCOUL_Click(0);
+  EXPECT_EQ(state.LiveTeamColours[0], 0x00FF8040);
+}
+
+TEST_F(LiveInputTest, EditorPanelReplacesTheListAndLocksTheClock) {
+  state.KeypadOn = true;
+  frmLIVE& w = openMidgame();
+  EventEditorPanel& p = w.editorPanel();
+  w.lvwEVENT()->setCurrentItem(w.lvwEVENT()->Item(QStringLiteral("E21")));
+  w.lvwEVENT_DblClick();
+  EXPECT_TRUE(p.pictEDITEVE(0)->isVisibleTo(&w));
+  EXPECT_FALSE(w.lvwEVENT()->isVisibleTo(&w));
+  EXPECT_EQ(w.cmdSTART()->text(), QStringLiteral("---"));
+  EXPECT_FALSE(w.cmdSTART()->isEnabled());
+  EXPECT_EQ(p.txtACTION()->text(), QStringLiteral("2,07:45,SPF,1-15"));
+  EXPECT_EQ(p.cmdEDITAct()->currentText(), QStringLiteral("PF (Personal Foul)"));
+  EXPECT_EQ(p.cmdEDITStatJersey(0)->currentText(), QStringLiteral("15-TIGERS"));
+  EXPECT_EQ(p.lblEDITSTATTEMPS(0)->text(), QStringLiteral("Period 2 - 07:45"));
+  // The keypad rests while the editor is open.
+  qint16 code = 105;
+  w.Form_KeyDown(code, 0);
+  EXPECT_EQ(code, 105);
+  screenshot(&w, QStringLiteral("editor_stat.png"));
+  p.cmdEDITAct()->setCurrentIndex(3);
+  p.editor().SelectAction(3);
+  p.cmdACCEPTEVE(0)->click();
+  EXPECT_FALSE(p.pictEDITEVE(0)->isVisibleTo(&w));
+  EXPECT_TRUE(w.lvwEVENT()->isVisibleTo(&w));
+  EXPECT_EQ(w.cmdSTART()->text(), QStringLiteral("START"));
+  EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("21")), QStringLiteral("07:45,SST,1-15"));
+  EXPECT_EQ(w.rowLabel(8, rlFAUTE)->text(), QStringLiteral("3"));
+
+  w.lvwEVENT()->setCurrentItem(w.lvwEVENT()->Item(QStringLiteral("E9")));
+  w.lvwEVENT_DblClick();
+  EXPECT_TRUE(p.pictEDITEVE(1)->isVisibleTo(&w));
+  EXPECT_EQ(p.lbleditshot()->text(), QStringLiteral("F3 (Field Goal 3Pts)"));
+  EXPECT_EQ(p.lblxy()->text(), QStringLiteral(",110,150"));
+  screenshot(&w, QStringLiteral("editor_shot.png"));
+  p.cmdANNULEREDIT(1)->click();
+  EXPECT_TRUE(w.lvwEVENT()->isVisibleTo(&w));
+
+  // Clicking a clock record opens nothing.
+  w.lvwEVENT()->setCurrentItem(w.lvwEVENT()->Item(QStringLiteral("E22")));
+  w.lvwEVENT_DblClick();
+  EXPECT_TRUE(w.lvwEVENT()->isVisibleTo(&w));
+}
+
+TEST_F(LiveInputTest, RightClickPutsAndTakesTheMarker) {
+  frmLIVE& w = openMidgame();
+  QTreeWidgetItem* item = w.lvwEVENT()->Item(QStringLiteral("E21"));
+  const QString plain = w.lvwEVENT()->Cell(item, 1);
+  w.lvwEVENT()->setCurrentItem(item);
+  w.lvwEVENT_MouseUp(2);
+  EXPECT_EQ(w.lvwEVENT()->Cell(item, 1).at(plain.indexOf(u' ')), u'*');
+  w.lvwEVENT_MouseUp(2);
+  EXPECT_EQ(w.lvwEVENT()->Cell(item, 1), plain);
+}
+
+TEST_F(LiveInputTest, ScreenshotsOfThePrompts) {
+  frmLIVE& w = openMidgame();
+  state.LiveGame.LastShooterSlot = 2;
+  PromptHooks none;
+  auto* a = new Assist(w.session(), none);
+  a->show();
+  screenshot(a, QStringLiteral("prompt_assist.png"));
+  a->close();
+  state.LiveGame.LastShooterSlot = 7;
+  w.session().SetRowId(3, 0);
+  auto* r = new frmRebound(w.session(), none);
+  r->show();
+  screenshot(r, QStringLiteral("prompt_rebound.png"));
+  r->close();
+}
+
+}  // namespace
