@@ -101,7 +101,7 @@ QLabel* label(QWidget* parent, int index, int left, int top, int width) {
   return l;
 }
 
-void show(QPushButton* b, const PromptButton& spec) {
+void showButton(QPushButton* b, const PromptButton& spec) {
   b->setText(spec.text);
   b->setEnabled(spec.enabled);
   b->setVisible(spec.visible);
@@ -153,7 +153,7 @@ void Assist::Form_Load() {
   label_->setText(s_.game().TeamAbb[t]);
   colourBond(frame_, s_.state().TeamColours[t]);
   const auto buttons = AssistButtons(s_);
-  for (int i = 0; i < 4; ++i) show(jersey_[i], buttons[i]);
+  for (int i = 0; i < 4; ++i) showButton(jersey_[i], buttons[i]);
   picture_->setFocus(Qt::OtherFocusReason);
 }
 

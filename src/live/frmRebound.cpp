@@ -58,7 +58,7 @@ void frmRebound::Form_Load() {
   const auto labels = ReboundLabels(s_);
   for (int g = 0; g < 2; ++g) label_[g]->setText(labels[g]);
   const auto buttons = ReboundButtons(s_);
-  for (int i = 0; i < 10; ++i) show(jersey_[i], buttons[i]);
+  for (int i = 0; i < 10; ++i) showButton(jersey_[i], buttons[i]);
   picture_->setFocus(Qt::OtherFocusReason);
 }
 
