@@ -4,9 +4,19 @@
 #include "frmRebound.h"
 
 #include <QPushButton>
-#include <QTest>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
+
+void click(QWidget* w, Qt::MouseButton button) {
+  const QPointF at(5, 5);
+  QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+}
 
 class PromptTest : public SessionFixture {
  protected:
@@ -134,15 +144,16 @@ TEST_F(PromptTest, PromptWindowsPressTheChosenStatButtonAndClose) {
     auto* a = new Assist(*session, hooks);
     EXPECT_EQ(a->lblTYPEREBOND()->text(), QStringLiteral("LIONS"));
     EXPECT_EQ(a->cmdJERSEY(2)->text(), QStringLiteral("12"));
-    QTest::mouseClick(a->cmdJERSEY(2), Qt::RightButton);
+    click(a->cmdJERSEY(2), Qt::RightButton);
     EXPECT_FALSE(a->isVisible());
   }
   ASSERT_EQ(pressed.size(), 1u);
   EXPECT_EQ(pressed[0], std::make_pair(int(PromptChoice::kAssist), 3));
   {
     auto* a = new Assist(*session, hooks);
-    QTest::mouseClick(a->cmdNOASS(), Qt::LeftButton);
-    QTest::keyClick(a->Picture1(), Qt::Key_5);
+    click(a->cmdNOASS(), Qt::LeftButton);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier);
+    QApplication::sendEvent(a->Picture1(), &key);
   }
   EXPECT_EQ(pressed.size(), 1u);
   EXPECT_EQ(keys, 1);
@@ -150,7 +161,7 @@ TEST_F(PromptTest, PromptWindowsPressTheChosenStatButtonAndClose) {
     auto* r = new frmRebound(*session, hooks);
     EXPECT_EQ(r->lblTYPEREBOND(1)->text(), QStringLiteral("Def. Rebound TIGERS"));
     EXPECT_EQ(r->cmdJERSEY(10)->text(), QStringLiteral("Nobody"));
-    QTest::mouseClick(r->cmdJERSEY(8), Qt::LeftButton);
+    click(r->cmdJERSEY(8), Qt::LeftButton);
   }
   ASSERT_EQ(pressed.size(), 2u);
   EXPECT_EQ(pressed[1], std::make_pair(int(PromptChoice::kDefensiveRebound), 8));
