@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
