@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "LiveSession.h"
 #include "PromptControls.h"
+#include "StringTable.h"
 #include "VirtualKeys.h"
 #include "WinColour.h"
 
@@ -148,6 +149,7 @@ Assist::Assist(const LiveSession& session, PromptHooks hooks, QWidget* parent)
 
 void Assist::Form_Load() {
   ApplyLanguage(this, s_.state());
+  nobody_->setText(Tr(1117, s_.state().LanguageOffset));
   MovePromptToMouse(this, 1425, 870);
   const int t = s_.game().LastShooterSlot > 4 ? 1 : 0;
   label_->setText(s_.game().TeamAbb[t]);

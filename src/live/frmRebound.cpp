@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "LiveSession.h"
 #include "PromptControls.h"
+#include "StringTable.h"
 #include "VirtualKeys.h"
 #include "WinColour.h"
 
@@ -52,6 +53,7 @@ frmRebound::frmRebound(const LiveSession& session, PromptHooks hooks, QWidget* p
 void frmRebound::Form_Load() {
   MovePromptToMouse(this, 1717, 1320);
   ApplyLanguage(this, s_.state());
+  jersey_[10]->setText(Tr(1117, s_.state().LanguageOffset));
   const int ts = s_.game().LastShooterSlot > 4 ? 1 : 0;
   colourBond(frame_[0], s_.state().TeamColours[ts]);
   colourBond(frame_[1], s_.state().TeamColours[1 - ts]);

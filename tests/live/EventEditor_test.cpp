@@ -180,8 +180,8 @@ TEST_F(EditorTest, ShotKindAndSpotChosenInTheEditorAreStored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    openMidgame();
     state.LanguageOffset = c.languageOffset;
+    openMidgame();
     ASSERT_TRUE(open(c.event));
     c.choose(*session);
     editor->Accept();

@@ -61,9 +61,9 @@ class LiveInputTest : public LiveFixture {
     if (!folder.isEmpty()) w->grab().save(QString::fromLocal8Bit(folder) + u'/' + name);
   }
   static QColor back(const QWidget* w) { return w->palette().color(QPalette::Window); }
-  // Button lefts of a column, in twips, as the window placed them.
-  int buttonsLeft(int slot) { return window->shotButton(shFT, slot)->x() * 15; }
-  int courtLeft(int slot) { return window->CourtJ(slot)->x() * 15; }
+  // Lefts of a column's buttons and court, in pixels (the layout gives twips, 15 to the pixel).
+  int buttonsLeft(int slot) { return window->shotButton(shFT, slot)->x(); }
+  int courtLeft(int slot) { return window->CourtJ(slot)->x(); }
   void hover(float y = 1550) { window->picSWITCH_MouseMove(0, 0, 10, y); }
   QString letters() {
     QString s;
@@ -140,13 +140,13 @@ TEST_F(LiveInputTest, SwitchInTheNormalModeMirrorsCourtsAndShowsTheOtherPanel) {
   EXPECT_EQ(back(w.picSWITCH()), ToQColor(state.LiveTeamColours[0]));
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(w.session().courtTag(i), QStringLiteral("RIGHT"));
-    EXPECT_EQ(buttonsLeft(i), 2880 * i + 2150);
-    EXPECT_EQ(courtLeft(i), 2880 * i + 140);
-    EXPECT_EQ(w.shotButton(shLUD, i)->y() * 15, 3480);
+    EXPECT_EQ(buttonsLeft(i), (2880 * i + 2150) / 15);
+    EXPECT_EQ(courtLeft(i), (2880 * i + 140) / 15);
+    EXPECT_EQ(w.shotButton(shLUD, i)->y(), 3480 / 15);
     EXPECT_EQ(w.session().courtTag(i + 5), QStringLiteral("LEFT"));
-    EXPECT_EQ(buttonsLeft(i + 5), 2880 * i + 90);
-    EXPECT_EQ(courtLeft(i + 5), 2880 * i + 740);
-    EXPECT_EQ(w.shotButton(shLUD, i + 5)->y() * 15, 915);
+    EXPECT_EQ(buttonsLeft(i + 5), (2880 * i + 90) / 15);
+    EXPECT_EQ(courtLeft(i + 5), (2880 * i + 740) / 15);
+    EXPECT_EQ(w.shotButton(shLUD, i + 5)->y(), 915 / 15);
   }
   screenshot(&w, QStringLiteral("side_home.png"));
 
@@ -154,7 +154,7 @@ TEST_F(LiveInputTest, SwitchInTheNormalModeMirrorsCourtsAndShowsTheOtherPanel) {
   EXPECT_TRUE(state.LiveGame.CourtLeft);
   EXPECT_TRUE(w.pictTEAM(0)->isVisibleTo(&w));
   EXPECT_EQ(w.pictTEAM(0)->x(), 4);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(buttonsLeft(i), 2880 * i + 120);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(buttonsLeft(i), (2880 * i + 120) / 15);
 
   // Hovering: nothing in the strip's top 1000 twips, a swap below.
   hover(1000);

@@ -97,7 +97,7 @@ TEST_F(PromptTest, ReboundRowsShooterTeamAboveOtherTeamBelow) {
     PromptChoice::Stat stat;
     int slot;  // -1: nobody
   } cases[] = {
-      {7, "11", "6", PromptChoice::kOffensiveRebound, 7},  // the shooter takes his own miss
+      {2, "11", "6", PromptChoice::kOffensiveRebound, 7},  // the shooter takes his own miss
       {0, "6", "6", PromptChoice::kOffensiveRebound, 5},
       {6, "5", "4", PromptChoice::kDefensiveRebound, 1},
       {6, "99", "4", PromptChoice::kDefensiveRebound, -1},
