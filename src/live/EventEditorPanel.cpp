@@ -53,7 +53,7 @@ void EventEditorPanel::build(QWidget* window) {
     SetControlIndex(p, i);
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
     p->setAutoFillBackground(true);
-    p->setGeometry(kLeft, 2, kWidth, i == 0 ? 111 : 236);
+    p->setGeometry(kLeft, 2, kWidth, i == 0 ? 111 : 246);
     period_[i] = new QLabel(p);
     period_[i]->setObjectName(QStringLiteral("lblEDITSTATTEMPS"));
     SetControlIndex(period_[i], i);
@@ -66,7 +66,7 @@ void EventEditorPanel::build(QWidget* window) {
     SetControlIndex(players_[i], i);
     players_[i]->setGeometry(6, 26, 110, 22);
     connect(players_[i], &QComboBox::activated, this, [this](int entry) { editor_.SelectPlayer(entry); });
-    const int bottom = i == 0 ? 82 : 206;
+    const int bottom = i == 0 ? 82 : 216;
     accept_[i] = button(p, QStringLiteral("cmdACCEPTEVE"), i, QStringLiteral("1089"), QRect(6, bottom, 96, 24));
     delete_[i] = button(p, QStringLiteral("cmdSUPPEVE"), i, QStringLiteral("1081"), QRect(112, bottom, 96, 24));
     close_[i] = button(p, QStringLiteral("cmdANNULEREDIT"), i, QStringLiteral("1088"), QRect(218, bottom, 96, 24));
@@ -87,15 +87,15 @@ void EventEditorPanel::build(QWidget* window) {
   QWidget* shotPanel = panel_[1];
   shot_ = new QLabel(shotPanel);
   shot_->setObjectName(QStringLiteral("lbleditshot"));
-  shot_->setGeometry(122, 26, 196, 18);
+  shot_->setGeometry(6, 54, 176, 18);
   xy_ = new QLabel(shotPanel);
   xy_->setObjectName(QStringLiteral("lblxy"));
-  xy_->setGeometry(122, 46, 196, 18);
+  xy_->setGeometry(6, 74, 176, 18);
   court_ = new CourtPicture(10, shotPanel);
   court_->setObjectName(QStringLiteral("CourtJ"));
   SetControlIndex(court_, 10);
-  court_->move(180, 68);
-  court_->resize(130, 132);
+  court_->move(188, 6);
+  court_->resize(130, 204);
   connect(court_, &CourtPicture::mouseDown, this,
           [this](int, int b, double x, double y) { s_.CourtMouseDown(10, b == 1, x, y); });
   for (int b = 0; b < kShotButtons; ++b) {
@@ -106,7 +106,7 @@ void EventEditorPanel::build(QWidget* window) {
     SetTag(sb, QStringLiteral("0-") + QString::number(info.tooltipId));
     sb->setText(QLatin1String(info.caption));
     sb->setToolTip(Tr(info.tooltipId, lang));
-    sb->setGeometry(6 + 34 * b, 56, 32, 28);
+    sb->setGeometry(6 + 34 * b, 100, 32, 28);
     sb->setFocusPolicy(Qt::NoFocus);
     shotButtons_[b] = sb;
     connect(sb, &ShotPushButton::mouseDown, this,
