@@ -1,6 +1,8 @@
 #include "Assist.h"
 #include "CourtPicture.h"
 #include "EventEditorPanel.h"
+#include "FirstRun.h"
+#include "KeypadSettings.h"
 #include "ListView.h"
 #include "LiveFixture.h"
 #include "SideSwitch.h"
@@ -8,7 +10,9 @@
 #include "frmLIVE.h"
 #include "frmRebound.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -293,6 +297,49 @@ TEST_F(LiveInputTest, RightClickPutsAndTakesTheMarker) {
   EXPECT_EQ(w.lvwEVENT()->Cell(item, 1).at(plain.indexOf(u' ')), u'*');
   w.lvwEVENT_MouseUp(2);
   EXPECT_EQ(w.lvwEVENT()->Cell(item, 1), plain);
+}
+
+TEST_F(LiveInputTest, DefaultKeypadKeysRecordWhilePromptsWaitAndRestWhileTheEditorIsOpen) {
+  ASSERT_TRUE(WriteFirstRunDefaults(state.ConfigPath(), state.ProgramFolder, 0));
+  LoadKeypadBindings(state);
+  state.KeypadOn = true;
+  frmLIVE& w = openMidgame();
+  QWidget* target = w.picSWITCH();
+  auto keys = [&](std::initializer_list<std::pair<int, Qt::KeyboardModifiers>> list) {
+    for (const auto& [key, mods] : list) {
+      QKeyEvent ev(QEvent::KeyPress, key, mods);
+      QApplication::sendEvent(target, &ev);
+    }
+  };
+  const auto pad = Qt::KeypadModifier;
+  // PF 15, then Backspace (OK0: the main team, the home side here).
+  keys({{Qt::Key_9, pad}, {Qt::Key_1, pad}, {Qt::Key_5, pad}, {Qt::Key_Backspace, Qt::NoModifier}});
+  // While the assist prompt waits, the keypad records: A 12 for the other side (keypad minus).
+  PromptHooks hooks;
+  hooks.press = [&](const PromptChoice& c) { w.cmdBUTA_Click(c.slot); };
+  hooks.keyDown = [&](qint16& code) { w.Form_KeyDown(code, 0); };
+  state.LiveGame.LastShooterSlot = 1;
+  auto* prompt = new Assist(w.session(), hooks);
+  prompt->show();
+  target = prompt->Picture1();
+  keys({{Qt::Key_Period, pad}, {Qt::Key_1, pad}, {Qt::Key_2, pad}, {Qt::Key_Minus, pad}});
+  prompt->close();
+  target = w.picSWITCH();
+  // The editor hides the list: keys go nowhere.
+  w.lvwEVENT()->setCurrentItem(w.lvwEVENT()->Item(QStringLiteral("E21")));
+  w.lvwEVENT_DblClick();
+  keys({{Qt::Key_9, pad}, {Qt::Key_4, pad}, {Qt::Key_Backspace, Qt::NoModifier}});
+  w.editorPanel().cmdANNULEREDIT_Click(0);
+  // PF 4 for the visitors.
+  keys({{Qt::Key_9, pad}, {Qt::Key_4, pad}, {Qt::Key_Minus, pad}});
+
+  cinifile ini;
+  ini.setPath(game);
+  QStringList lines;
+  for (int k = 23; k <= 26; ++k) lines << ini.get(QStringLiteral("PERIODE2"), QString::number(k));
+  EXPECT_EQ(lines, (QStringList{"06:12,SPF,1-15", "06:12,SA,0-12", "06:12,SPF,0-4", ""}));
+  EXPECT_EQ(w.rowLabel(3, rlA)->text(), QStringLiteral("1"));
+  EXPECT_FALSE(w.picINPUT()->isVisibleTo(&w));
 }
 
 TEST_F(LiveInputTest, ScreenshotsOfThePrompts) {
