@@ -464,8 +464,8 @@ void frmLIVE::layOutColumn(int slot) {
   courtJ_[slot]->move(courtLeft / kTwips, 900 / kTwips);
 }
 
-// Shows the team panels as the display mode has them: in the normal mode the panel of the
-// team whose courts are unmirrored, beside the strip at the right edge.
+// Shows the team panels as the display mode has them; in the normal mode the strip stays on
+// its edge and shows the panel that goes with that edge on the current side.
 void frmLIVE::arrangePanels() {
   const GameRecord& g = m_.LiveGame;
   for (int t = 0; t < kTeams; ++t) pictTEAM_[t]->resize(session_->panelWidth(t), kPanelHeight);
