@@ -6,7 +6,9 @@
 #include "MDI.h"
 #include "StringTable.h"
 #include "TextUtil.h"
+#include "frmGAMEOVER.h"
 #include "frmLIVE.h"
+#include "frmOVERTIME.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -24,6 +26,7 @@ LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
   mdi.SetInputOpener([c](const QString& path, bool newGame) { c->OpenForInput(path, newGame); });
   mdi.SetCommand(QStringLiteral("LIVEOpen"), [c] { c->LIVEOpen(); });
   mdi.SetCommand(QStringLiteral("CLOSELIVEMANUAL"), [c] { c->CLOSELIVEMANUAL(); });
+  mdi.SetCommand(QStringLiteral("GAMEOVER"), [c] { c->GAMEOVER(); });
   return c;
 }
 
@@ -66,6 +69,12 @@ frmLIVE* LiveCommands::prepareWindow() {
     live_->SetMessageSink(sink);
     live_->keypadButton = [this](bool pressed) {
       if (QAction* a = mdi_.Button(QStringLiteral("LIVEKpad"))) a->setChecked(pressed);
+    };
+    live_->gameOverDialog = [this] { frmGAMEOVER::Ask(mdi_.state(), &mdi_, sink); };
+    live_->overtimeDialog = [this] { frmOVERTIME::Ask(mdi_.state(), &mdi_, sink); };
+    live_->openCommandsEnabled = [this](bool enabled) {
+      for (const char* key : {"LIVEOpen", "LIVENew"})
+        if (QAction* a = mdi_.Button(QLatin1String(key))) a->setEnabled(enabled);
     };
     QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(live_);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -118,6 +127,10 @@ void LiveCommands::CLOSELIVEMANUAL() {
   Module1& m = mdi_.state();
   m.LiveGame.FileName.clear();
   closeForm(QStringLiteral("frmMANUAL"));
+  hideGameButtons();
+}
+
+void LiveCommands::hideGameButtons() {
   const QStringList entry = {QStringLiteral("LIVENew"), QStringLiteral("LIVEOpen")};
   mdi_.ShowButtons(entry, false);
   for (const QString& key : entry)

@@ -28,6 +28,8 @@ class LiveCommands : public QObject {
   void LIVEOpen();
   // Closes the game of the manual window without saving.
   void CLOSELIVEMANUAL();
+  // Ends the live game through the game-over dialog (GameOverCommand.cpp).
+  void GAMEOVER();
 
   // The loaded live window, nullptr when it is not loaded.
   frmLIVE* window() const { return live_; }
@@ -43,6 +45,8 @@ class LiveCommands : public QObject {
   frmLIVE* prepareWindow();
   void activate(QWidget* w);
   void closeForm(const QString& name);
+  // Hides the input commands of a game and leaves "LIVE" alone of its group.
+  void hideGameButtons();
   void message(const QString& title, const QString& text);
   QString openDialog();
 

@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QString kLeft = QStringLiteral("LEFT");
@@ -33,6 +35,8 @@ QString pctText(int made, int attempts) {
 LiveSession::LiveSession(Module1& state, LiveHost& host, MessageSink& sink, QObject* parent)
     : QObject(parent), m_(state), host_(host), sink_(sink), journal_(state, *this, sink) {
   for (auto& t : courtTags_) t = kLeft;
+  timer_.setInterval(1000);
+  connect(&timer_, &QTimer::timeout, this, &LiveSession::ClockTick);
 }
 
 QString LiveSession::text(int id) const { return Tr(id, m_.LanguageOffset); }
@@ -412,7 +416,7 @@ void LiveSession::UpdateScoreboard() {
 
 void LiveSession::UpdateLeadTracking() {
   GameRecord& g = game();
-  const double now = host_.TimeOfDay();
+  const double now = this->now();
   if (g.LeadStateStart == 0) g.LeadStateStart = now;
   const int state = g.Score[0][0] == g.Score[1][0] ? 2 : (g.Score[0][0] > g.Score[1][0] ? 0 : 1);
   if (state == g.LeadState) return;
@@ -434,7 +438,23 @@ QString LiveSession::PeriodCaption() const {
 }
 
 void LiveSession::SetPeriod(int period) {
-  game().CurrentPeriod = ToByte(period);
+  GameRecord& g = game();
+  const int target = std::clamp(period, 1, 255);
+  if (g.NoClock && !g.FileName.isEmpty() && target != g.CurrentPeriod) {
+    // A game without clock opens each period it reaches with a clock stop carrying both
+    // line-ups, so every period up to the new one has a section and the line-ups go along.
+    // Going back, the stop lands in the earlier period's section.
+    if (target > g.CurrentPeriod) {
+      for (int p = g.CurrentPeriod + 1; p <= target; ++p) {
+        g.CurrentPeriod = static_cast<quint8>(p);
+        journalStop();
+      }
+    } else {
+      g.CurrentPeriod = static_cast<quint8>(target);
+      journalStop();
+    }
+  }
+  g.CurrentPeriod = static_cast<quint8>(target);
   periodText_ = PeriodCaption();
   Q_EMIT headerChanged();
   host_.FocusSwitch();

@@ -6,10 +6,12 @@
 #include "LiveWindowPort.h"
 #include "MessageSink.h"
 #include "Module1.h"
+#include "TimeSource.h"
 
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 
@@ -39,14 +41,19 @@ class LiveHost {
   virtual void ShowGameOver() = 0;
   // Closes the live window (after a finished game stayed finished).
   virtual void CloseWindow() = 0;
-  // The time of day in whole seconds since midnight.
-  virtual double TimeOfDay() const = 0;
+  // Shows the overtime dialog modally; returns once it has closed.
+  virtual void ShowOvertime() {}
+  // Enables or disables the main window's "LIVEOpen" and "LIVENew" buttons.
+  virtual void SetOpenCommandsEnabled(bool) {}
 };
 
 // Colours of a jersey button.
 constexpr qint32 kBenchColour = static_cast<qint32>(0x8000000F);  // the system's button face
 constexpr qint32 kOnCourtColour = 65280;
 constexpr qint32 kFouledOutColour = 255;
+// Colours of the clock button.
+constexpr qint32 kClockRunningColour = 8421631;
+constexpr qint32 kClockStoppedColour = 8454143;
 
 struct JerseyButton {
   QString caption;  // the jersey, empty when the roster slot has no player
@@ -112,6 +119,10 @@ class LiveSession : public QObject, public LiveWindowPort {
   // side, keeping the side's rows in jersey order. False when the button is empty, the player
   // is on court already or the side is full.
   bool BringIn(int j);
+  // A jersey button press: the player comes in from the bench or goes out (Substitutions.cpp).
+  void JerseyPress(int j);
+  // Takes every player of a team off the court; a running clock stops first.
+  void OutAll(int team);
 
   // --- Scoreboard and lead
   const Scoreboard& board() const { return board_; }
@@ -151,8 +162,16 @@ class LiveSession : public QObject, public LiveWindowPort {
   void SetStartButton(const QString& caption, bool enabled);
   MessageSink& sink() { return sink_; }
 
-  // --- The clock timer: on exactly while the clock runs.
-  void setClockRunning(bool on) { timerOn_ = on; }
+  // --- The game clock (GameClock.cpp). The clock button press and the timer's tick; the timer
+  // runs exactly while the clock runs.
+  void ClockPress();
+  void ClockTick();
+  void setClockRunning(bool on);
+  qint32 startColour() const { return startColour_; }
+  QTimer& Timer1() { return timer_; }
+  // Where the clock reads the time; the system's monotonic clock unless replaced. The source
+  // stays the caller's.
+  void SetTimeSource(const TimeSource* source) { time_ = source ? source : &monotonic_; }
 
   // The journal: appends an event to the game file and the event list.
   void Journal(QString rec);
@@ -184,6 +203,9 @@ class LiveSession : public QObject, public LiveWindowPort {
   void loadRosters();
   void setStart(const QString& caption, bool enabled);
   QString text(int id) const;
+  double now() const { return time_->Now(); }
+  void journalStop();
+  void takeOut(int j);
 
   Module1& m_;
   LiveHost& host_;
@@ -205,4 +227,8 @@ class LiveSession : public QObject, public LiveWindowPort {
   std::array<int, 2> panelWidth_{961, 961};
   QString editShot_, editXY_, editKind_;
   bool timerOn_ = false;
+  qint32 startColour_ = kClockStoppedColour;
+  QTimer timer_;
+  MonotonicTimeSource monotonic_;
+  const TimeSource* time_ = &monotonic_;
 };

@@ -21,7 +21,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTime>
 
 #include <algorithm>
 
@@ -587,6 +586,7 @@ void frmLIVE::showHeader() {
   lblTEMPS_->setText(s.clockText());
   cmdSTART_->setText(s.startCaption());
   cmdSTART_->setEnabled(s.startEnabled());
+  setBack(cmdSTART_, ToQColor(s.startColour()));
   const bool noClock = s.noClockLayout();
   lblPERIOD_->move(noClock ? 412 : 462, lblPERIOD_->y());
   upDoPERIOD_->setVisible(noClock);
@@ -650,16 +650,13 @@ void frmLIVE::CourtJ_MouseDown(int index, int button, int, float x, float y) {
   session_->CourtMouseDown(index, button == 1, x, y);
 }
 
-void frmLIVE::cmdJERSEY_Click(int index) {
-  if (IsActiveWindow()) FocusSwitch();
-  if (session_->jersey(index).colour != kOnCourtColour) session_->BringIn(index);
-}
+void frmLIVE::cmdJERSEY_Click(int index) { session_->JerseyPress(index); }
 
-void frmLIVE::cmdOUTALL_Click(int) { FocusSwitch(); }
+void frmLIVE::cmdOUTALL_Click(int index) { session_->OutAll(index); }
 
-void frmLIVE::cmdSTART_Click() {
-  if (IsActiveWindow()) FocusSwitch();
-}
+void frmLIVE::cmdSTART_Click() { session_->ClockPress(); }
+
+void frmLIVE::Timer1_Timer() { session_->ClockTick(); }
 
 // The court side: every row's shot buttons and court move to the layout of its new side and
 // the courts are drawn again for it.
@@ -780,4 +777,10 @@ void frmLIVE::CloseWindow() {
     close();
 }
 
-double frmLIVE::TimeOfDay() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
+void frmLIVE::ShowOvertime() {
+  if (overtimeDialog) overtimeDialog();
+}
+
+void frmLIVE::SetOpenCommandsEnabled(bool enabled) {
+  if (openCommandsEnabled) openCommandsEnabled(enabled);
+}

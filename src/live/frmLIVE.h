@@ -74,6 +74,8 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   void cmdJERSEY_Click(int index) override;
   void cmdOUTALL_Click(int index) override;
   void cmdSTART_Click() override;
+  // The clock timer's tick.
+  void Timer1_Timer();
   void cmdSWITCH_Click();
   void LoadCourt(int index) { session_->LoadCourt(index); }
   void picSWITCH_MouseMove(int button, int shift, float x, float y);
@@ -110,7 +112,9 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   using KeypadHandler = std::function<void(qint16& keyCode)>;
   void SetKeypadHandler(KeypadHandler handler) { keypad_ = std::move(handler); }
   // The prompts after a shot and the game-over dialog, shown modally by whoever provides them.
-  std::function<void()> assistPrompt, reboundPrompt, gameOverDialog;
+  std::function<void()> assistPrompt, reboundPrompt, gameOverDialog, overtimeDialog;
+  // Enables or disables the main window's "LIVEOpen" and "LIVENew" buttons.
+  std::function<void(bool enabled)> openCommandsEnabled;
   // The main window's "LIVEKpad" button state.
   std::function<void(bool pressed)> keypadButton;
 
@@ -154,7 +158,8 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   void SwitchSide() override { cmdSWITCH_Click(); }
   void ShowGameOver() override;
   void CloseWindow() override;
-  double TimeOfDay() const override;
+  void ShowOvertime() override;
+  void SetOpenCommandsEnabled(bool enabled) override;
 
   void buildScoreboard();
   void buildTeamPanel(int t);

@@ -9,7 +9,7 @@
 namespace {
 
 // The window around the session: counts what the session asks of it.
-struct FakeHost : LiveHost {
+struct FakeHost : LiveHost, TimeSource {
   explicit FakeHost(Module1& m, const CourtPictures& c) : state(m), courts(c) {}
   bool IsActiveWindow() const override { return active; }
   void FocusSwitch() override { ++switchFocus; }
@@ -27,7 +27,7 @@ struct FakeHost : LiveHost {
     if (reopen) state.LiveGame.GameOver = false;
   }
   void CloseWindow() override { ++closes; }
-  double TimeOfDay() const override { return now; }
+  double Now() const override { return now; }
 
   Module1& state;
   const CourtPictures& courts;
@@ -44,6 +44,7 @@ class SessionTest : public LiveFixture {
     LiveFixture::SetUp();
     host = std::make_unique<FakeHost>(state, courts);
     session = std::make_unique<LiveSession>(state, *host, messages);
+    session->SetTimeSource(host.get());
   }
 
   // Opens a game file as the main window does.

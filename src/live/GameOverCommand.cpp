@@ -1,0 +1,21 @@
+// The main window's "GAMEOVER" command.
+
+#include "LiveCommands.h"
+
+#include "MDI.h"
+#include "Module1.h"
+#include "frmGAMEOVER.h"
+
+void LiveCommands::GAMEOVER() {
+  Module1& m = mdi_.state();
+  // Closing the game while the clock runs stops the clock first, while the game file is still
+  // current, so the last stint is journaled.
+  auto stopClock = [this] {
+    if (live_ && !live_->closed() && live_->session().clockRunning()) live_->cmdSTART_Click();
+  };
+  frmGAMEOVER::Ask(m, &mdi_, sink, stopClock);
+  if (!m.LiveGame.GameOver) return;
+  m.LiveGame.FileName.clear();
+  closeForm(QStringLiteral("frmLIVE"));
+  hideGameButtons();
+}

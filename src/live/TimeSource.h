@@ -1,0 +1,17 @@
+#pragma once
+
+// Where the live clock reads the time: whole seconds on a scale that only ever moves forward,
+// so a game played across midnight or across a change of the system time keeps its clock.
+// The program uses MonotonicTimeSource; tests drive a fake.
+class TimeSource {
+ public:
+  virtual ~TimeSource() = default;
+  // Whole seconds since some fixed point; never goes back and is above 0.
+  virtual double Now() const = 0;
+};
+
+// The system's monotonic clock.
+class MonotonicTimeSource : public TimeSource {
+ public:
+  double Now() const override;
+};
