@@ -260,8 +260,11 @@ TEST_F(LiveWindowTest, GameWithoutClockShowsThePeriodSpinner) {
   EXPECT_EQ(w.lblPERIOD()->text(), QStringLiteral("OT1"));
   w.UpDoPERIOD()->setValue(3);
   EXPECT_EQ(w.lblPERIOD()->text(), QStringLiteral("3"));
+  // Each period reached opens with a clock stop: 2 to 5 going up, then 3 going back.
+  EXPECT_EQ(stored(path, QStringLiteral("PERIODE4"), QStringLiteral("4")), QStringLiteral("00:00,ARRET,IN-04-,IN-06-"));
+  EXPECT_EQ(stored(path, QStringLiteral("PERIODE3"), QStringLiteral("6")), QStringLiteral("00:00,ARRET,IN-04-,IN-06-"));
   w.statButton(sbST, 0)->click();
-  EXPECT_EQ(stored(path, QStringLiteral("PERIODE3"), QStringLiteral("2")), QStringLiteral("00:00,SST,0-4"));
+  EXPECT_EQ(stored(path, QStringLiteral("PERIODE3"), QStringLiteral("7")), QStringLiteral("00:00,SST,0-4"));
 }
 
 TEST_F(LiveWindowTest, ScreenshotsOfAGameInProgressInBothLanguages) {
