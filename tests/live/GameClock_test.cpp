@@ -94,11 +94,11 @@ class ClockTest : public LiveFixture {
       if (session->row(s).text[rlNO] == QString::number(jersey)) return s;
     return -1;
   }
-  // The on-court jerseys of a team, row by row ("" for an empty row).
-  QStringList rows(int team) {
+  // The on-court jerseys of a team, row by row, joined by "," (nothing for an empty row).
+  QString rows(int team) {
     QStringList r;
     for (int s = 5 * team; s < 5 * team + 5; ++s) r << session->row(s).text[rlNO];
-    return r;
+    return r.join(u',');
   }
   void tickAt(double t) {
     host->now = t;
@@ -146,7 +146,7 @@ TEST_F(ClockTest, StartAndStopJournalBothLineUpsAndRebuildPlayingTime) {
   EXPECT_EQ(session->row(0).text[rlTIME], SecondsToTime(played + 30));
   // The stop's out-and-in leaves the line-ups and the rows as they were.
   EXPECT_EQ(g().LineUp[0], kLionsMid);
-  EXPECT_EQ(rows(0), QStringList({"4", "5", "7", "12", "14"}));
+  EXPECT_EQ(rows(0), QStringLiteral("4,5,7,12,14"));
   for (int j : {button(0, 4), button(1, 21)}) EXPECT_EQ(session->jersey(j).colour, kOnCourtColour);
   // Both played lists are emptied by every press.
   EXPECT_TRUE(state.PlayedList[0].isEmpty());
@@ -287,9 +287,9 @@ TEST_F(ClockTest, OutWithTheClockStoppedEditsTheLastStopAndEmptiesTheRow) {
   EXPECT_EQ(g().CurrentLineSlot[0], 0);
   EXPECT_EQ(session->jersey(button(0, 7)).colour, kBenchColour);
   // The row empties and stays where it is until someone comes in.
-  EXPECT_EQ(rows(0), QStringList({"4", "5", "", "12", "14"}));
+  EXPECT_EQ(rows(0), QStringLiteral("4,5,,12,14"));
   session->JerseyPress(button(0, 10));
-  EXPECT_EQ(rows(0), QStringList({"4", "5", "10", "12", "14"}));
+  EXPECT_EQ(rows(0), QStringLiteral("4,5,10,12,14"));
   EXPECT_EQ(journal(22, 2), QStringLiteral("06:12,ARRET,IN-04-05-10-12-14-,") + kTigersMid);
   // A sixth player for a side changes nothing.
   session->JerseyPress(button(0, 7));
@@ -300,10 +300,10 @@ TEST_F(ClockTest, OutWithTheClockStoppedEditsTheLastStopAndEmptiesTheRow) {
 TEST_F(ClockTest, RowsFollowJerseyOrderWithEmptyRowsLast) {
   openMidgame();
   session->OutAll(1);
-  EXPECT_EQ(rows(1), QStringList({"", "", "", "", ""}));
+  EXPECT_EQ(rows(1), QStringLiteral(",,,,"));
   EXPECT_EQ(journal(22, 2), QStringLiteral("06:12,ARRET,") + kLionsMid + QStringLiteral(",IN-"));
   for (int jersey : {21, 6, 11}) session->JerseyPress(button(1, jersey));
-  EXPECT_EQ(rows(1), QStringList({"6", "11", "21", "", ""}));
+  EXPECT_EQ(rows(1), QStringLiteral("6,11,21,,"));
   EXPECT_EQ(g().LineUp[1], QStringLiteral("IN-06-11-21-"));
 }
 
@@ -327,7 +327,7 @@ TEST_F(ClockTest, OutWhileRunningStopsTheClockOnlyForAPlayerWithAnEventSinceTheS
   // The stop is journaled with him and then loses him; his row was found again after the
   // stop had put the rows back in jersey order.
   EXPECT_EQ(journal(25, 2), QStringLiteral("05:52,ARRET,IN-04-07-14-,") + kTigersMid);
-  EXPECT_EQ(rows(0), QStringList({"4", "7", "", "14", ""}));
+  EXPECT_EQ(rows(0), QStringLiteral("4,7,,14,"));
   EXPECT_EQ(session->jersey(button(0, 14)).colour, kOnCourtColour);
   // The stop's line-up as the statistics read it: 12 played the 10 seconds after 5 left.
   const GameRecord& game = g();
@@ -351,8 +351,8 @@ TEST_F(ClockTest, OutAllStopsARunningClockEvenWithoutEvents) {
   EXPECT_FALSE(session->clockRunning());
   EXPECT_EQ(journal(24, 2), QStringLiteral("06:07,ARRET,IN-,") + kTigersMid);
   for (int j = 0; j < 15; ++j) EXPECT_NE(session->jersey(j).colour, kOnCourtColour) << j;
-  EXPECT_EQ(rows(0), QStringList({"", "", "", "", ""}));
-  EXPECT_EQ(rows(1), QStringList({"6", "8", "11", "15", "21"}));
+  EXPECT_EQ(rows(0), QStringLiteral(",,,,"));
+  EXPECT_EQ(rows(1), QStringLiteral("6,8,11,15,21"));
 }
 
 TEST_F(ClockTest, FouledOutPlayerTurnsRedLeavingAndGreenComingBack) {

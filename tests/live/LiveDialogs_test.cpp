@@ -2,6 +2,7 @@
 
 #include "LiveCommands.h"
 #include "LiveFixture.h"
+#include "Colour.h"
 #include "MDI.h"
 #include "StringTable.h"
 #include "frmGAMEOVER.h"
@@ -216,6 +217,41 @@ TEST_F(GameOverCommandTest, EndingTheGameWhileTheClockRunsJournalsTheLastStint) 
   EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEOpen"))->isEnabled());
   // Only one stop: the live window's close found no running clock.
   EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("25")), QString());
+}
+
+struct FakeTime : TimeSource {
+  double Now() const override { return now; }
+  double now = 500;
+};
+
+TEST_F(DialogTest, LiveWindowWithTheClockRunning) {
+  state.LiveGame = state.BlankGame;
+  state.LiveGame.FileName = game;
+  frmLIVE w(state);
+  w.setAttribute(Qt::WA_DeleteOnClose, false);
+  w.SetCourtPictures(&courts);
+  w.SetMessageSink(&messages);
+  FakeTime time;
+  w.session().SetTimeSource(&time);
+  w.resize(1280, 900);
+  w.show();
+  w.PrepareForGame();
+  w.GAMEIDLoad();
+  int overtimes = 0;
+  w.overtimeDialog = [&] { ++overtimes; };
+  w.cmdSTART_Click();
+  EXPECT_EQ(w.cmdSTART()->text(), QStringLiteral("STOP"));
+  EXPECT_EQ(w.cmdSTART()->palette().color(QPalette::Window), ToQColor(kClockRunningColour));
+  time.now += 75;
+  w.Timer1_Timer();
+  EXPECT_EQ(w.lblTEMPS()->text(), QStringLiteral("04:57"));
+  w.statButton(sbST, 0)->click();
+  screenshot(&w, QStringLiteral("live_clock_running.png"));
+  // The window closing with the clock running stops it first.
+  w.close();
+  EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("25")),
+            QStringLiteral("04:57,ARRET,IN-04-05-07-12-14-,IN-06-08-11-15-21-"));
+  EXPECT_EQ(overtimes, 0);
 }
 
 }  // namespace
