@@ -252,16 +252,17 @@ TEST_F(ClockTest, LastPeriodRunningOutNotLevelEndsTheGameAtTheNextPress) {
   openEnded({QStringLiteral("04:00,GFG,0-4,40,100")}, QStringLiteral("00:30"));
   ASSERT_EQ(caption(), QStringLiteral("START"));
   session->ClockPress();
+  EXPECT_EQ(journal(8, 2), QStringLiteral("00:30,DEPART"));
   tickAt(host->now + 30);
-  EXPECT_EQ(journal(8, 2), QStringLiteral("00:00,ARRET,IN-04-05-,IN-06-07-"));
+  EXPECT_EQ(journal(9, 2), QStringLiteral("00:00,ARRET,IN-04-05-,IN-06-07-"));
   EXPECT_EQ(caption(), QStringLiteral("START"));  // not level: no overtime
   session->ClockPress();
   EXPECT_EQ(caption(), QStringLiteral("---"));
   EXPECT_FALSE(session->startEnabled());
   EXPECT_FALSE(session->clockRunning());
   EXPECT_EQ(g().CurrentPeriod, 2);
-  EXPECT_EQ(journal(9, 2), QStringLiteral("00:00,ARRET,IN-04-05-,IN-06-07-"));
-  EXPECT_EQ(g().EventNumber, 10);  // and no start after it
+  EXPECT_EQ(journal(10, 2), QStringLiteral("00:00,ARRET,IN-04-05-,IN-06-07-"));
+  EXPECT_EQ(g().EventNumber, 11);  // and no start after it
   EXPECT_EQ(host->overtimes, 0);
 }
 

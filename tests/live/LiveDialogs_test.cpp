@@ -215,6 +215,8 @@ TEST_F(GameOverCommandTest, EndingTheGameWhileTheClockRunsJournalsTheLastStint) 
   EXPECT_EQ(commands->window(), nullptr);
   EXPECT_FALSE(mdi->Button(QStringLiteral("GAMEOVER"))->isVisible());
   EXPECT_FALSE(mdi->Button(QStringLiteral("LIVEOpen"))->isVisible());
+  // Enabled again for when "LIVE" brings it back (a hidden action reads as disabled).
+  mdi->ShowButtons({QStringLiteral("LIVEOpen")}, true);
   EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEOpen"))->isEnabled());
   // Only one stop: the live window's close found no running clock.
   EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("25")), QString());
