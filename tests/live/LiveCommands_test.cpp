@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -100,8 +101,17 @@ TEST_F(LiveCommandsTest, FinishedGameOpensAndClosesAgain) {
                      {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.0"), QStringLiteral("TERMINE=1"),
                       QStringLiteral("[0]"), QStringLiteral("4=0,A"), QStringLiteral("[1]"), QStringLiteral("6=0,B"),
                       QStringLiteral("[PERIODE1]"), QStringLiteral("1=00:00,ARRET,IN-04-,IN-06-")});
+  // The load shows the game-over dialog, which is closed without either button.
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* d = QApplication::activeModalWidget()) {
+      asked = d->objectName() == QLatin1String("frmGAMEOVER") || d->inherits("frmGAMEOVER");
+      d->close();
+    }
+  });
   mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
   settle();
+  EXPECT_TRUE(asked);
   EXPECT_EQ(liveSubWindow(), nullptr);
   EXPECT_EQ(commands->window(), nullptr);
   EXPECT_EQ(state.LiveGame.FileName, chosen);
