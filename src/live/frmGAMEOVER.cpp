@@ -33,7 +33,7 @@ frmGAMEOVER::frmGAMEOVER(Module1& state, QWidget* owner, MessageSink* sink)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   SetTag(this, QStringLiteral("1143"));
-  setFixedSize(480, 230);
+  setFixedSize(620, 230);
   setBack(this, kBackColour);
 
   QFont plain(QStringLiteral("Verdana"));
@@ -50,7 +50,7 @@ frmGAMEOVER::frmGAMEOVER(Module1& state, QWidget* owner, MessageSink* sink)
   txtNOTES->setFont(noteFont);
   txtNOTES->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setBack(txtNOTES, kNoteColour, QPalette::Base);
-  txtNOTES->setGeometry(12, 30, 456, 130);
+  txtNOTES->setGeometry(12, 30, 596, 130);
   txtNOTES->installEventFilter(this);
   connect(txtNOTES, &QPlainTextEdit::textChanged, this, [this] {
     // The box holds at most 254 characters.
@@ -73,8 +73,8 @@ frmGAMEOVER::frmGAMEOVER(Module1& state, QWidget* owner, MessageSink* sink)
     b->setFont(buttonFont);
     b->setAutoDefault(false);
     setBack(b, kButtonColour, QPalette::Button);
-    b->setGeometry(x, 170, 222, 46);
-    x += 234;
+    b->setGeometry(x, 170, 292, 46);
+    x += 304;
   }
   connect(cmd1, &QPushButton::clicked, this, [this] { cmd1_Click(); });
   connect(cmd2, &QPushButton::clicked, this, [this] { cmd2_Click(); });

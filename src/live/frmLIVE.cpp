@@ -586,7 +586,9 @@ void frmLIVE::showHeader() {
   lblTEMPS_->setText(s.clockText());
   cmdSTART_->setText(s.startCaption());
   cmdSTART_->setEnabled(s.startEnabled());
-  setBack(cmdSTART_, ToQColor(s.startColour()));
+  QPalette clock = cmdSTART_->palette();
+  clock.setColor(QPalette::Button, ToQColor(s.startColour()));
+  cmdSTART_->setPalette(clock);
   const bool noClock = s.noClockLayout();
   lblPERIOD_->move(noClock ? 412 : 462, lblPERIOD_->y());
   upDoPERIOD_->setVisible(noClock);

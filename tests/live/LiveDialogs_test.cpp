@@ -2,6 +2,7 @@
 
 #include "LiveCommands.h"
 #include "LiveFixture.h"
+#include "ApplyLanguage.h"
 #include "Colour.h"
 #include "MDI.h"
 #include "StringTable.h"
@@ -108,6 +109,14 @@ TEST_F(DialogTest, GameOverOfAnOpenGame) {
     QApplication::sendEvent(d.txtNOTES, &enter);
     EXPECT_EQ(d.txtNOTES->toPlainText(), QStringLiteral("Close game"));
     screenshot(&d, QStringLiteral("gameover_open.png"));
+    state.LanguageOffset = 4000;
+    ApplyLanguage(&d, state);
+    d.cmd1->setText(Tr(1145, 4000));
+    d.cmd2->setText(Tr(1144, 4000));
+    screenshot(&d, QStringLiteral("gameover_open_fr.png"));
+    state.LanguageOffset = 0;
+    d.cmd1->setText(Tr(1145, 0));
+    d.cmd2->setText(Tr(1144, 0));
     d.cmd2->click();
   }
   EXPECT_EQ(details("NOTES"), QStringLiteral("Close game"));
@@ -244,7 +253,7 @@ TEST_F(DialogTest, LiveWindowWithTheClockRunning) {
   w.overtimeDialog = [&] { ++overtimes; };
   w.cmdSTART_Click();
   EXPECT_EQ(w.cmdSTART()->text(), QStringLiteral("STOP"));
-  EXPECT_EQ(w.cmdSTART()->palette().color(QPalette::Window), ToQColor(kClockRunningColour));
+  EXPECT_EQ(w.cmdSTART()->palette().color(QPalette::Button), ToQColor(kClockRunningColour));
   time.now += 75;
   w.Timer1_Timer();
   EXPECT_EQ(w.lblTEMPS()->text(), QStringLiteral("04:57"));
