@@ -20,7 +20,6 @@ class SessionFixture : public LiveFixture {
     void SwitchSide() override { state.LiveGame.CourtLeft = !state.LiveGame.CourtLeft; }
     void ShowGameOver() override {}
     void CloseWindow() override {}
-    double TimeOfDay() const override { return 36000; }
     Module1& state;
     const CourtPictures& courts;
     int assists = 0, rebounds = 0;
