@@ -102,11 +102,11 @@ QLabel* label(QWidget* parent, int index, int left, int top, int width) {
   return l;
 }
 
-void showButton(QPushButton* b, const PromptButton& spec) {
-  b->setText(spec.text);
-  b->setEnabled(spec.enabled);
-  b->setVisible(spec.visible);
-  b->resize(spec.width / kTwips, b->height());
+void showButton(QPushButton* b, const PromptButton& button) {
+  b->setText(button.text);
+  b->setEnabled(button.enabled);
+  b->setVisible(button.visible);
+  b->resize(button.width / kTwips, b->height());
 }
 
 // Keys while a prompt is open go to the live window's key handler first, which hands them to

@@ -14,7 +14,7 @@ QPushButton* nobody(QWidget* parent, const QString& name, int index, int left, i
 QFrame* bond(QWidget* parent, int index, int left, int top, int width, int height);
 void colourBond(QFrame* f, qint32 colour);
 QLabel* label(QWidget* parent, int index, int left, int top, int width);
-void showButton(QPushButton* b, const PromptButton& spec);
+void showButton(QPushButton* b, const PromptButton& button);
 // Hands a key press to the live window's key handler; true when the keypad took it.
 bool forwardKey(const PromptHooks& hooks, QEvent* event);
 }  // namespace prompt_controls
