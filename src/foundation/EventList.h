@@ -8,10 +8,12 @@
 struct EventItem {
   static constexpr qint32 kDefaultColour = -1;  // the list's own text colour
 
-  QString key;         // "E" followed by the event number
+  qint32 number = 0;   // the event number; the row's key is "E" followed by it
   QString listRecord;  // the first sub-item: "<period>,<record>", or "E<period>,<record>" when deleted
   QString text;        // what the row shows: the journal's rendering in the live window, else empty
   qint32 colour = kDefaultColour;  // text colour, a Windows colour value (red in the low byte)
+
+  QString key() const { return QStringLiteral("E") + QString::number(number); }
 };
 
 // The events of one game in journal order, as the loader and the journal keep them. A window
@@ -22,6 +24,10 @@ class EventList {
   bool isEmpty() const { return items_.empty(); }
   void clear() { items_.clear(); }
   void reserve(int n) { items_.reserve(static_cast<size_t>(n)); }
+  // Keeps the first n items.
+  void truncate(int n) {
+    if (n < count()) items_.resize(static_cast<size_t>(n));
+  }
 
   // Appends an item and returns its index.
   int add(EventItem item) {
@@ -32,11 +38,11 @@ class EventList {
   EventItem& at(int index) { return items_[static_cast<size_t>(index)]; }
   const EventItem& at(int index) const { return items_[static_cast<size_t>(index)]; }
 
-  // Index of the item with that key, -1 when there is none. Searches from the end: the journal
-  // asks for recent events.
-  int find(const QString& key) const {
+  // Index of the item of that event number (key "E" + number), -1 when there is none. Searches
+  // from the end: the journal asks for recent events.
+  int find(int number) const {
     for (int i = count() - 1; i >= 0; --i) {
-      if (items_[static_cast<size_t>(i)].key == key) return i;
+      if (items_[static_cast<size_t>(i)].number == number) return i;
     }
     return -1;
   }

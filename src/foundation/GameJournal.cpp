@@ -117,7 +117,7 @@ void GameJournal::AddGameEvent(QString& rec) {
   bool ok = write(gamefile::PeriodSection(g.CurrentPeriod), number, clock + rec);
 
   EventItem item;
-  item.key = gamefile::ListKey(g.EventNumber);
+  item.number = g.EventNumber;
   item.text = period + u'-' + clock;
   item.listRecord = period + u',' + clock + rec;
   window_.eventList().add(std::move(item));
@@ -142,7 +142,7 @@ void GameJournal::AddGameEvent(QString& rec) {
 
 void GameJournal::ShowEventItem(qint16 eventNumber) {
   EventList& list = window_.eventList();
-  const int index = list.find(gamefile::ListKey(eventNumber));
+  const int index = list.find(eventNumber);
   if (index < 0) return;
   RenderEventItem(list.at(index), m_.LiveGame, m_.LiveTeamColours, m_.LanguageOffset);
   window_.eventItemChanged(index);
@@ -150,7 +150,7 @@ void GameJournal::ShowEventItem(qint16 eventNumber) {
 
 int GameJournal::liveClockStop(int eventNumber) const {
   const EventList& list = window_.eventList();
-  const int index = list.find(gamefile::ListKey(eventNumber));
+  const int index = list.find(eventNumber);
   if (index < 0) return -1;
   const QString& r = list.at(index).listRecord;
   if (r.startsWith(u'E') || !r.contains(QLatin1StringView("ARRET"))) return -1;

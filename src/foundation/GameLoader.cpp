@@ -9,33 +9,25 @@
 #include <QLatin1StringView>
 
 #include <algorithm>
+#include <array>
 #include <climits>
-#include <cstring>
+#include <memory>
 
 using platform::ProfileStore;
 
 namespace {
 
-using Entries = ProfileStore::SectionEntries;
+using Section = ProfileStore::Section;
 
 constexpr int kMaxPeriods = 50;  // later period sections are never read
 
-// A value as one profile read gives it back: cut to the read limit.
-QString readLimit(const QString& v) { return v.size() > cinifile::kValueLimit ? v.left(cinifile::kValueLimit) : v; }
-
-// The value of key in a section's entries: the first key of that name, whatever its case.
-QString valueOf(const Entries& entries, QLatin1StringView key) {
-  for (const auto& [k, v] : entries) {
-    if (k.compare(key, Qt::CaseInsensitive) == 0) return readLimit(v);
-  }
-  return QString();
-}
-
-QString trimBlanks(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b] == u' ') ++b;
-  while (e > b && s[e - 1] == u' ') --e;
-  return s.mid(b, e - b);
+// The value of key in a section as one profile read gives it back (blanks and one pair of
+// quotes dropped, cut to the read limit); empty when the key is missing. lowerKey in lower case.
+QStringView valueOf(const Section* s, const QString& lowerKey) {
+  if (!s) return QStringView();
+  const int e = s->find(lowerKey);
+  if (e < 0) return QStringView();
+  return platform::profileValueView(s->entries[e].value).left(cinifile::kValueLimit);
 }
 
 QStringView trimBlanks(QStringView s) {
@@ -45,15 +37,8 @@ QStringView trimBlanks(QStringView s) {
   return s.mid(b, e - b);
 }
 
-QString concat(QStringView a, QStringView b) {
-  QString out(a.size() + b.size(), Qt::Uninitialized);
-  std::copy(a.begin(), a.end(), out.begin());
-  std::copy(b.begin(), b.end(), out.begin() + a.size());
-  return out;
-}
-
 // True when key is the decimal text of n as the journal writes it.
-bool isCanonical(const QString& key, int n) {
+bool isCanonical(QStringView key, int n) {
   char16_t rev[12];
   int len = 0;
   unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
@@ -70,22 +55,39 @@ bool isCanonical(const QString& key, int n) {
 }
 
 // Whether a record holds "ARRET" anywhere.
-bool containsClockStop(const QString& r) {
+bool containsClockStop(QStringView r) {
   const qsizetype n = r.size();
-  const QChar* d = r.constData();
+  const QChar* d = r.data();
   for (qsizetype i = 0; i + 5 <= n; ++i) {
     if (d[i] == u'A' && d[i + 1] == u'R' && d[i + 2] == u'R' && d[i + 3] == u'E' && d[i + 4] == u'T') return true;
   }
   return false;
 }
 
-// The list record of an event of period p: prefix is "<p>," (deletedPrefix "E<p>,").
-QString listRecord(const QString& prefix, const QString& deletedPrefix, const QString& record) {
-  if (record.startsWith(u'E')) return concat(deletedPrefix, QStringView(record).mid(1));
-  return concat(prefix, record);
+// Whether listRecord is already the list record of record in a period with these prefixes.
+bool isListRecord(const QString& listRecord, const QString& prefix, const QString& deletedPrefix,
+                  QStringView record) {
+  const bool deleted = record.startsWith(u'E');
+  const QString& head = deleted ? deletedPrefix : prefix;
+  const QStringView body = deleted ? record.mid(1) : record;
+  return listRecord.size() == head.size() + body.size() && listRecord.startsWith(head) &&
+         QStringView(listRecord).mid(head.size()) == body;
 }
 
-bool hasOneDigitJersey(const QString& r) {
+// Sets the list record of an event of period p: prefix is "<p>," (deletedPrefix "E<p>,"). The
+// text's room is used again when it is not shared, so loading one game after another into the
+// same list allocates next to nothing.
+void setListRecord(QString& listRecord, const QString& prefix, const QString& deletedPrefix, QStringView record) {
+  const bool deleted = record.startsWith(u'E');
+  const QString& head = deleted ? deletedPrefix : prefix;
+  const QStringView body = deleted ? record.mid(1) : record;
+  listRecord.resize(head.size() + body.size());
+  QChar* d = listRecord.data();
+  std::copy(head.begin(), head.end(), d);
+  std::copy(body.begin(), body.end(), d + head.size());
+}
+
+bool hasOneDigitJersey(QStringView r) {
   for (qsizetype i = 0; i + 2 < r.size(); ++i) {
     if (r[i] == u'-' && r[i + 1] >= u'0' && r[i + 1] <= u'9' && r[i + 2] == u'-') return true;
   }
@@ -102,15 +104,20 @@ QString twoDigitJerseys(QString r) {
   return r;
 }
 
-// The n-th field (from 1) of text split at ",".
-QStringView fieldOf(QStringView text, int n) {
+// The line-ups of a clock-stop record: its third and fourth ","-fields, blanks trimmed.
+std::array<QStringView, kTeams> lineupsOf(QStringView record) {
+  std::array<QStringView, kTeams> out;
+  const QChar* d = record.data();
+  const qsizetype size = record.size();
   qsizetype start = 0;
-  for (int f = 1;; ++f) {
-    const qsizetype at = text.indexOf(u',', start);
-    if (f == n) return at < 0 ? text.mid(start) : text.mid(start, at - start);
-    if (at < 0) return QStringView();
-    start = at + 1;
+  int field = 1;
+  for (qsizetype i = 0; i <= size && field <= 4; ++i) {
+    if (i < size && d[i] != u',') continue;
+    if (field >= 3) out[field - 3] = trimBlanks(QStringView(d + start, i - start));
+    ++field;
+    start = i + 1;
   }
+  return out;
 }
 
 class Loader {
@@ -122,28 +129,30 @@ class Loader {
     g_.KeypadEntry.clear();
     m_.Ini.setPath(path_);
     m_.Ini.setSection(gamefile::kDetails);
-    // The header and every period section with one look at the file.
-    static const QStringList sections = [] {
-      QStringList s{gamefile::kDetails};
-      for (int p = 1; p <= kMaxPeriods; ++p) s << gamefile::PeriodSection(p);
-      return s;
-    }();
-    sections_ = ProfileStore::instance().entries(path_, sections);
+    // One look at the file for the header and every period; the snapshot stays as read while
+    // repairs are written back.
+    file_ = ProfileStore::instance().snapshot(path_);
     readHeader();
     readEvents();
+    file_.reset();
     if (writeFailed_) ReportWriteFailure(sink_, path_, writeError_, m_.LanguageOffset);
   }
 
  private:
+  const Section* section(const QString& lowerName) const {
+    const auto s = file_->index.constFind(lowerName);
+    return s == file_->index.constEnd() ? nullptr : &file_->sections[*s];
+  }
+
   void readHeader() {
-    const Entries& h = sections_[0];
-    auto number = [&](const char* key) { return Val(valueOf(h, QLatin1StringView(key))); };
-    auto text = [&](const char* key) { return valueOf(h, QLatin1StringView(key)); };
-    static const char* const kCol[] = {"EQUIPE0COL", "EQUIPE1COL"};
-    static const char* const kId[] = {"EQUIPE0ID", "EQUIPE1ID"};
-    static const char* const kAbb[] = {"EQUIPE0ABB", "EQUIPE1ABB"};
-    static const char* const kNom[] = {"EQUIPE0NOM", "EQUIPE1NOM"};
-    static const char* const kCat[] = {"EQUIPE0CAT", "EQUIPE1CAT"};
+    const Section* h = section(QStringLiteral("details"));
+    auto number = [&](const char* key) { return Val(valueOf(h, QString::fromLatin1(key))); };
+    auto text = [&](const char* key) { return valueOf(h, QString::fromLatin1(key)).toString(); };
+    static const char* const kCol[] = {"equipe0col", "equipe1col"};
+    static const char* const kId[] = {"equipe0id", "equipe1id"};
+    static const char* const kAbb[] = {"equipe0abb", "equipe1abb"};
+    static const char* const kNom[] = {"equipe0nom", "equipe1nom"};
+    static const char* const kCat[] = {"equipe0cat", "equipe1cat"};
     for (int t = 0; t < kTeams; ++t) {
       qint32 colour = ToInt32(number(kCol[t]));
       if (colour == 0) colour = t * 200000 + 11460000;
@@ -155,100 +164,120 @@ class Loader {
       for (int k = 1; k <= kRosterSlots; ++k) g_.PlayerStats[t][k].Number = -1;
     }
     if (live_) m_.LiveTeamColours = m_.TeamColours;
-    g_.GameDate = text("DATE");
-    g_.GameType = ToByte(number("TYPE"));
-    g_.InputType = ToByte(number("INPUTTYPE"));
-    g_.Location = text("ENDROIT");
-    g_.EnteredBy = text("SAISIEPAR");
-    g_.MainTeam = ToInt16(number("OKPRINCIPAL"));
-    g_.UserStat[0] = text("SUPP0");
-    g_.UserStat[1] = text("SUPP1");
-    g_.PeriodMinutes = ToInt16(number("DUREE"));
+    g_.GameDate = text("date");
+    g_.GameType = ToByte(number("type"));
+    g_.InputType = ToByte(number("inputtype"));
+    g_.Location = text("endroit");
+    g_.EnteredBy = text("saisiepar");
+    g_.MainTeam = ToInt16(number("okprincipal"));
+    g_.UserStat[0] = text("supp0");
+    g_.UserStat[1] = text("supp1");
+    g_.PeriodMinutes = ToInt16(number("duree"));
     g_.NoClock = g_.PeriodMinutes == 0;
-    g_.GameOver = number("TERMINE") != 0;
-    g_.Notes = text("NOTES");
-    g_.NbPeriods = ToByte(number("NBREPERIODE"));
+    g_.GameOver = number("termine") != 0;
+    g_.Notes = text("notes");
+    g_.NbPeriods = ToByte(number("nbreperiode"));
     if (g_.NbPeriods == 0) g_.NbPeriods = 4;
-    g_.Bonus = ToByte(number("BONUS"));
+    g_.Bonus = ToByte(number("bonus"));
     if (g_.Bonus == 0) g_.Bonus = 5;
-    g_.PfMax = ToByte(number("PFMAX"));
+    g_.PfMax = ToByte(number("pfmax"));
     if (g_.PfMax == 0) g_.PfMax = 5;
-    g_.TfMax = ToByte(number("TFMAX"));
+    g_.TfMax = ToByte(number("tfmax"));
     if (g_.TfMax == 0) g_.TfMax = 2;
-    g_.KeepBonus = number("KEEPBONUS") != 0;
+    g_.KeepBonus = number("keepbonus") != 0;
   }
 
   void readEvents() {
-    ProfileStore& store = ProfileStore::instance();
-    events_.clear();
+    static const std::array<QString, kMaxPeriods + 1> lowerNames = [] {
+      std::array<QString, kMaxPeriods + 1> names;
+      for (int p = 1; p <= kMaxPeriods; ++p) names[p] = gamefile::PeriodSection(p).toLower();
+      return names;
+    }();
+    // Items are rewritten in place: a reload of a game keeps the list records that did not change.
+    int next = 0;
     int largest = 0;
     for (int p = 1; p <= kMaxPeriods; ++p) {
-      const QString section = gamefile::PeriodSection(p);
-      m_.Ini.setSection(section);
-      const Entries& entries = sections_[p];
-      if (entries.empty()) break;
+      const QString name = gamefile::PeriodSection(p);
+      m_.Ini.setSection(name);
+      const Section* sec = section(lowerNames[p]);
+      const bool anyKey = sec && std::any_of(sec->entries.begin(), sec->entries.end(),
+                                             [](const ProfileStore::Entry& e) { return e.isKey; });
+      if (!anyKey) break;  // a missing or empty section ends the events
       g_.CurrentPeriod = static_cast<quint8>(p);
-      events_.reserve(events_.count() + static_cast<int>(entries.size()));
-      const QString prefix = QString::number(p) + u',';
-      const QString deletedPrefix = u'E' + prefix;
+        const QString prefix = QString::number(p) + u',';
+      const QString deletedPrefix = QStringLiteral("E") + prefix;
       int largestHere = INT_MIN;
-      for (const auto& [key, value] : entries) {
+      for (const ProfileStore::Entry& e : sec->entries) {
+        if (!e.isKey) continue;
+        const QStringView key = e.key;
         const int n = ToInt16(Val(key));
         largest = std::max(largest, n);
-        // The value of key n: the entry itself when it is the first of that name in the section.
+        // The value of key n: the entry's own when it is the first of that name in the section.
         const bool own = n > largestHere && isCanonical(key, n);
         largestHere = std::max(largestHere, n);
-        QString record = trimBlanks(own ? readLimit(value)
-                                        : readLimit(store.read(path_, section, QString::number(n)).value_or(QString())));
+        QStringView record = trimBlanks(
+            own ? platform::profileValueView(e.value).left(cinifile::kValueLimit) : valueOf(sec, QString::number(n)));
+        QString changed;  // the record when a repair changed it
 
         const bool clockStop = containsClockStop(record);
         if (clockStop && hasOneDigitJersey(record)) {
-          const QString fixed = twoDigitJerseys(record);
+          QString fixed = twoDigitJerseys(record.toString());
           if (fixed != record) {
-            record = fixed;
-            writeBack(section, n, record);
+            changed = std::move(fixed);
+            record = changed;
+            writeBack(name, n, changed);
           }
         }
 
-        EventItem item;
-        item.key = own ? u'E' + key : gamefile::ListKey(n);
-        item.listRecord = listRecord(prefix, deletedPrefix, record);
-        const int index = events_.add(std::move(item));
+        const int index = next++;
+        if (index == events_.count()) events_.add(EventItem());
+        EventItem& item = events_.at(index);
+        item.number = n;
+        if (!isListRecord(item.listRecord, prefix, deletedPrefix, record)) {
+          setListRecord(item.listRecord, prefix, deletedPrefix, record);
+        }
+        if (!item.text.isNull()) item.text = QString();
+        item.colour = EventItem::kDefaultColour;
 
         if (clockStop) {
           g_.LastStopEvent = static_cast<qint16>(n);
-          if (n != 1 && repairEmptyLineups(record)) {
-            writeBack(section, n, record);
-            events_.at(index).listRecord = listRecord(prefix, deletedPrefix, record);
+          if (n != 1) {
+            QString repaired = repairEmptyLineups(record);
+            if (!repaired.isNull()) {
+              changed = std::move(repaired);
+              record = changed;
+              writeBack(name, n, changed);
+              setListRecord(events_.at(index).listRecord, prefix, deletedPrefix, record);
+            }
           }
+          const auto lineups = lineupsOf(record);
           for (int t = 0; t < kTeams; ++t) {
-            const QStringView lineup = trimBlanks(fieldOf(record, 3 + t));
-            if (g_.LineUp[t] != lineup) g_.LineUp[t] = lineup.toString();
+            if (g_.LineUp[t] != lineups[t]) g_.LineUp[t] = lineups[t].toString();
           }
           seenStop_ = true;
         }
         if (live_) RenderEventItem(events_.at(index), g_, m_.LiveTeamColours, m_.LanguageOffset);
       }
     }
+    events_.truncate(next);
     g_.EventNumber = static_cast<qint16>(std::min(largest + 1, 32767));
   }
 
   // A team whose line-up is "IN-" takes its line-up of the previous clock stop of the file; the
-  // other team's line-up stays as written. Returns whether the record changed.
-  bool repairEmptyLineups(QString& record) {
-    if (!seenStop_) return false;  // no previous clock stop to take a line-up from
-    bool changed = false;
+  // other team's line-up stays as written. The repaired record, or a null text when nothing
+  // changed.
+  QString repairEmptyLineups(QStringView record) const {
+    if (!seenStop_) return QString();  // no previous clock stop to take a line-up from
+    const auto lineups = lineupsOf(record);
     QStringList f;
     for (int t = 0; t < kTeams; ++t) {
       const QString& previous = g_.LineUp[t];
-      if (trimBlanks(fieldOf(record, 3 + t)) != QLatin1StringView("IN-")) continue;
+      if (lineups[t] != QLatin1StringView("IN-")) continue;
       if (previous.isEmpty() || previous == QLatin1StringView("IN-")) continue;  // nobody to put back
-      if (f.isEmpty()) f = record.split(u',');
+      if (f.isEmpty()) f = record.toString().split(u',');
       f[2 + t] = previous;
-      changed = true;
     }
-    if (changed) record = f.join(u',');
-    return changed;
+    return f.isEmpty() ? QString() : f.join(u',');
   }
 
   void writeBack(const QString& section, int n, const QString& record) {
@@ -265,7 +294,7 @@ class Loader {
   const bool live_;
   MessageSink& sink_;
   const QString path_;
-  std::vector<Entries> sections_;
+  std::shared_ptr<const ProfileStore::File> file_;
   bool seenStop_ = false;
   bool writeFailed_ = false;
   QString writeError_;

@@ -88,18 +88,21 @@ struct Fields {
   void split(QStringView text) {
     f.fill(QStringView());
     overflow = false;
-    const QChar* d = text.data();
+    const char16_t* d = text.utf16();
     const qsizetype n = text.size();
     int slot = 1;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-      if (d[i] != u',') continue;
+    auto field = [&](qsizetype at) {
       if (slot > 10) {
         overflow = true;
-        return;
+        return false;
       }
-      f[slot++] = QStringView(d + start, i - start);
-      start = i + 1;
+      f[slot++] = QStringView(d + start, at - start);
+      start = at + 1;
+      return true;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+      if (d[i] == u',' && !field(i)) return;
     }
     if (start < n) {
       if (slot > 10) {
@@ -367,16 +370,9 @@ class Replay {
 
   void addShotItem(const Who& w, bool made, QString& list) {
     const QStringView x = fields_.f[5], y = fields_.f[6];
-    const QChar result = made ? QChar(u'1') : QChar(u'0');
     switch (filter_) {
-      case Filter::None: {
-        char16_t slot[8];
-        const int n = formatInt(slot, g_.CurrentLineSlot[w.team]);
-        list.append(w.jersey).append(u'-').append(result).append(u'-');
-        list.append(QStringView(slot, n)).append(u'-');
-        list.append(x).append(u'-').append(y).append(u',');
-        return;
-      }
+      case Filter::None:
+        break;
       case Filter::Jersey:
         if (Val(w.jersey) != filterJersey_) return;
         break;
@@ -384,7 +380,47 @@ class Replay {
         if (g_.LineStats[w.team][g_.CurrentLineSlot[w.team]].Name != filterLine_) return;
         break;
     }
-    list.append(result).append(u'-').append(x).append(u'-').append(y).append(u',');
+    // The item is put together on the stack and appended at once.
+    std::array<char16_t, 96> buf;
+    qsizetype n = 0;
+    auto put = [&](QStringView v) {
+      if (n + v.size() <= static_cast<qsizetype>(buf.size())) std::copy(v.utf16(), v.utf16() + v.size(), buf.data() + n);
+      n += v.size();
+    };
+    auto putChar = [&](char16_t c) {
+      if (n < static_cast<qsizetype>(buf.size())) buf[n] = c;
+      ++n;
+    };
+    const char16_t result = made ? u'1' : u'0';
+    if (filter_ == Filter::None) {
+      char16_t slot[8];
+      const int len = formatInt(slot, g_.CurrentLineSlot[w.team]);
+      put(w.jersey);
+      putChar(u'-');
+      putChar(result);
+      putChar(u'-');
+      put(QStringView(slot, len));
+    } else {
+      putChar(result);
+    }
+    putChar(u'-');
+    put(x);
+    putChar(u'-');
+    put(y);
+    putChar(u',');
+    if (n <= static_cast<qsizetype>(buf.size())) {
+      list.append(QStringView(buf.data(), n));
+      return;
+    }
+    // Too long for the stack (a damaged position): built piece by piece.
+    if (filter_ == Filter::None) {
+      char16_t slot[8];
+      const int len = formatInt(slot, g_.CurrentLineSlot[w.team]);
+      list.append(w.jersey).append(u'-').append(QChar(result)).append(u'-').append(QStringView(slot, len));
+    } else {
+      list.append(QChar(result));
+    }
+    list.append(u'-').append(x).append(u'-').append(y).append(u',');
   }
 
   void updateLead() {

@@ -105,6 +105,18 @@ qint32 TimeToSeconds(const QString& timeText) { return TimeToSeconds(QStringView
 
 qint32 TimeToSeconds(QStringView timeText) {
   if (timeText.isEmpty()) return 0;
+  // The usual "mm:ss": digits, ":", two digits.
+  if (timeText.size() >= 4 && timeText.size() <= 9 && timeText[timeText.size() - 3] == u':') {
+    int minutes = 0;
+    bool plain = true;
+    for (qsizetype i = 0; plain && i < timeText.size() - 3; ++i) {
+      const char16_t u = timeText[i].unicode();
+      plain = u >= u'0' && u <= u'9';
+      minutes = minutes * 10 + (u - u'0');
+    }
+    const char16_t s1 = timeText[timeText.size() - 2].unicode(), s2 = timeText.back().unicode();
+    if (plain && s1 >= u'0' && s1 <= u'9' && s2 >= u'0' && s2 <= u'9') return minutes * 60 + (s1 - u'0') * 10 + (s2 - u'0');
+  }
   qsizetype colon = 0;
   while (colon < timeText.size() && timeText[colon] != u':') ++colon;
   if (colon == timeText.size()) throw FieldError("time without ':'");
@@ -122,6 +134,17 @@ QString SecondsToTime(qint32 s) {
 double Val(const QString& text) { return Val(QStringView(text)); }
 
 double Val(QStringView text) {
+  // Most stored numbers are a few plain digits.
+  if (!text.isEmpty() && text.size() <= 9) {
+    int v = 0;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+      const char16_t u = text[i].unicode();
+      if (u < u'0' || u > u'9') break;
+      v = v * 10 + (u - u'0');
+    }
+    if (i == text.size()) return v;
+  }
   // The number's characters without blanks; a short one stays on the stack.
   char small[48];
   std::string large;

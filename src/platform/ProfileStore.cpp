@@ -51,16 +51,29 @@ FileStamp stampOf(const QByteArray& native) {
   return s;
 }
 
+QStringView trimBlanks(QStringView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && isBlank(s[b])) ++b;
+  while (e > b && isBlank(s[e - 1])) --e;
+  return s.mid(b, e - b);
+}
+
+// A part of the file's text without a copy of its own; valid while File::text lives.
+QString inText(QStringView v) { return QString::fromRawData(v.data(), v.size()); }
+
+// Keys, values and other lines point into the file's text: parsing copies no line.
 void parseInto(ProfileStore::File& f, const QString& text) {
   ProfileStore::Section* current = nullptr;
+  f.text = text;
+  const QStringView all(f.text);
   qsizetype pos = 0;
-  const qsizetype n = text.size();
+  const qsizetype n = all.size();
   while (pos < n) {
-    qsizetype end = text.indexOf(u'\n', pos);
+    qsizetype end = all.indexOf(u'\n', pos);
     if (end < 0) end = n;
     qsizetype lineEnd = end;
-    if (lineEnd > pos && text[lineEnd - 1] == u'\r') --lineEnd;
-    const QString line = text.mid(pos, lineEnd - pos);
+    if (lineEnd > pos && all[lineEnd - 1] == u'\r') --lineEnd;
+    const QStringView line = all.mid(pos, lineEnd - pos);
     pos = end + 1;
 
     qsizetype i = 0;
@@ -68,24 +81,24 @@ void parseInto(ProfileStore::File& f, const QString& text) {
     if (i < line.size() && line[i] == u'[') {
       const qsizetype close = line.indexOf(u']', i + 1);
       ProfileStore::Section s;
-      s.name = trimBlanks(line.mid(i + 1, (close < 0 ? line.size() : close) - i - 1));
-      s.header = line;
+      s.name = trimBlanks(line.mid(i + 1, (close < 0 ? line.size() : close) - i - 1)).toString();
+      s.header = line.toString();
       f.sections.push_back(std::move(s));
       current = &f.sections.back();
       continue;
     }
     if (!current) {
-      f.preamble.push_back(line);
+      f.preamble.push_back(line.toString());
       continue;
     }
     ProfileStore::Entry e;
     const qsizetype eq = line.indexOf(u'=');
     if (eq >= 0) {
       e.isKey = true;
-      e.key = trimBlanks(line.left(eq));
-      e.value = line.mid(eq + 1);
+      e.key = inText(trimBlanks(line.left(eq)));
+      e.value = inText(line.mid(eq + 1));
     } else {
-      e.raw = line;
+      e.raw = inText(line);
     }
     current->entries.push_back(std::move(e));
   }
@@ -125,13 +138,28 @@ qsizetype appendPosition(const ProfileStore::Section& s) {
 }  // namespace
 
 void ProfileStore::Section::reindex() {
-  index.clear();
-  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-    if (entries[i].isKey) {
-      const QString k = entries[i].key.toLower();
-      if (!index.contains(k)) index.insert(k, i);
-    }
+  index_.clear();
+  indexed_ = false;
+}
+
+void ProfileStore::Section::added(const QString& lowerKey, int at) {
+  if (indexed_ && at == static_cast<int>(entries.size()) - 1) {
+    index_.insert(lowerKey, at);
+  } else {
+    reindex();
   }
+}
+
+int ProfileStore::Section::find(const QString& lowerKey) const {
+  if (!indexed_) {
+    index_.reserve(static_cast<qsizetype>(entries.size()));
+    // Backwards, so that the first key of a name is the one left in the index.
+    for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
+      if (entries[i].isKey) index_.insert(entries[i].key.toLower(), i);
+    }
+    indexed_ = true;
+  }
+  return index_.value(lowerKey, -1);
 }
 
 void ProfileStore::File::reindex() {
@@ -141,6 +169,15 @@ void ProfileStore::File::reindex() {
     const QString k = sections[i].name.toLower();
     if (!index.contains(k)) index.insert(k, i);
   }
+}
+
+QStringView profileValueView(QStringView raw) {
+  qsizetype b = 0, e = raw.size();
+  while (b < e && isBlank(raw[b])) ++b;
+  while (e > b && isBlank(raw[e - 1])) --e;
+  QStringView v = raw.mid(b, e - b);
+  if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
+  return v;
 }
 
 QString profileValueText(const QString& raw) {
@@ -158,15 +195,17 @@ ProfileStore& ProfileStore::instance() {
 
 void ProfileStore::clearCache() { cache_.clear(); }
 
-ProfileStore::File* ProfileStore::load(const QString& path) {
+std::shared_ptr<ProfileStore::File>& ProfileStore::load(const QString& path) {
   const QByteArray native = QFile::encodeName(path);
   const FileStamp st = stampOf(native);
   auto& slot = cache_[native.toStdString()];
   if (slot && !slot->unreadable && slot->exists == st.exists && slot->size == st.size && slot->mtimeNs == st.mtimeNs &&
       slot->inode == st.inode) {
-    return slot.get();
+    slot->lastUse = ++uses_;
+    return slot;
   }
-  auto f = std::make_unique<File>();
+  evictBeyond(kCachedFiles, slot.get());
+  auto f = std::make_shared<File>();
   f->exists = st.exists;
   f->size = st.size;
   f->mtimeNs = st.mtimeNs;
@@ -179,27 +218,42 @@ ProfileStore::File* ProfileStore::load(const QString& path) {
       f->unreadable = true;
     }
   }
+  f->lastUse = ++uses_;
   slot = std::move(f);
-  return slot.get();
+  return slot;
 }
 
+void ProfileStore::evictBeyond(size_t limit, const File* keep) {
+  while (cache_.size() > limit) {
+    auto oldest = cache_.end();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+      if (it->second.get() == keep || !it->second) continue;
+      if (oldest == cache_.end() || it->second->lastUse < oldest->second->lastUse) oldest = it;
+    }
+    if (oldest == cache_.end()) return;
+    cache_.erase(oldest);
+  }
+}
+
+std::shared_ptr<const ProfileStore::File> ProfileStore::snapshot(const QString& path) { return load(path); }
+
 std::optional<QString> ProfileStore::read(const QString& path, const QString& section, const QString& key) {
-  File* f = load(path);
+  File* f = load(path).get();
   const auto s = f->index.constFind(section.trimmed().toLower());
   if (s == f->index.constEnd()) return std::nullopt;
   const Section& sec = f->sections[*s];
-  const auto e = sec.index.constFind(key.trimmed().toLower());
-  if (e == sec.index.constEnd()) return std::nullopt;
-  return profileValueText(sec.entries[*e].value);
+  const int e = sec.find(key.trimmed().toLower());
+  if (e < 0) return std::nullopt;
+  return profileValueView(sec.entries[e].value).toString();  // a copy of its own
 }
 
 QStringList ProfileStore::keys(const QString& path, const QString& section) {
-  File* f = load(path);
+  File* f = load(path).get();
   QStringList out;
   const auto s = f->index.constFind(section.trimmed().toLower());
   if (s == f->index.constEnd()) return out;
   for (const auto& e : f->sections[*s].entries) {
-    if (e.isKey) out << e.key;
+    if (e.isKey) out << QStringView(e.key).toString();
   }
   return out;
 }
@@ -213,7 +267,7 @@ ProfileStore::SectionEntries sectionEntries(const ProfileStore::File& f, const Q
   const ProfileStore::Section& sec = f.sections[*s];
   out.reserve(sec.entries.size());
   for (const auto& e : sec.entries) {
-    if (e.isKey) out.emplace_back(e.key, profileValueText(e.value));
+    if (e.isKey) out.emplace_back(QStringView(e.key).toString(), profileValueView(e.value).toString());
   }
   return out;
 }
@@ -225,7 +279,7 @@ ProfileStore::SectionEntries ProfileStore::entries(const QString& path, const QS
 }
 
 std::vector<ProfileStore::SectionEntries> ProfileStore::entries(const QString& path, const QStringList& sections) {
-  const File* f = load(path);
+  const File* f = load(path).get();
   std::vector<SectionEntries> out;
   out.reserve(static_cast<size_t>(sections.size()));
   for (const QString& s : sections) out.push_back(sectionEntries(*f, s));
@@ -233,14 +287,14 @@ std::vector<ProfileStore::SectionEntries> ProfileStore::entries(const QString& p
 }
 
 bool ProfileStore::hasSection(const QString& path, const QString& section) {
-  File* f = load(path);
+  File* f = load(path).get();
   return f->index.contains(section.trimmed().toLower());
 }
 
 bool ProfileStore::writeMany(const QString& path, const QString& section,
                              const std::vector<std::pair<QString, QString>>& values) {
-  File* f = load(path);
-  File copy = *f;  // the cached file stays as on disk if the write fails
+  std::shared_ptr<File>& slot = load(path);
+  File copy = *slot;  // the cached file stays as on disk if the write fails
   const QString secName = sanitize(section).trimmed();
   auto s = copy.index.constFind(secName.toLower());
   int si;
@@ -258,9 +312,9 @@ bool ProfileStore::writeMany(const QString& path, const QString& section,
   for (const auto& [key, value] : values) {
     const QString k = sanitize(key).trimmed();
     const QString v = sanitize(value);
-    const auto e = sec.index.constFind(k.toLower());
-    if (e != sec.index.constEnd()) {
-      sec.entries[*e].value = v;
+    const int e = sec.find(k.toLower());
+    if (e >= 0) {
+      sec.entries[e].value = v;
     } else {
       Entry ne;
       ne.isKey = true;
@@ -268,15 +322,12 @@ bool ProfileStore::writeMany(const QString& path, const QString& section,
       ne.value = v;
       const qsizetype at = appendPosition(sec);
       sec.entries.insert(sec.entries.begin() + at, std::move(ne));
-      if (at == static_cast<qsizetype>(sec.entries.size()) - 1) {
-        sec.index.insert(k.toLower(), static_cast<int>(at));
-      } else {
-        sec.reindex();
-      }
+      sec.added(k.toLower(), static_cast<int>(at));
     }
   }
   if (!save(path, copy)) return false;
-  *f = std::move(copy);
+  copy.lastUse = ++uses_;
+  slot = std::make_shared<File>(std::move(copy));  // snapshots taken before keep the old one
   return true;
 }
 
@@ -285,7 +336,8 @@ bool ProfileStore::write(const QString& path, const QString& section, const QStr
 }
 
 bool ProfileStore::removeSection(const QString& path, const QString& section) {
-  File* f = load(path);
+  std::shared_ptr<File>& slot = load(path);
+  const File* f = slot.get();
   const QString name = section.trimmed().toLower();
   if (!f->index.contains(name)) {
     lastError_.clear();
@@ -295,7 +347,8 @@ bool ProfileStore::removeSection(const QString& path, const QString& section) {
   std::erase_if(copy.sections, [&](const Section& s) { return s.name.toLower() == name; });
   copy.reindex();
   if (!save(path, copy)) return false;
-  *f = std::move(copy);
+  copy.lastUse = ++uses_;
+  slot = std::make_shared<File>(std::move(copy));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ namespace platform {
 //
 // Files are Windows-1252 text; lines are written with CR LF and read with CR LF or LF alone.
 // Each file is parsed once and kept in a cache keyed by path, checked against the file's size,
-// modification time and inode on every access, so a change by another program is seen.
+// modification time and inode on every access, so a change by another program is seen. The
+// cache keeps the files used last (kCachedFiles), so a scan of many files does not pile up.
 // Every write replaces the file atomically (temporary file in the same folder, flushed to
 // disk, renamed over the old one) and reports failure to the caller.
 class ProfileStore {
@@ -59,6 +61,8 @@ class ProfileStore {
   void setWriter(Writer writer) { writer_ = writer; }
   static bool atomicWrite(const QString& path, const QByteArray& bytes, QString* error);
 
+  // Keys, values and lines read from disk point into File::text without a copy of their own;
+  // the store hands out copies only.
   struct Entry {
     QString key;    // as written in the file
     QString value;  // raw text after "=", before trimming
@@ -69,10 +73,19 @@ class ProfileStore {
     QString name;
     QString header;  // the raw header line
     std::vector<Entry> entries;
-    QHash<QString, int> index;  // lower-case key -> first entry with it
+    // The first entry of a key given in lower case, -1 when there is none. The index of the
+    // keys is built at the first look-up, so a section read in order never needs one.
+    int find(const QString& lowerKey) const;
+    // To be called when keys were added or removed; added() when one key was put at index at.
     void reindex();
+    void added(const QString& lowerKey, int at);
+
+   private:
+    mutable QHash<QString, int> index_;  // lower-case key -> first entry with it
+    mutable bool indexed_ = false;
   };
   struct File {
+    QString text;                   // the file as read; entries point into it
     std::vector<QString> preamble;  // lines before the first section
     std::vector<Section> sections;
     QHash<QString, int> index;  // lower-case section name -> first section with it
@@ -81,15 +94,26 @@ class ProfileStore {
     quint64 inode = 0;
     bool exists = false;
     bool unreadable = false;  // on disk but could not be read: never overwrite it
+    quint64 lastUse = 0;      // when the cache last gave it out
     void reindex();
   };
 
+  // The parsed file as it stands, checked as on every access. The snapshot never changes:
+  // a later write replaces the cached file and leaves it as it was.
+  std::shared_ptr<const File> snapshot(const QString& path);
+
  private:
   ProfileStore() = default;
-  File* load(const QString& path);
+  // The cache slot of path, parsed anew when the file changed.
+  std::shared_ptr<File>& load(const QString& path);
   bool save(const QString& path, File& file);
 
-  std::unordered_map<std::string, std::unique_ptr<File>> cache_;
+  // Drops the files used longest ago until at most limit are cached; keep stays.
+  void evictBeyond(size_t limit, const File* keep);
+
+  static constexpr size_t kCachedFiles = 16;
+  std::unordered_map<std::string, std::shared_ptr<File>> cache_;
+  quint64 uses_ = 0;
   QString lastError_;
   Writer writer_ = &ProfileStore::atomicWrite;
 };
@@ -97,5 +121,6 @@ class ProfileStore {
 // Value text as the profile functions give it back: blanks around it and one pair of
 // enclosing quotes removed.
 QString profileValueText(const QString& raw);
+QStringView profileValueView(QStringView raw);
 
 }  // namespace platform
