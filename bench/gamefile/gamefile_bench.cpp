@@ -6,6 +6,7 @@
 //                             parsed once (the file cache is emptied before each run)
 //   BM_JournalOneEvent        one event journaled into a 1,000-event game, written durably;
 //                             the counters give the median and 99th percentile in milliseconds
+//                             (run it with --benchmark_min_time=5 for about a thousand events)
 #include "EventList.h"
 #include "FileOrderRosters.h"
 #include "GameFormat.h"
@@ -137,7 +138,11 @@ void BM_LoadAndReplay(benchmark::State& state) {
   if (sink.count != 0 || events.count() != 1000) state.SkipWithError("the game did not load cleanly");
   state.counters["events"] = events.count();
 }
-BENCHMARK(BM_LoadAndReplay)->Unit(benchmark::kMicrosecond);
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// With --benchmark_repetitions the aggregates include the fastest run ("_min"), the figure least
+// disturbed by other work on the machine.
+BENCHMARK(BM_LoadAndReplay)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 void BM_LoadAndReplayPerKey(benchmark::State& state) {
   auto m = std::make_unique<Module1>();
@@ -159,7 +164,7 @@ void BM_LoadAndReplayPerKey(benchmark::State& state) {
     state.SkipWithError("the baseline does not read what the loader reads");
   }
 }
-BENCHMARK(BM_LoadAndReplayPerKey)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadAndReplayPerKey)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 void BM_SeasonOf1000Games(benchmark::State& state) {
   constexpr int kGames = 1000;
@@ -186,7 +191,7 @@ void BM_SeasonOf1000Games(benchmark::State& state) {
   if (sink.count != 0) state.SkipWithError("a game did not load cleanly");
   state.counters["games"] = kGames;
 }
-BENCHMARK(BM_SeasonOf1000Games)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonOf1000Games)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 class BenchWindow : public LiveWindowPort {
  public:
@@ -224,9 +229,10 @@ void BM_JournalOneEvent(benchmark::State& state) {
   if (!ms.empty()) {
     state.counters["p50_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))];
+    state.counters["events"] = static_cast<double>(ms.size());
   }
 }
-BENCHMARK(BM_JournalOneEvent)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(BM_JournalOneEvent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

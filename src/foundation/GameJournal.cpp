@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "StringTable.h"
 #include "TextUtil.h"
+#include "platform/ProfileStore.h"
 
 #include <QLatin1StringView>
 
@@ -114,7 +115,7 @@ void GameJournal::AddGameEvent(QString& rec) {
   const QString clock = SecondsToTime(std::max<qint32>(0, g.ClockSeconds));
   const QString period = QString::number(g.CurrentPeriod);
   const QString number = QString::number(g.EventNumber);
-  bool ok = write(gamefile::PeriodSection(g.CurrentPeriod), number, clock + rec);
+  const QString section = gamefile::PeriodSection(g.CurrentPeriod);
 
   EventItem item;
   item.number = g.EventNumber;
@@ -136,7 +137,10 @@ void GameJournal::AddGameEvent(QString& rec) {
 
   if (rec.contains(QLatin1StringView("ARRET"))) g.LastStopEvent = g.EventNumber;
   AddSat(g.EventNumber, 1);
-  ok = write(gamefile::kDetails, QStringLiteral("EVENUM"), QString::number(g.EventNumber)) && ok;
+  // The record and "EVENUM" go to the file in one rewrite.
+  const bool ok = platform::ProfileStore::instance().writeChanges(
+      g.FileName, {{section, number, clock + rec}, {gamefile::kDetails, QStringLiteral("EVENUM"), QString::number(g.EventNumber)}});
+  if (!ok) lastError_ = platform::ProfileStore::instance().lastError();
   finishWrites(ok);
 }
 

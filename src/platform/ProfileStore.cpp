@@ -107,6 +107,7 @@ void parseInto(ProfileStore::File& f, const QString& text) {
 
 QByteArray serialize(const ProfileStore::File& f) {
   QString text;
+  text.reserve(f.size > 0 ? f.size + 256 : 1024);  // about the size on disk
   for (const QString& l : f.preamble) {
     text += l;
     text += QStringLiteral("\r\n");
@@ -291,40 +292,54 @@ bool ProfileStore::hasSection(const QString& path, const QString& section) {
   return f->index.contains(section.trimmed().toLower());
 }
 
-bool ProfileStore::writeMany(const QString& path, const QString& section,
-                             const std::vector<std::pair<QString, QString>>& values) {
-  std::shared_ptr<File>& slot = load(path);
-  File copy = *slot;  // the cached file stays as on disk if the write fails
+namespace {
+
+// Stores value under key in section of f, adding the section or the key as needed.
+void setValue(ProfileStore::File& f, const QString& section, const QString& key, const QString& value) {
   const QString secName = sanitize(section).trimmed();
-  auto s = copy.index.constFind(secName.toLower());
+  auto s = f.index.constFind(secName.toLower());
   int si;
-  if (s == copy.index.constEnd()) {
-    Section ns;
+  if (s == f.index.constEnd()) {
+    ProfileStore::Section ns;
     ns.name = secName;
     ns.header = QLatin1Char('[') + secName + QLatin1Char(']');
-    copy.sections.push_back(std::move(ns));
-    si = static_cast<int>(copy.sections.size()) - 1;
-    copy.index.insert(secName.toLower(), si);
+    f.sections.push_back(std::move(ns));
+    si = static_cast<int>(f.sections.size()) - 1;
+    f.index.insert(secName.toLower(), si);
   } else {
     si = *s;
   }
-  Section& sec = copy.sections[si];
-  for (const auto& [key, value] : values) {
-    const QString k = sanitize(key).trimmed();
-    const QString v = sanitize(value);
-    const int e = sec.find(k.toLower());
-    if (e >= 0) {
-      sec.entries[e].value = v;
-    } else {
-      Entry ne;
-      ne.isKey = true;
-      ne.key = k;
-      ne.value = v;
-      const qsizetype at = appendPosition(sec);
-      sec.entries.insert(sec.entries.begin() + at, std::move(ne));
-      sec.added(k.toLower(), static_cast<int>(at));
-    }
+  ProfileStore::Section& sec = f.sections[si];
+  const QString k = sanitize(key).trimmed();
+  const QString v = sanitize(value);
+  const int e = sec.find(k.toLower());
+  if (e >= 0) {
+    sec.entries[e].value = v;
+  } else {
+    ProfileStore::Entry ne;
+    ne.isKey = true;
+    ne.key = k;
+    ne.value = v;
+    const qsizetype at = appendPosition(sec);
+    sec.entries.insert(sec.entries.begin() + at, std::move(ne));
+    sec.added(k.toLower(), static_cast<int>(at));
   }
+}
+
+}  // namespace
+
+bool ProfileStore::writeMany(const QString& path, const QString& section,
+                             const std::vector<std::pair<QString, QString>>& values) {
+  std::vector<Change> changes;
+  changes.reserve(values.size());
+  for (const auto& [key, value] : values) changes.push_back({section, key, value});
+  return writeChanges(path, changes);
+}
+
+bool ProfileStore::writeChanges(const QString& path, const std::vector<Change>& changes) {
+  std::shared_ptr<File>& slot = load(path);
+  File copy = *slot;  // the cached file stays as on disk if the write fails
+  for (const Change& c : changes) setValue(copy, c.section, c.key, c.value);
   if (!save(path, copy)) return false;
   copy.lastUse = ++uses_;
   slot = std::make_shared<File>(std::move(copy));  // snapshots taken before keep the old one

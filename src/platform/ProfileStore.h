@@ -49,6 +49,11 @@ class ProfileStore {
   // Several writes to one file rewritten once: each pair is (key, value) in one section.
   bool writeMany(const QString& path, const QString& section,
                  const std::vector<std::pair<QString, QString>>& values);
+  // Several writes to one file, in any sections, rewritten once and in this order.
+  struct Change {
+    QString section, key, value;
+  };
+  bool writeChanges(const QString& path, const std::vector<Change>& changes);
 
   // Text of the last failure, empty after a success.
   QString lastError() const { return lastError_; }

@@ -214,6 +214,15 @@ TEST_F(StatsEngineTest, MissedAndUnknownCodes) {
   EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 0, 1}));
 }
 
+TEST_F(StatsEngineTest, PositionsAreCopiedAsWrittenWhateverTheirLength) {
+  const QString x = QString(120, u'7'), y = QStringLiteral("33.25");
+  replay(ListOf({{1, "09:00,GFG,0-5," + x + "," + y}, {1, "09:00,GF3,1-7,1.5,2"}}));
+  EXPECT_EQ(game->TeamShots2[0], "5-1-0-" + x + "-" + y + ",");
+  EXPECT_EQ(game->TeamShots3[1], "7-1-0-1.5-2,");
+  replay(ListOf({{1, "09:00,GFG,0-5," + x + "," + y}}), QStringLiteral("OJ5"));
+  EXPECT_EQ(game->TeamShots2[0], "1-" + x + "-" + y + ",");
+}
+
 TEST_F(StatsEngineTest, EveryStatisticAndShotCodeCountsItsOwnCounter) {
   using C = qint16 PlayerStatRecord::*;
   struct Case {
