@@ -8,12 +8,10 @@
 struct EventItem {
   static constexpr qint32 kDefaultColour = -1;  // the list's own text colour
 
-  qint32 number = 0;   // the event number; the row's key is "E" followed by it
+  QString key;         // "E" followed by the event number
   QString listRecord;  // the first sub-item: "<period>,<record>", or "E<period>,<record>" when deleted
   QString text;        // what the row shows: the journal's rendering in the live window, else empty
   qint32 colour = kDefaultColour;  // text colour, a Windows colour value (red in the low byte)
-
-  QString key() const { return QStringLiteral("E") + QString::number(number); }
 };
 
 // The events of one game in journal order, as the loader and the journal keep them. A window
@@ -38,14 +36,16 @@ class EventList {
   EventItem& at(int index) { return items_[static_cast<size_t>(index)]; }
   const EventItem& at(int index) const { return items_[static_cast<size_t>(index)]; }
 
-  // Index of the item of that event number (key "E" + number), -1 when there is none. Searches
-  // from the end: the journal asks for recent events.
-  int find(int number) const {
+  // Index of the item with that key, -1 when there is none. Searches from the end: the journal
+  // asks for recent events.
+  int find(const QString& key) const {
     for (int i = count() - 1; i >= 0; --i) {
-      if (items_[static_cast<size_t>(i)].number == number) return i;
+      if (items_[static_cast<size_t>(i)].key == key) return i;
     }
     return -1;
   }
+  // The same for the key of an event number ("E" + number).
+  int find(int number) const { return find(QStringLiteral("E") + QString::number(number)); }
 
   const std::vector<EventItem>& items() const { return items_; }
 

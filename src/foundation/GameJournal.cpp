@@ -118,7 +118,7 @@ void GameJournal::AddGameEvent(QString& rec) {
   const QString section = gamefile::PeriodSection(g.CurrentPeriod);
 
   EventItem item;
-  item.number = g.EventNumber;
+  item.key = gamefile::ListKey(g.EventNumber);
   item.text = period + u'-' + clock;
   item.listRecord = period + u',' + clock + rec;
   window_.eventList().add(std::move(item));

@@ -122,7 +122,7 @@ TEST_F(GameJournalTest, AddGameEventWritesListsAndCounts) {
   EXPECT_EQ(section("PERIODE1"), (QStringList{"1=10:00,ARRET,IN-,IN-", "7=09:41,SA,0-5"}));
   ASSERT_EQ(window.list.count(), 2);
   const EventItem& item = window.list.at(1);
-  EXPECT_EQ(item.key(), "E7");
+  EXPECT_EQ(item.key, "E7");
   EXPECT_EQ(item.listRecord, "1,09:41,SA,0-5");
   EXPECT_EQ(item.text, "1-09:41  Lions #5  Ast ");
   EXPECT_EQ(item.colour, m->LiveTeamColours[0]);
@@ -403,7 +403,7 @@ TEST_F(GameJournalTest, RenderingOfEveryKindOfItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listRecord);
     g->NoPlayerDetail = {c.wholeTeam0, false};
-    EventItem item{1, QString::fromUtf8(c.listRecord), "as it was", EventItem::kDefaultColour};
+    EventItem item{"E1", QString::fromUtf8(c.listRecord), "as it was", EventItem::kDefaultColour};
     RenderEventItem(item, *g, colours, c.languageOffset);
     EXPECT_EQ(item.text, QString::fromUtf8(c.text));
     EXPECT_EQ(item.colour, c.colour);

@@ -116,7 +116,7 @@ TEST_F(GameLoaderTest, MissingFileLoadsAsAnEmptyGame) {
   game().TeamAbb[0] = "OLD";
   game().KeypadEntry = "12";
   for (int k = 1; k <= kRosterSlots; ++k) game().PlayerStats[1][k].Number = static_cast<qint16>(k);
-  events.add(EventItem{1, "1,10:00,DEPART", "", EventItem::kDefaultColour});
+  events.add(EventItem{"E1", "1,10:00,DEPART", "", EventItem::kDefaultColour});
   load();
   const GameRecord& g = game();
   EXPECT_EQ(g.TeamAbb[0], "");
@@ -136,12 +136,12 @@ TEST_F(GameLoaderTest, EventListOfTheFixtureGame) {
   ASSERT_TRUE(fixture::WriteFile(path, fixture::FileBytes()));
   load();
   ASSERT_EQ(events.count(), 18);
-  EXPECT_EQ(events.at(0).key(), "E1");
+  EXPECT_EQ(events.at(0).key, "E1");
   EXPECT_EQ(events.at(0).listRecord, "1,10:00,ARRET,IN-05-12-,IN-07-");
-  EXPECT_EQ(events.at(4).key(), "E5");
+  EXPECT_EQ(events.at(4).key, "E5");
   EXPECT_EQ(events.at(4).listRecord, "E1,08:50,SA,0-12");  // deleted: the mark goes first
   EXPECT_EQ(events.at(12).listRecord, "2,10:00,ARRET,IN-05-12-,IN-07-09-");
-  EXPECT_EQ(events.at(17).key(), "E18");
+  EXPECT_EQ(events.at(17).key, "E18");
   EXPECT_EQ(events.at(17).text, "");
   EXPECT_EQ(events.at(17).colour, EventItem::kDefaultColour);
   EXPECT_EQ(game().CurrentPeriod, 2);
@@ -160,11 +160,11 @@ TEST_F(GameLoaderTest, EventsRunAcrossPeriodSections) {
   write(lines);
   load();
   ASSERT_EQ(events.count(), 77);
-  EXPECT_EQ(events.at(0).key(), "E1");
+  EXPECT_EQ(events.at(0).key, "E1");
   EXPECT_EQ(events.at(39).listRecord, "1,09:00,SA,0-5");
-  EXPECT_EQ(events.at(40).key(), "E41");
+  EXPECT_EQ(events.at(40).key, "E41");
   EXPECT_EQ(events.at(40).listRecord, "2,04:00,SA,1-7");
-  EXPECT_EQ(events.at(76).key(), "E77");
+  EXPECT_EQ(events.at(76).key, "E77");
   EXPECT_EQ(game().CurrentPeriod, 2);
   EXPECT_EQ(game().EventNumber, 78);
 }
@@ -191,7 +191,7 @@ TEST_F(GameLoaderTest, KeysAreReadUnderTheirNumber) {
   write({"[DETAILS]", "[PERIODE1]", "3=09:00,SA,0-5", "05=09:00,SA,0-7", "3=08:00,SA,0-9", "7=  \"08:00,SA,0-4 \""});
   load();
   ASSERT_EQ(events.count(), 4);
-  EXPECT_EQ(events.at(1).key(), "E5");
+  EXPECT_EQ(events.at(1).key, "E5");
   EXPECT_EQ(listRecords(), (QStringList{"1,09:00,SA,0-5", "1,", "1,09:00,SA,0-5", "1,08:00,SA,0-4"}));
   EXPECT_EQ(game().EventNumber, 8);
 }
