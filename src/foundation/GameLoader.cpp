@@ -54,6 +54,23 @@ bool isCanonical(QStringView key, int n) {
   return true;
 }
 
+// The number of an event key ("12") as an integer; canonical tells whether the key is that
+// number written the way the journal writes it.
+int keyNumber(QStringView key, bool& canonical) {
+  if (!key.isEmpty() && key.size() <= 4 && (key[0] != u'0' || key.size() == 1)) {
+    int n = 0;
+    qsizetype i = 0;
+    for (; i < key.size() && key[i] >= u'0' && key[i] <= u'9'; ++i) n = n * 10 + (key[i].unicode() - u'0');
+    if (i == key.size()) {
+      canonical = true;
+      return n;
+    }
+  }
+  const int n = ToInt16(Val(key));
+  canonical = isCanonical(key, n);
+  return n;
+}
+
 // Whether a record holds "ARRET" anywhere.
 bool containsClockStop(QStringView r) {
   const qsizetype n = r.size();
@@ -221,16 +238,17 @@ class Loader {
                                              [](const ProfileStore::Entry& e) { return e.isKey; });
       if (!anyKey) break;  // a missing or empty section ends the events
       g_.CurrentPeriod = static_cast<quint8>(p);
-        const QString prefix = QString::number(p) + u',';
+      const QString prefix = QString::number(p) + u',';
       const QString deletedPrefix = QStringLiteral("E") + prefix;
       int largestHere = INT_MIN;
       for (const ProfileStore::Entry& e : sec->entries) {
         if (!e.isKey) continue;
         const QStringView key = e.key;
-        const int n = ToInt16(Val(key));
+        bool canonical = false;
+        const int n = keyNumber(key, canonical);
         largest = std::max(largest, n);
         // The value of key n: the entry's own when it is the first of that name in the section.
-        const bool own = n > largestHere && isCanonical(key, n);
+        const bool own = n > largestHere && canonical;
         largestHere = std::max(largestHere, n);
         QStringView record = trimBlanks(
             own ? platform::profileValueView(e.value).left(cinifile::kValueLimit) : valueOf(sec, QString::number(n)));
@@ -258,16 +276,17 @@ class Loader {
 
         if (clockStop) {
           g_.LastStopEvent = static_cast<qint16>(n);
+          auto lineups = lineupsOf(record);
           if (n != 1) {
-            QString repaired = repairEmptyLineups(record);
+            QString repaired = repairEmptyLineups(record, lineups);
             if (!repaired.isNull()) {
               changed = std::move(repaired);
               record = changed;
+              lineups = lineupsOf(record);
               writeBack(name, n, changed);
               setListRecord(events_.at(index).listRecord, prefix, deletedPrefix, record);
             }
           }
-          const auto lineups = lineupsOf(record);
           for (int t = 0; t < kTeams; ++t) {
             if (g_.LineUp[t] != lineups[t]) g_.LineUp[t] = lineups[t].toString();
           }
@@ -283,9 +302,8 @@ class Loader {
   // A team whose line-up is "IN-" takes its line-up of the previous clock stop of the file; the
   // other team's line-up stays as written. The repaired record, or a null text when nothing
   // changed.
-  QString repairEmptyLineups(QStringView record) const {
+  QString repairEmptyLineups(QStringView record, const std::array<QStringView, kTeams>& lineups) const {
     if (!seenStop_) return QString();  // no previous clock stop to take a line-up from
-    const auto lineups = lineupsOf(record);
     QStringList f;
     for (int t = 0; t < kTeams; ++t) {
       const QString& previous = g_.LineUp[t];

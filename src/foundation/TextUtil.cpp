@@ -133,18 +133,10 @@ QString SecondsToTime(qint32 s) {
 
 double Val(const QString& text) { return Val(QStringView(text)); }
 
-double Val(QStringView text) {
-  // Most stored numbers are a few plain digits.
-  if (!text.isEmpty() && text.size() <= 9) {
-    int v = 0;
-    qsizetype i = 0;
-    for (; i < text.size(); ++i) {
-      const char16_t u = text[i].unicode();
-      if (u < u'0' || u > u'9') break;
-      v = v * 10 + (u - u'0');
-    }
-    if (i == text.size()) return v;
-  }
+namespace {
+
+// Val beyond a few plain digits.
+double ValSlow(QStringView text) {
   // The number's characters without blanks; a short one stays on the stack.
   char small[48];
   std::string large;
@@ -191,6 +183,23 @@ double Val(QStringView text) {
   double v = 0.0;
   const auto r = std::from_chars(first, first + n, v);
   return r.ec == std::errc() ? v : 0.0;
+}
+
+}  // namespace
+
+double Val(QStringView text) {
+  // Most stored numbers are a few plain digits.
+  if (!text.isEmpty() && text.size() <= 9) {
+    int v = 0;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+      const char16_t u = text[i].unicode();
+      if (u < u'0' || u > u'9') break;
+      v = v * 10 + (u - u'0');
+    }
+    if (i == text.size()) return v;
+  }
+  return ValSlow(text);
 }
 
 namespace {
