@@ -204,20 +204,30 @@ class BenchWindow : public LiveWindowPort {
 
 void BM_JournalOneEvent(benchmark::State& state) {
   const QString path = tempDir().filePath(QStringLiteral("JOURNAL.GAM"));
-  QFile::remove(path);
-  QFile::copy(gameFile(1), path);
   auto m = std::make_unique<Module1>();
   m->Main();
   CountingSink sink;
   BenchWindow window;
-  m->LiveGame.FileName = path;
-  LoadGameFile(*m, m->LiveGame, window.list, true, sink);
-  LoadRostersInFileOrder(*m, m->LiveGame);
-  ComputeGameStats(m->LiveGame, window.list, m->StatFilter, sink);
-  m->LiveGame.ClockSeconds = 300;
   GameJournal journal(*m, window, sink);
+  // A fresh copy of the 1,000-event game every 50 events, so the file stays that size.
+  auto open = [&] {
+    QFile::remove(path);
+    QFile::copy(gameFile(1), path);
+    m->LiveGame = m->BlankGame;
+    m->LiveGame.FileName = path;
+    LoadGameFile(*m, m->LiveGame, window.list, true, sink);
+    LoadRostersInFileOrder(*m, m->LiveGame);
+    ComputeGameStats(m->LiveGame, window.list, m->StatFilter, sink);
+    m->LiveGame.ClockSeconds = 300;
+  };
+  open();
   std::vector<double> ms;
   for (auto _ : state) {
+    if (ms.size() % 50 == 49) {
+      state.PauseTiming();
+      open();
+      state.ResumeTiming();
+    }
     QString rec = QStringLiteral(",SA,0-5");
     const auto start = std::chrono::steady_clock::now();
     journal.AddGameEvent(rec);
