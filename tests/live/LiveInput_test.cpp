@@ -342,6 +342,135 @@ TEST_F(LiveInputTest, DefaultKeypadKeysRecordWhilePromptsWaitAndRestWhileTheEdit
   EXPECT_FALSE(w.picINPUT()->isVisibleTo(&w));
 }
 
+// A clock that the test moves by hand.
+struct HandClock : TimeSource {
+  double Now() const override { return now; }
+  double now = 1000;
+};
+
+// A fresh game of two one-minute periods, as the new-game dialog leaves it for live input: six
+// players a side, nobody on the court, the visitors the main team. Everything but the one shot
+// is typed on the keypad with the default keys; the shot is a click on the court.
+TEST_F(LiveInputTest, WholeGameFromTheKeypadWritesExactlyTheseLines) {
+  ASSERT_TRUE(WriteFirstRunDefaults(state.ConfigPath(), state.ProgramFolder, 0));
+  LoadKeypadBindings(state);
+  state.KeypadOn = true;
+  game = writeGame(QStringLiteral("keypad.GAM"),
+                   {"[DETAILS]", "VERSION=2.0", "INPUTTYPE=0", "DATE=2026-12-14", "OKPRINCIPAL=0",
+                    "EQUIPE0ID=1", "EQUIPE1ID=2", "EQUIPE0COL=255", "EQUIPE1COL=8438015", "EQUIPE0ABB=OWLS",
+                    "EQUIPE1ABB=LYNX", "EQUIPE0NOM=Night Owls", "EQUIPE1NOM=Lynx", "EQUIPE0CAT=U18",
+                    "EQUIPE1CAT=U18", "SUPP0=U1----", "SUPP1=U2----", "ENDROIT=Gym A", "SAISIEPAR=Max",
+                    "NBREPERIODE=2", "DUREE=1", "BONUS=5", "PFMAX=5", "TFMAX=2", "TYPE=2", "NOTES=",
+                    "[0]", "4=0,A", "5=0,B", "7=0,C", "9=0,D", "12=0,E", "14=0,F",
+                    "[1]", "6=0,G", "8=0,H", "10=0,I", "11=0,J", "15=0,K", "20=0,L",
+                    "[PERIODE1]", "1=01:00,ARRET,IN-,IN-"});
+  frmLIVE& w = open(game);
+  HandClock clock;
+  w.session().SetTimeSource(&clock);
+  int overtimes = 0;
+  w.overtimeDialog = [&] { ++overtimes; };
+
+  // Keys as the keypad sends them: digits and operators from the numeric keypad, Enter and
+  // Backspace from the main block.
+  auto type = [&](const QString& keys) {
+    for (QChar c : keys) {
+      int key = 0;
+      Qt::KeyboardModifiers mods = Qt::KeypadModifier;
+      if (c.isDigit()) key = Qt::Key_0 + c.digitValue();
+      else if (c == u'/') key = Qt::Key_Slash;
+      else if (c == u'*') key = Qt::Key_Asterisk;
+      else if (c == u'-') key = Qt::Key_Minus;
+      else if (c == u'+') key = Qt::Key_Plus;
+      else if (c == u'.') key = Qt::Key_Period;
+      else if (c == u'E') key = Qt::Key_Enter;
+      else if (c == u'B') key = Qt::Key_Backspace, mods = Qt::NoModifier;
+      ASSERT_NE(key, 0) << c.toLatin1();
+      QKeyEvent ev(QEvent::KeyPress, key, mods);
+      QApplication::sendEvent(w.picSWITCH(), &ev);
+    }
+  };
+  auto tick = [&](double seconds) {
+    clock.now += seconds;
+    w.Timer1_Timer();
+  };
+
+  // Period 1: five players a side come on (IN is "/", OK0 Backspace for the visitors, OK1
+  // keypad minus for the home side), then the clock starts.
+  type(QStringLiteral("/4B/5B/7B/9B/12B"));
+  type(QStringLiteral("/6-/8-/10-/11-/15-"));
+  type(QStringLiteral("E"));
+  tick(10);
+  type(QStringLiteral("94B"));      // PF 4
+  type(QStringLiteral("99+"));      // PF 9 typed, then cleared: nothing
+  CourtPicture* court = w.CourtJ(1);  // the court of row 1, jersey 5: a made two
+  const QPointF at = QPointF(court->origin()) + QPointF(kKeyPoint.x, kKeyPoint.y);
+  QMouseEvent down(QEvent::MouseButtonPress, at, court->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(court, &down);
+  type(QStringLiteral(".7B"));      // A 7, typed while the assist prompt would wait
+  tick(10);
+  type(QStringLiteral("210-"));     // DR 10 for the home side
+  type(QStringLiteral("*4B"));      // OUT 4: he has an event since the start, the clock stops
+  type(QStringLiteral("/14B"));     // IN 14
+  type(QStringLiteral("E"));
+  tick(40);                         // the period runs out
+  // Period 2.
+  type(QStringLiteral("E"));
+  tick(15);
+  type(QStringLiteral("68-"));      // TF 8
+  type(QStringLiteral("0-"));       // ALL: the home side off, the clock stops
+  type(QStringLiteral("/6-/8-/10-/11-/20-"));
+  type(QStringLiteral("E"));
+  tick(45);
+  type(QStringLiteral("E"));        // not level after the last period: the game is over
+  type(QStringLiteral("E"));        // and the clock key does nothing more
+
+  // The periods exactly as written, line for line.
+  QFile file(game);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_EQ(bytes.mid(bytes.indexOf("[PERIODE1]")),
+            QByteArray("[PERIODE1]\r\n"
+                       "1=01:00,ARRET,IN-04-05-07-09-12-,IN-06-08-10-11-15-\r\n"
+                       "2=01:00,DEPART\r\n"
+                       "3=00:50,SPF,0-4\r\n"
+                       "4=00:50,GFG,0-5,40,100\r\n"
+                       "5=00:50,SA,0-7\r\n"
+                       "6=00:40,SDR,1-10\r\n"
+                       "7=00:40,ARRET,IN-05-07-09-12-14-,IN-06-08-10-11-15-\r\n"
+                       "8=00:40,DEPART\r\n"
+                       "9=00:00,ARRET,IN-05-07-09-12-14-,IN-06-08-10-11-15-\r\n"
+                       "[PERIODE2]\r\n"
+                       "10=01:00,ARRET,IN-05-07-09-12-14-,IN-06-08-10-11-15-\r\n"
+                       "11=01:00,DEPART\r\n"
+                       "12=00:45,STF,1-8\r\n"
+                       "13=00:45,ARRET,IN-05-07-09-12-14-,IN-06-08-10-11-20-\r\n"
+                       "14=00:45,DEPART\r\n"
+                       "15=00:00,ARRET,IN-05-07-09-12-14-,IN-06-08-10-11-20-\r\n"
+                       "16=00:00,ARRET,IN-05-07-09-12-14-,IN-06-08-10-11-20-\r\n"));
+  EXPECT_TRUE(bytes.contains("\r\nEVENUM=17\r\n"));
+  EXPECT_EQ(w.cmdSTART()->text(), QStringLiteral("---"));
+  EXPECT_FALSE(w.picINPUT()->isVisibleTo(&w));
+  EXPECT_EQ(w.lblPTS(0, 0)->text(), QStringLiteral("2"));
+  EXPECT_EQ(overtimes, 0);
+  EXPECT_EQ(assists, 1);
+
+  // Opened again, the file gives each player his minutes from the stops.
+  open(game);
+  EXPECT_TRUE(messages.messages.empty());
+  const GameRecord& back = state.LiveGame;
+  auto player = [&](int team, int jersey) -> const PlayerStatRecord& {
+    for (int n = 1; n <= kRosterSlots; ++n)
+      if (back.PlayerStats[team][n].Number == jersey) return back.PlayerStats[team][n];
+    ADD_FAILURE() << jersey;
+    return back.PlayerStats[team][0];
+  };
+  struct Played {
+    int team, jersey, seconds;
+  } played[] = {{0, 4, 20}, {0, 14, 100}, {0, 5, 120}, {1, 15, 75}, {1, 20, 45}};
+  for (const Played& p : played) EXPECT_EQ(player(p.team, p.jersey).SecondsPlayed, p.seconds) << p.jersey;
+}
+
 TEST_F(LiveInputTest, ScreenshotsOfThePrompts) {
   frmLIVE& w = openMidgame();
   state.LiveGame.LastShooterSlot = 2;
