@@ -1,11 +1,10 @@
 // The program: sets the shared state, opens the main window and runs until it closes.
 #include "Fonts.h"
 #include "FoundationGameReader.h"
-#include "LiveCommands.h"
 #include "MDI.h"
 #include "Module1.h"
 #include "ScoreCardCommands.h"
-#include "TeamsCommands.h"
+#include "Wiring.h"
 
 #include <QApplication>
 
@@ -20,12 +19,10 @@ int main(int argc, char** argv) {
   // The whole text after the program's name: a game file to open, quotes and all.
   const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
   MDI mdi(state, commandLine);
-  WireTeamsCommands(mdi);
-  WireLiveCommands(mdi, mdi.courts());
   FoundationGameReader gameReader(state);
-  ScoreCardCommands* scoreCard = WireScoreCardCommands(mdi, gameReader);
+  const ProgramModules modules = WireModules(mdi, gameReader);
   if (!mdi.MDIForm_Load()) return 0;  // another copy is running
   mdi.show();
-  scoreCard->OpenCommandLineGame();
+  modules.scoreCard->OpenCommandLineGame();
   return app.exec();
 }

@@ -6,6 +6,8 @@
 #include "MDI.h"
 #include "StringTable.h"
 #include "TextUtil.h"
+#include "VirtualKeys.h"
+#include "WindowUtil.h"
 #include "frmGAMEOVER.h"
 #include "frmLIVE.h"
 #include "frmOVERTIME.h"
@@ -47,6 +49,14 @@ QString LiveCommands::openDialog() {
                                       description.section(u'(', 0, 0).trimmed() + QStringLiteral(" (*.GAM *.gam)"));
 }
 
+bool LiveCommands::KeypadKey(const QKeyEvent& key) {
+  if (!live_ || live_->closed()) return false;
+  qint16 code = static_cast<qint16>(VirtualKeyCode(key));
+  if (code == 0) return false;
+  live_->Form_KeyDown(code, 0);
+  return code == 0;
+}
+
 void LiveCommands::activate(QWidget* w) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) mdi_.mdiArea()->setActiveSubWindow(sub);
   w->activateWindow();
@@ -78,6 +88,7 @@ frmLIVE* LiveCommands::prepareWindow() {
     };
     QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(live_);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    ForwardFrameKeys(live_);
     sub->showMaximized();
   }
   activate(live_);

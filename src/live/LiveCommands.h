@@ -10,6 +10,7 @@
 #include <functional>
 
 class CourtPictures;
+class QKeyEvent;
 class MDI;
 
 
@@ -33,6 +34,9 @@ class LiveCommands : public QObject {
 
   // The loaded live window, nullptr when it is not loaded.
   frmLIVE* window() const { return live_; }
+  // A key pressed on another window of the program (the score card): the live window's key
+  // handler gets it while that window is loaded. True when the keypad took it.
+  bool KeypadKey(const QKeyEvent& key);
 
   // Asks for a game file; an empty result is a cancel. The open dialog unless replaced (tests).
   std::function<QString()> ChooseGameFile;

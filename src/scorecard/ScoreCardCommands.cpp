@@ -1,6 +1,7 @@
 #include "ScoreCardCommands.h"
 
 #include "MDI.h"
+#include "WindowUtil.h"
 #include "frmPRINT.h"
 #include "report/GameReport.h"
 
@@ -71,8 +72,10 @@ frmVIEW* ScoreCardCommands::showWindow() {
   view_->RapportDePartie = [&m, v = view_.data()] {
     scorecard::GameReport(v->card(), m, *frmPRINT::Load(m, v)).RapportDePartie();
   };
+  view_->KeypadForward = [this](QKeyEvent* e) { return KeypadForward && KeypadForward(e); };
   QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(view_);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  ForwardFrameKeys(view_);
   sub->showMaximized();
   return view_;
 }

@@ -37,6 +37,9 @@ class ScoreCardCommands : public QObject {
   std::function<QString()> ChooseGameFile;
   // Where messages go; message boxes when nullptr.
   MessageSink* sink = nullptr;
+  // Offered every key pressed on the score card; true when it took the key. The program hands
+  // the keys to the live window's keypad.
+  std::function<bool(QKeyEvent*)> KeypadForward;
 
  private:
   // Asks for a game file and tests its version; an empty text when refused or cancelled.

@@ -63,6 +63,8 @@ frmVIEW::frmVIEW(Module1& state, GameReader& reader, MessageSink* sink, QWidget*
   setObjectName(QStringLiteral("frmVIEW"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildControls();
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  installEventFilter(this);
   connect(&TimerCoach, &QTimer::timeout, this, &frmVIEW::TimerCoach_Timer);
   Form_Load();
   showAll();
@@ -344,9 +346,10 @@ void frmVIEW::lvwSTAT_ColumnClick(int t, int logical) {
   showList(t);
 }
 
-void frmVIEW::keyPressEvent(QKeyEvent* e) {
-  if (KeypadForward && KeypadForward(e)) return;
-  QWidget::keyPressEvent(e);
+bool frmVIEW::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && KeypadForward && KeypadForward(static_cast<QKeyEvent*>(event)))
+    return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void frmVIEW::showAll() {

@@ -49,7 +49,8 @@ class frmVIEW : public QWidget {
   void Form_Load();
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
+  // Key preview: the window sees every key before the control that has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildControls();

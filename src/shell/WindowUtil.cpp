@@ -5,10 +5,47 @@
 #include "MessageSink.h"
 #include "WinColour.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+
+namespace {
+
+// Lives with the form; watches the form's frame for key presses.
+class FrameKeyForwarder : public QObject {
+ public:
+  explicit FrameKeyForwarder(QWidget* form) : QObject(form), form_(form) { setObjectName(kName); }
+  static constexpr const char* kName = "frameKeyForwarder";
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (forwarding_ || event->type() != QEvent::KeyPress || watched != form_->parentWidget()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                   key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+    // A key the form leaves goes on up from the form, through the frame, as it would have.
+    forwarding_ = true;
+    QCoreApplication::sendEvent(form_, &copy);
+    forwarding_ = false;
+    return true;
+  }
+
+ private:
+  QWidget* form_;
+  bool forwarding_ = false;
+};
+
+}  // namespace
+
+void ForwardFrameKeys(QWidget* form) {
+  auto* frame = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+  if (!frame || form->findChild<QObject*>(QLatin1String(FrameKeyForwarder::kName), Qt::FindDirectChildrenOnly))
+    return;
+  frame->installEventFilter(new FrameKeyForwarder(form));
+}
 
 void SetStatButtonsColor(QWidget* liveWindow, qint32 colour) {
   if (!liveWindow) return;

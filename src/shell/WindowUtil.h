@@ -13,6 +13,13 @@ void SetStatButtonsColor(QWidget* liveWindow, qint32 colour);
 // The same on the loaded "frmLIVE"; nothing when the live window is not loaded.
 void SetStatButtonsColor(qint32 colour);
 
+// A form shown inside the main window sits in a frame that can hold the keyboard focus itself
+// (it takes it when the user clicks the frame, or when none of the form's controls will).
+// After this call, keys pressed while the frame has the focus go to the form, as if one of its
+// controls had them, so the form's key handler sees every key while it is the active window.
+// Call it once the form is in its frame.
+void ForwardFrameKeys(QWidget* form);
+
 // True when Qt offers somewhere to print: a printer, or its PDF writer, which counts as one.
 bool PrintDestinationAvailable();
 

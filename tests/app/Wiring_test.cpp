@@ -1,0 +1,87 @@
+// The modules as the program wires them: keys of the external keypad reach the live window
+// from wherever the user left the focus.
+
+#include "../live/LiveFixture.h"
+
+#include "FoundationGameReader.h"
+#include "LiveCommands.h"
+#include "MDI.h"
+#include "ScoreCardCommands.h"
+#include "Wiring.h"
+#include "ListView.h"
+#include "frmLIVE.h"
+#include "frmVIEW.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+class WiringTest : public LiveFixture {
+ protected:
+  void SetUp() override {
+    LiveFixture::SetUp();
+    reader = std::make_unique<FoundationGameReader>(state);
+    mdi = std::make_unique<MDI>(state, QString());
+    mdi->setMessageSink(&messages);
+    modules = WireModules(*mdi, *reader);
+    modules.live->sink = &messages;
+    modules.live->ChooseGameFile = [this] { return chosen; };
+    modules.scoreCard->sink = &messages;
+    ASSERT_TRUE(mdi->MDIForm_Load());  // the first run turns the keypad on with its default keys
+    mdi->show();
+  }
+  void TearDown() override {
+    mdi.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  static void key(QWidget* target, int qtKey, Qt::KeyboardModifiers mods = Qt::KeypadModifier) {
+    QKeyEvent ev(QEvent::KeyPress, qtKey, mods);
+    QApplication::sendEvent(target, &ev);
+  }
+
+  CollectingSink messages;
+  std::unique_ptr<FoundationGameReader> reader;
+  std::unique_ptr<MDI> mdi;
+  ProgramModules modules;
+  QString chosen;
+};
+
+TEST_F(WiringTest, KeypadKeysReachTheLiveWindowFromItsFrameAndFromTheScoreCard) {
+  const QString game = chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmLIVE* live = modules.live->window();
+  ASSERT_NE(live, nullptr);
+  auto* liveFrame = qobject_cast<QMdiSubWindow*>(live->parentWidget());
+  ASSERT_NE(liveFrame, nullptr);
+  ASSERT_TRUE(state.KeypadOn);
+
+  // The frame itself holds the focus (a click on its title bar): PF starts an entry.
+  key(liveFrame, Qt::Key_9);
+  EXPECT_EQ(live->lblACTION()->text(), QStringLiteral("PF-"));
+
+  // The score card comes in front; the keys go on to the live window, even from its lists,
+  // which would otherwise take digits for a search.
+  mdi->Toolbar_ButtonClick(QStringLiteral("VIEW"));
+  frmVIEW* view = modules.scoreCard->window();
+  ASSERT_NE(view, nullptr);
+  key(view->lvwSTAT(0), Qt::Key_1);
+  key(view->lvwSTAT(0), Qt::Key_5);
+  EXPECT_EQ(live->lblACTION()->text(), QStringLiteral("PF-15"));
+  key(view->parentWidget(), Qt::Key_Backspace, Qt::NoModifier);  // OK0: the main team, the home side
+  EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("23")), QStringLiteral("06:12,SPF,1-15"));
+  EXPECT_TRUE(live->lblACTION()->text().isEmpty());
+
+  // With the keypad off the keys stay where they were pressed.
+  state.KeypadOn = false;
+  key(view->lvwSTAT(0), Qt::Key_9);
+  EXPECT_TRUE(live->lblACTION()->text().isEmpty());
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+}  // namespace
