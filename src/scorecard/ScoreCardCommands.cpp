@@ -1,6 +1,8 @@
 #include "ScoreCardCommands.h"
 
 #include "MDI.h"
+#include "CourtPictures.h"
+#include "ShotChart.h"
 #include "WindowUtil.h"
 #include "frmPRINT.h"
 #include "report/GameReport.h"
@@ -66,18 +68,27 @@ QString ScoreCardCommands::chooseAndTest() {
 }
 
 frmVIEW* ScoreCardCommands::showWindow() {
-  if (view_) return view_;
+  if (!view_) createWindow();
+  // The charts are drawn on the main window's courts in the zone colours of the moment; the
+  // printed charts on the plain court.
+  const CourtPictures& courts = mdi_.courts();
+  view_->setCourtPictures({courts.CourtORIG(0), courts.CourtORIG(1)}, {scorecard::PlainCourt(0), scorecard::PlainCourt(1)});
+  return view_;
+}
+
+void ScoreCardCommands::createWindow() {
   Module1& m = mdi_.state();
   view_ = new frmVIEW(m, reader_, sink);
   view_->RapportDePartie = [&m, v = view_.data()] {
     scorecard::GameReport(v->card(), m, *frmPRINT::Load(m, v)).RapportDePartie();
   };
   view_->KeypadForward = [this](QKeyEvent* e) { return KeypadForward && KeypadForward(e); };
+  // Closed from its frame, the score card ends as "VwCLOSE" ends it.
+  view_->Closed = [this] { forgetWindow(); };
   QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(view_);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   ForwardFrameKeys(view_);
   sub->showMaximized();
-  return view_;
 }
 
 void ScoreCardCommands::VIEW() {
@@ -157,13 +168,19 @@ void ScoreCardCommands::vwPRINT() {
 
 void ScoreCardCommands::VwCLOSE() {
   if (!view_) return;
-  mdi_.state().ViewGame.FileName.clear();
-  view_->TimerCoach.stop();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(view_->parentWidget()))
+  QPointer<frmVIEW> view = view_;
+  forgetWindow();
+  view->Closed = nullptr;
+  view->TimerCoach.stop();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
     sub->close();
   else
-    view_->close();
+    view->close();
+}
+
+void ScoreCardCommands::forgetWindow() {
   view_ = nullptr;
+  mdi_.state().ViewGame.FileName.clear();
   mdi_.ShowButtons(MDI::ScoreCardSet(), false);
 }
 

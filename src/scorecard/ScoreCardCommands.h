@@ -44,7 +44,12 @@ class ScoreCardCommands : public QObject {
  private:
   // Asks for a game file and tests its version; an empty text when refused or cancelled.
   QString chooseAndTest();
+  // The score card, created and shown maximised when it is not loaded, with the courts of its
+  // charts taken again from the main window.
   frmVIEW* showWindow();
+  void createWindow();
+  // The score card is closed: no game to show, its toolbar set hidden.
+  void forgetWindow();
   void message(const QString& title, const QString& text);
   QString openDialog();
 

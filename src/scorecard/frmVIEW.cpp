@@ -346,6 +346,12 @@ void frmVIEW::lvwSTAT_ColumnClick(int t, int logical) {
   showList(t);
 }
 
+void frmVIEW::closeEvent(QCloseEvent* event) {
+  TimerCoach.stop();
+  QWidget::closeEvent(event);
+  if (Closed) Closed();
+}
+
 bool frmVIEW::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && KeypadForward && KeypadForward(static_cast<QKeyEvent*>(event)))
     return true;

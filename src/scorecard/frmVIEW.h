@@ -38,6 +38,9 @@ class frmVIEW : public QWidget {
   // Keys pressed in the window that the external keypad sends to the live window; returns true
   // when the key was taken. Set by the program while a live window can receive them.
   std::function<bool(QKeyEvent*)> KeypadForward;
+  // Told when the user closes the window (its frame's close button); the reload timer has
+  // stopped by then.
+  std::function<void()> Closed;
 
   QTimer TimerCoach;
 
@@ -49,6 +52,7 @@ class frmVIEW : public QWidget {
   void Form_Load();
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   // Key preview: the window sees every key before the control that has the focus.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,3 +1,4 @@
+#include "CourtPictures.h"
 #include "Fixture.h"
 #include "MDI.h"
 #include "ScoreCardCommands.h"
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -104,6 +106,20 @@ TEST(ScoreCardCommands, ViewAsksForAGameAndTestsItsVersion) {
   EXPECT_EQ(w.commands->window(), nullptr);
   EXPECT_TRUE(w.state.ViewGame.FileName.isEmpty());
   EXPECT_FALSE(w.setShown());
+
+  // Closed by its frame's close button, the score card ends the same way.
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  ASSERT_NE(w.commands->window(), nullptr);
+  ASSERT_TRUE(w.setShown());
+  QTimer& timer = w.commands->window()->TimerCoach;
+  timer.start(1000);
+  qobject_cast<QMdiSubWindow*>(w.commands->window()->parentWidget())->close();
+  EXPECT_FALSE(timer.isActive());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w.commands->window(), nullptr);
+  EXPECT_TRUE(w.state.ViewGame.FileName.isEmpty());
+  EXPECT_FALSE(w.setShown());
+  EXPECT_TRUE(w.mdi->mdiArea()->subWindowList().isEmpty());
 }
 
 TEST(ScoreCardCommands, ViewOpensTheLiveGameWithoutADialog) {
@@ -114,6 +130,21 @@ TEST(ScoreCardCommands, ViewOpensTheLiveGameWithoutADialog) {
   ASSERT_NE(w.commands->window(), nullptr);
   EXPECT_EQ(w.state.ViewGame.FileName, w.state.LiveGame.FileName);
   EXPECT_TRUE(w.setShown());
+}
+
+TEST(ScoreCardCommands, ChartsShowTheZoneColouredCourtsAndPrintThePlainOne) {
+  Main w;
+  w.state.LiveGame.FileName = w.game("LIVE.GAM", "");
+  w.mdi->Toolbar_ButtonClick("VIEW");
+  ASSERT_NE(w.commands->window(), nullptr);
+  const scorecard::ScoreCard& card = w.commands->window()->card();
+  const QPoint inTheKey[] = {{30, 100}, {126 - 1 - 30, 100}};  // the visitors' court, the home court mirrored
+  for (int t = 0; t < 2; ++t) {
+    const QRgb painted = w.mdi->courts().CourtORIG(t).pixel(inTheKey[t]);
+    EXPECT_NE(painted & 0xFFFFFF, 0xFFFFFFu) << t;
+    EXPECT_EQ(card.courtstat(t).pixel(inTheKey[t]), painted) << t;
+    EXPECT_EQ(card.Courtprint(t).pixel(inTheKey[t]) & 0xFFFFFF, 0xFFFFFFu) << t;
+  }
 }
 
 TEST(ScoreCardCommands, ViewSwitchesAndReloadIntervals) {
