@@ -4,6 +4,7 @@
 #include "FormRegistry.h"
 #include "GameFormat.h"
 #include "MDI.h"
+#include "MessageBoxSink.h"
 #include "StringTable.h"
 #include "TextUtil.h"
 #include "VirtualKeys.h"
@@ -13,14 +14,13 @@
 #include "frmOVERTIME.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
 LiveCommands::LiveCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi), mdi_(mdi), courts_(courts) {
-  ChooseGameFile = [this] { return openDialog(); };
+  ChooseGameFile = [this] { return mdi_.AskGameFileToOpen(); };
 }
 
 LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
@@ -33,20 +33,10 @@ LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
 }
 
 void LiveCommands::message(const QString& title, const QString& text) {
-  if (sink) {
+  if (sink)
     sink->showMessage(title, text);
-    return;
-  }
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &mdi_);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
-
-QString LiveCommands::openDialog() {
-  const int lang = mdi_.state().LanguageOffset;
-  const QString description = Tr(1058, lang).section(u'|', 0, 0);
-  return QFileDialog::getOpenFileName(&mdi_, Tr(1030, lang), mdi_.state().LastPathGame,
-                                      description.section(u'(', 0, 0).trimmed() + QStringLiteral(" (*.GAM *.gam)"));
+  else
+    MessageBoxSink(&mdi_).showMessage(title, text);
 }
 
 bool LiveCommands::KeypadKey(const QKeyEvent& key) {

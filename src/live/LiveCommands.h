@@ -52,7 +52,6 @@ class LiveCommands : public QObject {
   // Hides the input commands of a game and leaves "LIVE" alone of its group.
   void hideGameButtons();
   void message(const QString& title, const QString& text);
-  QString openDialog();
 
   MDI& mdi_;
   const CourtPictures& courts_;

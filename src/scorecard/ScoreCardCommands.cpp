@@ -1,7 +1,8 @@
 #include "ScoreCardCommands.h"
 
-#include "MDI.h"
 #include "CourtPictures.h"
+#include "MDI.h"
+#include "MessageBoxSink.h"
 #include "ShotChart.h"
 #include "WindowUtil.h"
 #include "frmPRINT.h"
@@ -10,14 +11,13 @@
 #include "foundation/GameFormat.h"
 #include "foundation/StringTable.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
 ScoreCardCommands::ScoreCardCommands(MDI& mdi, GameReader& reader) : QObject(&mdi), mdi_(mdi), reader_(reader) {
-  ChooseGameFile = [this] { return openDialog(); };
+  ChooseGameFile = [this] { return mdi_.AskGameFileToOpen(); };
 }
 
 ScoreCardCommands* WireScoreCardCommands(MDI& mdi, GameReader& reader) {
@@ -37,21 +37,10 @@ ScoreCardCommands* WireScoreCardCommands(MDI& mdi, GameReader& reader) {
 }
 
 void ScoreCardCommands::message(const QString& title, const QString& text) {
-  if (sink) {
+  if (sink)
     sink->showMessage(title, text);
-    return;
-  }
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &mdi_);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
-
-QString ScoreCardCommands::openDialog() {
-  const int lang = mdi_.state().LanguageOffset;
-  // "description|pattern" of the string table; the folder scan's rule accepts either case.
-  const QString description = Tr(1058, lang).section(u'|', 0, 0);
-  return QFileDialog::getOpenFileName(&mdi_, Tr(1030, lang), mdi_.state().LastPathGame,
-                                      description.section(u'(', 0, 0).trimmed() + QStringLiteral(" (*.GAM *.gam)"));
+  else
+    MessageBoxSink(&mdi_).showMessage(title, text);
 }
 
 QString ScoreCardCommands::chooseAndTest() {

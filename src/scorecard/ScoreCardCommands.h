@@ -51,7 +51,6 @@ class ScoreCardCommands : public QObject {
   // The score card is closed: no game to show, its toolbar set hidden.
   void forgetWindow();
   void message(const QString& title, const QString& text);
-  QString openDialog();
 
   MDI& mdi_;
   GameReader& reader_;

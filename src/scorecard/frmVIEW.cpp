@@ -1,5 +1,6 @@
 #include "frmVIEW.h"
 
+#include "MessageBoxSink.h"
 #include "StatColumns.h"
 
 #include "foundation/StringTable.h"
@@ -43,22 +44,10 @@ constexpr qint32 kBlack = 0, kWhite = 0xFFFFFF, kYellow = 0xFFFF, kPink = 0x8080
 
 }  // namespace
 
-class frmVIEW::BoxSink : public MessageSink {
- public:
-  explicit BoxSink(QWidget* owner) : owner_(owner) {}
-  void showMessage(const QString& title, const QString& text) override {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-  }
-
- private:
-  QWidget* owner_;
-};
 
 frmVIEW::frmVIEW(Module1& state, GameReader& reader, MessageSink* sink, QWidget* parent)
     : QWidget(parent),
-      boxSink_(sink ? nullptr : new BoxSink(this)),
+      boxSink_(sink ? nullptr : new MessageBoxSink(this, QMessageBox::Critical)),
       card_(state, reader, sink ? *sink : *boxSink_) {
   setObjectName(QStringLiteral("frmVIEW"));
   setAttribute(Qt::WA_DeleteOnClose);

@@ -70,7 +70,6 @@ class frmVIEW : public QWidget {
   void showTotals();
   void showCharts();
 
-  class BoxSink;
   std::unique_ptr<MessageSink> boxSink_;
   scorecard::ScoreCard card_;
   QComboBox* cmbTEAM_ = nullptr;

@@ -4,6 +4,7 @@
 #include "Colour.h"
 #include "FirstRun.h"
 #include "FormRegistry.h"
+#include "MessageBoxSink.h"
 #include "Settings.h"
 #include "ShellOpen.h"
 #include "StringTable.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -138,20 +140,6 @@ class BackgroundArea : public QMdiArea {
   QImage picture_;
 };
 
-// Message boxes for the settings writes: exclamation icon, OK button.
-class BoxSink : public MessageSink {
- public:
-  explicit BoxSink(QWidget* owner) : owner_(owner) {}
-  void showMessage(const QString& title, const QString& text) override {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-  }
-
- private:
-  QWidget* owner_;
-};
-
 }  // namespace
 
 MDI::MDI(Module1& state, const QString& commandLine, QWidget* parent)
@@ -162,7 +150,7 @@ MDI::MDI(Module1& state, const QString& commandLine, QWidget* parent)
   mdiArea_ = new BackgroundArea(this);
   mdiArea_->setObjectName(QStringLiteral("MDIClient"));
   setCentralWidget(mdiArea_);
-  boxSink_ = std::make_unique<BoxSink>(this);
+  boxSink_ = std::make_unique<MessageBoxSink>(this);  // settings writes: exclamation icon
   buildToolbar();
   wireCommands();
   static_cast<BackgroundArea*>(mdiArea_)->setPicture(DesignedBackground());
@@ -351,6 +339,14 @@ void MDI::tbKEYPAD_Click() { frmConfiguration::ShowModal(state_, this, sink_); }
 void MDI::tbTERRAIN_Click() {
   frmCOULEURS::ShowModal(state_, &courts_, this, sink_);
   SetStatButtonsColor(state_.ButtonColour);  // only when the live window is loaded
+}
+
+QString MDI::AskGameFileToOpen() {
+  const int lang = state_.LanguageOffset;
+  // "description|pattern" of the string table; the folder scan's rule accepts either case.
+  const QString description = Tr(1058, lang).section(u'|', 0, 0);
+  return QFileDialog::getOpenFileName(this, Tr(1030, lang), state_.LastPathGame,
+                                      description.section(u'(', 0, 0).trimmed() + QStringLiteral(" (*.GAM *.gam)"));
 }
 
 void MDI::showBackground() {

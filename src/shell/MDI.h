@@ -57,6 +57,8 @@ class MDI : public Form<QMainWindow> {
   QAction* MenuItem(const QString& key) const;
   // Shows or hides buttons by key.
   void ShowButtons(const QStringList& keys, bool shown);
+  // The open dialog for a game file, in the last folder of games; empty when cancelled.
+  QString AskGameFileToOpen();
   // The picture index of a button; setting it also changes the picture shown.
   int ButtonImage(const QString& key) const;
   void SetButtonImage(const QString& key, int index);

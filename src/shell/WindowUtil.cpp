@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "FormRegistry.h"
+#include "MessageBoxSink.h"
 #include "MessageSink.h"
 #include "WinColour.h"
 
@@ -74,12 +75,9 @@ bool CheckDefaultPrinter(QWidget* parent, const std::function<bool()>& destinati
   if (destinationAvailable()) return true;
   const QString title = QStringLiteral("Printer Error");
   const QString text = QStringLiteral("No default printer installed.");
-  if (sink) {
+  if (sink)
     sink->showMessage(title, text);
-  } else {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-  }
+  else
+    MessageBoxSink(parent).showMessage(title, text);
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include "ApplyLanguage.h"
 #include "Controls.h"
+#include "MessageBoxSink.h"
 #include "MessageSink.h"
 #include "Module1.h"
 #include "WindowUtil.h"
@@ -59,19 +60,6 @@ class frmPRINT::PagePicture : public QWidget {
 
 namespace {
 
-// Printer errors in a box with the critical icon.
-class CriticalBox : public MessageSink {
- public:
-  explicit CriticalBox(QWidget* owner) : owner_(owner) {}
-  void showMessage(const QString& title, const QString& text) override {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-  }
-
- private:
-  QWidget* owner_;
-};
 
 }  // namespace
 
@@ -88,7 +76,7 @@ frmPRINT* frmPRINT::Load(Module1& state, QWidget* owner) {
 frmPRINT::frmPRINT(Module1& state, QWidget* owner)
     : Form<QWidget>(QStringLiteral("frmPRINT"), owner),
       state_(state),
-      boxSink_(std::make_unique<CriticalBox>(this)),
+      boxSink_(std::make_unique<MessageBoxSink>(this, QMessageBox::Critical)),  // printer errors
       document_(state) {
   setWindowFlags(Qt::Window);
   SetTag(this, QStringLiteral("1310"));

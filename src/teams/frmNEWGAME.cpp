@@ -1,5 +1,6 @@
 #include "frmNEWGAME.h"
 
+#include "MessageBoxSink.h"
 #include "StringTable.h"
 #include "TeamStore.h"
 #include "UpDownBox.h"
@@ -48,9 +49,7 @@ frmNEWGAME::frmNEWGAME(Module1& state, QWidget* parent) : QDialog(parent), state
     return d.selectedFiles().first();
   };
   messageBox_ = [this](const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    MessageBoxSink(this, QMessageBox::NoIcon).showMessage(title, text);
   };
   Form_Load();
 }
