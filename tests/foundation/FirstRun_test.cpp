@@ -1,4 +1,5 @@
 #include "FirstRun.h"
+#include "FileBytes.h"
 #include "StringTable.h"
 #include "cinifile.h"
 #include "platform/ProfileStore.h"
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 
 class FirstRunTest : public ::testing::Test {
  protected:

@@ -1,9 +1,10 @@
 #include "GameLoader.h"
 
+#include "FileBytes.h"
 #include "FixtureGame.h"
 #include "GameJournal.h"
-#include "StringTable.h"
 #include "Settings.h"
+#include "StringTable.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>
@@ -14,11 +15,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray crlf(const QStringList& lines) {
   QByteArray out;

@@ -1,4 +1,5 @@
 #include "cinifile.h"
+#include "FileBytes.h"
 #include "platform/ProfileStore.h"
 
 #include <QDir>
@@ -13,17 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 
 class IniFileTest : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 // nothing that was on disk. The small cases live in tests/data/bad/; the huge ones (a 10 MB
 // value, 100,000 keys) are made here so the repository stays small.
 #include "EventList.h"
+#include "FileBytes.h"
 #include "FileOrderRosters.h"
 #include "GameJournal.h"
 #include "GameLoader.h"
@@ -17,17 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 
 struct Loaded {
   Module1 m;

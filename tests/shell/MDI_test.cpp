@@ -1,12 +1,13 @@
 #include "Colour.h"
 #include "Controls.h"
+#include "FileBytes.h"
 #include "Fonts.h"
 #include "Form.h"
 #include "FormRegistry.h"
 #include "MDI.h"
 #include "Settings.h"
-#include "StringTable.h"
 #include "ShellOpen.h"
+#include "StringTable.h"
 #include "ToolbarImages.h"
 #include "frmPRINT.h"
 #include "platform/ProfileStore.h"
@@ -28,17 +29,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 
 // One start of the program in a temporary program folder: its shared state, its main window
 // and the messages the window would have shown.
