@@ -4,7 +4,7 @@
 #include "FirstRun.h"
 #include "KeypadSettings.h"
 #include "ListView.h"
-#include "LiveFixture.h"
+#include "LiveWindowFixture.h"
 #include "SideSwitch.h"
 #include "WinColour.h"
 #include "frmLIVE.h"
@@ -23,26 +23,9 @@
 
 namespace {
 
-class LiveInputTest : public LiveFixture {
+class LiveInputTest : public LiveWindowFixture {
  protected:
-  frmLIVE& open(const QString& path) {
-    state.LiveGame = state.BlankGame;
-    state.LiveGame.FileName = path;
-    if (!window) {
-      window = std::make_unique<frmLIVE>(state);
-      window->setAttribute(Qt::WA_DeleteOnClose, false);
-      window->SetCourtPictures(&courts);
-      window->SetMessageSink(&messages);
-      window->assistPrompt = [this] { ++assists; };
-      window->reboundPrompt = [this] { ++rebounds; };
-      window->resize(1024, 740);
-      window->show();
-    }
-    window->PrepareForGame();
-    window->GAMEIDLoad();
-    return *window;
-  }
-  frmLIVE& openMidgame() { return open(game = fixture(QStringLiteral("midgame.GAM"))); }
+  LiveInputTest() { windowSize = QSize(1024, 740); }
 
   // A game whose teams are entered player by player or as a whole.
   QString wholeGame(bool visitorWhole, bool homeWhole) {
@@ -60,11 +43,6 @@ class LiveInputTest : public LiveFixture {
     return writeGame(QStringLiteral("whole%1%2.GAM").arg(visitorWhole).arg(homeWhole), lines);
   }
 
-  void screenshot(QWidget* w, const QString& name) {
-    const QByteArray folder = qgetenv("BS_SCREENSHOTS");
-    if (!folder.isEmpty()) w->grab().save(QString::fromLocal8Bit(folder) + u'/' + name);
-  }
-  static QColor back(const QWidget* w) { return w->palette().color(QPalette::Window); }
   // Lefts of a column's buttons and court, in pixels (the layout gives twips, 15 to the pixel).
   int buttonsLeft(int slot) { return window->shotButton(shFT, slot)->x(); }
   int courtLeft(int slot) { return window->CourtJ(slot)->x(); }
@@ -75,11 +53,6 @@ class LiveInputTest : public LiveFixture {
       if (auto* l = window->findChildren<QLabel*>(QStringLiteral("lblSWITCH")).value(i)) s += l->text();
     return s;
   }
-
-  CollectingSink messages;
-  std::unique_ptr<frmLIVE> window;
-  QString game;
-  int assists = 0, rebounds = 0;
 };
 
 TEST(SideStrip, LettersAreCentredAndCutAtSeven) {
@@ -402,11 +375,7 @@ TEST_F(LiveInputTest, WholeGameFromTheKeypadWritesExactlyTheseLines) {
   tick(10);
   type(QStringLiteral("94B"));      // PF 4
   type(QStringLiteral("99+"));      // PF 9 typed, then cleared: nothing
-  CourtPicture* court = w.CourtJ(1);  // the court of row 1, jersey 5: a made two
-  const QPointF at = QPointF(court->origin()) + QPointF(kKeyPoint.x, kKeyPoint.y);
-  QMouseEvent down(QEvent::MouseButtonPress, at, court->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(court, &down);
+  pressCourt(1, kKeyPoint.x, kKeyPoint.y);  // row 1, jersey 5: a made two
   type(QStringLiteral(".7B"));      // A 7, typed while the assist prompt would wait
   tick(10);
   type(QStringLiteral("210-"));     // DR 10 for the home side

@@ -1,7 +1,7 @@
 #include "ApplyLanguage.h"
 #include "CourtPicture.h"
 #include "ListView.h"
-#include "LiveFixture.h"
+#include "LiveWindowFixture.h"
 #include "StringTable.h"
 #include "WinColour.h"
 #include "frmLIVE.h"
@@ -17,59 +17,17 @@
 
 namespace {
 
-class LiveWindowTest : public LiveFixture {
+class LiveWindowTest : public LiveWindowFixture {
  protected:
-  // Opens a game the way the main window does: a fresh LiveGame, the window prepared, the game
-  // loaded.
-  frmLIVE& open(const QString& path) {
-    state.LiveGame = state.BlankGame;
-    state.LiveGame.FileName = path;
-    if (!window) {
-      window = std::make_unique<frmLIVE>(state);
-      window->setAttribute(Qt::WA_DeleteOnClose, false);
-      window->SetCourtPictures(&courts);
-      window->SetMessageSink(&messages);
-      window->assistPrompt = [this] { ++assists; };
-      window->reboundPrompt = [this] { ++rebounds; };
-      window->show();
-    }
-    window->PrepareForGame();
-    window->GAMEIDLoad();
-    return *window;
-  }
-  frmLIVE& openMidgame() { return open(game = fixture(QStringLiteral("midgame.GAM"))); }
-
   QString label(int slot, RowLabel l) { return window->rowLabel(slot, l)->text(); }
   QString journal(int key, int period = 2) {
     return stored(game, QStringLiteral("PERIODE") + QString::number(period), QString::number(key));
-  }
-  static QColor back(const QWidget* w) { return w->palette().color(QPalette::Window); }
-
-  // A press of a mouse button on a widget at a point of its own.
-  static void press(QWidget* w, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &up);
-  }
-  // A press on a court picture at a point of the picture.
-  void pressCourt(int slot, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    CourtPicture* court = window->CourtJ(slot);
-    press(court, QPointF(court->origin()) + QPointF(x, y), button);
   }
   void pressShot(ShotButton b, int slot, Qt::MouseButton button = Qt::LeftButton) {
     press(reinterpret_cast<QWidget*>(window->shotButton(b, slot)), QPointF(5, 5), button);
   }
 
-  void screenshot(const QString& name) {
-    const QByteArray folder = qgetenv("BS_SCREENSHOTS");
-    if (!folder.isEmpty()) window->grab().save(QString::fromLocal8Bit(folder) + u'/' + name);
-  }
-
-  CollectingSink messages;
-  std::unique_ptr<frmLIVE> window;
-  QString game;
-  int assists = 0, rebounds = 0;
+  void screenshot(const QString& name) { LiveWindowFixture::screenshot(window.get(), name); }
 };
 
 TEST_F(LiveWindowTest, LoadFillsRowsScoreboardAndRosters) {
