@@ -32,6 +32,21 @@ constexpr double kTwipsPerPixel = 15;
 constexpr double kBand = 400;
 
 int Px(double twips) { return qRound(twips / kTwipsPerPixel); }
+
+// A page drawn on white at a zoom, in screen pixels.
+QPixmap PagePixmap(const ReportPage& page, double zoom) {
+  const int w = Px(page.Width() * zoom);
+  const int h = Px(page.Height() * zoom);
+  if (w <= 0 || h <= 0) return QPixmap();
+  QPixmap picture(w, h);
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    page.DrawPicture(painter, QRectF(0, 0, w, h));
+  }
+  return picture;
+}
 double Tw(int pixels) { return pixels * kTwipsPerPixel; }
 
 }  // namespace
@@ -174,18 +189,8 @@ void frmPRINT::ShowPage() {
   double zoom = Slider1->value() / 100.0;
   if (zoom == 0) zoom = 1;
   const ReportPage& page = document_.Picture1(document_.CurrentPage());
-  const int w = Px(page.Width() * zoom);
-  const int h = Px(page.Height() * zoom);
-  PicINNER->setGeometry(0, 0, w, h);
-  QPixmap picture;
-  if (w > 0 && h > 0) {
-    picture = QPixmap(w, h);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    page.DrawPicture(painter, QRectF(0, 0, w, h));
-  }
-  PicINNER->SetPicture(picture);
+  PicINNER->setGeometry(0, 0, Px(page.Width() * zoom), Px(page.Height() * zoom));
+  PicINNER->SetPicture(PagePixmap(page, zoom));
   Form_Resize();
 }
 
@@ -273,18 +278,7 @@ void frmPRINT::ChangeTitle(const QString& answer) {
   if (!document_.ChangeTitle(answer)) return;
   // The current page again, at its natural size inside the displayed page, until the next page
   // or zoom change draws it at the slider's zoom.
-  const ReportPage& page = document_.Picture1(document_.CurrentPage());
-  const int w = Px(page.Width());
-  const int h = Px(page.Height());
-  QPixmap picture;
-  if (w > 0 && h > 0) {
-    picture = QPixmap(w, h);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    page.DrawPicture(painter, QRectF(0, 0, w, h));
-  }
-  PicINNER->SetPicture(picture);
+  PicINNER->SetPicture(PagePixmap(document_.Picture1(document_.CurrentPage()), 1));
 }
 
 void frmPRINT::Command3_Click() {
