@@ -53,7 +53,9 @@ TEST(BadInput, CorpusLoadsOrIsRefusedAndStaysOnDisk) {
     EXPECT_GE(l->m.ViewGame.Score[0][0], 0) << name.toStdString();
     // The loader writes back only its repairs of clock-stop line-ups; every other byte stays.
     const QByteArray after = readBytes(path);
-    if (!before.contains("ARRET")) EXPECT_EQ(after, before) << name.toStdString();
+    if (!before.contains("ARRET")) {
+      EXPECT_EQ(after, before) << name.toStdString();
+    }
     EXPECT_GE(after.size(), before.size() - 2) << name.toStdString();
   }
 }
