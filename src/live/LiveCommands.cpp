@@ -26,9 +26,19 @@ LiveCommands::LiveCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi
 LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
   auto* c = new LiveCommands(mdi, courts);
   mdi.SetInputOpener([c](const QString& path, bool newGame) { c->OpenForInput(path, newGame); });
+  mdi.SetCommand(QStringLiteral("LIVE"), [c] { c->LIVE(); });
   mdi.SetCommand(QStringLiteral("LIVEOpen"), [c] { c->LIVEOpen(); });
   mdi.SetCommand(QStringLiteral("CLOSELIVEMANUAL"), [c] { c->CLOSELIVEMANUAL(); });
   mdi.SetCommand(QStringLiteral("GAMEOVER"), [c] { c->GAMEOVER(); });
+  // The keypad button shows or hides the live window's main-team marks.
+  if (QAction* keypad = mdi.Button(QStringLiteral("LIVEKpad"))) {
+    QObject::connect(keypad, &QAction::toggled, c, [c](bool on) {
+      if (frmLIVE* w = c->window(); w && !w->closed()) w->session().SetMainTeamMarks(on);
+    });
+  }
+  mdi.SetCommand(QStringLiteral("SWITCH"), [c] {
+    if (frmLIVE* w = c->window(); w && !w->closed()) w->cmdSWITCH_Click();
+  });
   return c;
 }
 
@@ -37,6 +47,18 @@ void LiveCommands::message(const QString& title, const QString& text) {
     sink->showMessage(title, text);
   else
     MessageBoxSink(&mdi_).showMessage(title, text);
+}
+
+void LiveCommands::LIVE() {
+  QWidget* live = FindForm(QStringLiteral("frmLIVE"));
+  QWidget* manual = FindForm(QStringLiteral("frmMANUAL"));
+  if (live || manual) {
+    if (live) activate(live);
+    if (manual) activate(manual);
+    return;
+  }
+  for (const char* key : {"LIVENew", "LIVEOpen"})
+    if (QAction* a = mdi_.Button(QLatin1String(key))) a->setVisible(!a->isVisible());
 }
 
 bool LiveCommands::KeypadKey(const QKeyEvent& key) {

@@ -25,6 +25,8 @@ class LiveCommands : public QObject {
   // input type calls for. newGame: the game was just created ("LIVENew"), which prepares the
   // live window again even when it is open.
   void OpenForInput(const QString& path, bool newGame);
+  // Activates the open input window; with none, shows or hides "LIVENew" and "LIVEOpen".
+  void LIVE();
   // Asks for a game file, tests its version and opens it for input.
   void LIVEOpen();
   // Closes the game of the manual window without saving.

@@ -505,6 +505,14 @@ void LiveSession::loadRosters() {
   if (cut) sink_.showMessage(text(1139), text(1084));
 }
 
+void LiveSession::SetMainTeamMarks(bool shown) {
+  msVisible_ = shown;
+  const int main = game().MainTeam == 0 ? 0 : 1;
+  msText_[main] = m_.LanguageOffset == 0 ? QStringLiteral("M") : QStringLiteral("P");
+  msText_[1 - main] = QStringLiteral("S");
+  Q_EMIT headerChanged();
+}
+
 void LiveSession::GAMEIDLoad() {
   GameRecord& g = game();
   // 1. Every jersey button empty and on the bench.
@@ -530,11 +538,7 @@ void LiveSession::GAMEIDLoad() {
   }
   // 10. Keypad state.
   host_.SetKeypadButton(m_.KeypadOn);
-  msVisible_ = m_.KeypadOn;
-  const int main = g.MainTeam == 0 ? 0 : 1;
-  msText_[main] = m_.LanguageOffset == 0 ? QStringLiteral("M") : QStringLiteral("P");
-  msText_[1 - main] = QStringLiteral("S");
-  Q_EMIT headerChanged();
+  SetMainTeamMarks(m_.KeypadOn);
   // 11, 12. Rosters and the display mode.
   loadRosters();
   g.PanelLock = g.NoPlayerDetail[0] && g.NoPlayerDetail[1];

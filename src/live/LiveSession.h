@@ -144,6 +144,9 @@ class LiveSession : public QObject, public LiveWindowPort {
   bool startEnabled() const { return startEnabled_; }
   bool noClockLayout() const { return noClockLayout_; }
   bool mainTeamMarks() const { return msVisible_; }
+  // Shows or hides the teams' keypad marks: "M" ("P" in French) on the main team, "S" on the
+  // other.
+  void SetMainTeamMarks(bool shown);
   const QString& mainTeamMark(int t) const { return msText_[t]; }
   const QString& userStatCaption(int k) const { return userCaption_[k]; }
   const QString& userStatTooltip(int k) const { return userTooltip_[k]; }

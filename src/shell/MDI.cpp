@@ -445,7 +445,6 @@ void MDI::closeEvent(QCloseEvent* event) {
 void MDI::LIVEKpad_Click() {
   state_.KeypadOn = Button(QStringLiteral("LIVEKpad"))->isChecked();
   SaveKeypadOn(state_, writeSink());
-  // The live window, when open, shows or hides its main-team labels with the keypad.
 }
 
 void MDI::LIVEMouse_Click() {

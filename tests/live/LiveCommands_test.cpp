@@ -67,6 +67,20 @@ TEST_F(LiveCommandsTest, LiveOpenShowsTheGameMaximisedWithTheLiveButtons) {
   EXPECT_EQ(live->session().courtTag(0), QStringLiteral("LEFT"));
   EXPECT_EQ(live->session().courtTag(5), QStringLiteral("RIGHT"));
   EXPECT_TRUE(liveButtonsShown());
+  // The keypad button hides and shows the main-team marks.
+  mdi->Button(QStringLiteral("LIVEKpad"))->trigger();
+  EXPECT_FALSE(state.KeypadOn);
+  EXPECT_FALSE(live->lblMS(0)->isVisibleTo(live) || live->lblMS(1)->isVisibleTo(live));
+  mdi->Button(QStringLiteral("LIVEKpad"))->trigger();
+  EXPECT_TRUE(state.KeypadOn);
+  EXPECT_TRUE(live->lblMS(0)->isVisibleTo(live) && live->lblMS(1)->isVisibleTo(live));
+  EXPECT_EQ(live->lblMS(0)->text(), QStringLiteral("S"));
+  // The toolbar's side switch is the window's own.
+  mdi->Toolbar_ButtonClick(QStringLiteral("SWITCH"));
+  EXPECT_FALSE(state.LiveGame.CourtLeft);
+  EXPECT_EQ(live->session().courtTag(0), QStringLiteral("RIGHT"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("SWITCH"));
+  EXPECT_TRUE(state.LiveGame.CourtLeft);
   EXPECT_FALSE(manualButtonsShown());
   // The keypad setting of the first run is on: the button stays pressed and the main team marked.
   EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEKpad"))->isChecked());
@@ -78,6 +92,34 @@ TEST_F(LiveCommandsTest, LiveOpenShowsTheGameMaximisedWithTheLiveButtons) {
   mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
   EXPECT_EQ(commands->window(), live);
   EXPECT_EQ(mdi->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(LiveCommandsTest, LiveShowsAndHidesTheOpenersUntilAnInputWindowIsOpenThenActivatesIt) {
+  start();
+  EXPECT_FALSE(shown("LIVENew") || shown("LIVEOpen"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVE"));
+  EXPECT_TRUE(shown("LIVENew") && shown("LIVEOpen"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVE"));
+  EXPECT_FALSE(shown("LIVENew") || shown("LIVEOpen"));
+  // Each button follows its own state.
+  mdi->ShowButtons({QStringLiteral("LIVEOpen")}, true);
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVE"));
+  EXPECT_TRUE(shown("LIVENew"));
+  EXPECT_FALSE(shown("LIVEOpen"));
+
+  // With the live window open the click only brings it to the front.
+  chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  QMdiSubWindow* live = liveSubWindow();
+  ASSERT_NE(live, nullptr);
+  QMdiSubWindow* other = mdi->mdiArea()->addSubWindow(new QLabel(QStringLiteral("other")));
+  other->show();
+  mdi->mdiArea()->setActiveSubWindow(other);
+  const bool newShown = shown("LIVENew"), openShown = shown("LIVEOpen");
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVE"));
+  EXPECT_EQ(mdi->mdiArea()->activeSubWindow(), live);
+  EXPECT_EQ(shown("LIVENew"), newShown);
+  EXPECT_EQ(shown("LIVEOpen"), openShown);
 }
 
 TEST_F(LiveCommandsTest, LiveOpenRefusesAFileOfAnotherVersion) {
