@@ -271,7 +271,7 @@ void MDI::SetCommand(const QString& key, std::function<void()> command) {
   moduleCommands_.insert(key, std::move(command));
 }
 
-void MDI::OpenGameForInput(const QString& path, bool newGame) {
+void MDI::OpenGameForInput(QString path, bool newGame) {
   state_.LiveGame = state_.BlankGame;
   state_.LiveGame.FileName = path;
   if (inputOpener_) inputOpener_(path, newGame);

@@ -50,7 +50,8 @@ class MDI : public Form<QMainWindow> {
   // manual window. newGame tells a game just created from one chosen on disk.
   using InputOpener = std::function<void(const QString& path, bool newGame)>;
   void SetInputOpener(InputOpener opener) { inputOpener_ = std::move(opener); }
-  void OpenGameForInput(const QString& path, bool newGame);
+  // The path is taken by value: callers pass LiveGame's own file name, which the reset empties.
+  void OpenGameForInput(QString path, bool newGame);
 
   // The toolbar button or drop-down item with this key (nullptr when there is none).
   QAction* Button(const QString& key) const;

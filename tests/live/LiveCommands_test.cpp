@@ -163,8 +163,11 @@ TEST_F(LiveCommandsTest, FinishedGameOpensAndClosesAgain) {
 
 TEST_F(LiveCommandsTest, NewGameOpensForLiveInputAndAManualGameClosesTheLiveWindow) {
   start();
-  mdi->OpenGameForInput(fixture(QStringLiteral("midgame.GAM")), true);
+  // The new-game dialog leaves the game as the current one, and that path is handed on.
+  state.LiveGame.FileName = fixture(QStringLiteral("midgame.GAM"));
+  mdi->OpenGameForInput(state.LiveGame.FileName, true);
   ASSERT_NE(liveSubWindow(), nullptr);
+  EXPECT_EQ(state.LiveGame.FileName, dir.path() + QStringLiteral("/midgame.GAM"));
   EXPECT_TRUE(liveButtonsShown());
   EXPECT_EQ(commands->window()->rowLabel(5, rlNO)->text(), QStringLiteral("6"));
   mdi->OpenGameForInput(writeGame(QStringLiteral("manual.GAM"),
