@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 
 LiveCommands::LiveCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi), mdi_(mdi), courts_(courts) {
   ChooseGameFile = [this] { return mdi_.AskGameFileToOpen(); };

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 
 ScoreCardCommands::ScoreCardCommands(MDI& mdi, GameReader& reader) : QObject(&mdi), mdi_(mdi), reader_(reader) {
   ChooseGameFile = [this] { return mdi_.AskGameFileToOpen(); };
@@ -61,7 +60,8 @@ frmVIEW* ScoreCardCommands::showWindow() {
   // The charts are drawn on the main window's courts in the zone colours of the moment; the
   // printed charts on the plain court.
   const CourtPictures& courts = mdi_.courts();
-  view_->setCourtPictures({courts.CourtORIG(0), courts.CourtORIG(1)}, {scorecard::PlainCourt(0), scorecard::PlainCourt(1)});
+  view_->setCourtPictures({courts.CourtORIG(0), courts.CourtORIG(1)},
+                          {scorecard::PlainCourt(0), scorecard::PlainCourt(1)});
   return view_;
 }
 

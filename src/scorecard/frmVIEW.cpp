@@ -44,7 +44,6 @@ constexpr qint32 kBlack = 0, kWhite = 0xFFFFFF, kYellow = 0xFFFF, kPink = 0x8080
 
 }  // namespace
 
-
 frmVIEW::frmVIEW(Module1& state, GameReader& reader, MessageSink* sink, QWidget* parent)
     : QWidget(parent),
       boxSink_(sink ? nullptr : new MessageBoxSink(this, QMessageBox::Critical)),
