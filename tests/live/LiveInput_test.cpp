@@ -338,7 +338,8 @@ TEST_F(LiveInputTest, WholeGameFromTheKeypadWritesExactlyTheseLines) {
                     "[1]", "6=0,G", "8=0,H", "10=0,I", "11=0,J", "15=0,K", "20=0,L",
                     "[PERIODE1]", "1=01:00,ARRET,IN-,IN-"});
   frmLIVE& w = open(game);
-  HandClock clock;
+  static HandClock clock;  // outlives the window, which reads it until it is gone
+  clock.now = 1000;
   w.session().SetTimeSource(&clock);
   int overtimes = 0;
   w.overtimeDialog = [&] { ++overtimes; };
