@@ -1,5 +1,6 @@
 #include "StatColumns.h"
 
+#include "foundation/ListSort.h"
 #include "foundation/TextUtil.h"
 
 #include <algorithm>
@@ -86,25 +87,6 @@ QString PercentText(double made, double attempted) {
   return QString::number(RoundHalfAway(made / attempted * 100.0, 1), 'f', 1);
 }
 
-QString PadSortKey(const QString& text, int width) {
-  QString key = text;
-  if (key.size() < width) key.prepend(QString(width - key.size(), u'0'));
-  if (!key.contains(u'-')) return key;
-  key.replace(u'-', u'0');
-  // The leading number: digits with at most one decimal point.
-  qsizetype end = 0;
-  bool point = false;
-  while (end < key.size() && (key[end].isDigit() || (key[end] == u'.' && !point))) {
-    if (key[end] == u'.') point = true;
-    ++end;
-  }
-  const double v = key.left(end).toDouble();
-  if (v > 10000) return QStringLiteral(".00000") + NumText(100000 - v);
-  if (v > 1000) return QStringLiteral("0.0000") + NumText(10000 - v);
-  if (v > 100) return QStringLiteral("00.00000") + NumText(1000 - v);
-  if (v > 10) return QStringLiteral("000.00000") + NumText(100 - v);
-  if (v > 0) return QStringLiteral("0000.000000") + NumText(10 - v);
-  return key;
-}
+QString PadSortKey(const QString& text, int width) { return ::PadSortKey(text, width); }
 
 }  // namespace scorecard

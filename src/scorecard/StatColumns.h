@@ -54,8 +54,8 @@ int ColumnWidth(int c, bool compact, bool noClock);
 // made / attempted as "33.3" (one decimal, half away from zero); "0.0" when nothing was attempted.
 QString PercentText(double made, double attempted);
 
-// The sort key of a numeric cell: padded with "0" to width, with the ordering trick for texts
-// holding "-" so that negative numbers sort before every non-negative one.
+// The sort key of a numeric cell: the list views' rule (ListSort's PadSortKey), 15 wide unless
+// told otherwise.
 QString PadSortKey(const QString& text, int width = 15);
 
 }  // namespace scorecard
