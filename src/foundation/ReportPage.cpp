@@ -101,19 +101,30 @@ QFont ReportPage::CurrentFont() const {
   return font;
 }
 
-double ReportPage::TextWidth(const QString& text) const {
-  return QFontMetricsF(CurrentFont()).horizontalAdvance(text);
+const QFontMetricsF& ReportPage::Metrics() const {
+  MetricsCache& c = metrics_;
+  if (!c.metrics || c.name != FontName() || c.size != FontSize() || c.bold != FontBold()) {
+    c.name = FontName();
+    c.size = FontSize();
+    c.bold = FontBold();
+    c.font = CurrentFont();
+    c.metrics.emplace(c.font);
+  }
+  return *c.metrics;
 }
 
-double ReportPage::TextHeight(const QString& text) const { return QFontMetricsF(CurrentFont()).height(); }
+double ReportPage::TextWidth(const QString& text) const { return Metrics().horizontalAdvance(text); }
+
+double ReportPage::TextHeight(const QString& text) const { return Metrics().height(); }
 
 void ReportPage::DrawText(const QString& text, double left, double top) {
   Op op;
   op.kind = Op::kText;
-  op.font = CurrentFont();
+  const QFontMetricsF& metrics = Metrics();
+  op.font = metrics_.font;
   op.text = text;
   op.pen = ToQColor(ForeColor());
-  op.rect = QRectF(left, top + QFontMetricsF(op.font).ascent(), 0, 0);  // the baseline's start
+  op.rect = QRectF(left, top + metrics.ascent(), 0, 0);  // the baseline's start
   Add(std::move(op), QStringLiteral("Print \"%1\" at (%2, %3) %4 %5 %6 %7")
                          .arg(text, NumText(left), NumText(top), FontName(), NumText(FontSize()),
                               FontBold() ? QStringLiteral("bold") : QStringLiteral("regular"),

@@ -3,11 +3,13 @@
 #include "ReportSurface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPicture>
 #include <QRectF>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -92,6 +94,8 @@ class ReportPage : public ReportSurface {
     QImage image;
   };
   static void Replay(QPainter& painter, const Op& op);
+  // The metrics of CurrentFont(), made again only when the font settings change.
+  const QFontMetricsF& Metrics() const;
   void Add(Op op, const QString& recordLine);
   QString Coords(double x1, double y1, double x2, double y2) const;
 
@@ -104,4 +108,12 @@ class ReportPage : public ReportSurface {
   QPicture background_;
   std::vector<Op> drawing_;
   QStringList record_;
+  struct MetricsCache {
+    QString name;
+    double size = -1;
+    bool bold = false;
+    QFont font;
+    std::optional<QFontMetricsF> metrics;
+  };
+  mutable MetricsCache metrics_;
 };
