@@ -152,11 +152,11 @@ void LeadersReport::DrawBand(int mode, const Band& band, int rowHeightForFit, in
   y = bottom + kBandGap;
 }
 
-void LeadersReport::RapportMeneurs(int mode, const Question& ask) {
+bool LeadersReport::RapportMeneurs(int mode, const Question& ask) {
   const int lang = state_.LanguageOffset;
   if (mode == 2 && shown_.UntimedGames()) {  // no per-minute figures to rank
     sink_.showMessage(Tr(1417, lang), Tr(1383, lang));
-    return;
+    return false;
   }
   const QString team = shown_.TeamText();
   highlight_ = false;
@@ -213,6 +213,7 @@ void LeadersReport::RapportMeneurs(int mode, const Question& ask) {
     DrawBand(mode, band, 16, y, page, title);
   }
   FinishSeasonReport(preview_, state_, page);
+  return true;
 }
 
 }  // namespace season

@@ -28,8 +28,8 @@ class LeadersReport {
   // Asks whether to highlight the player selected in the totals list, then draws the whole report
   // and ends it: the preview shows page 1. Afterwards the list of the mode stays ordered as the
   // last box ordered it. The per-minute report of a season with a game without time shows
-  // message 1383 and draws nothing.
-  void RapportMeneurs(int mode, const Question& ask);
+  // message 1383, draws nothing and gives false.
+  bool RapportMeneurs(int mode, const Question& ask);
 
   // Starts page `page` (1147 x 917 units): header band to 1129 with the logo, title and
   // ReportTitle; ReportPageRight 1129 units, ReportPageCount page + 1.

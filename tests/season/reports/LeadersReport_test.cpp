@@ -31,9 +31,9 @@ struct Env : fake::AppInit {
         r.cells[53] = i % 2 ? QStringLiteral("Center") : QStringLiteral("Guard");
       }
   }
-  void print(int mode, bool yes = false) {
+  bool print(int mode, bool yes = false) {
     asked = 0;
-    season::LeadersReport(s, m, preview, sink).RapportMeneurs(mode, [&](const QString& title, const QString& text) {
+    return season::LeadersReport(s, m, preview, sink).RapportMeneurs(mode, [&](const QString& title, const QString& text) {
       ++asked;
       question = title + u'|' + text;
       return yes;
@@ -250,7 +250,7 @@ TEST(LeadersReport, PerMinuteRefusedWithoutTime) {
   Env e;
   e.Players(3);
   e.s.untimed = true;
-  e.print(2, true);
+  EXPECT_FALSE(e.print(2, true));
   EXPECT_EQ(e.asked, 0);
   ASSERT_EQ(e.sink.messages.size(), 1u);
   EXPECT_EQ(e.sink.messages[0].text, QStringLiteral("Not Available - Game Without Time "));
