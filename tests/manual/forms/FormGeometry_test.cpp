@@ -62,8 +62,8 @@ TEST(FormGeometry, MarkCountsAndEnds) {
   }
   // The closest pair: the bottom of one row of cells and the top of the next, 6 units apart.
   const auto& ys = MarkY(FormPage::BoxScore);
-  EXPECT_EQ(ys[14] - ys[13], 6);
-  EXPECT_EQ(ys[13], 143 + 198);
+  EXPECT_EQ(ys[15] - ys[14], 6);
+  EXPECT_EQ(ys[14], 143 + 198);
 }
 
 TEST(FormGeometry, BoxesOfACellStandOnTheMarks) {
