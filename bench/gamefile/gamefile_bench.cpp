@@ -7,17 +7,17 @@
 //   BM_JournalOneEvent        one event journaled into a 1,000-event game, written durably;
 //                             the counters give the median and 99th percentile in milliseconds
 //                             (run it with --benchmark_min_time=5 for about a thousand events)
-#include "EventList.h"
+#include "foundation/EventList.h"
 #include "FileOrderRosters.h"
-#include "GameFormat.h"
-#include "GameJournal.h"
-#include "GameLoader.h"
-#include "LiveWindowPort.h"
-#include "MessageSink.h"
-#include "Module1.h"
-#include "StatsEngine.h"
+#include "foundation/GameFormat.h"
+#include "foundation/GameJournal.h"
+#include "foundation/GameLoader.h"
+#include "foundation/LiveWindowPort.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "foundation/StatsEngine.h"
 #include "SyntheticGame.h"
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 #include "platform/ProfileStore.h"
 
 #include <QDir>

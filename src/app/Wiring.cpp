@@ -1,9 +1,9 @@
-#include "Wiring.h"
+#include "app/Wiring.h"
 
-#include "LiveCommands.h"
-#include "MDI.h"
-#include "ScoreCardCommands.h"
-#include "TeamsCommands.h"
+#include "live/LiveCommands.h"
+#include "shell/MDI.h"
+#include "scorecard/ScoreCardCommands.h"
+#include "teams/TeamsCommands.h"
 
 #include <QKeyEvent>
 

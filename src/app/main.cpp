@@ -1,10 +1,10 @@
 // The program: sets the shared state, opens the main window and runs until it closes.
-#include "Fonts.h"
-#include "FoundationGameReader.h"
-#include "MDI.h"
-#include "Module1.h"
-#include "ScoreCardCommands.h"
-#include "Wiring.h"
+#include "platform/Fonts.h"
+#include "scorecard/FoundationGameReader.h"
+#include "shell/MDI.h"
+#include "foundation/Module1.h"
+#include "scorecard/ScoreCardCommands.h"
+#include "app/Wiring.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "ColourSettings.h"
+#include "foundation/ColourSettings.h"
 
-#include "Module1.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "foundation/Module1.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 
 namespace {
 

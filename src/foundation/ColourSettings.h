@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CourtPictures.h"
+#include "foundation/CourtPictures.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "CourtDrawings.h"
+#include "foundation/CourtDrawings.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "CourtPictures.h"
+#include "foundation/CourtPictures.h"
 
-#include "Colour.h"
-#include "CourtDrawings.h"
-#include "FloodFill.h"
-#include "TextUtil.h"
+#include "platform/Colour.h"
+#include "foundation/CourtDrawings.h"
+#include "foundation/FloodFill.h"
+#include "foundation/TextUtil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "FirstRun.h"
+#include "foundation/FirstRun.h"
 
-#include "Settings.h"
-#include "StringTable.h"
+#include "foundation/Settings.h"
+#include "foundation/StringTable.h"
 #include "platform/ProfileStore.h"
 
 namespace {

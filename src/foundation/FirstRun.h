@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageSink.h"
-#include "cinifile.h"
+#include "foundation/MessageSink.h"
+#include "foundation/cinifile.h"
 
 #include <QString>
 

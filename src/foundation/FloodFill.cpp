@@ -1,6 +1,6 @@
-#include "FloodFill.h"
+#include "foundation/FloodFill.h"
 
-#include "Colour.h"
+#include "platform/Colour.h"
 
 #include <vector>
 

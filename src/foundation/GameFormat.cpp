@@ -1,6 +1,6 @@
-#include "GameFormat.h"
+#include "foundation/GameFormat.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "GameJournal.h"
+#include "foundation/GameJournal.h"
 
-#include "GameFormat.h"
-#include "Settings.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "foundation/GameFormat.h"
+#include "foundation/Settings.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 #include "platform/ProfileStore.h"
 
 #include <QLatin1StringView>

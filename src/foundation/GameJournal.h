@@ -1,10 +1,10 @@
 #pragma once
 
-#include "EventList.h"
-#include "GameRecord.h"
-#include "LiveWindowPort.h"
-#include "MessageSink.h"
-#include "Module1.h"
+#include "foundation/EventList.h"
+#include "foundation/GameRecord.h"
+#include "foundation/LiveWindowPort.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
 
 #include <QString>
 

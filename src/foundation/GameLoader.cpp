@@ -1,9 +1,9 @@
-#include "GameLoader.h"
+#include "foundation/GameLoader.h"
 
-#include "GameFormat.h"
-#include "GameJournal.h"
-#include "Settings.h"
-#include "TextUtil.h"
+#include "foundation/GameFormat.h"
+#include "foundation/GameJournal.h"
+#include "foundation/Settings.h"
+#include "foundation/TextUtil.h"
 #include "platform/ProfileStore.h"
 
 #include <QLatin1StringView>

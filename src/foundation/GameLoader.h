@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EventList.h"
-#include "GameRecord.h"
-#include "MessageSink.h"
-#include "Module1.h"
+#include "foundation/EventList.h"
+#include "foundation/GameRecord.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
 
 // Reads the game file named by game.FileName into game and events:
 // - the header fields with their fallbacks, and m.TeamColours (with live, m.LiveTeamColours too);

@@ -1,6 +1,6 @@
-#include "ImageSurface.h"
+#include "foundation/ImageSurface.h"
 
-#include "Colour.h"
+#include "platform/Colour.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportSurface.h"
+#include "foundation/ReportSurface.h"
 
 #include <QFont>
 #include <QImage>

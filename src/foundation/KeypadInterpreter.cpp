@@ -1,7 +1,7 @@
-#include "KeypadInterpreter.h"
+#include "foundation/KeypadInterpreter.h"
 
-#include "Module1.h"
-#include "TextUtil.h"
+#include "foundation/Module1.h"
+#include "foundation/TextUtil.h"
 
 #include <cstdlib>
 

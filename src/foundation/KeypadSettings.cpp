@@ -1,6 +1,6 @@
-#include "KeypadSettings.h"
+#include "foundation/KeypadSettings.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Module1.h"
+#include "foundation/Module1.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "ListSort.h"
+#include "foundation/ListSort.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventList.h"
+#include "foundation/EventList.h"
 
 // What the game-event journal needs of the live input window. The window keeps its event list
 // (lvwEVENT) as an EventList and shows one row per item; the journal changes the model and then

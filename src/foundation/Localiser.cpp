@@ -1,7 +1,7 @@
-#include "Localiser.h"
+#include "foundation/Localiser.h"
 
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "Module1.h"
+#include "foundation/Module1.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 const std::array<QString, kKeypadCommands>& KeypadCommandNames() {
   static const std::array<QString, kKeypadCommands> names = {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameRecord.h"
-#include "cinifile.h"
+#include "foundation/GameRecord.h"
+#include "foundation/cinifile.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "PrintText.h"
+#include "foundation/PrintText.h"
 
-#include "ReportPages.h"
-#include "TextUtil.h"
+#include "foundation/ReportPages.h"
+#include "foundation/TextUtil.h"
 
 namespace {
 

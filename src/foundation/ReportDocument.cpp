@@ -1,10 +1,10 @@
-#include "ReportDocument.h"
+#include "foundation/ReportDocument.h"
 
-#include "MessageSink.h"
-#include "Module1.h"
-#include "PrintText.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "foundation/PrintText.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>

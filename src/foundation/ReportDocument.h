@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPages.h"
+#include "foundation/ReportPages.h"
 
 #include <QImage>
 #include <QStringList>

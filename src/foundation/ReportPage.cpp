@@ -1,7 +1,7 @@
-#include "ReportPage.h"
+#include "foundation/ReportPage.h"
 
-#include "Colour.h"
-#include "TextUtil.h"
+#include "platform/Colour.h"
+#include "foundation/TextUtil.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

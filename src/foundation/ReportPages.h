@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPage.h"
+#include "foundation/ReportPage.h"
 
 #include <QImage>
 

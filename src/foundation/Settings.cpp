@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "foundation/Settings.h"
 
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 
 #include <cstdlib>
 

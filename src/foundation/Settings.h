@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageSink.h"
-#include "Module1.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
 
 #include <QString>
 

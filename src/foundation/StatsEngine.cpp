@@ -1,6 +1,6 @@
-#include "StatsEngine.h"
+#include "foundation/StatsEngine.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 #include <QHash>
 #include <QLatin1StringView>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventList.h"
-#include "GameRecord.h"
-#include "MessageSink.h"
+#include "foundation/EventList.h"
+#include "foundation/GameRecord.h"
+#include "foundation/MessageSink.h"
 
 #include <QString>
 #include <QStringView>

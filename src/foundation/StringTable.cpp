@@ -1,4 +1,4 @@
-#include "StringTable.h"
+#include "foundation/StringTable.h"
 
 #include <QFile>
 #include <QHash>

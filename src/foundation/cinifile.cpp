@@ -1,4 +1,4 @@
-#include "cinifile.h"
+#include "foundation/cinifile.h"
 
 #include "platform/ProfileStore.h"
 

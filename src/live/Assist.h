@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Form.h"
-#include "PromptRows.h"
+#include "shell/Form.h"
+#include "live/PromptRows.h"
 
 #include <QDialog>
 

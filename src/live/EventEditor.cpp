@@ -1,10 +1,10 @@
-#include "EventEditor.h"
+#include "live/EventEditor.h"
 
-#include "LiveSession.h"
-#include "Settings.h"
-#include "StatsEngine.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "live/LiveSession.h"
+#include "foundation/Settings.h"
+#include "foundation/StatsEngine.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "EventEditorPanel.h"
+#include "live/EventEditorPanel.h"
 
-#include "Controls.h"
-#include "CourtPicture.h"
-#include "LiveSession.h"
-#include "StringTable.h"
+#include "shell/Controls.h"
+#include "shell/CourtPicture.h"
+#include "live/LiveSession.h"
+#include "foundation/StringTable.h"
 
 #include <QComboBox>
 #include <QFrame>

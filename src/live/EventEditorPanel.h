@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventEditor.h"
+#include "live/EventEditor.h"
 
 #include <QObject>
 

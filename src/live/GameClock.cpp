@@ -1,11 +1,11 @@
 // The game clock of the live session: the clock button, the timer's tick, periods, overtime and
 // the end of the game.
 
-#include "LiveSession.h"
+#include "live/LiveSession.h"
 
-#include "GameRecord.h"
-#include "StatsEngine.h"
-#include "TextUtil.h"
+#include "foundation/GameRecord.h"
+#include "foundation/StatsEngine.h"
+#include "foundation/TextUtil.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The main window's "GAMEOVER" command.
 
-#include "LiveCommands.h"
+#include "live/LiveCommands.h"
 
-#include "MDI.h"
-#include "Module1.h"
-#include "frmGAMEOVER.h"
+#include "shell/MDI.h"
+#include "foundation/Module1.h"
+#include "live/frmGAMEOVER.h"
 
 void LiveCommands::GAMEOVER() {
   Module1& m = mdi_.state();

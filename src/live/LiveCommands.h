@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageSink.h"
-#include "frmLIVE.h"
+#include "foundation/MessageSink.h"
+#include "live/frmLIVE.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "LiveRow.h"
+#include "live/LiveRow.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 int LiveRow::value(RowLabel l) const { return ToInt32(Val(text[l])); }
 

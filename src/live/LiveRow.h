@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameRecord.h"
+#include "foundation/GameRecord.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "LiveSession.h"
+#include "live/LiveSession.h"
 
-#include "Colour.h"
-#include "CourtPictures.h"
-#include "GameLoader.h"
-#include "Settings.h"
-#include "StatsEngine.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "platform/Colour.h"
+#include "foundation/CourtPictures.h"
+#include "foundation/GameLoader.h"
+#include "foundation/Settings.h"
+#include "foundation/StatsEngine.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 
 #include <QPainter>
 

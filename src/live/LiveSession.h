@@ -1,12 +1,12 @@
 #pragma once
 
-#include "EventList.h"
-#include "GameJournal.h"
-#include "LiveRow.h"
-#include "LiveWindowPort.h"
-#include "MessageSink.h"
-#include "Module1.h"
-#include "TimeSource.h"
+#include "foundation/EventList.h"
+#include "foundation/GameJournal.h"
+#include "live/LiveRow.h"
+#include "foundation/LiveWindowPort.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "live/TimeSource.h"
 
 #include <QImage>
 #include <QObject>

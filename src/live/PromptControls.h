@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Assist.h"
+#include "live/Assist.h"
 
 class QEvent;
 class QFrame;

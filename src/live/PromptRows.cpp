@@ -1,7 +1,7 @@
-#include "PromptRows.h"
+#include "live/PromptRows.h"
 
-#include "LiveSession.h"
-#include "StringTable.h"
+#include "live/LiveSession.h"
+#include "foundation/StringTable.h"
 
 namespace {
 

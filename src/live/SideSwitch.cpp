@@ -1,4 +1,4 @@
-#include "SideSwitch.h"
+#include "live/SideSwitch.h"
 
 StripLetters DrawTeamNameLetters(const QString& name) {
   const QString s = name.trimmed().left(7);

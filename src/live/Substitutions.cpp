@@ -1,8 +1,8 @@
 // Substitutions of the live session: jersey buttons in and out, and a whole team off the court.
 
-#include "LiveSession.h"
+#include "live/LiveSession.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 void LiveSession::JerseyPress(int j) {
   if (j < 0 || j >= 2 * kRosterSlots) return;

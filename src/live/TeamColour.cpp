@@ -1,6 +1,6 @@
-#include "TeamColour.h"
+#include "live/TeamColour.h"
 
-#include "Module1.h"
+#include "foundation/Module1.h"
 
 void SetLiveTeamColour(Module1& m, int t, qint32 colour) {
   if (t < 0 || t > 1) return;

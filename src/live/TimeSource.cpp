@@ -1,4 +1,4 @@
-#include "TimeSource.h"
+#include "live/TimeSource.h"
 
 #include <chrono>
 

@@ -1,14 +1,14 @@
-#include "frmLIVE.h"
+#include "live/frmLIVE.h"
 
-#include "ApplyLanguage.h"
-#include "Controls.h"
-#include "CourtPictures.h"
-#include "CourtPicture.h"
-#include "ListView.h"
-#include "StringTable.h"
-#include "VirtualKeys.h"
-#include "WinColour.h"
-#include "WindowUtil.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/Controls.h"
+#include "foundation/CourtPictures.h"
+#include "shell/CourtPicture.h"
+#include "shell/ListView.h"
+#include "foundation/StringTable.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Colour.h"
+#include "shell/WindowUtil.h"
 
 #include <QApplication>
 #include <QSignalBlocker>

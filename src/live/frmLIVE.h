@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Form.h"
-#include "KeypadInterpreter.h"
-#include "LiveSession.h"
+#include "shell/Form.h"
+#include "foundation/KeypadInterpreter.h"
+#include "live/LiveSession.h"
 
 #include <QFrame>
 #include <QImage>

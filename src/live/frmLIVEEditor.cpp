@@ -1,10 +1,10 @@
 // The live window's event editor, event-list marker and prompts after a shot.
-#include "Assist.h"
-#include "EventEditorPanel.h"
-#include "GameJournal.h"
-#include "ListView.h"
-#include "frmLIVE.h"
-#include "frmRebound.h"
+#include "live/Assist.h"
+#include "live/EventEditorPanel.h"
+#include "foundation/GameJournal.h"
+#include "shell/ListView.h"
+#include "live/frmLIVE.h"
+#include "live/frmRebound.h"
 
 #include <QApplication>
 #include <QLabel>

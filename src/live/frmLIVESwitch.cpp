@@ -1,9 +1,9 @@
 // The live window's side strip, team panels on hover, and team colour button.
-#include "CColorDialog.h"
-#include "SideSwitch.h"
-#include "TeamColour.h"
-#include "WinColour.h"
-#include "frmLIVE.h"
+#include "shell/CColorDialog.h"
+#include "live/SideSwitch.h"
+#include "live/TeamColour.h"
+#include "platform/Colour.h"
+#include "live/frmLIVE.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "frmOVERTIME.h"
+#include "live/frmOVERTIME.h"
 
-#include "ApplyLanguage.h"
-#include "Colour.h"
-#include "Controls.h"
-#include "MessageBoxSink.h"
-#include "Module1.h"
-#include "Settings.h"
-#include "TextUtil.h"
+#include "shell/ApplyLanguage.h"
+#include "platform/Colour.h"
+#include "shell/Controls.h"
+#include "shell/MessageBoxSink.h"
+#include "foundation/Module1.h"
+#include "foundation/Settings.h"
+#include "foundation/TextUtil.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "frmRebound.h"
+#include "live/frmRebound.h"
 
-#include "ApplyLanguage.h"
-#include "Controls.h"
-#include "LiveSession.h"
-#include "PromptControls.h"
-#include "StringTable.h"
-#include "VirtualKeys.h"
-#include "WinColour.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/Controls.h"
+#include "live/LiveSession.h"
+#include "live/PromptControls.h"
+#include "foundation/StringTable.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Colour.h"
 
 #include <QFrame>
 #include <QKeyEvent>

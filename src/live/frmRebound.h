@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Assist.h"
+#include "live/Assist.h"
 
 // The rebound prompt after a missed shot: the shooter's team above (offensive rebound), the
 // other team below (defensive rebound), and "Nobody" (button 10). Created for one shot and

@@ -1,6 +1,6 @@
-#include "ProfileStore.h"
+#include "platform/ProfileStore.h"
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "FoundationGameReader.h"
+#include "scorecard/FoundationGameReader.h"
 
 #include "foundation/GameLoader.h"
 #include "foundation/StatsEngine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameReader.h"
+#include "scorecard/GameReader.h"
 
 #include "foundation/EventList.h"
 #include "foundation/Module1.h"

@@ -1,4 +1,4 @@
-#include "ScoreCard.h"
+#include "scorecard/ScoreCard.h"
 
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "GameReader.h"
-#include "ScoreCardHeader.h"
-#include "ScoreTotals.h"
-#include "ShotChart.h"
-#include "StatList.h"
+#include "scorecard/GameReader.h"
+#include "scorecard/ScoreCardHeader.h"
+#include "scorecard/ScoreTotals.h"
+#include "scorecard/ShotChart.h"
+#include "scorecard/StatList.h"
 
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"

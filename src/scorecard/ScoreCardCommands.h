@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameReader.h"
-#include "frmVIEW.h"
+#include "scorecard/GameReader.h"
+#include "scorecard/frmVIEW.h"
 
 #include "foundation/MessageSink.h"
 

@@ -1,4 +1,4 @@
-#include "ScoreCardHeader.h"
+#include "scorecard/ScoreCardHeader.h"
 
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"

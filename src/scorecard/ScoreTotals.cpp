@@ -1,4 +1,4 @@
-#include "ScoreTotals.h"
+#include "scorecard/ScoreTotals.h"
 
 #include "foundation/TextUtil.h"
 

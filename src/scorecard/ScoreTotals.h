@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatList.h"
+#include "scorecard/StatList.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ShotChart.h"
+#include "scorecard/ShotChart.h"
 
 #include "foundation/TextUtil.h"
 

@@ -1,4 +1,4 @@
-#include "StatColumns.h"
+#include "scorecard/StatColumns.h"
 
 #include "foundation/ListSort.h"
 #include "foundation/TextUtil.h"

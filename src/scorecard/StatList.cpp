@@ -1,4 +1,4 @@
-#include "StatList.h"
+#include "scorecard/StatList.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatColumns.h"
+#include "scorecard/StatColumns.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "frmVIEW.h"
+#include "scorecard/frmVIEW.h"
 
-#include "MessageBoxSink.h"
-#include "StatColumns.h"
+#include "shell/MessageBoxSink.h"
+#include "scorecard/StatColumns.h"
 
 #include "foundation/StringTable.h"
 

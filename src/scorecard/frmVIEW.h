@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameReader.h"
-#include "ScoreCard.h"
+#include "scorecard/GameReader.h"
+#include "scorecard/ScoreCard.h"
 
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"

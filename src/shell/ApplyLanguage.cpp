@@ -1,11 +1,11 @@
-#include "ApplyLanguage.h"
+#include "shell/ApplyLanguage.h"
 
-#include "Controls.h"
-#include "FormRegistry.h"
-#include "ListView.h"
-#include "Localiser.h"
-#include "Module1.h"
-#include "TextUtil.h"
+#include "shell/Controls.h"
+#include "shell/FormRegistry.h"
+#include "shell/ListView.h"
+#include "foundation/Localiser.h"
+#include "foundation/Module1.h"
+#include "foundation/TextUtil.h"
 
 #include <QAbstractButton>
 #include <QAction>

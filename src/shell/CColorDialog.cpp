@@ -1,7 +1,7 @@
-#include "CColorDialog.h"
+#include "shell/CColorDialog.h"
 
-#include "Colour.h"
-#include "TextUtil.h"
+#include "platform/Colour.h"
+#include "foundation/TextUtil.h"
 
 #include <QColorDialog>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormRegistry.h"
+#include "shell/FormRegistry.h"
 
 #include <QCloseEvent>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "ListView.h"
+#include "shell/ListView.h"
 
-#include "ListSort.h"
-#include "WinColour.h"
+#include "foundation/ListSort.h"
+#include "platform/Colour.h"
 
 #include <QComboBox>
 #include <QHeaderView>

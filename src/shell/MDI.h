@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CourtPictures.h"
-#include "Form.h"
-#include "MessageSink.h"
-#include "Module1.h"
-#include "SingleInstance.h"
+#include "foundation/CourtPictures.h"
+#include "shell/Form.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "platform/SingleInstance.h"
 
 #include <QAction>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "MessageBoxSink.h"
+#include "shell/MessageBoxSink.h"
 
 void MessageBoxSink::showMessage(const QString& title, const QString& text) {
   QMessageBox box(icon_, title, text, QMessageBox::Ok, owner_);

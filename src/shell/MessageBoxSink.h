@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageSink.h"
+#include "foundation/MessageSink.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "ToolbarImages.h"
+#include "shell/ToolbarImages.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "WindowUtil.h"
+#include "shell/WindowUtil.h"
 
-#include "Controls.h"
-#include "FormRegistry.h"
-#include "MessageBoxSink.h"
-#include "MessageSink.h"
-#include "WinColour.h"
+#include "shell/Controls.h"
+#include "shell/FormRegistry.h"
+#include "shell/MessageBoxSink.h"
+#include "foundation/MessageSink.h"
+#include "platform/Colour.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
-#include "frmABOUT.h"
+#include "shell/frmABOUT.h"
 
-#include "ApplyLanguage.h"
-#include "Controls.h"
-#include "Module1.h"
-#include "ProductInfo.h"
-#include "Settings.h"
-#include "ShellOpen.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/Controls.h"
+#include "foundation/Module1.h"
+#include "foundation/ProductInfo.h"
+#include "foundation/Settings.h"
+#include "platform/ShellOpen.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,14 +1,14 @@
-#include "frmCOULEURS.h"
+#include "shell/frmCOULEURS.h"
 
-#include "ApplyLanguage.h"
-#include "CColorDialog.h"
-#include "Colour.h"
-#include "Controls.h"
-#include "CourtPictures.h"
-#include "MessageBoxSink.h"
-#include "Module1.h"
-#include "Settings.h"
-#include "StringTable.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/CColorDialog.h"
+#include "platform/Colour.h"
+#include "shell/Controls.h"
+#include "foundation/CourtPictures.h"
+#include "shell/MessageBoxSink.h"
+#include "foundation/Module1.h"
+#include "foundation/Settings.h"
+#include "foundation/StringTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourSettings.h"
-#include "Form.h"
+#include "foundation/ColourSettings.h"
+#include "shell/Form.h"
 
 #include <QDialog>
 #include <QPointer>

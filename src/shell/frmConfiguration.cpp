@@ -1,11 +1,11 @@
-#include "frmConfiguration.h"
+#include "shell/frmConfiguration.h"
 
-#include "ApplyLanguage.h"
-#include "Controls.h"
-#include "MessageBoxSink.h"
-#include "Module1.h"
-#include "Settings.h"
-#include "VirtualKeys.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/Controls.h"
+#include "shell/MessageBoxSink.h"
+#include "foundation/Module1.h"
+#include "foundation/Settings.h"
+#include "platform/VirtualKeys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Form.h"
-#include "KeypadSettings.h"
+#include "shell/Form.h"
+#include "foundation/KeypadSettings.h"
 
 #include <QDialog>
 

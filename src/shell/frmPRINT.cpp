@@ -1,11 +1,11 @@
-#include "frmPRINT.h"
+#include "shell/frmPRINT.h"
 
-#include "ApplyLanguage.h"
-#include "Controls.h"
-#include "MessageBoxSink.h"
-#include "MessageSink.h"
-#include "Module1.h"
-#include "WindowUtil.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/Controls.h"
+#include "shell/MessageBoxSink.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "shell/WindowUtil.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Form.h"
-#include "ReportDocument.h"
+#include "shell/Form.h"
+#include "foundation/ReportDocument.h"
 
 #include <QPixmap>
 #include <QWidget>

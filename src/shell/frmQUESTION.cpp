@@ -1,7 +1,7 @@
-#include "frmQUESTION.h"
+#include "shell/frmQUESTION.h"
 
-#include "Controls.h"
-#include "Module1.h"
+#include "shell/Controls.h"
+#include "foundation/Module1.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "frmWAIT.h"
+#include "shell/frmWAIT.h"
 
-#include "ApplyLanguage.h"
-#include "Controls.h"
-#include "Localiser.h"
-#include "Module1.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/Controls.h"
+#include "foundation/Localiser.h"
+#include "foundation/Module1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "TeamsCommands.h"
+#include "teams/TeamsCommands.h"
 
-#include "MDI.h"
-#include "frmEQUIPES.h"
-#include "frmNEWGAME.h"
+#include "shell/MDI.h"
+#include "teams/frmEQUIPES.h"
+#include "teams/frmNEWGAME.h"
 
 void WireTeamsCommands(MDI& mdi) {
   mdi.SetCommand(QStringLiteral("gEQUIPE"), [&mdi] { frmEQUIPES::Show(mdi.state(), &mdi); });

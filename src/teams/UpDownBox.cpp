@@ -1,6 +1,6 @@
-#include "UpDownBox.h"
+#include "teams/UpDownBox.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 #include <QLineEdit>
 #include <QWheelEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Form.h"
-#include "ListView.h"
-#include "Module1.h"
-#include "TeamStore.h"
+#include "shell/Form.h"
+#include "shell/ListView.h"
+#include "foundation/Module1.h"
+#include "teams/TeamStore.h"
 
 #include <QDialog>
 #include <QMessageBox>

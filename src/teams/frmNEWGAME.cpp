@@ -1,9 +1,9 @@
-#include "frmNEWGAME.h"
+#include "teams/frmNEWGAME.h"
 
-#include "MessageBoxSink.h"
-#include "StringTable.h"
-#include "TeamStore.h"
-#include "UpDownBox.h"
+#include "shell/MessageBoxSink.h"
+#include "foundation/StringTable.h"
+#include "teams/TeamStore.h"
+#include "teams/UpDownBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>

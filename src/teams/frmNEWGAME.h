@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Module1.h"
-#include "NewGame.h"
+#include "foundation/Module1.h"
+#include "teams/NewGame.h"
 
 #include <QDialog>
 

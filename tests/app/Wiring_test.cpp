@@ -1,16 +1,16 @@
 // The modules as the program wires them: keys of the external keypad reach the live window
 // from wherever the user left the focus.
 
-#include "../live/LiveFixture.h"
+#include "LiveFixture.h"
 
-#include "FoundationGameReader.h"
-#include "LiveCommands.h"
-#include "MDI.h"
-#include "ScoreCardCommands.h"
-#include "Wiring.h"
-#include "ListView.h"
-#include "frmLIVE.h"
-#include "frmVIEW.h"
+#include "scorecard/FoundationGameReader.h"
+#include "live/LiveCommands.h"
+#include "shell/MDI.h"
+#include "scorecard/ScoreCardCommands.h"
+#include "app/Wiring.h"
+#include "shell/ListView.h"
+#include "live/frmLIVE.h"
+#include "scorecard/frmVIEW.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 // A report producer of three pages and the set-up report tests share.
 
-#include "Fonts.h"
-#include "Module1.h"
-#include "PrintText.h"
-#include "ReportPages.h"
+#include "platform/Fonts.h"
+#include "foundation/Module1.h"
+#include "foundation/PrintText.h"
+#include "foundation/ReportPages.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

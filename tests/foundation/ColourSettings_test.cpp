@@ -1,8 +1,8 @@
 // The colour and user-statistic settings: what the window opens with, its checks, and what
 // Apply saves.
-#include "ColourSettings.h"
+#include "foundation/ColourSettings.h"
 
-#include "Module1.h"
+#include "foundation/Module1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The court drawings and the zone map meet the rules the painting and the lookups rely on:
 // seven areas per court with each seed in the area it names, and 18 zones with their seeds
 // and exact extents.
-#include "CourtDrawings.h"
+#include "foundation/CourtDrawings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Painting the court pictures and the zone map, the court hit test and the zone number.
-#include "CourtPictures.h"
+#include "foundation/CourtPictures.h"
 
-#include "Colour.h"
-#include "CourtDrawings.h"
+#include "platform/Colour.h"
+#include "foundation/CourtDrawings.h"
 
 #include <gtest/gtest.h>
 

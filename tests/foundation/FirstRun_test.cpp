@@ -1,7 +1,7 @@
-#include "FirstRun.h"
+#include "foundation/FirstRun.h"
 #include "FileBytes.h"
-#include "StringTable.h"
-#include "cinifile.h"
+#include "foundation/StringTable.h"
+#include "foundation/cinifile.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>

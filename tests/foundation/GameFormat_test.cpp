@@ -1,6 +1,6 @@
-#include "GameFormat.h"
-#include "GameRecord.h"
-#include "Module1.h"
+#include "foundation/GameFormat.h"
+#include "foundation/GameRecord.h"
+#include "foundation/Module1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "GameJournal.h"
+#include "foundation/GameJournal.h"
 
 #include "FixtureGame.h"
-#include "GameLoader.h"
-#include "Settings.h"
-#include "StatsEngine.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "foundation/GameLoader.h"
+#include "foundation/Settings.h"
+#include "foundation/StatsEngine.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>

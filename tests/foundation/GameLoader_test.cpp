@@ -1,10 +1,10 @@
-#include "GameLoader.h"
+#include "foundation/GameLoader.h"
 
 #include "FileBytes.h"
 #include "FixtureGame.h"
-#include "GameJournal.h"
-#include "Settings.h"
-#include "StringTable.h"
+#include "foundation/GameJournal.h"
+#include "foundation/Settings.h"
+#include "foundation/StringTable.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>

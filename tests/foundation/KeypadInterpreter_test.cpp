@@ -1,7 +1,7 @@
 // The keypad interpreter driven by key-code sequences against a fake live window.
-#include "KeypadInterpreter.h"
+#include "foundation/KeypadInterpreter.h"
 
-#include "Module1.h"
+#include "foundation/Module1.h"
 
 #include <gtest/gtest.h>
 

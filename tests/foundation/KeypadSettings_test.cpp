@@ -1,5 +1,5 @@
 // Loading, capturing and saving the keypad bindings of CONFIG.INI.
-#include "KeypadSettings.h"
+#include "foundation/KeypadSettings.h"
 
 #include "platform/ProfileStore.h"
 

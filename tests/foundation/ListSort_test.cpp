@@ -1,4 +1,4 @@
-#include "ListSort.h"
+#include "foundation/ListSort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Localiser.h"
+#include "foundation/Localiser.h"
 
 #include <gtest/gtest.h>
 

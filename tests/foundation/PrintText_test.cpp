@@ -1,8 +1,8 @@
-#include "ImageSurface.h"
-#include "PrintText.h"
-#include "ReportPages.h"
+#include "foundation/ImageSurface.h"
+#include "foundation/PrintText.h"
+#include "foundation/ReportPages.h"
 #include "ReportTestSupport.h"
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "MessageSink.h"
-#include "Module1.h"
-#include "PrintText.h"
-#include "ReportDocument.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "foundation/PrintText.h"
+#include "foundation/ReportDocument.h"
 #include "ReportTestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Settings.h"
-#include "SingleInstance.h"
-#include "StringTable.h"
+#include "foundation/Settings.h"
+#include "platform/SingleInstance.h"
+#include "foundation/StringTable.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>

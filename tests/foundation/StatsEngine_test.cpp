@@ -1,8 +1,8 @@
-#include "StatsEngine.h"
+#include "foundation/StatsEngine.h"
 
 #include "FixtureGame.h"
-#include "GameFormat.h"
-#include "MessageSink.h"
+#include "foundation/GameFormat.h"
+#include "foundation/MessageSink.h"
 
 #include <gtest/gtest.h>
 

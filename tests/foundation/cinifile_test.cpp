@@ -1,4 +1,4 @@
-#include "cinifile.h"
+#include "foundation/cinifile.h"
 #include "FileBytes.h"
 #include "platform/ProfileStore.h"
 

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the settings-file reader as a file, then reads and writes through it.
-#include "cinifile.h"
+#include "foundation/cinifile.h"
 #include "platform/ProfileStore.h"
 
 #include <QCoreApplication>

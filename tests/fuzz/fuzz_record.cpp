@@ -1,6 +1,6 @@
 // Takes arbitrary text apart as event records, line-ups, times and key lists.
-#include "GameFormat.h"
-#include "TextUtil.h"
+#include "foundation/GameFormat.h"
+#include "foundation/TextUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -1,10 +1,10 @@
 // Replays arbitrary text as an event list (one list record per line) through the statistics
 // engine and renders each item as the journal does.
-#include "EventList.h"
-#include "GameJournal.h"
-#include "GameRecord.h"
-#include "MessageSink.h"
-#include "StatsEngine.h"
+#include "foundation/EventList.h"
+#include "foundation/GameJournal.h"
+#include "foundation/GameRecord.h"
+#include "foundation/MessageSink.h"
+#include "foundation/StatsEngine.h"
 
 #include <QStringList>
 

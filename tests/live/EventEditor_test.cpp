@@ -1,7 +1,7 @@
-#include "EventEditor.h"
-#include "GameJournal.h"
+#include "live/EventEditor.h"
+#include "foundation/GameJournal.h"
 #include "SessionFixture.h"
-#include "StringTable.h"
+#include "foundation/StringTable.h"
 
 #include <QFile>
 

@@ -1,11 +1,11 @@
 // The live clock, periods, overtime, game end and substitutions, driven through a fake time
 // source.
 
-#include "GameLoader.h"
+#include "foundation/GameLoader.h"
 #include "LiveFixture.h"
-#include "LiveSession.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "live/LiveSession.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 
 #include <functional>
 #include <memory>

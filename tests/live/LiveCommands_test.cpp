@@ -1,9 +1,9 @@
-#include "ListView.h"
-#include "LiveCommands.h"
+#include "shell/ListView.h"
+#include "live/LiveCommands.h"
 #include "LiveFixture.h"
-#include "MDI.h"
-#include "StringTable.h"
-#include "frmLIVE.h"
+#include "shell/MDI.h"
+#include "foundation/StringTable.h"
+#include "live/frmLIVE.h"
 
 #include <QAction>
 #include <QLabel>

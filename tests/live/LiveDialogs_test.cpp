@@ -1,14 +1,14 @@
 // The overtime and game-over dialogs, and the main window's "GAMEOVER" command.
 
-#include "LiveCommands.h"
+#include "live/LiveCommands.h"
 #include "LiveFixture.h"
-#include "ApplyLanguage.h"
-#include "Colour.h"
-#include "MDI.h"
-#include "StringTable.h"
-#include "frmGAMEOVER.h"
-#include "frmLIVE.h"
-#include "frmOVERTIME.h"
+#include "shell/ApplyLanguage.h"
+#include "platform/Colour.h"
+#include "shell/MDI.h"
+#include "foundation/StringTable.h"
+#include "live/frmGAMEOVER.h"
+#include "live/frmLIVE.h"
+#include "live/frmOVERTIME.h"
 
 #include <QAction>
 #include <QCheckBox>

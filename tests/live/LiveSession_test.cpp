@@ -1,7 +1,7 @@
 #include "LiveFixture.h"
-#include "LiveSession.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "live/LiveSession.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CourtPicture.h"
+#include "shell/CourtPicture.h"
 #include "LiveFixture.h"
-#include "MessageSink.h"
-#include "frmLIVE.h"
+#include "foundation/MessageSink.h"
+#include "live/frmLIVE.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
-#include "Assist.h"
-#include "PromptRows.h"
+#include "live/Assist.h"
+#include "live/PromptRows.h"
 #include "SessionFixture.h"
-#include "frmRebound.h"
+#include "live/frmRebound.h"
 
 #include <QPushButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LiveFixture.h"
-#include "LiveSession.h"
+#include "live/LiveSession.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "ApplyLanguage.h"
-#include "CourtPicture.h"
-#include "ListView.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/CourtPicture.h"
+#include "shell/ListView.h"
 #include "LiveWindowFixture.h"
-#include "StringTable.h"
-#include "WinColour.h"
-#include "frmLIVE.h"
+#include "foundation/StringTable.h"
+#include "platform/Colour.h"
+#include "live/frmLIVE.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // Every damaged game file loads or is refused with a clear message, never crashes, and loses
 // nothing that was on disk. The small cases live in tests/data/bad/; the huge ones (a 10 MB
 // value, 100,000 keys) are made here so the repository stays small.
-#include "EventList.h"
+#include "foundation/EventList.h"
 #include "FileBytes.h"
 #include "FileOrderRosters.h"
-#include "GameJournal.h"
-#include "GameLoader.h"
-#include "LiveWindowPort.h"
-#include "Module1.h"
-#include "StatsEngine.h"
+#include "foundation/GameJournal.h"
+#include "foundation/GameLoader.h"
+#include "foundation/LiveWindowPort.h"
+#include "foundation/Module1.h"
+#include "foundation/StatsEngine.h"
 #include "platform/ProfileStore.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // A program killed at any moment while it journals events leaves a game file that loads, holds
 // every event it acknowledged, and has no half-written key.
-#include "EventList.h"
+#include "foundation/EventList.h"
 #include "FileOrderRosters.h"
-#include "GameLoader.h"
-#include "Module1.h"
-#include "StatsEngine.h"
+#include "foundation/GameLoader.h"
+#include "foundation/Module1.h"
+#include "foundation/StatsEngine.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 // Small game files and a reader that hands the score card prepared figures, so the score
 // card's own rules can be checked without the statistics engine.
 
-#include "GameReader.h"
-#include "ScoreCard.h"
+#include "scorecard/GameReader.h"
+#include "scorecard/ScoreCard.h"
 
 #include "foundation/Module1.h"
 #include "platform/ProfileStore.h"

@@ -1,5 +1,5 @@
-#include "FoundationGameReader.h"
-#include "ScoreCard.h"
+#include "scorecard/FoundationGameReader.h"
+#include "scorecard/ScoreCard.h"
 
 #include "foundation/Module1.h"
 #include "platform/ProfileStore.h"

@@ -1,11 +1,11 @@
 #include "Fixture.h"
-#include "report/GameReport.h"
+#include "TestApplication.h"
+#include "scorecard/report/GameReport.h"
 
-#include "foundation/Fonts.h"
+#include "platform/Fonts.h"
 #include "foundation/ReportDocument.h"
 #include "foundation/TextUtil.h"
 
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 using namespace scorecard;
@@ -15,11 +15,7 @@ using P = PlayerStatRecord;
 namespace {
 
 void EnsureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "game_report_test";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives as long as the test program
+  StartTestApplication();
   RegisterFontSubstitutions();
 }
 

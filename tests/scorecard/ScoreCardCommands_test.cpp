@@ -1,8 +1,9 @@
-#include "CourtPictures.h"
+#include "foundation/CourtPictures.h"
 #include "Fixture.h"
-#include "MDI.h"
-#include "ScoreCardCommands.h"
-#include "frmPRINT.h"
+#include "shell/MDI.h"
+#include "scorecard/ScoreCardCommands.h"
+#include "shell/frmPRINT.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,10 +26,7 @@ struct Main {
   int asked = 0;
 
   Main() {
-    static int argc = 1;
-    static char name[] = "scorecard_commands_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
     state.ProgramFolder = dir.path();
     state.Main();
     mdi = std::make_unique<MDI>(state);

@@ -1,5 +1,5 @@
-#include "StatColumns.h"
-#include "StatList.h"
+#include "scorecard/StatColumns.h"
+#include "scorecard/StatList.h"
 
 #include <QStringList>
 

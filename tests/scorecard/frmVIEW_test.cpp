@@ -1,5 +1,5 @@
 #include "Fixture.h"
-#include "frmVIEW.h"
+#include "scorecard/frmVIEW.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,11 @@
-#include "ApplyLanguage.h"
+#include "shell/ApplyLanguage.h"
 
-#include "Controls.h"
-#include "Form.h"
-#include "FormRegistry.h"
-#include "ListView.h"
-#include "Module1.h"
+#include "shell/Controls.h"
+#include "shell/Form.h"
+#include "shell/FormRegistry.h"
+#include "shell/ListView.h"
+#include "foundation/Module1.h"
+#include "TestApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,10 +131,7 @@ struct DesignedWindow {
 class ApplyLanguageTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "shell_ApplyLanguage_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
   }
   void SetUp() override { state.UserStatLabels = {QStringLiteral("U1----"), QStringLiteral("U2----")}; }
 

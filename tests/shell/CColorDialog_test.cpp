@@ -1,8 +1,9 @@
 // The colour picker driven while it is open: what it starts with, what it reports, where it
 // shows, and its errors.
-#include "CColorDialog.h"
+#include "shell/CColorDialog.h"
 
-#include "Colour.h"
+#include "platform/Colour.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -22,10 +23,7 @@ constexpr qint32 kBlue = 16711680;
 class CColorDialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "shell_CColorDialog_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
   }
   void SetUp() override {
     dlg.Init(-1, QString(), 0, nullptr, 0);

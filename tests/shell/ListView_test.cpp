@@ -1,4 +1,5 @@
-#include "ListView.h"
+#include "shell/ListView.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,10 +12,7 @@ namespace {
 class ListViewTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "shell_ListView_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
   }
 
   // A list of three columns: "#" (numeric), a name (text) and points (numeric).

@@ -1,16 +1,17 @@
-#include "Colour.h"
-#include "Controls.h"
+#include "platform/Colour.h"
+#include "shell/Controls.h"
 #include "FileBytes.h"
-#include "Fonts.h"
-#include "Form.h"
-#include "FormRegistry.h"
-#include "MDI.h"
-#include "Settings.h"
-#include "ShellOpen.h"
-#include "StringTable.h"
-#include "ToolbarImages.h"
-#include "frmPRINT.h"
+#include "platform/Fonts.h"
+#include "shell/Form.h"
+#include "shell/FormRegistry.h"
+#include "shell/MDI.h"
+#include "foundation/Settings.h"
+#include "platform/ShellOpen.h"
+#include "foundation/StringTable.h"
+#include "shell/ToolbarImages.h"
+#include "shell/frmPRINT.h"
 #include "platform/ProfileStore.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,10 +48,7 @@ struct Start {
 class MDITest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "shell_MDI_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
     RegisterFontSubstitutions();
   }
   void SetUp() override {

@@ -1,12 +1,13 @@
-#include "Form.h"
-#include "FormRegistry.h"
-#include "MessageSink.h"
-#include "Module1.h"
-#include "ShellOpen.h"
-#include "WindowUtil.h"
-#include "frmABOUT.h"
-#include "frmQUESTION.h"
-#include "frmWAIT.h"
+#include "shell/Form.h"
+#include "shell/FormRegistry.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "platform/ShellOpen.h"
+#include "shell/WindowUtil.h"
+#include "shell/frmABOUT.h"
+#include "shell/frmQUESTION.h"
+#include "shell/frmWAIT.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,10 +26,7 @@ constexpr int kFrench = 4000;
 class SmallWindowsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "shell_SmallWindows_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
   }
   void SetUp() override {
     state.UserStatLabels = {QStringLiteral("U1----"), QStringLiteral("U2----")};

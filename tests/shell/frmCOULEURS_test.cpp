@@ -1,16 +1,17 @@
 // The colour and user-statistic settings window, driven as a user would, and the menu item
 // that opens it.
-#include "frmCOULEURS.h"
+#include "shell/frmCOULEURS.h"
 
-#include "Colour.h"
-#include "CourtPictures.h"
-#include "FirstRun.h"
-#include "Form.h"
-#include "FormRegistry.h"
-#include "MDI.h"
-#include "Module1.h"
-#include "Settings.h"
-#include "StringTable.h"
+#include "platform/Colour.h"
+#include "foundation/CourtPictures.h"
+#include "foundation/FirstRun.h"
+#include "shell/Form.h"
+#include "shell/FormRegistry.h"
+#include "shell/MDI.h"
+#include "foundation/Module1.h"
+#include "foundation/Settings.h"
+#include "foundation/StringTable.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -33,10 +34,7 @@ constexpr qint32 kRed = 255, kBlue = 16711680;
 class frmCOULEURSTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "shell_frmCOULEURS_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
   }
   void SetUp() override {
     state.ProgramFolder = dir.path();

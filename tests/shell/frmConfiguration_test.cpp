@@ -1,11 +1,12 @@
 // The keypad settings window: keys pressed in its boxes, Save and Close, and the menu item.
-#include "frmConfiguration.h"
+#include "shell/frmConfiguration.h"
 
-#include "FirstRun.h"
-#include "FormRegistry.h"
-#include "MDI.h"
-#include "Module1.h"
-#include "Settings.h"
+#include "foundation/FirstRun.h"
+#include "shell/FormRegistry.h"
+#include "shell/MDI.h"
+#include "foundation/Module1.h"
+#include "foundation/Settings.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,10 +23,7 @@ namespace {
 class frmConfigurationTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "shell_frmConfiguration_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
   }
   void SetUp() override {
     state.ProgramFolder = dir.path();

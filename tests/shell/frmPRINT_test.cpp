@@ -1,7 +1,7 @@
-#include "MessageSink.h"
-#include "Module1.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
 #include "ReportTestSupport.h"
-#include "frmPRINT.h"
+#include "shell/frmPRINT.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,7 +1,8 @@
-#include "MDI.h"
-#include "StringTable.h"
-#include "TeamsCommands.h"
-#include "frmEQUIPES.h"
+#include "shell/MDI.h"
+#include "foundation/StringTable.h"
+#include "teams/TeamsCommands.h"
+#include "teams/frmEQUIPES.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,10 +16,7 @@
 namespace {
 
 TEST(TeamsCommands, MenuItemShowsOneTeamsWindowThatKeepsItsState) {
-  static int argc = 1;
-  static char name[] = "teams_commands_test";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
+  StartTestApplication();
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

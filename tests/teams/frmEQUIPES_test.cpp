@@ -1,7 +1,7 @@
-#include "frmEQUIPES.h"
-#include "Colour.h"
-#include "UpDownBox.h"
-#include "frmPRINT.h"
+#include "teams/frmEQUIPES.h"
+#include "platform/Colour.h"
+#include "teams/UpDownBox.h"
+#include "shell/frmPRINT.h"
 #include "platform/ProfileStore.h"
 
 #include <QApplication>

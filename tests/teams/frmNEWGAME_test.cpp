@@ -1,5 +1,5 @@
-#include "frmNEWGAME.h"
-#include "UpDownBox.h"
+#include "teams/frmNEWGAME.h"
+#include "teams/UpDownBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,14 +11,14 @@
 // The rosters are read in file order, as the season window reads them: slot k takes the k-th
 // key of section [0] or [1], Number the key's numeric value, Position the text before the first
 // "," of its value and Name the text after it.
-#include "EventList.h"
+#include "foundation/EventList.h"
 #include "FileOrderRosters.h"
-#include "GameLoader.h"
-#include "GameRecord.h"
-#include "MessageSink.h"
-#include "Module1.h"
-#include "StatsEngine.h"
-#include "TextUtil.h"
+#include "foundation/GameLoader.h"
+#include "foundation/GameRecord.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "foundation/StatsEngine.h"
+#include "foundation/TextUtil.h"
 
 #include <QCoreApplication>
 #include <QFile>

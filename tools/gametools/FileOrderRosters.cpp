@@ -1,6 +1,6 @@
 #include "FileOrderRosters.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 #include "platform/ProfileStore.h"
 
 void LoadRostersInFileOrder(Module1& m, GameRecord& g) {

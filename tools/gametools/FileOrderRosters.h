@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameRecord.h"
-#include "Module1.h"
+#include "foundation/GameRecord.h"
+#include "foundation/Module1.h"
 
 // Fills the roster slots of both teams from the game file named by game.FileName in file order,
 // as the season window does: slot k takes the k-th key of section [0] or [1] (at most 15),

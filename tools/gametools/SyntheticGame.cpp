@@ -1,6 +1,6 @@
 #include "SyntheticGame.h"
 
-#include "TextUtil.h"
+#include "foundation/TextUtil.h"
 #include "platform/Cp1252.h"
 
 #include <QFile>

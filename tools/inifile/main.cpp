@@ -4,7 +4,7 @@
 //   inifile keys FILE SECTION          (key names, one per line)
 //   inifile delvalue FILE SECTION KEY
 //   inifile delsection FILE SECTION
-#include "cinifile.h"
+#include "foundation/cinifile.h"
 
 #include <QCoreApplication>
 #include <QStringList>

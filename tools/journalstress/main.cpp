@@ -3,10 +3,10 @@
 // Loads FILE as the live window does, then appends statistics, shots, clock starts and stops.
 // After each event is journaled it prints the event number and its record on a line of its own
 // and flushes, so the reader knows which events the program has acknowledged.
-#include "GameJournal.h"
-#include "GameLoader.h"
-#include "LiveWindowPort.h"
-#include "Module1.h"
+#include "foundation/GameJournal.h"
+#include "foundation/GameLoader.h"
+#include "foundation/LiveWindowPort.h"
+#include "foundation/Module1.h"
 
 #include <QCoreApplication>
 

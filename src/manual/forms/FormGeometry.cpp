@@ -1,4 +1,4 @@
-#include "FormGeometry.h"
+#include "manual/forms/FormGeometry.h"
 
 namespace forms {
 

@@ -1,8 +1,8 @@
-#include "GameReport.h"
+#include "scorecard/report/GameReport.h"
 
-#include "ScoreCard.h"
-#include "ScoreCardHeader.h"
-#include "StatColumns.h"
+#include "scorecard/ScoreCard.h"
+#include "scorecard/ScoreCardHeader.h"
+#include "scorecard/StatColumns.h"
 
 #include "foundation/Module1.h"
 #include "foundation/PrintText.h"

@@ -1,6 +1,6 @@
-#include "GameListReport.h"
+#include "season/reports/GameListReport.h"
 
-#include "PageDraw.h"
+#include "season/reports/PageDraw.h"
 
 #include "foundation/Module1.h"
 #include "foundation/StringTable.h"

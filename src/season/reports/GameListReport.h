@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SeasonShown.h"
+#include "season/reports/SeasonShown.h"
 
 struct Module1;
 class ReportPages;

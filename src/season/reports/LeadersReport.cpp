@@ -1,6 +1,6 @@
-#include "LeadersReport.h"
+#include "season/reports/LeadersReport.h"
 
-#include "PageDraw.h"
+#include "season/reports/PageDraw.h"
 
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SeasonShown.h"
+#include "season/reports/SeasonShown.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "PageDraw.h"
+#include "season/reports/PageDraw.h"
 
 #include "foundation/Module1.h"
 #include "foundation/PrintText.h"

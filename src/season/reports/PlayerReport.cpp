@@ -1,6 +1,6 @@
-#include "PlayerReport.h"
+#include "season/reports/PlayerReport.h"
 
-#include "PageDraw.h"
+#include "season/reports/PageDraw.h"
 
 #include "foundation/Module1.h"
 #include "foundation/StringTable.h"

@@ -1,4 +1,4 @@
-#include "ReportPdf.h"
+#include "season/reports/ReportPdf.h"
 
 #include "foundation/Module1.h"
 #include "foundation/ReportDocument.h"

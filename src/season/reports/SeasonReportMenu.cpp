@@ -1,8 +1,8 @@
-#include "SeasonReportMenu.h"
+#include "season/reports/SeasonReportMenu.h"
 
-#include "GameListReport.h"
-#include "PlayerReport.h"
-#include "StatListReport.h"
+#include "season/reports/GameListReport.h"
+#include "season/reports/PlayerReport.h"
+#include "season/reports/StatListReport.h"
 
 #include "foundation/Module1.h"
 #include "foundation/ReportDocument.h"

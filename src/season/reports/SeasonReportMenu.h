@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LeadersReport.h"
+#include "season/reports/LeadersReport.h"
 
 #include <QString>
 #include <QStringList>

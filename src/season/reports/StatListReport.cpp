@@ -1,6 +1,6 @@
-#include "StatListReport.h"
+#include "season/reports/StatListReport.h"
 
-#include "PageDraw.h"
+#include "season/reports/PageDraw.h"
 
 #include "foundation/Module1.h"
 #include "foundation/StringTable.h"

@@ -4,7 +4,7 @@
 
 #include "season/reports/SeasonShown.h"
 
-#include "foundation/Fonts.h"
+#include "platform/Fonts.h"
 #include "foundation/ListSort.h"
 
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "CourtPictures.h"
-#include "Fonts.h"
-#include "Module1.h"
-#include "cinifile.h"
+#include "foundation/CourtPictures.h"
+#include "platform/Fonts.h"
+#include "foundation/Module1.h"
+#include "foundation/cinifile.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -30,10 +30,7 @@ inline constexpr CourtPoint kThreePoint{115, 100};
 class LiveFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "live_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    StartTestApplication();
     RegisterFontSubstitutions();
   }
 

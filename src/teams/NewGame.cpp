@@ -1,8 +1,8 @@
-#include "NewGame.h"
+#include "teams/NewGame.h"
 
-#include "GameFormat.h"
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "foundation/GameFormat.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 #include "platform/ProfileStore.h"
 
 #include <QDir>

@@ -4,9 +4,9 @@
 // checked again through the gamedump tool. Ten-minute periods; team 0 (LIONS) has jerseys 5,
 // 12 and 23 in roster slots 1 to 3, team 1 (HAWKS) jerseys 7 and 9 in slots 1 and 2.
 
-#include "EventList.h"
-#include "GameFormat.h"
-#include "GameRecord.h"
+#include "foundation/EventList.h"
+#include "foundation/GameFormat.h"
+#include "foundation/GameRecord.h"
 
 #include <QFile>
 #include <QString>

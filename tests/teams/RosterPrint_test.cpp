@@ -1,7 +1,7 @@
-#include "Module1.h"
-#include "ReportDocument.h"
+#include "foundation/Module1.h"
+#include "foundation/ReportDocument.h"
 #include "ReportTestSupport.h"
-#include "RosterPrint.h"
+#include "teams/RosterPrint.h"
 
 #include <gtest/gtest.h>
 

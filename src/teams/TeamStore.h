@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cinifile.h"
+#include "foundation/cinifile.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
 SingleInstance::SingleInstance(const QString& programFolder)
     : lock_(std::make_unique<QLockFile>(programFolder + QLatin1Char('/') + lockFileName())) {

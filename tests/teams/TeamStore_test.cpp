@@ -1,4 +1,4 @@
-#include "TeamStore.h"
+#include "teams/TeamStore.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "RosterPrint.h"
+#include "teams/RosterPrint.h"
 
-#include "Module1.h"
-#include "PrintText.h"
-#include "ReportPages.h"
-#include "StringTable.h"
+#include "foundation/Module1.h"
+#include "foundation/PrintText.h"
+#include "foundation/ReportPages.h"
+#include "foundation/StringTable.h"
 
 #include <algorithm>
 

@@ -26,3 +26,5 @@ inline qint32 PixelColour(const QImage& image, int x, int y) {
   if (!image.valid(x, y)) return -1;
   return FromQRgb(image.pixel(x, y));
 }
+
+inline qint32 ToWinColour(const QColor& c) { return FromQColor(c); }

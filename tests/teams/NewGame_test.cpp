@@ -1,4 +1,4 @@
-#include "NewGame.h"
+#include "teams/NewGame.h"
 #include "FileBytes.h"
 #include "platform/ProfileStore.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Module1.h"
-#include "TeamStore.h"
+#include "foundation/Module1.h"
+#include "teams/TeamStore.h"
 
 #include <QDate>
 #include <QString>

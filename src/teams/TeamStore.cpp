@@ -1,7 +1,7 @@
-#include "TeamStore.h"
+#include "teams/TeamStore.h"
 
-#include "StringTable.h"
-#include "TextUtil.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 #include "platform/ProfileStore.h"
 
 #include <algorithm>

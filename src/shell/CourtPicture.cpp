@@ -1,4 +1,4 @@
-#include "CourtPicture.h"
+#include "shell/CourtPicture.h"
 
 #include <QBitmap>
 #include <QMouseEvent>
