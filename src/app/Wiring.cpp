@@ -1,17 +1,48 @@
 #include "app/Wiring.h"
 
 #include "live/LiveCommands.h"
-#include "shell/MDI.h"
 #include "scorecard/ScoreCardCommands.h"
+#include "season/reports/SeasonReportMenu.h"
+#include "shell/MDI.h"
+#include "shell/MessageBoxSink.h"
+#include "shell/frmPRINT.h"
 #include "teams/TeamsCommands.h"
 
 #include <QKeyEvent>
+#include <QMessageBox>
+
+namespace {
+
+void RunSeasonReport(MDI& mdi, SeasonReportCommands& c, const QString& key) {
+  season::SeasonShown* shown = c.seasonWindow ? c.seasonWindow() : nullptr;
+  if (!shown) return;  // the season window is closed
+  Module1& m = mdi.state();
+  MessageBoxSink box(&mdi);
+  auto ask = [&](const QString& title, const QString& text) {
+    if (c.ask) return c.ask(title, text);
+    QMessageBox question(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, &mdi);
+    question.setDefaultButton(QMessageBox::Yes);
+    question.setEscapeButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+  };
+  season::RunSeasonReport(key, shown, m, *frmPRINT::Load(m, &mdi), c.sink ? *c.sink : box, ask);
+}
+
+SeasonReportCommands* WireSeasonReports(MDI& mdi) {
+  auto* c = new SeasonReportCommands(&mdi);
+  for (const QString& key : season::SeasonReportKeys())
+    mdi.SetCommand(key, [&mdi, c, key] { RunSeasonReport(mdi, *c, key); });
+  return c;
+}
+
+}  // namespace
 
 ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   ProgramModules modules;
   WireTeamsCommands(mdi);
   modules.live = WireLiveCommands(mdi, mdi.courts());
   modules.scoreCard = WireScoreCardCommands(mdi, reader);
+  modules.seasonReports = WireSeasonReports(mdi);
   LiveCommands* live = modules.live;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };
   return modules;

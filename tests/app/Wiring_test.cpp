@@ -3,14 +3,17 @@
 
 #include "LiveFixture.h"
 
-#include "scorecard/FoundationGameReader.h"
-#include "live/LiveCommands.h"
-#include "shell/MDI.h"
-#include "scorecard/ScoreCardCommands.h"
 #include "app/Wiring.h"
-#include "shell/ListView.h"
+#include "foundation/StringTable.h"
+#include "live/LiveCommands.h"
 #include "live/frmLIVE.h"
+#include "scorecard/FoundationGameReader.h"
+#include "scorecard/ScoreCardCommands.h"
 #include "scorecard/frmVIEW.h"
+#include "season/reports/SeasonShown.h"
+#include "shell/ListView.h"
+#include "shell/MDI.h"
+#include "shell/frmPRINT.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +85,53 @@ TEST_F(WiringTest, KeypadKeysReachTheLiveWindowFromItsFrameAndFromTheScoreCard) 
   key(view->lvwSTAT(0), Qt::Key_9);
   EXPECT_TRUE(live->lblACTION()->text().isEmpty());
   EXPECT_TRUE(messages.messages.empty());
+}
+
+// An open season window with a team and nothing else.
+struct EmptySeason : season::SeasonShown {
+  struct NoRows : season::ShownList {
+    int Count() const override { return 0; }
+    QString Cell(int, int) const override { return QString(); }
+  } rows;
+  QString team = QStringLiteral("HAWKS-M");
+  bool untimed = false;
+  QString TeamText() const override { return team; }
+  QString Caption(const QString&, int) const override { return QString(); }
+  bool MinuteWarning(int) const override { return false; }
+  bool UntimedGames() const override { return untimed; }
+  int FirstStatColumn() const override { return 17; }
+  const season::ShownList& List(season::SeasonList, int) const override { return rows; }
+  QImage Picture(season::SeasonPicture, int) const override { return QImage(157, 250, QImage::Format_RGB32); }
+  void SortDescending(season::SeasonList, int, int) override {}
+};
+
+TEST_F(WiringTest, SeasonReportEntriesPrintTheOpenSeasonWindowAndNothingWhileItIsClosed) {
+  if (frmPRINT* old = frmPRINT::Loaded()) delete old;
+  ASSERT_NE(modules.seasonReports, nullptr);
+  for (const char* key : {"StLISTGAMES", "stSTATJOUEURS", "stMENEURSTOT", "stRAPLIGNE"})
+    mdi->Toolbar_ButtonClick(QLatin1String(key));
+  EXPECT_EQ(frmPRINT::Loaded(), nullptr);
+
+  EmptySeason season;
+  int asked = 0;
+  modules.seasonReports->seasonWindow = [&] { return &season; };
+  modules.seasonReports->ask = [&](const QString& title, const QString& text) {
+    ++asked;
+    return false;
+  };
+  modules.seasonReports->sink = &messages;
+  mdi->Toolbar_ButtonClick(QStringLiteral("stMENEURSMOY"));
+  EXPECT_EQ(asked, 1);
+  ASSERT_NE(frmPRINT::Loaded(), nullptr);
+  EXPECT_EQ(state.ReportPageCount, 1);
+  EXPECT_EQ(state.ReportTitle, season.team);
+  mdi->Toolbar_ButtonClick(QStringLiteral("StLISTGAMESSOMM"));
+  EXPECT_EQ(frmPRINT::Loaded()->Picture1(0).Width(), 1072 * 15);
+  season.untimed = true;
+  mdi->Toolbar_ButtonClick(QStringLiteral("stMENEURSMIN"));
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text, Tr(1383, 0));
 }
 
 }  // namespace

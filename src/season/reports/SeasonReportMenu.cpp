@@ -7,23 +7,19 @@
 #include "foundation/Module1.h"
 #include "foundation/ReportDocument.h"
 
-#include <array>
 
 namespace season {
 
-namespace {
-
-constexpr std::array<const char*, 11> kKeys = {
-    "StLISTGAMES",  "StLISTGAMESSOMM", "stSTATJOUEURS", "stSTATLIGNES", "stSTATJOUEURSAUTRES", "stSTATLIGNESAUTRES",
-    "stMENEURSTOT", "stMENEURSMOY",    "stMENEURSMIN",  "stRAPJOUEUR",  "stRAPLIGNE"};
-
-}  // namespace
-
-bool IsSeasonReportKey(const QString& key) {
-  for (const char* k : kKeys)
-    if (key == QLatin1String(k)) return true;
-  return false;
+const QStringList& SeasonReportKeys() {
+  static const QStringList keys = {
+      QStringLiteral("StLISTGAMES"),  QStringLiteral("StLISTGAMESSOMM"), QStringLiteral("stSTATJOUEURS"),
+      QStringLiteral("stSTATLIGNES"), QStringLiteral("stSTATJOUEURSAUTRES"), QStringLiteral("stSTATLIGNESAUTRES"),
+      QStringLiteral("stMENEURSTOT"), QStringLiteral("stMENEURSMOY"), QStringLiteral("stMENEURSMIN"),
+      QStringLiteral("stRAPJOUEUR"),  QStringLiteral("stRAPLIGNE")};
+  return keys;
 }
+
+bool IsSeasonReportKey(const QString& key) { return SeasonReportKeys().contains(key); }
 
 bool RunSeasonReport(const QString& key, SeasonShown* shown, Module1& state, ReportPages& preview, MessageSink& sink,
                      const LeadersReport::Question& ask) {

@@ -24,7 +24,8 @@ class SeasonShown;
 bool RunSeasonReport(const QString& key, SeasonShown* shown, Module1& state, ReportPages& preview, MessageSink& sink,
                      const LeadersReport::Question& ask);
 
-// Whether the key is one of the eleven season entries.
+// The eleven season entries' keys, and whether a key is one of them.
+const QStringList& SeasonReportKeys();
 bool IsSeasonReportKey(const QString& key);
 
 // The report in the document as text: ReportPageCount=, ReportTitle=, ReportPageRight=,
