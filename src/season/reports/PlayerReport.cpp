@@ -101,36 +101,51 @@ void PlayerReport::DrawBandsAndRecords(int t) {
   }
 }
 
+namespace {
+
+// The frame of a block of the statistics table from top: the heading row and `shotRows` rows of
+// the two shot groups with the row labels' column, then 8 units lower the heading and value rows
+// of the other statistics. The outer boxes 2 wide, the inner rules 1.
+void DrawBlockFrame(PageDraw& d, int top, int shotRows) {
+  const int shotsBottom = top + 18 + 18 * shotRows;
+  const int others = shotsBottom + 8;
+  d.Width(2);
+  d.Box(332, top, 564, shotsBottom);
+  d.Box(572, top, 862, shotsBottom);
+  d.Box(303, top + 18, 564, shotsBottom);
+  d.Box(572, top + 18, 862, shotsBottom);
+  d.Box(216, others, 564, others + 18);
+  d.Box(572, others, 862, others + 18);
+  d.Width(1);
+  for (int i = 0; i <= 6; ++i) {
+    d.Line(216 + 58 * i, others, 216 + 58 * i, others + 36);
+    if (i < 6) {
+      d.Line(572 + 58 * i, others, 572 + 58 * i, others + 36);
+      d.Line(572 + 58 * i, top, 572 + 58 * i, shotsBottom);
+    }
+    if (i < 5) d.Line(332 + 58 * i, top, 332 + 58 * i, shotsBottom);
+    if (i < shotRows - 1) {
+      d.Line(303, top + 36 + 18 * i, 564, top + 36 + 18 * i);
+      d.Line(572, top + 36 + 18 * i, 862, top + 36 + 18 * i);
+    }
+  }
+  d.Line(216, others + 36, 564, others + 36);
+  d.Line(572, others + 36, 862, others + 36);
+}
+
+}  // namespace
+
 void PlayerReport::DrawTableFrame(int t) {
   PageDraw d(preview_, 0);
   const int lang = state_.LanguageOffset;
-  // The totals block: heading row, four shot rows and the other statistics.
+  // The totals block, with the games cells on its left.
   d.Width(2);
   d.Box(191, 107, 274, 125);
-  d.Box(332, 107, 564, 197);
-  d.Box(572, 107, 862, 197);
-  d.Box(303, 125, 564, 197);
-  d.Box(572, 125, 862, 197);
-  d.Box(216, 205, 564, 223);
-  d.Box(572, 205, 862, 223);
-  d.Width(1);
-  for (int i = 0; i <= 6; ++i) {
-    d.Line(216 + 58 * i, 205, 216 + 58 * i, 241);
-    if (i < 6) {
-      d.Line(572 + 58 * i, 205, 572 + 58 * i, 241);
-      d.Line(572 + 58 * i, 107, 572 + 58 * i, 197);
-    }
-    if (i < 5) d.Line(332 + 58 * i, 107, 332 + 58 * i, 197);
-    if (i < 3) {
-      d.Line(303, 143 + 18 * i, 564, 143 + 18 * i);
-      d.Line(572, 143 + 18 * i, 862, 143 + 18 * i);
-    }
-  }
-  d.Line(216, 241, 564, 241);
-  d.Line(572, 241, 862, 241);
+  DrawBlockFrame(d, 107, 4);
   d.Box(191, 125, 274, 143);
 
-  // The average blocks, per game and, while the tab has every game's time, per minute.
+  // The average blocks, per game and, while the tab has every game's time, per minute; the
+  // rating cells on their left, the time cells too under the per-game one.
   const int last = shown_.MinuteWarning(t) ? 0 : 1;
   for (int k = 0; k <= last; ++k) {
     const int y0 = 186 * k;
@@ -138,27 +153,7 @@ void PlayerReport::DrawTableFrame(int t) {
     d.Width(2);
     d.Box(191, 311 + y0, 274, 329 + y0);
     if (k == 0) d.Box(191, 347, 274, 365);
-    d.Box(332, 311 + y0, 564, 383 + y0);
-    d.Box(572, 311 + y0, 862, 383 + y0);
-    d.Box(303, 329 + y0, 564, 383 + y0);
-    d.Box(572, 329 + y0, 862, 383 + y0);
-    d.Box(216, 391 + y0, 564, 409 + y0);
-    d.Box(572, 391 + y0, 862, 409 + y0);
-    d.Width(1);
-    for (int i = 0; i <= 6; ++i) {
-      d.Line(216 + 58 * i, 391 + y0, 216 + 58 * i, 427 + y0);
-      if (i < 6) {
-        d.Line(572 + 58 * i, 391 + y0, 572 + 58 * i, 427 + y0);
-        d.Line(572 + 58 * i, 311 + y0, 572 + 58 * i, 383 + y0);
-      }
-      if (i < 5) d.Line(332 + 58 * i, 311 + y0, 332 + 58 * i, 383 + y0);
-      if (i < 2) {
-        d.Line(303, 347 + y0 + 18 * i, 564, 347 + y0 + 18 * i);
-        d.Line(572, 347 + y0 + 18 * i, 862, 347 + y0 + 18 * i);
-      }
-    }
-    d.Line(216, 427 + y0, 564, 427 + y0);
-    d.Line(572, 427 + y0, 862, 427 + y0);
+    DrawBlockFrame(d, 311 + y0, 3);
     d.Box(191, 329 + y0, 274, 347 + y0);
     if (k == 0) d.Box(191, 365, 274, 383);
 

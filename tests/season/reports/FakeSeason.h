@@ -4,10 +4,10 @@
 
 #include "season/reports/SeasonShown.h"
 
-#include "platform/Fonts.h"
+#include "ReportTestSupport.h"
+
 #include "foundation/ListSort.h"
 
-#include <QGuiApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -16,18 +16,9 @@
 
 namespace fake {
 
-inline void EnsureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "season_report_test";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives as long as the test program
-  RegisterFontSubstitutions();
-}
-
 // A base that makes the application before any member needs it.
 struct AppInit {
-  AppInit() { EnsureApp(); }
+  AppInit() { EnsureReportApp(); }
 };
 
 struct Row {

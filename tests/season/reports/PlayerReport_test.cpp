@@ -100,6 +100,18 @@ TEST(PlayerReport, PlayerPageOne) {
   EXPECT_EQ(RowTexts(c, 110), (QStringList{"PT@880", "31@985", "2024-02-03 @ B-AA+@1030"}));
   EXPECT_TRUE(c.contains(QStringLiteral(R"(T "31" C 985 110 s10 bold black)")));
   EXPECT_EQ(RowTexts(c, 446).first(), QStringLiteral("U2@880"));
+  // The statistics table's frame: totals with four shot rows, the averages with three, the
+  // per-minute block 186 units below the per-game one.
+  for (const char* call : {"B 191 107 274 125 w2", "B 332 107 564 197 w2", "B 303 125 564 197 w2",
+                           "L 303 143 564 143 w1", "L 572 179 862 179 w1", "B 216 205 564 223 w2",
+                           "L 216 205 216 241 w1", "L 216 241 564 241 w1", "B 191 125 274 143 w1",
+                           "B 191 311 274 329 w2", "B 191 347 274 365 w2", "B 303 329 564 383 w2",
+                           "L 303 365 564 365 w1", "B 191 365 274 383 w1", "B 332 497 564 569 w2",
+                           "L 572 613 862 613 w1", "B 191 515 274 533 w1"})
+    EXPECT_TRUE(c.contains(QLatin1String(call))) << call;
+  EXPECT_FALSE(c.contains(QStringLiteral("L 303 197 564 197 w1")));
+  EXPECT_FALSE(c.contains(QStringLiteral("L 303 383 564 383 w1")));
+  EXPECT_FALSE(c.contains(QStringLiteral("B 191 533 274 551 w2")));
   // The statistics table: totals, per game and per minute.
   EXPECT_EQ(RowTexts(c, 134).mid(0, 2), (QStringList{"55@361", "@419"}));
   EXPECT_TRUE(RowTexts(c, 134).contains(QStringLiteral("10@232.5")));
