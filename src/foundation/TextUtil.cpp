@@ -227,6 +227,17 @@ double RoundHalfAway(double v, int decimals) {
   return r / scale;
 }
 
+QString FormatNumber(double v, int decimals) {
+  double r = RoundHalfAway(v, decimals);
+  if (r == 0) r = 0;  // no "-0.0"
+  return QString::number(r, 'f', decimals);
+}
+
+QString FormatPercent(double made, double attempts) {
+  if (!(attempts > 0)) return QStringLiteral("0.0%");
+  return FormatNumber(made / attempts * 100.0, 1) + u'%';
+}
+
 QString NumText(double v) {
   if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qint64>(v));
   QString s = QString::number(v, 'f', 6);

@@ -50,6 +50,12 @@ quint8 ToByte(double v);
 qint32 ToInt32(double v);
 // Rounds a half away from zero (percentages and averages shown to the user).
 double RoundHalfAway(double v, int decimals = 0);
+// The "0", "0.0" and "0.00" patterns of the statistics: v with that many decimals, halves away
+// from zero, "." as separator in every locale.
+QString FormatNumber(double v, int decimals);
+// The "0.0%" pattern: made over attempts as a percentage with one decimal and "%"; "0.0%" when
+// attempts is not above 0.
+QString FormatPercent(double made, double attempts);
 
 // A number as text: decimal, "." as separator, no blanks, no leading zeros, no trailing zeros.
 QString NumText(double v);

@@ -1,0 +1,64 @@
+#include "season/lists/SeasonListsCore.h"
+
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
+
+namespace season {
+
+const QStringList& SeasonListMenuKeys() {
+  static const QStringList keys = {
+      QStringLiteral("stSTATJOUEURS"), QStringLiteral("stSTATLIGNES"), QStringLiteral("stSTATJOUEURSAUTRES"),
+      QStringLiteral("stSTATLIGNESAUTRES"), QStringLiteral("stMENEURSTOT"), QStringLiteral("stMENEURSMOY"),
+      QStringLiteral("stMENEURSMIN"), QStringLiteral("stRAPJOUEUR"), QStringLiteral("stRAPLIGNE")};
+  return keys;
+}
+
+SeasonListsCore::SeasonListsCore(SeasonHost& host, GameRecord& statsGame)
+    : host_(host), statsGame_(statsGame), tabs_(host, statsGame, lists_) {}
+
+void SeasonListsCore::Load() {
+  lists_.Clear();
+  tabs_.Reset();
+}
+
+void SeasonListsCore::Command1_Click() {
+  const QString count = host_.GameCountText();
+  const double n = Val(count);
+  if (!(n > 0)) {
+    for (const QString& key : SeasonListMenuKeys()) host_.SetMenuEnabled(key, false);
+    return;
+  }
+  host_.ShowWait(Tr(1375, host_.LanguageOffset()).replace(QStringLiteral("XXX"), count), static_cast<int>(n));
+  tabs_.ResetSelector(0);
+  tabs_.ResetSelector(1);
+  tabs_.ClearPlayerTab(0);
+  tabs_.ClearPlayerTab(1);
+  lists_.Generate(host_, statsGame_);
+  tabs_.ClearPlayerTab(0);
+  tabs_.ClearPlayerTab(1);
+  host_.CloseWait();
+  const QStringList& keys = SeasonListMenuKeys();
+  for (int k = 0; k < 7; ++k) {
+    // The per-minute leaders mean nothing while a ticked game has no playing time.
+    const bool on = keys.at(k) != QLatin1String("stMENEURSMIN") || !host_.UntimedGames();
+    host_.SetMenuEnabled(keys.at(k), on);
+  }
+  host_.SetMenuEnabled(keys.at(7), false);
+  host_.SetMenuEnabled(keys.at(8), false);
+}
+
+int SeasonListsCore::DblClick(int list, int view) {
+  const int entry = lists_.DblClickEntry(list, view);
+  if (entry < 0) return -1;
+  const int tab = list == kPlayerList ? 0 : 1;
+  tabs_.Combo1_Click(tab, entry);
+  return tab == 0 ? 3 : 4;
+}
+
+void SeasonListsCore::ClearSeasonLists() {
+  lists_.Clear();
+  tabs_.ResetSelector(0);
+  tabs_.ResetSelector(1);
+}
+
+}  // namespace season
