@@ -1,11 +1,11 @@
-#include "ZoneChart.h"
+#include "foundation/ZoneChart.h"
 
-#include "Colour.h"
-#include "FloodFill.h"
-#include "ImageSurface.h"
-#include "PrintText.h"
-#include "ReportPages.h"
-#include "TextUtil.h"
+#include "platform/Colour.h"
+#include "foundation/FloodFill.h"
+#include "foundation/ImageSurface.h"
+#include "foundation/PrintText.h"
+#include "foundation/ReportPages.h"
+#include "foundation/TextUtil.h"
 
 namespace {
 

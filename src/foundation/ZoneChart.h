@@ -1,12 +1,12 @@
 #pragma once
 
+#include "foundation/CourtDrawings.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
 
 #include <array>
-
-#include "CourtDrawings.h"
 
 // The zone charts of the season window: 18 court zones coloured by success.
 using ZoneTally = std::array<qint32, court::kZones>;

@@ -1,6 +1,6 @@
-#include "ZoneChart.h"
+#include "foundation/ZoneChart.h"
 
-#include "Colour.h"
+#include "platform/Colour.h"
 #include "ReportTestSupport.h"
 
 #include <gtest/gtest.h>

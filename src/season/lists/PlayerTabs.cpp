@@ -2,7 +2,7 @@
 
 #include "season/lists/SeasonLists.h"
 
-#include "foundation/Colour.h"
+#include "platform/Colour.h"
 #include "foundation/CourtPictures.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"

@@ -2,7 +2,7 @@
 
 #include "season/lists/SeasonListsCore.h"
 
-#include "foundation/Colour.h"
+#include "platform/Colour.h"
 
 #include "ReportTestSupport.h"
 
