@@ -9,8 +9,6 @@
 
 namespace gamefile {
 
-inline const QString kDetails = QStringLiteral("DETAILS");
-inline const QString kVersion = QStringLiteral("2.0");
 QString PeriodSection(int period);  // "PERIODE" + period
 QString TeamSection(int team);      // "0" or "1"
 

@@ -1,5 +1,6 @@
 #include "foundation/GameJournal.h"
 
+#include "foundation/GameFileHeader.h"
 #include "foundation/GameFormat.h"
 #include "foundation/Settings.h"
 #include "foundation/StringTable.h"
@@ -139,7 +140,7 @@ void GameJournal::AddGameEvent(QString& rec) {
   AddSat(g.EventNumber, 1);
   // The record and "EVENUM" go to the file in one rewrite.
   const bool ok = platform::ProfileStore::instance().writeChanges(
-      g.FileName, {{section, number, clock + rec}, {gamefile::kDetails, QStringLiteral("EVENUM"), QString::number(g.EventNumber)}});
+      g.FileName, {{section, number, clock + rec}, {gamefile::kDetails, gamefile::kEventNumberKey, QString::number(g.EventNumber)}});
   if (!ok) lastError_ = platform::ProfileStore::instance().lastError();
   finishWrites(ok);
 }

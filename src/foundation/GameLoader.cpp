@@ -1,5 +1,6 @@
 #include "foundation/GameLoader.h"
 
+#include "foundation/GameFileHeader.h"
 #include "foundation/GameFormat.h"
 #include "foundation/GameJournal.h"
 #include "foundation/Settings.h"

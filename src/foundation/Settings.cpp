@@ -147,13 +147,9 @@ CommandLineGame ResolveCommandLineGame(cinifile& ini, const QString& arguments) 
   path.remove(u'"');
   if (!arguments.contains(QLatin1String(".GAM"))) return game;
   ini.setPath(path);
-  if (ini.get(QStringLiteral("DETAILS"), QStringLiteral("VERSION")) != QLatin1String("2.0")) return game;
+  const GameFileHeader::Facts header = GameFileHeader::Probe(path);
+  if (!header.isGame) return game;
   game.path = path;
-  if (ini.get(QStringLiteral("PERIODE1"), QStringLiteral("2")).size() > 4) {
-    const double inputType = Val(ini.get(QStringLiteral("DETAILS"), QStringLiteral("INPUTTYPE")));
-    game.where = inputType == 1 ? OpenIn::ManualWindow : OpenIn::LiveWindow;
-  } else {
-    game.where = OpenIn::ScoreCard;
-  }
+  game.where = header.fromCommandLine();
   return game;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/GameFileHeader.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
 
@@ -50,7 +51,7 @@ bool SaveLastFolders(Module1& m, MessageSink* sink = nullptr);
 bool SwitchLanguage(Module1& m, MessageSink* sink = nullptr);
 
 // A game named on the command line and the window it opens in.
-enum class OpenIn { Nothing, LiveWindow, ManualWindow, ScoreCard };
+using OpenIn = GameFileHeader::OpensIn;
 struct CommandLineGame {
   OpenIn where = OpenIn::Nothing;
   QString path;  // the arguments with every double quote removed

@@ -1,5 +1,7 @@
 #include "live/LiveCommands.h"
 
+#include "foundation/ToolbarKeys.h"
+#include "foundation/GameFileHeader.h"
 #include "foundation/CourtPictures.h"
 #include "shell/FormRegistry.h"
 #include "foundation/GameFormat.h"
@@ -25,17 +27,17 @@ LiveCommands::LiveCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi
 LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
   auto* c = new LiveCommands(mdi, courts);
   mdi.SetInputOpener([c](const QString& path, bool newGame) { c->OpenForInput(path, newGame); });
-  mdi.SetCommand(QStringLiteral("LIVE"), [c] { c->LIVE(); });
-  mdi.SetCommand(QStringLiteral("LIVEOpen"), [c] { c->LIVEOpen(); });
-  mdi.SetCommand(QStringLiteral("CLOSELIVEMANUAL"), [c] { c->CLOSELIVEMANUAL(); });
-  mdi.SetCommand(QStringLiteral("GAMEOVER"), [c] { c->GAMEOVER(); });
+  mdi.SetCommand(toolbar_keys::LIVE, [c] { c->LIVE(); });
+  mdi.SetCommand(toolbar_keys::LIVEOpen, [c] { c->LIVEOpen(); });
+  mdi.SetCommand(toolbar_keys::CLOSELIVEMANUAL, [c] { c->CLOSELIVEMANUAL(); });
+  mdi.SetCommand(toolbar_keys::GAMEOVER, [c] { c->GAMEOVER(); });
   // The keypad button shows or hides the live window's main-team marks.
-  if (QAction* keypad = mdi.Button(QStringLiteral("LIVEKpad"))) {
+  if (QAction* keypad = mdi.Button(toolbar_keys::LIVEKpad)) {
     QObject::connect(keypad, &QAction::toggled, c, [c](bool on) {
       if (frmLIVE* w = c->window(); w && !w->closed()) w->session().SetMainTeamMarks(on);
     });
   }
-  mdi.SetCommand(QStringLiteral("SWITCH"), [c] {
+  mdi.SetCommand(toolbar_keys::SWITCH, [c] {
     if (frmLIVE* w = c->window(); w && !w->closed()) w->cmdSWITCH_Click();
   });
   return c;
@@ -56,7 +58,7 @@ void LiveCommands::LIVE() {
     if (manual) activate(manual);
     return;
   }
-  for (const char* key : {"LIVENew", "LIVEOpen"})
+  for (QLatin1String key : {toolbar_keys::LIVENew, toolbar_keys::LIVEOpen})
     if (QAction* a = mdi_.Button(QLatin1String(key))) a->setVisible(!a->isVisible());
 }
 
@@ -89,12 +91,12 @@ frmLIVE* LiveCommands::prepareWindow() {
     live_->SetCourtPictures(&courts_);
     live_->SetMessageSink(sink);
     live_->keypadButton = [this](bool pressed) {
-      if (QAction* a = mdi_.Button(QStringLiteral("LIVEKpad"))) a->setChecked(pressed);
+      if (QAction* a = mdi_.Button(toolbar_keys::LIVEKpad)) a->setChecked(pressed);
     };
     live_->gameOverDialog = [this] { frmGAMEOVER::Ask(mdi_.state(), &mdi_, sink); };
     live_->overtimeDialog = [this] { frmOVERTIME::Ask(mdi_.state(), &mdi_, sink); };
     live_->openCommandsEnabled = [this](bool enabled) {
-      for (const char* key : {"LIVEOpen", "LIVENew"})
+      for (QLatin1String key : {toolbar_keys::LIVEOpen, toolbar_keys::LIVENew})
         if (QAction* a = mdi_.Button(QLatin1String(key))) a->setEnabled(enabled);
     };
     QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(live_);
@@ -110,7 +112,7 @@ frmLIVE* LiveCommands::prepareWindow() {
 void LiveCommands::OpenForInput(const QString& path, bool newGame) {
   Module1& m = mdi_.state();
   m.Ini.setPath(path);
-  if (Val(m.Ini.get(gamefile::kDetails, QStringLiteral("INPUTTYPE"))) == 1) {
+  if (GameFileHeader::Probe(path).manualInput()) {
     // A game of manual input: the manual window shows it, the live window closes.
     closeForm(QStringLiteral("frmLIVE"));
     return;
@@ -137,7 +139,7 @@ void LiveCommands::LIVEOpen() {
   const QString path = ChooseGameFile();
   if (path.isEmpty()) return;  // cancelled: the command ends without any effect
   m.Ini.setPath(path);
-  if (m.Ini.get(gamefile::kDetails, QStringLiteral("VERSION")) != gamefile::kVersion) {
+  if (!GameFileHeader::Probe(path).isGame) {
     message(Tr(1060, m.LanguageOffset), Tr(1059, m.LanguageOffset));
     return;
   }
@@ -153,12 +155,12 @@ void LiveCommands::CLOSELIVEMANUAL() {
 }
 
 void LiveCommands::hideGameButtons() {
-  const QStringList entry = {QStringLiteral("LIVENew"), QStringLiteral("LIVEOpen")};
+  const QStringList entry = {toolbar_keys::LIVENew, toolbar_keys::LIVEOpen};
   mdi_.ShowButtons(entry, false);
   for (const QString& key : entry)
     if (QAction* a = mdi_.Button(key)) a->setEnabled(true);
-  mdi_.ShowButtons({QStringLiteral("LIVEKpad"), QStringLiteral("LIVEMic"), QStringLiteral("LIVEMouse"),
-                    QStringLiteral("SWITCH"), QStringLiteral("GAMEOVER"), QStringLiteral("CLOSELIVEMANUAL"),
-                    QStringLiteral("livePRINT"), QStringLiteral("saveMANUAL")},
+  mdi_.ShowButtons({toolbar_keys::LIVEKpad, toolbar_keys::LIVEMic, toolbar_keys::LIVEMouse,
+                    toolbar_keys::SWITCH, toolbar_keys::GAMEOVER, toolbar_keys::CLOSELIVEMANUAL,
+                    toolbar_keys::livePRINT, toolbar_keys::saveMANUAL},
                    false);
 }

@@ -1,5 +1,6 @@
 #include "live/TeamColour.h"
 
+#include "foundation/GameFileHeader.h"
 #include "foundation/Module1.h"
 
 void SetLiveTeamColour(Module1& m, int t, qint32 colour) {
@@ -7,6 +8,6 @@ void SetLiveTeamColour(Module1& m, int t, qint32 colour) {
   m.LiveTeamColours[t] = colour;
   m.Ini.setPath(m.LiveGame.FileName);
   // The write's outcome is not reported: the colour is only a display setting of the game.
-  m.Ini.set(QStringLiteral("DETAILS"), QStringLiteral("EQUIPE") + QString::number(t) + QStringLiteral("COL"),
-            QString::number(colour));
+  GameFileHeader::Write(m.LiveGame.FileName, gamefile::TeamColourKey(t), QString::number(colour), nullptr,
+                        m.LanguageOffset);
 }

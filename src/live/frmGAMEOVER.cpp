@@ -1,5 +1,6 @@
 #include "live/frmGAMEOVER.h"
 
+#include "foundation/GameFileHeader.h"
 #include "shell/ApplyLanguage.h"
 #include "platform/Colour.h"
 #include "shell/Controls.h"
@@ -18,7 +19,6 @@ constexpr qint32 kBackColour = 0xC0C0FF;    // light red
 constexpr qint32 kNoteColour = 0x00FFFF;    // yellow
 constexpr qint32 kButtonColour = 0x0098FD;  // orange
 constexpr int kNoteLength = 254;
-const QString kDetails = QStringLiteral("DETAILS");
 
 void setBack(QWidget* w, qint32 colour, QPalette::ColorRole role = QPalette::Window) {
   QPalette p = w->palette();
@@ -88,7 +88,7 @@ frmGAMEOVER::frmGAMEOVER(Module1& state, QWidget* owner, MessageSink* sink)
   cmd2->setText(Tr(over ? 1088 : 1144, lang));
   txtNOTES->setReadOnly(over);
   m_.Ini.setPath(m_.LiveGame.FileName);
-  txtNOTES->setPlainText(m_.Ini.get(kDetails, QStringLiteral("NOTES")));
+  txtNOTES->setPlainText(m_.Ini.get(gamefile::kDetails, gamefile::kNotesKey));
 }
 
 frmGAMEOVER::~frmGAMEOVER() = default;
@@ -120,21 +120,20 @@ QString frmGAMEOVER::note() const {
 
 void frmGAMEOVER::write(const QString& key, const QString& value) {
   m_.Ini.setPath(m_.LiveGame.FileName);
-  if (m_.Ini.set(kDetails, key, value)) return;
   MessageBoxSink boxes(this);
-  ReportWriteFailure(sink_ ? *sink_ : boxes, m_.LiveGame.FileName, m_.Ini.lastError(), m_.LanguageOffset);
+  GameFileHeader::Write(m_.LiveGame.FileName, key, value, sink_ ? sink_ : &boxes, m_.LanguageOffset);
 }
 
 void frmGAMEOVER::cmd1_Click() {
   GameRecord& g = m_.LiveGame;
   if (cmd1->text() == Tr(1145, m_.LanguageOffset)) {
     if (BeforeClose) BeforeClose();
-    write(QStringLiteral("TERMINE"), QStringLiteral("1"));
+    write(gamefile::kFinishedKey, QStringLiteral("1"));
     g.GameOver = true;
-    write(QStringLiteral("NOTES"), note());
+    write(gamefile::kNotesKey, note());
     g.FileName.clear();
   } else {
-    write(QStringLiteral("TERMINE"), QStringLiteral("0"));
+    write(gamefile::kFinishedKey, QStringLiteral("0"));
     g.GameOver = false;
   }
   close();

@@ -1,5 +1,6 @@
 #include "live/frmOVERTIME.h"
 
+#include "foundation/GameFileHeader.h"
 #include "shell/ApplyLanguage.h"
 #include "platform/Colour.h"
 #include "shell/Controls.h"
@@ -91,9 +92,8 @@ void frmOVERTIME::cmdOK_Click() {
   g.ClockSeconds = UpDown1->value() * 60;
   g.KeepBonus = Check1->isChecked();
   m_.Ini.setPath(g.FileName);
-  if (!m_.Ini.set(QStringLiteral("DETAILS"), QStringLiteral("KEEPBONUS"), g.KeepBonus ? QStringLiteral("1") : QStringLiteral("0"))) {
-    MessageBoxSink boxes(this);
-    ReportWriteFailure(sink_ ? *sink_ : boxes, g.FileName, m_.Ini.lastError(), m_.LanguageOffset);
-  }
+  MessageBoxSink boxes(this);
+  GameFileHeader::Write(g.FileName, gamefile::kKeepBonusKey, g.KeepBonus ? QStringLiteral("1") : QStringLiteral("0"),
+                        sink_ ? sink_ : &boxes, m_.LanguageOffset);
   close();
 }

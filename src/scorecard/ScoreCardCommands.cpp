@@ -1,5 +1,7 @@
 #include "scorecard/ScoreCardCommands.h"
 
+#include "foundation/ToolbarKeys.h"
+#include "foundation/GameFileHeader.h"
 #include "foundation/CourtPictures.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
@@ -21,17 +23,17 @@ ScoreCardCommands::ScoreCardCommands(MDI& mdi, GameReader& reader) : QObject(&md
 
 ScoreCardCommands* WireScoreCardCommands(MDI& mdi, GameReader& reader) {
   auto* c = new ScoreCardCommands(mdi, reader);
-  mdi.SetCommand(QStringLiteral("VIEW"), [c] { c->VIEW(); });
-  mdi.SetCommand(QStringLiteral("VwOPEN"), [c] { c->VwOPEN(); });
-  mdi.SetCommand(QStringLiteral("VwREFRESH"), [c] { c->VwREFRESH(); });
-  mdi.SetCommand(QStringLiteral("VwLIGNE"), [c] { c->VwLIGNE(); });
-  mdi.SetCommand(QStringLiteral("VwMA"), [c] { c->VwMA(); });
-  mdi.SetCommand(QStringLiteral("vwPRINT"), [c] { c->vwPRINT(); });
-  mdi.SetCommand(QStringLiteral("VwCLOSE"), [c] { c->VwCLOSE(); });
-  mdi.SetCommand(QStringLiteral("VwREFSEC00"), [c] { c->VwREFSEC(5000, false, 13); });
-  mdi.SetCommand(QStringLiteral("VwREFSEC10"), [c] { c->VwREFSEC(10000, true, 18); });
-  mdi.SetCommand(QStringLiteral("VwREFSEC30"), [c] { c->VwREFSEC(30000, true, 19); });
-  mdi.SetCommand(QStringLiteral("VwREFSEC60"), [c] { c->VwREFSEC(60000, true, 20); });
+  mdi.SetCommand(toolbar_keys::VIEW, [c] { c->VIEW(); });
+  mdi.SetCommand(toolbar_keys::VwOPEN, [c] { c->VwOPEN(); });
+  mdi.SetCommand(toolbar_keys::VwREFRESH, [c] { c->VwREFRESH(); });
+  mdi.SetCommand(toolbar_keys::VwLIGNE, [c] { c->VwLIGNE(); });
+  mdi.SetCommand(toolbar_keys::VwMA, [c] { c->VwMA(); });
+  mdi.SetCommand(toolbar_keys::vwPRINT, [c] { c->vwPRINT(); });
+  mdi.SetCommand(toolbar_keys::VwCLOSE, [c] { c->VwCLOSE(); });
+  mdi.SetCommand(toolbar_keys::VwREFSEC00, [c] { c->VwREFSEC(5000, false, 13); });
+  mdi.SetCommand(toolbar_keys::VwREFSEC10, [c] { c->VwREFSEC(10000, true, 18); });
+  mdi.SetCommand(toolbar_keys::VwREFSEC30, [c] { c->VwREFSEC(30000, true, 19); });
+  mdi.SetCommand(toolbar_keys::VwREFSEC60, [c] { c->VwREFSEC(60000, true, 20); });
   return c;
 }
 
@@ -47,7 +49,7 @@ QString ScoreCardCommands::chooseAndTest() {
   const QString path = ChooseGameFile();
   if (path.isEmpty()) return QString();  // cancelled: nothing to say
   m.Ini.setPath(path);
-  if (m.Ini.get(gamefile::kDetails, QStringLiteral("VERSION")) != gamefile::kVersion) {
+  if (!GameFileHeader::Probe(path).isGame) {
     message(Tr(1060, m.LanguageOffset), Tr(1059, m.LanguageOffset));
     return QString();
   }
@@ -125,12 +127,12 @@ void ScoreCardCommands::VwREFSEC(int milliseconds, bool enabled, int picture) {
     if (enabled) view_->TimerCoach.start();
     if (!mdi_.state().ViewGame.FileName.isEmpty()) view_->GAMEIDLoad(true);
   }
-  mdi_.SetButtonImage(QStringLiteral("VwREFRESH"), picture);
+  mdi_.SetButtonImage(toolbar_keys::VwREFRESH, picture);
 }
 
 void ScoreCardCommands::VwLIGNE() {
   Module1& m = mdi_.state();
-  const QString key = QStringLiteral("VwLIGNE");
+  const QString key = toolbar_keys::VwLIGNE;
   const bool toLines = mdi_.ButtonImage(key) == 9;
   m.ViewGame.ViewByLine = toLines;
   mdi_.SetButtonImage(key, toLines ? 8 : 9);
@@ -143,7 +145,7 @@ void ScoreCardCommands::VwLIGNE() {
 
 void ScoreCardCommands::VwMA() {
   Module1& m = mdi_.state();
-  const QString key = QStringLiteral("VwMA");
+  const QString key = toolbar_keys::VwMA;
   const bool compact = mdi_.ButtonImage(key) == 5;
   m.ViewGame.ViewMadeAttempt = compact;
   mdi_.SetButtonImage(key, compact ? 21 : 5);

@@ -1,5 +1,6 @@
 #include "shell/MDI.h"
 
+#include "foundation/ToolbarKeys.h"
 #include "shell/ApplyLanguage.h"
 #include "platform/Colour.h"
 #include "foundation/FirstRun.h"
@@ -34,7 +35,7 @@ enum class Kind { Plain, Check, DropDown, Placeholder };
 // The toolbar's buttons, left to right: key, kind, picture, tooltip text id (0 for none),
 // shown at start, and the width of a placeholder in twips.
 struct ButtonDef {
-  const char* key;
+  QLatin1String key;
   Kind kind;
   int image;
   int tooltip;
@@ -43,33 +44,33 @@ struct ButtonDef {
 };
 
 const ButtonDef kButtons[] = {
-    {"GESTION", Kind::DropDown, 4, 1046, true, 0},
-    {"", Kind::Placeholder, 0, 0, true, 400},
-    {"LIVE", Kind::Plain, 1, 1037, true, 0},
-    {"LIVENew", Kind::Plain, 6, 1038, false, 0},
-    {"LIVEOpen", Kind::Plain, 7, 1039, false, 0},
-    {"LIVEKpad", Kind::Check, 2, 1040, false, 0},
-    {"LIVEMic", Kind::Check, 2, 1041, false, 0},
-    {"LIVEMouse", Kind::Check, 12, 1042, false, 0},
-    {"SWITCH", Kind::Plain, 17, 1043, false, 0},
-    {"GAMEOVER", Kind::Plain, 15, 1044, false, 0},
-    {"livePRINT", Kind::DropDown, 11, 1399, false, 0},
-    {"saveMANUAL", Kind::Plain, 14, 1384, false, 0},
-    {"CLOSELIVEMANUAL", Kind::Plain, 3, 1294, false, 0},
-    {"liveSEP", Kind::Placeholder, 0, 0, true, 600},
-    {"VIEW", Kind::Plain, 10, 1029, true, 0},
-    {"VwOPEN", Kind::Plain, 7, 1030, false, 0},
-    {"VwREFRESH", Kind::DropDown, 13, 1031, false, 0},
-    {"VwLIGNE", Kind::Plain, 9, 1032, false, 0},
-    {"VwMA", Kind::Plain, 5, 1034, false, 0},
-    {"vwPRINT", Kind::Plain, 11, 1036, false, 0},
-    {"VwCLOSE", Kind::Plain, 3, 1294, false, 0},
-    {"", Kind::Placeholder, 0, 0, true, 600},
-    {"STATS", Kind::Plain, 16, 1045, true, 0},
-    {"stPRINT", Kind::DropDown, 11, 0, false, 0},
-    {"stCLOSE", Kind::Plain, 3, 1294, false, 0},
-    {"stSEP", Kind::Placeholder, 0, 0, true, 600},
-    {"", Kind::DropDown, 23, 0, true, 0},  // the help menu
+    {toolbar_keys::GESTION, Kind::DropDown, 4, 1046, true, 0},
+    {QLatin1String(), Kind::Placeholder, 0, 0, true, 400},
+    {toolbar_keys::LIVE, Kind::Plain, 1, 1037, true, 0},
+    {toolbar_keys::LIVENew, Kind::Plain, 6, 1038, false, 0},
+    {toolbar_keys::LIVEOpen, Kind::Plain, 7, 1039, false, 0},
+    {toolbar_keys::LIVEKpad, Kind::Check, 2, 1040, false, 0},
+    {toolbar_keys::LIVEMic, Kind::Check, 2, 1041, false, 0},
+    {toolbar_keys::LIVEMouse, Kind::Check, 12, 1042, false, 0},
+    {toolbar_keys::SWITCH, Kind::Plain, 17, 1043, false, 0},
+    {toolbar_keys::GAMEOVER, Kind::Plain, 15, 1044, false, 0},
+    {toolbar_keys::livePRINT, Kind::DropDown, 11, 1399, false, 0},
+    {toolbar_keys::saveMANUAL, Kind::Plain, 14, 1384, false, 0},
+    {toolbar_keys::CLOSELIVEMANUAL, Kind::Plain, 3, 1294, false, 0},
+    {toolbar_keys::liveSEP, Kind::Placeholder, 0, 0, true, 600},
+    {toolbar_keys::VIEW, Kind::Plain, 10, 1029, true, 0},
+    {toolbar_keys::VwOPEN, Kind::Plain, 7, 1030, false, 0},
+    {toolbar_keys::VwREFRESH, Kind::DropDown, 13, 1031, false, 0},
+    {toolbar_keys::VwLIGNE, Kind::Plain, 9, 1032, false, 0},
+    {toolbar_keys::VwMA, Kind::Plain, 5, 1034, false, 0},
+    {toolbar_keys::vwPRINT, Kind::Plain, 11, 1036, false, 0},
+    {toolbar_keys::VwCLOSE, Kind::Plain, 3, 1294, false, 0},
+    {QLatin1String(), Kind::Placeholder, 0, 0, true, 600},
+    {toolbar_keys::STATS, Kind::Plain, 16, 1045, true, 0},
+    {toolbar_keys::stPRINT, Kind::DropDown, 11, 0, false, 0},
+    {toolbar_keys::stCLOSE, Kind::Plain, 3, 1294, false, 0},
+    {toolbar_keys::stSEP, Kind::Placeholder, 0, 0, true, 600},
+    {QLatin1String(), Kind::DropDown, 23, 0, true, 0},  // the help menu
 };
 constexpr int kHelpButton = 26;  // index in kButtons
 
@@ -77,42 +78,42 @@ constexpr int kHelpButton = 26;  // index in kButtons
 // separator), shown and enabled at start.
 struct ItemDef {
   int button;
-  const char* key;
+  QLatin1String key;
   int text;
   bool shown;
   bool enabled;
 };
 
 const ItemDef kItems[] = {
-    {0, "gEQUIPE", 1048, true, true},
-    {0, "gSEP", 0, true, true},
-    {0, "tbKEYPAD", 1054, true, true},
-    {0, "tbVOICE", 1055, false, false},
-    {0, "tbTERRAIN", 1056, true, true},
-    {0, "tbLANGUE", 1074, true, true},
-    {10, "blankPRINT", 1399, true, true},
-    {10, "viergePRINT", 1400, true, true},
-    {16, "VwREFSEC00", 1049, true, true},
-    {16, "VwREFSEC10", 1051, true, true},
-    {16, "VwREFSEC30", 1052, true, true},
-    {16, "VwREFSEC60", 1053, true, true},
-    {23, "StLISTGAMES", 1421, true, false},
-    {23, "StLISTGAMESSOMM", 1422, true, false},
-    {23, "", 0, true, true},
-    {23, "stSTATJOUEURS", 1423, true, false},
-    {23, "stSTATLIGNES", 1424, true, false},
-    {23, "stSTATJOUEURSAUTRES", 1425, true, true},
-    {23, "stSTATLIGNESAUTRES", 1426, true, true},
-    {23, "", 0, true, true},
-    {23, "stMENEURSTOT", 1427, true, true},
-    {23, "stMENEURSMOY", 1428, true, true},
-    {23, "stMENEURSMIN", 1429, true, true},
-    {23, "", 0, true, true},
-    {23, "stRAPJOUEUR", 1430, true, true},
-    {23, "stRAPLIGNE", 1431, true, true},
-    {kHelpButton, "AidHELP", 1380, true, true},
-    {kHelpButton, "AidWEB", 1381, true, true},
-    {kHelpButton, "AidABOUT", 1382, true, true},
+    {0, toolbar_keys::gEQUIPE, 1048, true, true},
+    {0, toolbar_keys::gSEP, 0, true, true},
+    {0, toolbar_keys::tbKEYPAD, 1054, true, true},
+    {0, toolbar_keys::tbVOICE, 1055, false, false},
+    {0, toolbar_keys::tbTERRAIN, 1056, true, true},
+    {0, toolbar_keys::tbLANGUE, 1074, true, true},
+    {10, toolbar_keys::blankPRINT, 1399, true, true},
+    {10, toolbar_keys::viergePRINT, 1400, true, true},
+    {16, toolbar_keys::VwREFSEC00, 1049, true, true},
+    {16, toolbar_keys::VwREFSEC10, 1051, true, true},
+    {16, toolbar_keys::VwREFSEC30, 1052, true, true},
+    {16, toolbar_keys::VwREFSEC60, 1053, true, true},
+    {23, toolbar_keys::StLISTGAMES, 1421, true, false},
+    {23, toolbar_keys::StLISTGAMESSOMM, 1422, true, false},
+    {23, QLatin1String(), 0, true, true},
+    {23, toolbar_keys::stSTATJOUEURS, 1423, true, false},
+    {23, toolbar_keys::stSTATLIGNES, 1424, true, false},
+    {23, toolbar_keys::stSTATJOUEURSAUTRES, 1425, true, true},
+    {23, toolbar_keys::stSTATLIGNESAUTRES, 1426, true, true},
+    {23, QLatin1String(), 0, true, true},
+    {23, toolbar_keys::stMENEURSTOT, 1427, true, true},
+    {23, toolbar_keys::stMENEURSMOY, 1428, true, true},
+    {23, toolbar_keys::stMENEURSMIN, 1429, true, true},
+    {23, QLatin1String(), 0, true, true},
+    {23, toolbar_keys::stRAPJOUEUR, 1430, true, true},
+    {23, toolbar_keys::stRAPLIGNE, 1431, true, true},
+    {kHelpButton, toolbar_keys::AidHELP, 1380, true, true},
+    {kHelpButton, toolbar_keys::AidWEB, 1381, true, true},
+    {kHelpButton, toolbar_keys::AidABOUT, 1382, true, true},
 };
 
 constexpr int kTwipsPerPixel = 15;
@@ -172,7 +173,7 @@ void MDI::buildToolbar() {
 
   std::vector<QAction*> byIndex;
   for (const ButtonDef& def : kButtons) {
-    const QString key = QString::fromLatin1(def.key);
+    const QString key = QString(def.key);
     QAction* action = nullptr;
     if (def.kind == Kind::Placeholder) {
       auto* gap = new QWidget(toolbar_);
@@ -200,7 +201,7 @@ void MDI::buildToolbar() {
 
   for (const ItemDef& def : kItems) {
     QMenu* menu = byIndex[def.button]->menu();
-    const QString key = QString::fromLatin1(def.key);
+    const QString key = QString(def.key);
     QAction* item = def.text ? menu->addAction(QString()) : menu->addSeparator();
     item->setObjectName(key);
     if (def.text) {
@@ -217,58 +218,65 @@ void MDI::buildToolbar() {
 void MDI::wireCommands() {
   // The commands of the toolbar's buttons and drop-down items, by key (exact case). A key whose
   // command is nullptr does nothing yet: the module of the window it opens fills it in.
-  const std::pair<const char*, Command> table[] = {
+  const std::pair<QLatin1String, Command> table[] = {
       // Buttons.
-      {"LIVE", nullptr},            // activates the input window, or shows "LIVENew" and "LIVEOpen"
-      {"LIVENew", nullptr},         // new-game dialog, then the game opens for input
-      {"LIVEOpen", nullptr},        // a chosen game opens for input
-      {"LIVEKpad", &MDI::LIVEKpad_Click},
-      {"LIVEMouse", &MDI::LIVEMouse_Click},
-      {"SWITCH", nullptr},          // the live window's court side switch
-      {"GAMEOVER", nullptr},        // game-over dialog
-      {"saveMANUAL", nullptr},      // the manual window saves its statistics
-      {"CLOSELIVEMANUAL", nullptr}, // closes the manual game
-      {"VIEW", nullptr},            // score card of the current or a chosen game
-      {"VwOPEN", nullptr},          // another game for the score card
-      {"VwREFRESH", nullptr},       // reloads the score card, stops its timer
-      {"VwLIGNE", nullptr},         // score card by player or by line
-      {"VwMA", nullptr},            // score card with or without made and attempt
-      {"vwPRINT", nullptr},         // the printed score card
-      {"VwCLOSE", nullptr},         // closes the score card
-      {"STATS", nullptr},           // season window
-      {"stCLOSE", nullptr},         // closes the season window
+      {toolbar_keys::LIVE, nullptr},            // activates the input window, or shows "LIVENew" and "LIVEOpen"
+      {toolbar_keys::LIVENew, nullptr},         // new-game dialog, then the game opens for input
+      {toolbar_keys::LIVEOpen, nullptr},        // a chosen game opens for input
+      {toolbar_keys::LIVEKpad, &MDI::LIVEKpad_Click},
+      {toolbar_keys::LIVEMouse, &MDI::LIVEMouse_Click},
+      {toolbar_keys::SWITCH, nullptr},          // the live window's court side switch
+      {toolbar_keys::GAMEOVER, nullptr},        // game-over dialog
+      {toolbar_keys::saveMANUAL, nullptr},      // the manual window saves its statistics
+      {toolbar_keys::CLOSELIVEMANUAL, nullptr}, // closes the manual game
+      {toolbar_keys::VIEW, nullptr},            // score card of the current or a chosen game
+      {toolbar_keys::VwOPEN, nullptr},          // another game for the score card
+      {toolbar_keys::VwREFRESH, nullptr},       // reloads the score card, stops its timer
+      {toolbar_keys::VwLIGNE, nullptr},         // score card by player or by line
+      {toolbar_keys::VwMA, nullptr},            // score card with or without made and attempt
+      {toolbar_keys::vwPRINT, nullptr},         // the printed score card
+      {toolbar_keys::VwCLOSE, nullptr},         // closes the score card
+      {toolbar_keys::STATS, nullptr},           // season window
+      {toolbar_keys::stCLOSE, nullptr},         // closes the season window
       // Drop-down items.
-      {"gEQUIPE", nullptr},         // teams and rosters
-      {"tbKEYPAD", &MDI::tbKEYPAD_Click},
-      {"tbVOICE", nullptr},         // never shown
-      {"tbTERRAIN", &MDI::tbTERRAIN_Click},
-      {"tbLANGUE", &MDI::tbLANGUE_Click},
-      {"blankPRINT", nullptr},      // input forms filled with the open game's rosters
-      {"viergePRINT", nullptr},     // blank input forms
-      {"VwREFSEC00", nullptr},      // score card reload: by hand
-      {"VwREFSEC10", nullptr},      // every 10 seconds
-      {"VwREFSEC30", nullptr},      // every 30 seconds
-      {"VwREFSEC60", nullptr},      // every 60 seconds
-      {"StLISTGAMES", nullptr},     // season reports
-      {"StLISTGAMESSOMM", nullptr},
-      {"stSTATJOUEURS", nullptr},
-      {"stSTATLIGNES", nullptr},
-      {"stSTATJOUEURSAUTRES", nullptr},
-      {"stSTATLIGNESAUTRES", nullptr},
-      {"stMENEURSTOT", nullptr},
-      {"stMENEURSMOY", nullptr},
-      {"stMENEURSMIN", nullptr},
-      {"stRAPJOUEUR", nullptr},
-      {"stRAPLIGNE", nullptr},
-      {"AidHELP", &MDI::AidHELP_Click},
-      {"AidWEB", &MDI::AidWEB_Click},
-      {"AidABOUT", &MDI::AidABOUT_Click},
+      {toolbar_keys::gEQUIPE, nullptr},         // teams and rosters
+      {toolbar_keys::tbKEYPAD, &MDI::tbKEYPAD_Click},
+      {toolbar_keys::tbVOICE, nullptr},         // never shown
+      {toolbar_keys::tbTERRAIN, &MDI::tbTERRAIN_Click},
+      {toolbar_keys::tbLANGUE, &MDI::tbLANGUE_Click},
+      {toolbar_keys::blankPRINT, nullptr},      // input forms filled with the open game's rosters
+      {toolbar_keys::viergePRINT, nullptr},     // blank input forms
+      {toolbar_keys::VwREFSEC00, nullptr},      // score card reload: by hand
+      {toolbar_keys::VwREFSEC10, nullptr},      // every 10 seconds
+      {toolbar_keys::VwREFSEC30, nullptr},      // every 30 seconds
+      {toolbar_keys::VwREFSEC60, nullptr},      // every 60 seconds
+      {toolbar_keys::StLISTGAMES, nullptr},     // season reports
+      {toolbar_keys::StLISTGAMESSOMM, nullptr},
+      {toolbar_keys::stSTATJOUEURS, nullptr},
+      {toolbar_keys::stSTATLIGNES, nullptr},
+      {toolbar_keys::stSTATJOUEURSAUTRES, nullptr},
+      {toolbar_keys::stSTATLIGNESAUTRES, nullptr},
+      {toolbar_keys::stMENEURSTOT, nullptr},
+      {toolbar_keys::stMENEURSMOY, nullptr},
+      {toolbar_keys::stMENEURSMIN, nullptr},
+      {toolbar_keys::stRAPJOUEUR, nullptr},
+      {toolbar_keys::stRAPLIGNE, nullptr},
+      {toolbar_keys::AidHELP, &MDI::AidHELP_Click},
+      {toolbar_keys::AidWEB, &MDI::AidWEB_Click},
+      {toolbar_keys::AidABOUT, &MDI::AidABOUT_Click},
   };
-  for (const auto& [key, command] : table) commands_.insert(QString::fromLatin1(key), command);
+  for (const auto& [key, command] : table) commands_.insert(QString(key), command);
 }
 
-void MDI::SetCommand(const QString& key, std::function<void()> command) {
+bool MDI::SetCommand(const QString& key, std::function<void()> command) {
+  if (!toolbar_keys::IsKnown(key)) {
+    // A command for a key the toolbar does not have could never run: a fault of the wiring.
+    qCritical("MDI::SetCommand: \"%s\" is no toolbar key", qPrintable(key));
+    Q_ASSERT_X(false, "MDI::SetCommand", "unknown toolbar key");
+    return false;
+  }
   moduleCommands_.insert(key, std::move(command));
+  return true;
 }
 
 void MDI::OpenGameForInput(QString path, bool newGame) {
@@ -304,22 +312,22 @@ void MDI::SetButtonImage(const QString& key, int index) {
 }
 
 const QStringList& MDI::LiveInputSet() {
-  static const QStringList keys = {QStringLiteral("LIVEKpad"), QStringLiteral("LIVEMouse"), QStringLiteral("SWITCH"),
-                                   QStringLiteral("GAMEOVER")};
+  static const QStringList keys = {toolbar_keys::LIVEKpad, toolbar_keys::LIVEMouse, toolbar_keys::SWITCH,
+                                   toolbar_keys::GAMEOVER};
   return keys;
 }
 const QStringList& MDI::ManualInputSet() {
-  static const QStringList keys = {QStringLiteral("CLOSELIVEMANUAL"), QStringLiteral("livePRINT"),
-                                   QStringLiteral("saveMANUAL")};
+  static const QStringList keys = {toolbar_keys::CLOSELIVEMANUAL, toolbar_keys::livePRINT,
+                                   toolbar_keys::saveMANUAL};
   return keys;
 }
 const QStringList& MDI::ScoreCardSet() {
-  static const QStringList keys = {QStringLiteral("VwOPEN"),  QStringLiteral("VwREFRESH"), QStringLiteral("VwLIGNE"),
-                                   QStringLiteral("VwMA"),    QStringLiteral("vwPRINT"),   QStringLiteral("VwCLOSE")};
+  static const QStringList keys = {toolbar_keys::VwOPEN,  toolbar_keys::VwREFRESH, toolbar_keys::VwLIGNE,
+                                   toolbar_keys::VwMA,    toolbar_keys::vwPRINT,   toolbar_keys::VwCLOSE};
   return keys;
 }
 const QStringList& MDI::SeasonSet() {
-  static const QStringList keys = {QStringLiteral("stCLOSE"), QStringLiteral("stPRINT")};
+  static const QStringList keys = {toolbar_keys::stCLOSE, toolbar_keys::stPRINT};
   return keys;
 }
 
@@ -398,8 +406,8 @@ bool MDI::MDIForm_Load() {
   ReadLabelsAndFolders(state_, writeSink());
   localise();
   ReadKeypadAndToggles(state_);
-  Button(QStringLiteral("LIVEMouse"))->setChecked(state_.SaveRebound);
-  Button(QStringLiteral("LIVEKpad"))->setChecked(state_.KeypadOn);
+  Button(toolbar_keys::LIVEMouse)->setChecked(state_.SaveRebound);
+  Button(toolbar_keys::LIVEKpad)->setChecked(state_.KeypadOn);
   PaintZoneMaps();
   loaded_ = true;
   openCommandLineGame();
@@ -443,12 +451,12 @@ void MDI::closeEvent(QCloseEvent* event) {
 }
 
 void MDI::LIVEKpad_Click() {
-  state_.KeypadOn = Button(QStringLiteral("LIVEKpad"))->isChecked();
+  state_.KeypadOn = Button(toolbar_keys::LIVEKpad)->isChecked();
   SaveKeypadOn(state_, writeSink());
 }
 
 void MDI::LIVEMouse_Click() {
-  state_.SaveRebound = Button(QStringLiteral("LIVEMouse"))->isChecked();
+  state_.SaveRebound = Button(toolbar_keys::LIVEMouse)->isChecked();
   SaveSaveRebound(state_, writeSink());
 }
 

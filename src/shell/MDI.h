@@ -42,8 +42,9 @@ class MDI : public Form<QMainWindow> {
   // keys without a command do nothing.
   void Toolbar_ButtonClick(const QString& key);
   // Gives a key its command from a window module this library cannot reach (the program wires
-  // them at start); it takes the place of the key's own command.
-  void SetCommand(const QString& key, std::function<void()> command);
+  // them at start); it takes the place of the key's own command. A key that is not one of
+  // toolbar_keys (foundation/ToolbarKeys.h) is refused: false, and an assertion in a debug build.
+  bool SetCommand(const QString& key, std::function<void()> command);
 
   // Opening a game for input ("LIVENew", "LIVEOpen", the command line): LiveGame is reset and
   // takes the path, then the opener the input windows registered shows the game in the live or

@@ -1,5 +1,6 @@
 #include "teams/NewGame.h"
 
+#include "foundation/GameFileHeader.h"
 #include "foundation/GameFormat.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
@@ -175,8 +176,8 @@ bool NewGameModel::Create(const QString& path, QString* error) {
                            ? gameTypes_[GameTypeIndex].second
                            : 0;
   std::vector<std::pair<QString, QString>> details = {
-      {"VERSION", gamefile::kVersion},
-      {"INPUTTYPE", QString::number(inputCode)},
+      {gamefile::kVersionKey, gamefile::kVersion},
+      {gamefile::kInputTypeKey, QString::number(inputCode)},
       {"DATE", Date},
       {"OKPRINCIPAL", MainOption[0] ? "0" : "1"},
       {"EQUIPE0ID", QString::number(teamId(0))},

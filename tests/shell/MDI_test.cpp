@@ -5,6 +5,7 @@
 #include "shell/Form.h"
 #include "shell/FormRegistry.h"
 #include "shell/MDI.h"
+#include "foundation/ToolbarKeys.h"
 #include "foundation/Settings.h"
 #include "platform/ShellOpen.h"
 #include "foundation/StringTable.h"
@@ -153,6 +154,23 @@ TEST_F(MDITest, ToolbarStartsWithTheHeadsAndEveryPictureDrawn) {
   mdi.SetButtonImage("VwREFRESH", 19);
   EXPECT_EQ(mdi.ButtonImage("VwREFRESH"), 19);
   EXPECT_EQ(mdi.Button("VwREFRESH")->icon().pixmap(32).toImage(), ToolbarImage(19).toImage());
+}
+
+// The key constants and the toolbar name the same keys, and a command can only be given to one
+// of them: a misspelt key in the wiring would otherwise leave a button without its command.
+TEST_F(MDITest, EveryKeyConstantNamesAButtonOrItemAndOnlyThoseTakeACommand) {
+  Start s(folder);
+  MDI& mdi = *s.mdi;
+  for (QLatin1String key : toolbar_keys::kAll) {
+    SCOPED_TRACE(key.data());
+    EXPECT_TRUE(mdi.Button(key) || mdi.MenuItem(key));
+  }
+  EXPECT_TRUE(mdi.SetCommand(toolbar_keys::STATS, [] {}));
+  bool accepted = true;
+  EXPECT_DEBUG_DEATH(accepted = mdi.SetCommand(QStringLiteral("STATs"), [] {}), "unknown toolbar key");
+#ifdef NDEBUG
+  EXPECT_FALSE(accepted);
+#endif
 }
 
 TEST_F(MDITest, SecondCopyIsRefusedInTheLanguageReadAndTheFirstRunsOn) {

@@ -1,5 +1,6 @@
 #include "season/reports/SeasonReportMenu.h"
 
+#include "foundation/ToolbarKeys.h"
 #include "season/reports/GameListReport.h"
 #include "season/reports/PlayerReport.h"
 #include "season/reports/StatListReport.h"
@@ -7,15 +8,14 @@
 #include "foundation/Module1.h"
 #include "foundation/ReportDocument.h"
 
-
 namespace season {
 
+namespace k = toolbar_keys;
+
 const QStringList& SeasonReportKeys() {
-  static const QStringList keys = {
-      QStringLiteral("StLISTGAMES"),  QStringLiteral("StLISTGAMESSOMM"), QStringLiteral("stSTATJOUEURS"),
-      QStringLiteral("stSTATLIGNES"), QStringLiteral("stSTATJOUEURSAUTRES"), QStringLiteral("stSTATLIGNESAUTRES"),
-      QStringLiteral("stMENEURSTOT"), QStringLiteral("stMENEURSMOY"), QStringLiteral("stMENEURSMIN"),
-      QStringLiteral("stRAPJOUEUR"),  QStringLiteral("stRAPLIGNE")};
+  static const QStringList keys = {k::StLISTGAMES,         k::StLISTGAMESSOMM,    k::stSTATJOUEURS, k::stSTATLIGNES,
+                                   k::stSTATJOUEURSAUTRES, k::stSTATLIGNESAUTRES, k::stMENEURSTOT,  k::stMENEURSMOY,
+                                   k::stMENEURSMIN,        k::stRAPJOUEUR,        k::stRAPLIGNE};
   return keys;
 }
 
@@ -24,16 +24,18 @@ bool IsSeasonReportKey(const QString& key) { return SeasonReportKeys().contains(
 bool RunSeasonReport(const QString& key, SeasonShown* shown, Module1& state, ReportPages& preview, MessageSink& sink,
                      const LeadersReport::Question& ask) {
   if (!shown || !IsSeasonReportKey(key)) return false;
-  if (key == QLatin1String("StLISTGAMES") || key == QLatin1String("StLISTGAMESSOMM")) {
-    GameListReport(*shown, state, preview).RapGameList(key == QLatin1String("StLISTGAMESSOMM"));
-  } else if (key.startsWith(QLatin1String("stSTAT"))) {
-    StatListReport(*shown, state, preview)
-        .RapportDePartie2(key.startsWith(QLatin1String("stSTATJOUEURS")), !key.endsWith(QLatin1String("AUTRES")));
-  } else if (key.startsWith(QLatin1String("stMENEURS"))) {
-    const int mode = key.endsWith(QLatin1String("TOT")) ? 0 : key.endsWith(QLatin1String("MOY")) ? 1 : 2;
+  if (key == k::StLISTGAMES || key == k::StLISTGAMESSOMM) {
+    GameListReport(*shown, state, preview).RapGameList(key == k::StLISTGAMESSOMM);
+  } else if (key == k::stSTATJOUEURS || key == k::stSTATLIGNES || key == k::stSTATJOUEURSAUTRES ||
+             key == k::stSTATLIGNESAUTRES) {
+    const bool players = key == k::stSTATJOUEURS || key == k::stSTATJOUEURSAUTRES;
+    const bool shots = key == k::stSTATJOUEURS || key == k::stSTATLIGNES;
+    StatListReport(*shown, state, preview).RapportDePartie2(players, shots);
+  } else if (key == k::stMENEURSTOT || key == k::stMENEURSMOY || key == k::stMENEURSMIN) {
+    const int mode = key == k::stMENEURSTOT ? 0 : key == k::stMENEURSMOY ? 1 : 2;
     return LeadersReport(*shown, state, preview, sink).RapportMeneurs(mode, ask);
   } else {
-    PlayerReport(*shown, state, preview).RapJoueur(key == QLatin1String("stRAPJOUEUR"));
+    PlayerReport(*shown, state, preview).RapJoueur(key == k::stRAPJOUEUR);
   }
   return true;
 }
