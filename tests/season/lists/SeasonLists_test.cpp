@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <cstdio>
+
 using namespace season;
 using namespace season::test;
 
@@ -308,4 +312,26 @@ TEST_F(ListsFixture, BadInputs) {
   EXPECT_EQ(PlayerCell(0, "J0", scPos), "N/A");
   EXPECT_EQ(PlayerCell(0, "J0", scGames), "1");
   EXPECT_EQ(host.waitSteps, 2);
+}
+
+TEST_F(ListsFixture, HeaderClicksOnAThousandRowsStayQuick) {
+  // 11 games of 99 lines each: 1,089 line rows in each view.
+  for (int g = 0; g < 11; ++g) {
+    FakeGame game = MakeGame(QStringLiteral("2024-01-05"), true);
+    for (int s = 1; s < 100; ++s) {
+      LineStatRecord& l = AddLine(game.record, 0, s, QStringLiteral("%1-%2").arg(g, 2, 10, QChar(u'0')).arg(s, 2, 10, QChar(u'0')));
+      l.SecondsPlayed = 60 + s;
+      l.Ast = static_cast<qint16>((s * 7 + g) % 13);
+    }
+    host.games.push_back(game);
+  }
+  core.Command1_Click();
+  ASSERT_EQ(Lines(0).Count(), 1089);
+  QElapsedTimer t;
+  t.start();
+  core.Lists().ColumnClick(kLineList, scAst + 1);
+  const qint64 ms = t.elapsed();
+  std::printf("header click on three views of %d rows: %lld ms\n", Lines(0).Count(), static_cast<long long>(ms));
+  EXPECT_LT(ms, 1000);  // about 10 ms on a quiet machine; far below this unless sorting goes quadratic
+  EXPECT_EQ(Lines(2).Row(0).cells[scRank], "1");
 }
