@@ -7,6 +7,8 @@
 #include "shell/MessageBoxSink.h"
 #include "shell/frmPRINT.h"
 #include "teams/TeamsCommands.h"
+#include "manual/forms/InputForm.h"
+#include "shell/frmPRINT.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -37,6 +39,25 @@ SeasonReportCommands* WireSeasonReports(MDI& mdi) {
 
 }  // namespace
 
+namespace {
+
+// The paper input forms: blank from anywhere, filled only with a game open, from what the manual
+// window shows.
+void WireInputForms(MDI& mdi, ProgramModules& modules) {
+  modules.inputFormSource = std::make_shared<std::function<InputFormSource()>>();
+  auto print = [&mdi](bool filled, const InputFormSource& source) {
+    Module1& m = mdi.state();
+    forms::InputForm(m, *frmPRINT::Load(m, &mdi), source.teamText, source.jerseys).RapportDePartie(filled);
+  };
+  mdi.SetCommand(QStringLiteral("viergePRINT"), [print] { print(false, {}); });
+  mdi.SetCommand(QStringLiteral("blankPRINT"), [&mdi, print, source = modules.inputFormSource] {
+    if (mdi.state().LiveGame.FileName.isEmpty() || !*source) return;
+    print(true, (*source)());
+  });
+}
+
+}  // namespace
+
 ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   ProgramModules modules;
   WireTeamsCommands(mdi);
@@ -45,5 +66,6 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.seasonReports = WireSeasonReports(mdi);
   LiveCommands* live = modules.live;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };
+  WireInputForms(mdi, modules);
   return modules;
 }

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class GameReader;
 class MessageSink;
@@ -27,11 +29,20 @@ struct SeasonReportCommands : QObject {
   MessageSink* sink = nullptr;
 };
 
+// What the filled input form prints from the manual window: the team selector's text and the
+// texts of the game-totals list's items in the list's order.
+struct InputFormSource {
+  QString teamText;
+  QStringList jerseys;
+};
+
 // The program's modules as the main window runs them.
 struct ProgramModules {
   LiveCommands* live = nullptr;
   ScoreCardCommands* scoreCard = nullptr;
   SeasonReportCommands* seasonReports = nullptr;
+  // Set where the manual window is wired; while it is empty, "blankPRINT" prints nothing.
+  std::shared_ptr<std::function<InputFormSource()>> inputFormSource;
 };
 
 // Gives the main window the commands of every module and connects the modules to each other:

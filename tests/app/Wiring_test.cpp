@@ -134,4 +134,32 @@ TEST_F(WiringTest, SeasonReportEntriesPrintTheOpenSeasonWindowAndNothingWhileItI
   EXPECT_EQ(messages.messages[0].text, Tr(1383, 0));
 }
 
+TEST_F(WiringTest, InputFormsFromThePrintMenu) {
+  if (frmPRINT* old = frmPRINT::Loaded()) delete old;
+  // The filled form needs a game open: without one nothing is printed.
+  modules.inputFormSource->operator=([] { return InputFormSource{QStringLiteral("LIONS-Senior"), {"4", "5"}}; });
+  mdi->Toolbar_ButtonClick(QStringLiteral("blankPRINT"));
+  EXPECT_EQ(frmPRINT::Loaded(), nullptr);
+  EXPECT_EQ(state.ReportPageCount, 0);
+
+  // The blank form fills the preview with both pages.
+  mdi->Toolbar_ButtonClick(QStringLiteral("viergePRINT"));
+  frmPRINT* preview = frmPRINT::Loaded();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(state.ReportPageCount, 2);
+  EXPECT_TRUE(state.ReportPortrait);
+  EXPECT_EQ(preview->Picture1(1).Tag(), QStringLiteral("1"));
+  EXPECT_FALSE(preview->Picture1(0).Record().join(u'\n').contains(QStringLiteral("LIONS-Senior")));
+
+  // With a game open, the filled form takes the team and the jerseys the manual window shows.
+  state.LiveGame.FileName = fixture(QStringLiteral("midgame.GAM"));
+  state.LiveGame.TeamAbb = {QStringLiteral("LIONS"), QStringLiteral("TIGERS")};
+  state.LiveGame.TeamCategory = {QStringLiteral("Senior"), QStringLiteral("Senior")};
+  mdi->Toolbar_ButtonClick(QStringLiteral("blankPRINT"));
+  const QString page0 = preview->Picture1(0).Record().join(u'\n');
+  EXPECT_TRUE(page0.contains(QStringLiteral("PrintText \"LIONS-Senior\" L")));
+  EXPECT_TRUE(page0.contains(QStringLiteral("PrintText \"5\" C")));
+  preview->close();
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 #include "Fixture.h"
-#include "TestApplication.h"
+#include "ReportCalls.h"
+#include "ReportTestSupport.h"
 #include "scorecard/report/GameReport.h"
 
-#include "platform/Fonts.h"
 #include "foundation/ReportDocument.h"
 #include "foundation/TextUtil.h"
 
@@ -13,61 +13,6 @@ using fixture::Counters;
 using P = PlayerStatRecord;
 
 namespace {
-
-void EnsureApp() {
-  StartTestApplication();
-  RegisterFontSubstitutions();
-}
-
-QString Units(const QString& twips) { return NumText(twips.toDouble() / 15); }
-
-QString ColourName(const QString& hex) {
-  if (hex == QLatin1String("0")) return QStringLiteral("black");
-  if (hex == QLatin1String("FFFFFF")) return QStringLiteral("white");
-  if (hex == QLatin1String("9CFFFF")) return QStringLiteral("yellow");
-  return hex;
-}
-
-// A page's drawing calls in page units, in the order they were made; the placement of each text
-// (which depends on the font's measurements) is left out, its anchor is kept:
-//   T "text" C 123 93.5 s14 bold white       PrintText: align, x, y, size, weight, colour
-//   F 18 80 228 107 w2                       FilledBox
-//   B 258 107 1053 155 w2 [yellow]           Box, with its fill when the fill style is solid
-//   L 39 425 39 460 w1                       Line
-//   P 27 112 189x300                         Picture
-QStringList Calls(const ReportPage& page) {
-  static const QRegularExpression text(
-      QStringLiteral(R"re(^PrintText "(.*)" (\S*) \(([-\d.]+), ([-\d.]+)\) bold (-?\d+) colour &H([0-9A-F]+) size (\d+)$)re"));
-  static const QRegularExpression shape(
-      QStringLiteral(R"re(^(Box|FilledBox|Line) \(([-\d.]+), ([-\d.]+)\)-\(([-\d.]+), ([-\d.]+)\) colour &H0 width (\d+)(?: fill (\S+))?$)re"));
-  static const QRegularExpression picture(QStringLiteral(R"re(^Picture \(([-\d.]+), ([-\d.]+)\) ([-\d.]+)x([-\d.]+)$)re"));
-  QStringList out;
-  for (const QString& line : page.Record()) {
-    if (auto m = text.match(line); m.hasMatch()) {
-      out << QStringLiteral("T \"%1\" %2 %3 %4 s%5 %6 %7")
-                 .arg(m.captured(1), m.captured(2), Units(m.captured(3)), Units(m.captured(4)), m.captured(7),
-                      m.captured(5) == QLatin1String("0") ? QStringLiteral("reg") : QStringLiteral("bold"),
-                      ColourName(m.captured(6)));
-    } else if (auto s = shape.match(line); s.hasMatch()) {
-      QString c = QStringLiteral("%1 %2 %3 %4 %5 w%6")
-                      .arg(s.captured(1).left(1), Units(s.captured(2)), Units(s.captured(3)), Units(s.captured(4)),
-                           Units(s.captured(5)), s.captured(6));
-      if (!s.captured(7).isEmpty() && s.captured(7) != QLatin1String("none")) c += u' ' + ColourName(s.captured(7).mid(2));
-      out << c;
-    } else if (auto p = picture.match(line); p.hasMatch()) {
-      out << QStringLiteral("P %1 %2 %3x%4").arg(Units(p.captured(1)), Units(p.captured(2)), Units(p.captured(3)),
-                                                Units(p.captured(4)));
-    }
-  }
-  return out;
-}
-
-QStringList Only(const QStringList& calls, const QString& prefix) {
-  QStringList out;
-  for (const QString& c : calls)
-    if (c.startsWith(prefix)) out << c;
-  return out;
-}
 
 // The texts printed with their vertical centre at ty, as "text@x".
 QStringList RowTexts(const QStringList& calls, double ty) {
@@ -122,7 +67,7 @@ QStringList Bands(const QStringList& calls) {
 }
 
 struct AppInit {
-  AppInit() { EnsureApp(); }
+  AppInit() { EnsureReportApp(); }
 };
 
 struct Report : AppInit, fixture::Env {
@@ -334,7 +279,7 @@ TEST(GameReport, NotesOfOneCharacterPrintNothing) {
 }
 
 TEST(GameReport, NotesWrapInsideTheirBox) {
-  EnsureApp();
+  EnsureReportApp();
   ReportPage page;
   page.SetFontName("Verdana");
   page.SetFontSize(8);

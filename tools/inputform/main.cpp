@@ -1,0 +1,114 @@
+// Prints the paper input form as the manual window does, for tests and checks by hand:
+//   inputform [--game FILE [--team 0|1] [--blank] [--order J,...]] [--labels A,B] [--french]
+//             [--trace] [--png box|shot OUT [--scale S] [--offset X,Y] [--canvas W,H]] [--pdf OUT]
+// The game, team, order, label and render options are FormPrintout's. Output:
+//   --trace   every drawing call of both pages in page units ("Page 1", then one line per call
+//             as tests/common/ReportCalls.h writes them; "Page 2", ...)
+//   --png     one page (box: the box-score page, shot: the shot-chart page) rendered without
+//             antialiasing, as a PNG file
+//   --pdf     both pages printed through the preview's printing on a Letter sheet at 300 dpi
+//             with margins of a quarter inch
+// Exit status 0 when done, 1 when the game could not be read or a file not written, 2 for bad
+// arguments.
+
+#include "FormPrintout.h"
+#include "ReportCalls.h"
+
+#include "platform/Fonts.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "foundation/ReportDocument.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+#include <cstdio>
+
+namespace {
+
+void write(FILE* out, const QString& s) {
+  const QByteArray b = s.toUtf8();
+  std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), out);
+}
+
+int usage(const QString& error) {
+  write(stderr, error + u'\n');
+  write(stderr, QStringLiteral("usage: inputform [--game FILE [--team 0|1] [--blank] [--order J,...]] [--labels A,B] "
+                               "[--french] [--trace] [--png box|shot OUT [--scale S] [--offset X,Y] "
+                               "[--canvas W,H]] [--pdf OUT]\n"));
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  RegisterFontSubstitutions();
+  const QStringList args = app.arguments();
+
+  FormPrintout printout;
+  bool trace = false;
+  QString pngPage, pngPath, pdfPath;
+  for (int i = 1; i < args.size(); ++i) {
+    QString error;
+    switch (printout.TakeOption(args, i, error)) {
+      case FormPrintout::Take::Taken:
+        continue;
+      case FormPrintout::Take::Bad:
+        return usage(error);
+      case FormPrintout::Take::NotMine:
+        break;
+    }
+    const QString& option = args[i];
+    if (option == QLatin1String("--trace")) {
+      trace = true;
+    } else if (option == QLatin1String("--png") && i + 2 < args.size()) {
+      pngPage = args[++i];
+      pngPath = args[++i];
+      if (pngPage != QLatin1String("box") && pngPage != QLatin1String("shot"))
+        return usage(QStringLiteral("--png takes box or shot"));
+    } else if (option == QLatin1String("--pdf") && i + 1 < args.size()) {
+      pdfPath = args[++i];
+    } else {
+      return usage(QStringLiteral("unknown or incomplete option ") + option);
+    }
+  }
+  if (printout.game.isEmpty() && (printout.team >= 0 || printout.blank || !printout.order.isEmpty()))
+    return usage(QStringLiteral("--team, --blank and --order need --game"));
+
+  Module1 m;
+  ReportDocument document(m);
+  QString error;
+  if (!printout.Print(m, document, error)) {
+    write(stderr, error + u'\n');
+    return 1;
+  }
+
+  if (trace) {
+    for (int page = 0; page < m.ReportPageCount; ++page) {
+      write(stdout, QStringLiteral("Page %1\n").arg(page + 1));
+      for (const QString& call : Calls(document.Picture1(page))) write(stdout, call + u'\n');
+    }
+  }
+  if (!pngPath.isEmpty()) {
+    const QImage image = printout.Render(document, pngPage == QLatin1String("box") ? 0 : 1);
+    if (!image.save(pngPath, "PNG")) {
+      write(stderr, QStringLiteral("cannot write %1\n").arg(pngPath));
+      return 1;
+    }
+  }
+  if (!pdfPath.isEmpty()) {
+    QPdfWriter pdf(pdfPath);
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                                  QPageLayout::Inch));
+    CollectingSink sink;
+    if (!document.PrintPages(pdf, 0, m.ReportPageCount - 1, 1, {}, sink)) {
+      write(stderr, QStringLiteral("cannot write %1\n").arg(pdfPath));
+      return 1;
+    }
+  }
+  return 0;
+}
