@@ -1,14 +1,14 @@
 #include "app/Wiring.h"
 
+#include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
+#include "manual/forms/InputForm.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "season/reports/SeasonReportMenu.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
 #include "shell/frmPRINT.h"
 #include "teams/TeamsCommands.h"
-#include "manual/forms/InputForm.h"
-#include "shell/frmPRINT.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -49,8 +49,8 @@ void WireInputForms(MDI& mdi, ProgramModules& modules) {
     Module1& m = mdi.state();
     forms::InputForm(m, *frmPRINT::Load(m, &mdi), source.teamText, source.jerseys).RapportDePartie(filled);
   };
-  mdi.SetCommand(QStringLiteral("viergePRINT"), [print] { print(false, {}); });
-  mdi.SetCommand(QStringLiteral("blankPRINT"), [&mdi, print, source = modules.inputFormSource] {
+  mdi.SetCommand(toolbar_keys::viergePRINT, [print] { print(false, {}); });
+  mdi.SetCommand(toolbar_keys::blankPRINT, [&mdi, print, source = modules.inputFormSource] {
     if (mdi.state().LiveGame.FileName.isEmpty() || !*source) return;
     print(true, (*source)());
   });

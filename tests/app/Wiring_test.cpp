@@ -5,6 +5,7 @@
 
 #include "app/Wiring.h"
 #include "foundation/StringTable.h"
+#include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
 #include "live/frmLIVE.h"
 #include "scorecard/FoundationGameReader.h"
@@ -138,12 +139,12 @@ TEST_F(WiringTest, InputFormsFromThePrintMenu) {
   if (frmPRINT* old = frmPRINT::Loaded()) delete old;
   // The filled form needs a game open: without one nothing is printed.
   modules.inputFormSource->operator=([] { return InputFormSource{QStringLiteral("LIONS-Senior"), {"4", "5"}}; });
-  mdi->Toolbar_ButtonClick(QStringLiteral("blankPRINT"));
+  mdi->Toolbar_ButtonClick(toolbar_keys::blankPRINT);
   EXPECT_EQ(frmPRINT::Loaded(), nullptr);
   EXPECT_EQ(state.ReportPageCount, 0);
 
   // The blank form fills the preview with both pages.
-  mdi->Toolbar_ButtonClick(QStringLiteral("viergePRINT"));
+  mdi->Toolbar_ButtonClick(toolbar_keys::viergePRINT);
   frmPRINT* preview = frmPRINT::Loaded();
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(state.ReportPageCount, 2);
@@ -155,7 +156,7 @@ TEST_F(WiringTest, InputFormsFromThePrintMenu) {
   state.LiveGame.FileName = fixture(QStringLiteral("midgame.GAM"));
   state.LiveGame.TeamAbb = {QStringLiteral("LIONS"), QStringLiteral("TIGERS")};
   state.LiveGame.TeamCategory = {QStringLiteral("Senior"), QStringLiteral("Senior")};
-  mdi->Toolbar_ButtonClick(QStringLiteral("blankPRINT"));
+  mdi->Toolbar_ButtonClick(toolbar_keys::blankPRINT);
   const QString page0 = preview->Picture1(0).Record().join(u'\n');
   EXPECT_TRUE(page0.contains(QStringLiteral("PrintText \"LIONS-Senior\" L")));
   EXPECT_TRUE(page0.contains(QStringLiteral("PrintText \"5\" C")));
