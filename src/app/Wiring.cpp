@@ -4,6 +4,7 @@
 #include "live/LiveCommands.h"
 #include "manual/forms/InputForm.h"
 #include "scorecard/ScoreCardCommands.h"
+#include "season/games/SeasonCommands.h"
 #include "season/reports/SeasonReportMenu.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
@@ -64,6 +65,7 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.live = WireLiveCommands(mdi, mdi.courts());
   modules.scoreCard = WireScoreCardCommands(mdi, reader);
   modules.seasonReports = WireSeasonReports(mdi);
+  modules.season = WireSeasonCommands(mdi);
   LiveCommands* live = modules.live;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };
   WireInputForms(mdi, modules);

@@ -12,6 +12,7 @@ class MessageSink;
 class LiveCommands;
 class MDI;
 class ScoreCardCommands;
+class SeasonCommands;
 namespace season {
 class SeasonShown;
 }
@@ -43,6 +44,7 @@ struct ProgramModules {
   SeasonReportCommands* seasonReports = nullptr;
   // Set where the manual window is wired; while it is empty, "blankPRINT" prints nothing.
   std::shared_ptr<std::function<InputFormSource()>> inputFormSource;
+  SeasonCommands* season = nullptr;
 };
 
 // Gives the main window the commands of every module and connects the modules to each other:

@@ -26,6 +26,7 @@ struct Module1 {
   GameRecord LiveGame;   // the game open for live or manual input; FileName empty when none
   GameRecord ViewGame;   // the game shown by the score card
   GameRecord BlankGame;  // never written; assigning it resets a record
+  GameRecord StatsGame;  // the season window's game, one at a time
   cinifile Ini;          // the shared file-access object
   qint16 LanguageOffset = 0;  // 0 English, 4000 French
   QString StatFilter;         // "NO", "OJ"+jersey or "OL"+line key

@@ -3,6 +3,7 @@
 #include "foundation/TextUtil.h"
 #include "platform/Cp1252.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <algorithm>
@@ -56,32 +57,32 @@ QByteArray SyntheticGameBytes(const SyntheticGameOptions& o) {
   auto kv = [&](const QString& k, const QString& v) { line(k + u'=' + v); };
 
   line(QStringLiteral("[DETAILS]"));
-  kv(QStringLiteral("VERSION"), QStringLiteral("2.0"));
-  kv(QStringLiteral("INPUTTYPE"), QStringLiteral("0"));
-  kv(QStringLiteral("DATE"), QStringLiteral("2026-01-15"));
+  kv(QStringLiteral("VERSION"), o.version);
+  kv(QStringLiteral("INPUTTYPE"), QString::number(o.inputType));
+  kv(QStringLiteral("DATE"), o.date);
   kv(QStringLiteral("OKPRINCIPAL"), QStringLiteral("1"));
-  kv(QStringLiteral("EQUIPE0ID"), QStringLiteral("1"));
-  kv(QStringLiteral("EQUIPE1ID"), QStringLiteral("2"));
+  kv(QStringLiteral("EQUIPE0ID"), QString::number(o.visitorId));
+  kv(QStringLiteral("EQUIPE1ID"), QString::number(o.homeId));
   kv(QStringLiteral("EQUIPE0COL"), QStringLiteral("11460000"));
   kv(QStringLiteral("EQUIPE1COL"), QStringLiteral("11660000"));
-  kv(QStringLiteral("EQUIPE0ABB"), QStringLiteral("LIONS"));
-  kv(QStringLiteral("EQUIPE1ABB"), QStringLiteral("HAWKS"));
+  kv(QStringLiteral("EQUIPE0ABB"), o.visitorAbb);
+  kv(QStringLiteral("EQUIPE1ABB"), o.homeAbb);
   kv(QStringLiteral("EQUIPE0NOM"), QStringLiteral("Lions de Laval"));
   kv(QStringLiteral("EQUIPE1NOM"), QStringLiteral("Hawks of Hull"));
-  kv(QStringLiteral("EQUIPE0CAT"), QStringLiteral("Senior"));
-  kv(QStringLiteral("EQUIPE1CAT"), QStringLiteral("Senior"));
+  kv(QStringLiteral("EQUIPE0CAT"), o.visitorCategory);
+  kv(QStringLiteral("EQUIPE1CAT"), o.homeCategory);
   kv(QStringLiteral("SUPP0"), QStringLiteral("STATU1-User Statistic 1"));
   kv(QStringLiteral("SUPP1"), QStringLiteral("STATU2-User Statistic 2"));
   kv(QStringLiteral("ENDROIT"), QStringLiteral("Centre sportif"));
   kv(QStringLiteral("SAISIEPAR"), QStringLiteral("Marie"));
   kv(QStringLiteral("NBREPERIODE"), QString::number(o.periods));
-  kv(QStringLiteral("DUREE"), QString::number(o.minutes));
+  kv(QStringLiteral("DUREE"), o.noClock ? QStringLiteral("0") : QString::number(o.minutes));
   kv(QStringLiteral("BONUS"), QStringLiteral("5"));
   kv(QStringLiteral("PFMAX"), QStringLiteral("5"));
   kv(QStringLiteral("TFMAX"), QStringLiteral("2"));
-  kv(QStringLiteral("TYPE"), QStringLiteral("2"));
+  kv(QStringLiteral("TYPE"), QString::number(o.gameType));
   kv(QStringLiteral("NOTES"), QString());
-  kv(QStringLiteral("TERMINE"), QStringLiteral("1"));
+  kv(QStringLiteral("TERMINE"), o.finished);
   kv(QStringLiteral("EVENUM"), QString::number(o.events + 1));
   for (int t = 0; t < 2; ++t) {
     line(u'[' + QString::number(t) + u']');
@@ -150,4 +151,45 @@ bool WriteSyntheticGame(const QString& path, const SyntheticGameOptions& options
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   const QByteArray bytes = SyntheticGameBytes(options);
   return f.write(bytes) == bytes.size() && f.flush();
+}
+
+bool WriteSeasonFolder(const QString& folder, int games, int events, unsigned seed) {
+  static const char* const abbs[] = {"LIONS", "HAWKS", "BEARS", "OWLS", "FOXES", "WOLVES"};
+  static const char* const categories[] = {"Senior", "Junior"};
+  static const int types[] = {0, 1, 2, 2, 2, 3, 4, 5, 9};
+  Random rnd(seed);
+  auto name = [&](int i) { return folder + QStringLiteral("/G") + QString::number(i).rightJustified(4, u'0') + QStringLiteral(".GAM"); };
+  int i = 1;
+  for (; i <= games; ++i) {
+    SyntheticGameOptions o;
+    o.events = events;
+    o.seed = seed * 7919u + static_cast<unsigned>(i);
+    const int v = rnd.below(6);
+    const int h = (v + 1 + rnd.below(5)) % 6;
+    const int category = rnd.below(2);
+    o.visitorId = v + 1;
+    o.homeId = h + 1;
+    o.visitorAbb = QString::fromLatin1(abbs[v]);
+    o.homeAbb = QString::fromLatin1(abbs[h]);
+    o.visitorCategory = o.homeCategory = QString::fromLatin1(categories[category]);
+    o.date = QDate(2025, 9, 1).addDays(rnd.below(240)).toString(QStringLiteral("yyyy-MM-dd"));
+    o.gameType = types[rnd.below(9)];
+    const int input = rnd.below(10);
+    o.inputType = input < 7 ? 0 : 1;
+    o.noClock = input == 6;
+    if (!WriteSyntheticGame(name(i), o)) return false;
+  }
+  // Files the scan passes over.
+  for (int u = 0; u < 2; ++u) {
+    SyntheticGameOptions o;
+    o.events = 20;
+    o.finished = QStringLiteral("0");
+    if (!WriteSyntheticGame(name(i++), o)) return false;
+  }
+  SyntheticGameOptions old;
+  old.events = 20;
+  old.version = QStringLiteral("1.0");
+  if (!WriteSyntheticGame(name(i++), old)) return false;
+  QFile foreign(name(i));
+  return foreign.open(QIODevice::WriteOnly) && foreign.write("not a game\r\n") > 0;
 }

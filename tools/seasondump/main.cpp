@@ -1,0 +1,140 @@
+// Runs the season window's games tab without widgets and prints what it shows:
+//   seasondump FOLDER [--french] [--sort N]... [--team LABEL] [--place|--type|--input ENTRIES]
+//              [--from D] [--to D] [--tick|--untick Pn]... [--generate] [--charts DIR]
+// The window is loaded on FOLDER (as its last games folder, today's date) and the options are
+// then carried out in the order given, as a user's clicks: --sort N clicks header N (from 1);
+// --team chooses a team; --place, --type and --input leave exactly ENTRIES selected (the
+// entries as the list shows them, comma-separated; each entry that changes is one click);
+// --from and --to switch the dates on and set the first or last day (yyyy-mm-dd); --tick and
+// --untick tick or clear the row keyed Pn by hand; --generate builds the season lists; --charts
+// writes the chart pictures as PNG into DIR. --french loads the window in French.
+// Output: the "Field=value" lines of SeasonDumpLines; messages go to standard error as
+// "TITLE: TEXT". Exit status 0, 1 when FOLDER is not a folder, 2 for bad usage.
+#include "foundation/CourtPictures.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "season/games/SeasonDump.h"
+#include "season/games/SeasonGames.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+void write(FILE* out, const QString& s) {
+  const QByteArray b = s.toUtf8();
+  std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), out);
+}
+
+class StderrSink : public MessageSink {
+ public:
+  void showMessage(const QString& title, const QString& text) override {
+    write(stderr, title + QStringLiteral(": ") + text + u'\n');
+  }
+};
+
+int usage(const QString& why) {
+  write(stderr, why + QStringLiteral(
+                          "\nusage: seasondump FOLDER [--french] [--sort N]... [--team LABEL] "
+                          "[--place|--type|--input ENTRIES] [--from D] [--to D] [--tick|--untick Pn]... "
+                          "[--generate] [--charts DIR]\n"));
+  return 2;
+}
+
+// Clicks the entries whose selection differs from ENTRIES.
+bool Choose(SeasonGames& g, CriteriaList& list, const QString& entries, void (SeasonGames::*click)(int, bool)) {
+  const QStringList wanted = entries.isEmpty() ? QStringList() : entries.split(u',');
+  for (const QString& w : wanted)
+    if (std::find(list.Entries.begin(), list.Entries.end(), w) == list.Entries.end()) return false;
+  for (int i = 0; i < list.count(); ++i) {
+    const bool want = wanted.contains(list.Entries[static_cast<size_t>(i)]);
+    if (list.Selected[static_cast<size_t>(i)] != want) (g.*click)(i, want);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  if (args.isEmpty() || args[0].startsWith(QLatin1String("--"))) return usage(QStringLiteral("no folder given"));
+
+  // Check the options before loading anything.
+  const QStringList withValue = {QStringLiteral("--sort"),  QStringLiteral("--team"), QStringLiteral("--place"),
+                                 QStringLiteral("--type"),  QStringLiteral("--input"), QStringLiteral("--from"),
+                                 QStringLiteral("--to"),    QStringLiteral("--tick"), QStringLiteral("--untick"),
+                                 QStringLiteral("--charts")};
+  const QStringList alone = {QStringLiteral("--french"), QStringLiteral("--generate")};
+  bool french = false;
+  for (int i = 1; i < args.size(); ++i) {
+    if (alone.contains(args[i])) {
+      french = french || args[i] == QLatin1String("--french");
+    } else if (withValue.contains(args[i])) {
+      if (++i >= args.size()) return usage(args[i - 1] + QStringLiteral(" needs a value"));
+    } else {
+      return usage(QStringLiteral("unknown option ") + args[i]);
+    }
+  }
+  const QString folder = args[0];
+  if (!QFileInfo(folder).isDir()) {
+    write(stderr, QStringLiteral("not a folder: ") + folder + u'\n');
+    return 1;
+  }
+
+  Module1 m;
+  m.ProgramFolder = QDir::tempPath();
+  m.LanguageOffset = french ? 4000 : 0;
+  m.StatFilter = QStringLiteral("NO");
+  m.LastPathGame = folder;
+  m.ZoneColours = {9092558, 10132122, 8454143};
+  CourtPictures courts;
+  courts.PaintZoneMaps(m.ZoneColours);
+  StderrSink sink;
+  SeasonGames g(m, courts, sink);
+  g.Form_Load(QDate::currentDate());
+
+  for (int i = 1; i < args.size(); ++i) {
+    const QString& o = args[i];
+    if (alone.contains(o)) {
+      continue;  // --french is taken at load; the season lists come with their own core
+    }
+    const QString v = args[++i];
+    if (o == QLatin1String("--sort")) {
+      bool ok = false;
+      const int n = v.toInt(&ok);
+      if (!ok || n < 1) return usage(QStringLiteral("bad column ") + v);
+      g.lvwGAMES_ColumnClick(n);
+    } else if (o == QLatin1String("--team")) {
+      const auto it = std::find(g.Teams.begin(), g.Teams.end(), v);
+      if (it == g.Teams.end()) return usage(QStringLiteral("no team ") + v);
+      g.lstequipes_Click(static_cast<int>(it - g.Teams.begin()));
+    } else if (o == QLatin1String("--place") || o == QLatin1String("--type") || o == QLatin1String("--input")) {
+      const bool ok = o == QLatin1String("--place") ? Choose(g, g.Place, v, &SeasonGames::lstOU_Click)
+                      : o == QLatin1String("--type") ? Choose(g, g.Type, v, &SeasonGames::lstTYPEPARTIE_Click)
+                                                     : Choose(g, g.Input, v, &SeasonGames::lstSAISIE_Click);
+      if (!ok) return usage(QStringLiteral("no such entry in ") + v);
+    } else if (o == QLatin1String("--from") || o == QLatin1String("--to")) {
+      const QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
+      if (!d.isValid()) return usage(QStringLiteral("bad date ") + v);
+      if (!g.Dates.On) g.chkdate_Click(true);
+      g.DTdu_Change(o == QLatin1String("--from") ? 0 : 1, d);
+    } else if (o == QLatin1String("--tick") || o == QLatin1String("--untick")) {
+      int row = -1;
+      for (size_t r = 0; r < g.Rows.size(); ++r)
+        if (g.Rows[r].Key == v) row = static_cast<int>(r);
+      if (row < 0) return usage(QStringLiteral("no row ") + v);
+      g.lvwGAMES_ItemCheck(row, o == QLatin1String("--tick"));
+    } else if (o == QLatin1String("--charts")) {
+      if (!QDir().mkpath(v)) return usage(QStringLiteral("cannot make ") + v);
+      WriteChartPictures(g, v);
+    }
+  }
+  for (const QString& line : SeasonDumpLines(g)) write(stdout, line + u'\n');
+  return 0;
+}
