@@ -12,6 +12,9 @@ QFont ImageSurface::CurrentFont() const {
   // Points on a 96-dpi screen, whatever the real one.
   font.setPixelSize(qMax(1, qRound(FontSize() * 96.0 / 72.0)));
   font.setBold(FontBold());
+  // Pictures are flood-filled after text is drawn: only whole pixels of the text colour, so a
+  // fill never stops at, or leaks through, a half-tone edge.
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
@@ -25,6 +28,7 @@ void ImageSurface::DrawText(const QString& text, double left, double top) {
   if (image_.isNull()) return;
   const QFont font = CurrentFont();
   QPainter painter(&image_);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font);
   painter.setPen(ToQColor(ForeColor()));
   painter.drawText(QPointF(left, top + QFontMetricsF(font).ascent()), text);

@@ -1,4 +1,4 @@
-#include "CriteriaList.h"
+#include "season/games/CriteriaList.h"
 
 QString CriteriaList::SelectionText() const {
   QString text;

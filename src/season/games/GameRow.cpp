@@ -1,4 +1,4 @@
-#include "GameRow.h"
+#include "season/games/GameRow.h"
 
 const std::vector<QString>& BlockHeaders() {
   static const std::vector<QString> headers = {

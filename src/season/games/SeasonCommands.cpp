@@ -1,4 +1,4 @@
-#include "SeasonCommands.h"
+#include "season/games/SeasonCommands.h"
 
 #include "shell/MDI.h"
 

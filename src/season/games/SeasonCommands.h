@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frmSTATS.h"
+#include "season/games/frmSTATS.h"
 
 #include "foundation/MessageSink.h"
 

@@ -1,6 +1,9 @@
-#include "SeasonDump.h"
+#include "season/games/SeasonDump.h"
 
-#include "SeasonGames.h"
+#include "season/games/SeasonGames.h"
+
+#include "foundation/TextUtil.h"
+#include "foundation/ZoneChart.h"
 
 namespace {
 QString Bool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -38,6 +41,30 @@ QStringList SeasonDumpLines(const SeasonGames& g) {
   lines << QStringLiteral("UntimedGames=") + Bool(g.UntimedGames);
   for (const QString& key : SeasonGames::MenuKeys())
     lines << QStringLiteral("Menu(") + key + QStringLiteral(")=") + Bool(g.Menu.at(key));
+  for (int f = 0; f < kFigureCount; ++f)
+    for (int k = 0; k < 2; ++k)
+      lines << FigureName(static_cast<Fig>(f)) + QStringLiteral("(%1)=").arg(k) + g.Figures[static_cast<size_t>(f)][static_cast<size_t>(k)];
+  for (int i = 0; i < 3; ++i) lines << QStringLiteral("ePOSn(%1)=").arg(i) + g.ePOSn[static_cast<size_t>(i)];
+  for (int i = 0; i < 3; ++i) lines << QStringLiteral("ePOSt(%1)=").arg(i) + g.ePOSt[static_cast<size_t>(i)];
+  for (int c = 0; c < 2; ++c)
+    for (int z = 0; z < 18; ++z)
+      lines << QStringLiteral("TeamZoneMade(%1,%2)=%3").arg(c).arg(z).arg(g.TeamZoneMade[static_cast<size_t>(c)][static_cast<size_t>(z)]);
+  for (int c = 0; c < 2; ++c)
+    for (int z = 0; z < 18; ++z)
+      lines << QStringLiteral("TeamZoneAttempts(%1,%2)=%3").arg(c).arg(z).arg(g.TeamZoneAttempts[static_cast<size_t>(c)][static_cast<size_t>(z)]);
+  for (int c = 0; c < 2; ++c) {
+    int i = 0;
+    for (const SeasonGames::ShotDot& s : g.Shots[static_cast<size_t>(c)])
+      lines << QStringLiteral("Shot(%1,%2)=").arg(c).arg(++i) + NumText(s.x) + u',' + NumText(s.y) + u',' +
+                   (s.made ? QStringLiteral("made") : QStringLiteral("missed"));
+  }
+  for (int c = 0; c < 2; ++c)
+    for (int z = 0; z < 18; ++z) {
+      const qint32 a = g.TeamZoneAttempts[static_cast<size_t>(c)][static_cast<size_t>(z)];
+      if (a > 0)
+        lines << QStringLiteral("ZoneChart(%1,%2)=").arg(c).arg(z) +
+                     ZoneChartLine(g.TeamZoneMade[static_cast<size_t>(c)][static_cast<size_t>(z)], a);
+    }
   return lines;
 }
 

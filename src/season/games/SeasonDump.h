@@ -10,7 +10,11 @@ class SeasonGames;
 //   Team(i) (lstequipes as shown, i from 0),
 //   Game(n).Key, .Ticked, .Colour, .Cell(c) for c 0..68 (n from 1, list order),
 //   lblNOMSTAT, lblNBGAMES, lblRES, lblRESREC, lblRESVIS, UntimedGames,
-//   Menu(<key>) for the eleven season entries of "stPRINT".
+//   Menu(<key>) for the eleven season entries of "stPRINT",
+//   the team figures <label>(k) (k 0 the chosen team, 1 its opponents) for the 48 figure labels,
+//   ePOSn(i), ePOSt(i) (i 0..2), TeamZoneMade(c,z), TeamZoneAttempts(c,z) (chart c 0..1, zone
+//   z 0..17), Shot(c,i)=x,y,made|missed (the centre in chart pixels, i from 1 in drawing order),
+//   ZoneChart(c,z)=band,made-attempts,percent for the zones with attempts.
 QStringList SeasonDumpLines(const SeasonGames& games);
 
 // The lines of one game row.

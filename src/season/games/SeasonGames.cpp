@@ -1,6 +1,8 @@
-#include "SeasonGames.h"
+#include "season/games/SeasonGames.h"
 
-#include "ZoneChart.h"
+#include "season/games/TeamCharts.h"
+
+#include "foundation/ZoneChart.h"
 
 #include "foundation/CourtPictures.h"
 #include "foundation/GameFormat.h"
@@ -73,7 +75,7 @@ const std::vector<QString>& SeasonGames::MenuKeys() {
   return keys;
 }
 
-void SeasonGames::setMenu(const QString& key, bool enabled) {
+void SeasonGames::SetMenu(const QString& key, bool enabled) {
   Menu[key] = enabled;
   if (MenuChanged) MenuChanged(key, enabled);
 }
@@ -93,8 +95,8 @@ QString SeasonGames::ChosenTeam() const {
 void SeasonGames::Form_Load(const QDate& today) {
   Loading = true;
   Folder = m_.LastPathGame;
-  setMenu(QStringLiteral("stSTATJOUEURS"), false);
-  setMenu(QStringLiteral("stSTATLIGNES"), false);
+  SetMenu(QStringLiteral("stSTATJOUEURS"), false);
+  SetMenu(QStringLiteral("stSTATLIGNES"), false);
 
   const QDate first(today.year(), today.month(), 1);
   Dates.PickFrom = first;
@@ -146,7 +148,7 @@ void SeasonGames::Form_Load(const QDate& today) {
 
 void SeasonGames::Form_Unload() {
   // Every season report reads this window: none can run once it is gone.
-  for (const QString& key : MenuKeys()) setMenu(key, false);
+  for (const QString& key : MenuKeys()) SetMenu(key, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,11 +414,11 @@ void SeasonGames::RefreshTeamSummary() {
     lblRESREC = RecordText(home[0], home[1], home[2]);
     lblRESVIS = RecordText(away[0], away[1], away[2]);
   }
-  setMenu(QStringLiteral("StLISTGAMES"), ticked > 0);
-  setMenu(QStringLiteral("StLISTGAMESSOMM"), ticked > 0);
+  SetMenu(QStringLiteral("StLISTGAMES"), ticked > 0);
+  SetMenu(QStringLiteral("StLISTGAMESSOMM"), ticked > 0);
   for (const char* key : {"stSTATJOUEURS", "stSTATLIGNES", "stSTATJOUEURSAUTRES", "stSTATLIGNESAUTRES", "stMENEURSTOT",
                           "stMENEURSMOY", "stMENEURSMIN", "stRAPJOUEUR", "stRAPLIGNE"})
-    setMenu(QString::fromLatin1(key), false);
+    SetMenu(QString::fromLatin1(key), false);
   ComputeTeamStats();
 }
 
@@ -465,9 +467,9 @@ void SeasonGames::ComputeTeamStats() {
   if (GameCount <= 0) return;
 
   const double n = GameCount;
-  auto average = [&](double v) { return GameCount == 1 ? FormatFixed(v, 0) : FormatFixed(v / n, 2); };
+  auto average = [&](double v) { return GameCount == 1 ? FormatNumber(v, 0) : FormatNumber(v / n, 2); };
   auto percent = [](double made, double attempts) {
-    return attempts > 0 ? FormatFixed(made / attempts * 100.0, 1) : QStringLiteral("0.0");
+    return attempts > 0 ? FormatNumber(made / attempts * 100.0, 1) : QStringLiteral("0.0");
   };
   struct Kind {
     Fig made, attempts, pct, pts;
@@ -512,10 +514,10 @@ void SeasonGames::ComputeTeamStats() {
     Figures[eTRB][k] = average(trb);
     const double rating = totpts + trb + col(BlockCol::A) + col(BlockCol::ST) + col(BlockCol::BS) -
                           ((tota - tot) + col(BlockCol::TO));
-    Figures[eEFF][k] = FormatFixed(Val(FormatFixed(rating, 0)) / n, 0);
+    Figures[eEFF][k] = FormatNumber(Val(FormatNumber(rating, 0)) / n, 0);
   }
   for (size_t i = 0; i < 3; ++i) {
-    ePOSn[i] = FormatFixed(leadCount[i] / n, 1);
+    ePOSn[i] = FormatNumber(leadCount[i] / n, 1);
     ePOSt[i] = SecondsToTime(ToInt32(leadSeconds[i] / n));
   }
 }
@@ -546,7 +548,7 @@ void SeasonGames::DrawGameShots(const GameRow& row, int side) {
       StampShot(Courtprint[chart], cx, cy, kBlack, made, kBlack);
       Shots[chart].push_back({cx, cy, made});
       const int zone = ZoneNumber(zoneMap, x, y);
-      if (zone < 0 || zone >= kZoneCount) continue;
+      if (zone < 0 || zone >= court::kZones) continue;
       ++TeamZoneAttempts[chart][static_cast<size_t>(zone)];
       if (made) ++TeamZoneMade[chart][static_cast<size_t>(zone)];
     }
@@ -554,8 +556,8 @@ void SeasonGames::DrawGameShots(const GameRow& row, int side) {
 }
 
 void SeasonGames::DrawTeamZoneCharts() {
-  ColourZoneChart(courtstatZONE[0], TeamZoneMade[0], TeamZoneAttempts[0], OwnZoneLayout());
-  ColourZoneChart(courtstatZONE[1], TeamZoneMade[1], TeamZoneAttempts[1], OpponentZoneLayout());
+  ColourZoneChart(courtstatZONE[0], TeamZoneMade[0], TeamZoneAttempts[0], ZoneSide::Own, 1000);
+  ColourZoneChart(courtstatZONE[1], TeamZoneMade[1], TeamZoneAttempts[1], ZoneSide::Opponents, 1001);
 }
 
 // ---------------------------------------------------------------------------------------------

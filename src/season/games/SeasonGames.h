@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CriteriaList.h"
-#include "GameRow.h"
-#include "SeasonListsPort.h"
-#include "TeamFigures.h"
+#include "season/games/CriteriaList.h"
+#include "season/games/GameRow.h"
+#include "season/games/SeasonListsPort.h"
+#include "season/games/TeamFigures.h"
 
 #include "foundation/EventList.h"
 #include "foundation/MessageSink.h"
@@ -92,7 +92,6 @@ class SeasonGames {
   LeadTexts ePOSn, ePOSt;
   qint16 GameCount = 0;
   std::array<std::array<qint32, 18>, 2> TeamZoneMade{}, TeamZoneAttempts{};
-  std::array<qint32, 18> PlayerZoneMade{}, PlayerZoneAttempts{};
   // Charts: 0 the chosen team, 1 its opponents.
   std::array<QImage, 2> courtstat, courtstatZONE, Courtprint, CourtprintORG;
   std::array<bool, 2> ShotViewShown{true, true};  // courtstat shown, courtstatZONE hidden
@@ -108,6 +107,8 @@ class SeasonGames {
   // The enabled state of the eleven season entries of "stPRINT".
   std::map<QString, bool> Menu;
   static const std::vector<QString>& MenuKeys();
+  // Enables or disables an entry (and tells MenuChanged).
+  void SetMenu(const QString& key, bool enabled);
 
   // Scan report: files counted, the wait window's message and its last progress value, and
   // the files skipped with their reason (in scan order).
@@ -158,7 +159,6 @@ class SeasonGames {
   void CMDenlargeJ_Click(int index);
 
  private:
-  void setMenu(const QString& key, bool enabled);
   void clearPlayerTab(int index);
   void loadGame(MessageSink& sink);
   void addRow(int number);

@@ -1,4 +1,4 @@
-#include "TeamFigures.h"
+#include "season/games/TeamFigures.h"
 
 const QString& FigureName(Fig f) {
   static const std::array<QString, kFigureCount> names = {

@@ -1,12 +1,13 @@
-#include "frmSTATS.h"
+#include "season/games/frmSTATS.h"
 
 #include "shell/ApplyLanguage.h"
 #include "shell/Controls.h"
 #include "shell/ListView.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/frmWAIT.h"
 
-#include "foundation/Colour.h"
+#include "platform/Colour.h"
 #include "foundation/GameFormat.h"
 #include "foundation/ListSort.h"
 #include "foundation/StringTable.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -46,6 +48,34 @@ QPalette YellowOnBlack(QPalette p) {
   return p;
 }
 
+// The wait window as the scan drives it: shown when the folder has games, its bar advanced and
+// the window repainted after every file, closed at the end.
+class WaitProgress : public SeasonProgress {
+ public:
+  explicit WaitProgress(Module1& state) : state_(state) {}
+  ~WaitProgress() override { Close(); }
+  void Show(qint32 maximum, const QString& message) override {
+    if (!wait_) wait_ = new frmWAIT(state_);
+    wait_->show();
+    wait_->SetSteps(maximum);
+    wait_->SetMessage(message);
+    wait_->Repaint();
+  }
+  void Step(qint32) override {
+    if (!wait_) return;
+    wait_->show();
+    wait_->Step();
+  }
+  void Close() override {
+    if (wait_) wait_->close();
+    wait_.clear();
+  }
+
+ private:
+  Module1& state_;
+  QPointer<frmWAIT> wait_;
+};
+
 }  // namespace
 
 // The controls of the window, by design name.
@@ -67,15 +97,6 @@ struct frmSTATS::Controls {
   std::array<std::array<QLabel*, 2>, kFigureCount> figures{};
   std::array<QLabel*, 3> ePOSn{}, ePOSt{};
   std::array<QLabel*, 2> courtstat{}, courtstatZONE{};
-  // The player and line tabs' filters set by the load.
-  std::array<QListWidget*, 2> lstOUJ{}, lstTYPEPARTIEJ{}, lstSAISIEJ{};
-  QListWidget* lstposition = nullptr;
-  std::array<QCheckBox*, 2> chkdateJ{};
-  std::array<QLabel*, 2> lbldateduJ{}, lbldateauJ{};
-  std::array<QToolButton*, 4> DTduJ{};
-  std::array<QCalendarWidget*, 4> calendarsJ{};
-  std::array<QPushButton*, 2> CMDenlargeJ{};
-  std::array<ListView*, 2> lvwJOUEURGAME{};
 };
 
 namespace {
@@ -134,7 +155,9 @@ frmSTATS::frmSTATS(MDI& mdi, MessageSink* sink, QWidget* parent)
       mdi_(mdi),
       sink_(sink ? *sink : *(boxSink_ = std::make_unique<MessageBoxSink>(this))),
       games_(std::make_unique<SeasonGames>(mdi.state(), mdi.courts(), sink_)),
-      c_(std::make_unique<Controls>()) {
+      c_(std::make_unique<Controls>()),
+      progress_(std::make_unique<WaitProgress>(mdi.state())) {
+  games_->setProgress(progress_.get());
   setObjectName(QStringLiteral("frmSTATS"));
   SetTag(this, QStringLiteral("1045"));
   setWindowTitle(QStringLiteral("Season Statistics"));
@@ -145,8 +168,6 @@ frmSTATS::frmSTATS(MDI& mdi, MessageSink* sink, QWidget* parent)
   const char* tabTexts[] = {"Games", "Team by Player", "Team by Line", "Player", "Line"};
   for (const char* t : tabTexts) tabs_->addTab(new QWidget(tabs_), QString::fromLatin1(t));
   buildGamesTab();
-  buildPlayerTabFilters(0);
-  buildPlayerTabFilters(1);
 
   // The main window's print entries are what the core starts from.
   for (const QString& key : SeasonGames::MenuKeys())
@@ -400,56 +421,6 @@ void frmSTATS::buildFigureBlocks() {
   }
 }
 
-void frmSTATS::buildPlayerTabFilters(int i) {
-  QWidget* p = page(3 + i);
-  Controls& c = *c_;
-  const size_t k = static_cast<size_t>(i);
-  MakeLabel(p, QStringLiteral("Label8"), 1306, QStringLiteral("Game Selection Criterias"), 270, 1560, 5000, i);
-  MakeLabel(p, QStringLiteral("Label20"), 1122, QStringLiteral("Game Type"), 270, 1860, 1500, i);
-  c.lstTYPEPARTIEJ[k] = CriteriaBox(p, QStringLiteral("lstTYPEPARTIEJ"), Place(270, 2100, 1485, 1860), i);
-  MakeLabel(p, QStringLiteral("Label10"), 1304, QStringLiteral("Where"), 1860, 1860, 1500, i);
-  c.lstOUJ[k] = CriteriaBox(p, QStringLiteral("lstOUJ"), Place(1860, 2100, 1700, 510), i);
-  MakeLabel(p, QStringLiteral("Label9"), 1206, QStringLiteral("Input Type"), 1860, 2700, 1700, i);
-  c.lstSAISIEJ[k] = CriteriaBox(p, QStringLiteral("lstSAISIEJ"), Place(1860, 2940, 1700, 735), i);
-  if (i == 0) {
-    MakeLabel(p, QStringLiteral("Label6"), 0, QStringLiteral("Position"), 3660, 1860, 1500, 0);
-    c.lstposition = CriteriaBox(p, QStringLiteral("lstposition"), Place(3660, 2100, 1700, 1000));
-  }
-  c.chkdateJ[k] = Make<QCheckBox>(p, QStringLiteral("chkdateJ"), Place(270, 4080, 900, 240), i);
-  MakeLabel(p, QStringLiteral("Label23"), 0, QStringLiteral("Date"), 570, 4080, 600, i);
-  MakeLabel(p, QStringLiteral("Label7"), 1404, QStringLiteral("from"), 270, 4380, 500, i);
-  c.lbldateduJ[k] = ValueLabel(p, QStringLiteral("lbldateduJ"), i, Place(780, 4380, 1080, 255));
-  c.DTduJ[2 * k] = DateButton(p, QStringLiteral("DTduJ"), 2 * i, Place(1890, 4350, 330, 315), &c.calendarsJ[2 * k]);
-  MakeLabel(p, QStringLiteral("Label5"), 1370, QStringLiteral("to"), 2310, 4380, 330, i);
-  c.lbldateauJ[k] = ValueLabel(p, QStringLiteral("lbldateauJ"), i, Place(2670, 4380, 1080, 255));
-  c.DTduJ[2 * k + 1] =
-      DateButton(p, QStringLiteral("DTduJ"), 2 * i + 1, Place(3780, 4350, 330, 315), &c.calendarsJ[2 * k + 1]);
-  for (QLabel* l : {c.lbldateduJ[k], c.lbldateauJ[k]}) {
-    l->setAutoFillBackground(true);
-    l->setPalette(YellowOnBlack(l->palette()));
-  }
-  connect(c.chkdateJ[k], &QCheckBox::clicked, this, [this, i](bool on) {
-    if (mirroring_) return;
-    games_->chkdateJ_Click(i, on);
-    refresh();
-  });
-  for (int j = 2 * i; j <= 2 * i + 1; ++j)
-    connect(c.calendarsJ[static_cast<size_t>(j)], &QCalendarWidget::clicked, this, [this, j](QDate d) {
-      if (mirroring_) return;
-      games_->DTduJ_Change(j, d);
-      refresh();
-    });
-  c.CMDenlargeJ[k] = Make<QPushButton>(p, QStringLiteral("CMDenlargeJ"), Place(5625, 450, 225, 3795), i);
-  c.CMDenlargeJ[k]->setText(QStringLiteral("<"));
-  c.lvwJOUEURGAME[k] = Make<ListView>(p, QStringLiteral("lvwJOUEURGAME"), Place(5850, 465, 9135, 3780), i);
-  connect(c.CMDenlargeJ[k], &QPushButton::clicked, this, [this, i] {
-    c_->lvwJOUEURGAME[static_cast<size_t>(i)]->raise();
-    c_->CMDenlargeJ[static_cast<size_t>(i)]->raise();
-    games_->CMDenlargeJ_Click(i);
-    refresh();
-  });
-}
-
 // ---------------------------------------------------------------------------------------------
 
 void frmSTATS::Form_Load(const QDate& today) {
@@ -517,20 +488,6 @@ void frmSTATS::refresh() {
   FillCriteria(c.lstSAISIE, g.Input);
   c.chkdate->setChecked(g.Dates.On);
   ShowDates(c.lbldatedu, c.lbldateau, c.DTdu, c.calendars, g.Dates);
-  for (size_t i = 0; i < 2; ++i) {
-    const PlayerTabFilters& t = g.PlayerTabs[i];
-    FillCriteria(c.lstOUJ[i], t.Place);
-    FillCriteria(c.lstTYPEPARTIEJ[i], t.Type);
-    FillCriteria(c.lstSAISIEJ[i], t.Input);
-    c.chkdateJ[i]->setChecked(t.Dates.On);
-    ShowDates(c.lbldateduJ[i], c.lbldateauJ[i], {c.DTduJ[2 * i], c.DTduJ[2 * i + 1]},
-              {c.calendarsJ[2 * i], c.calendarsJ[2 * i + 1]}, t.Dates);
-    c.CMDenlargeJ[i]->setText(t.Wide ? QStringLiteral(">") : QStringLiteral("<"));
-    c.CMDenlargeJ[i]->move((t.Wide ? 135 : 5625) / kTwips, c.CMDenlargeJ[i]->y());
-    c.lvwJOUEURGAME[i]->setGeometry((t.Wide ? 360 : 5850) / kTwips, c.lvwJOUEURGAME[i]->y(),
-                                    (t.Wide ? 14625 : 9135) / kTwips, c.lvwJOUEURGAME[i]->height());
-  }
-  FillCriteria(c.lstposition, g.Positions);
 
   // The game list.
   c.CMDenlarge->setText(g.Wide ? QStringLiteral(">") : QStringLiteral("<"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SeasonGames.h"
+#include "season/games/SeasonGames.h"
 
 #include "shell/Form.h"
 
@@ -48,7 +48,6 @@ class frmSTATS : public Form<QWidget> {
   void Form_Unload();
   void buildGamesTab();
   void buildFigureBlocks();
-  void buildPlayerTabFilters(int index);
   void showRows();
   void cmdFILTER_Click();
   void lvwGAMES_DblClick();
@@ -60,6 +59,7 @@ class frmSTATS : public Form<QWidget> {
   std::unique_ptr<SeasonGames> games_;
   std::unique_ptr<SeasonListsPort> lists_;
   std::unique_ptr<Controls> c_;
+  std::unique_ptr<SeasonProgress> progress_;
   QTabWidget* tabs_ = nullptr;
   bool unloaded_ = false;
   bool mirroring_ = false;    // the window writes its controls: their signals are not the user's

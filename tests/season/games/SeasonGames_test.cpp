@@ -6,9 +6,9 @@
 
 #include "season/games/SeasonDump.h"
 #include "season/games/SeasonGames.h"
-#include "season/games/ZoneChart.h"
+#include "season/games/TeamCharts.h"
 
-#include "foundation/Colour.h"
+#include "platform/Colour.h"
 #include "foundation/CourtPictures.h"
 #include "foundation/TextUtil.h"
 

@@ -10,7 +10,7 @@
 #include "shell/ListView.h"
 #include "shell/MDI.h"
 
-#include "foundation/Colour.h"
+#include "platform/Colour.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,6 +112,13 @@ QStringList WidgetLines(Main& m) {
   for (const QString& key : SeasonGames::MenuKeys())
     lines << QStringLiteral("Menu(") + key + QStringLiteral(")=") +
                  (m.mdi->MenuItem(key)->isEnabled() ? QStringLiteral("True") : QStringLiteral("False"));
+  for (int f = 0; f < kFigureCount; ++f)
+    for (int k = 0; k < 2; ++k)
+      lines << FigureName(static_cast<Fig>(f)) + QStringLiteral("(%1)=").arg(k) +
+                   m.control<QLabel>(FigureName(static_cast<Fig>(f)), k)->text();
+  for (const char* name : {"ePOSn", "ePOSt"})
+    for (int i = 0; i < 3; ++i)
+      lines << QString::fromLatin1(name) + QStringLiteral("(%1)=").arg(i) + m.control<QLabel>(QString::fromLatin1(name), i)->text();
   return lines;
 }
 
@@ -150,19 +157,30 @@ TEST(SeasonWindow, OpensMaximisedWithItsListAndEqualsTheTool) {
   list->ItemAt(1)->setCheckState(0, Qt::Checked);  // a hand tick within the team's games
   Q_EMIT list->ColumnClick(5);
 
+  QTemporaryDir charts;
   const ToolRun tool =
       RunSeasonDump({m.games.path(), QStringLiteral("--team"), QStringLiteral("LIONS-Senior"), QStringLiteral("--input"),
                      QStringLiteral("Live,Live W/No time"), QStringLiteral("--from"), QStringLiteral("2024-01-01"),
-                     QStringLiteral("--tick"), QStringLiteral("P2"), QStringLiteral("--sort"), QStringLiteral("5")});
+                     QStringLiteral("--tick"), QStringLiteral("P2"), QStringLiteral("--sort"), QStringLiteral("5"),
+                     QStringLiteral("--charts"), charts.path()});
   ASSERT_EQ(tool.exitCode, 0) << tool.errors.toStdString();
   // The tool's chart lines have no widgets; compare what the window shows.
   QStringList expected;
   for (const QString& l : tool.lines)
-    if (l.startsWith(u'S') || l.startsWith(QStringLiteral("Team")) || l.startsWith(QStringLiteral("Game")) ||
-        l.startsWith(QStringLiteral("lbl")) || l.startsWith(QStringLiteral("Untimed")) || l.startsWith(QStringLiteral("Menu")))
+    if (l.startsWith(QStringLiteral("Scan.")) || l.startsWith(QStringLiteral("Team(")) || l.startsWith(QStringLiteral("Game")) ||
+        l.startsWith(QStringLiteral("lbl")) || l.startsWith(QStringLiteral("Untimed")) || l.startsWith(QStringLiteral("Menu")) ||
+        l.startsWith(u'e'))
       expected << l;
   ExpectSameLines(WidgetLines(m), expected);
   EXPECT_EQ(m.window()->games().lblNBGAMES, QStringLiteral("3"));
+  // The charts the window shows are the tool's pictures.
+  for (const char* name : {"courtstat", "courtstatZONE"})
+    for (int i = 0; i < 2; ++i) {
+      const QImage shown = m.control<QLabel>(QString::fromLatin1(name), i)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage written = QImage(charts.path() + u'/' + QString::fromLatin1(name) + QString::number(i) + QStringLiteral(".png"))
+                                 .convertToFormat(QImage::Format_RGB32);
+      EXPECT_EQ(shown, written) << name << i;
+    }
 }
 
 TEST(SeasonWindow, WidenDoubleClickAndClose) {

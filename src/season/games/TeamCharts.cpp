@@ -1,0 +1,59 @@
+#include "season/games/TeamCharts.h"
+
+#include "platform/Colour.h"
+#include "foundation/CourtDrawings.h"
+#include "foundation/CourtPictures.h"
+#include "foundation/TextUtil.h"
+
+#include <vector>
+
+QImage ZoneChartTemplate(int index, const QImage& zoneMap) {
+  // The zone of every chart pixel, taken from the map at the court frame's scale.
+  std::vector<int> zone(static_cast<size_t>(kChartWidth * kChartHeight));
+  for (int y = 0; y < kChartHeight; ++y)
+    for (int x = 0; x < kChartWidth; ++x)
+      zone[static_cast<size_t>(y * kChartWidth + x)] = ZoneNumber(zoneMap, x / 1.25, y / 1.25);
+  QImage chart(kChartWidth, kChartHeight, QImage::Format_RGB32);
+  const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+  for (int y = 0; y < kChartHeight; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(chart.scanLine(y));
+    for (int x = 0; x < kChartWidth; ++x) {
+      const int z = zone[static_cast<size_t>(y * kChartWidth + x)];
+      // A pixel next to another zone (right or below) is the border; the picture is framed.
+      const bool border = x == 0 || y == 0 || x == kChartWidth - 1 || y == kChartHeight - 1 ||
+                          zone[static_cast<size_t>(y * kChartWidth + x + 1)] != z ||
+                          zone[static_cast<size_t>((y + 1) * kChartWidth + x)] != z;
+      line[x] = border ? black : white;
+    }
+  }
+  return index == 0 ? chart : chart.mirrored(true, true);
+}
+
+QImage PrintCourt(int index) {
+  QImage court = court::PlayerCourtDrawing(false).convertToFormat(QImage::Format_RGB32);
+  const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+  for (int y = 0; y < court.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(court.scanLine(y));
+    for (int x = 0; x < court.width(); ++x) line[x] = (line[x] & 0xFFFFFF) == (white & 0xFFFFFF) ? white : black;
+  }
+  return index == 0 ? court : court.mirrored(true, true);
+}
+
+namespace {
+// The ring of radius 2 about a pixel, and its inside.
+constexpr int kRing[][2] = {{-1, -2}, {0, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 0}, {2, 0},
+                            {-2, 1},  {2, 1},  {-1, 2}, {0, 2},   {1, 2}};
+constexpr int kInside[][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+}  // namespace
+
+void StampShot(QImage& chart, double cx, double cy, qint32 outline, bool filled, qint32 fill) {
+  const int x = ToInt32(cx), y = ToInt32(cy);
+  const QRgb o = ToQRgb(outline), f = ToQRgb(fill);
+  const int w = chart.width(), h = chart.height();
+  auto put = [&](int px, int py, QRgb c) {
+    if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(chart.scanLine(py))[px] = c;
+  };
+  if (filled)
+    for (const auto& d : kInside) put(x + d[0], y + d[1], f);
+  for (const auto& d : kRing) put(x + d[0], y + d[1], o);
+}
