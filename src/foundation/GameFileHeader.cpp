@@ -24,7 +24,9 @@ GameFileHeader::Facts GameFileHeader::Probe(const QString& path) {
   ini.setPath(path);
   facts.isGame = ini.get(gamefile::kDetails, gamefile::kVersionKey) == gamefile::kVersion;
   facts.inputType = Val(ini.get(gamefile::kDetails, gamefile::kInputTypeKey));
-  facts.finished = Val(ini.get(gamefile::kDetails, gamefile::kFinishedKey)) != 0;
+  const QString finished = ini.get(gamefile::kDetails, gamefile::kFinishedKey);
+  facts.finished = Val(finished) != 0;
+  facts.markedRunning = finished == QLatin1String("0");
   facts.recorded = ini.get(QStringLiteral("PERIODE1"), QStringLiteral("2")).size() > 4;
   return facts;
 }

@@ -31,6 +31,7 @@ class GameFileHeader {
     bool isGame = false;     // "VERSION" is exactly "2.0"
     double inputType = 0;    // "INPUTTYPE"
     bool finished = false;   // "TERMINE" is not 0
+    bool markedRunning = false;  // "TERMINE" is exactly "0" (a missing key is not)
     bool recorded = false;   // the first period holds a second event (key "2" longer than 4 characters)
 
     bool manualInput() const { return inputType == 1; }

@@ -2,6 +2,8 @@
 
 #include "shell/MDI.h"
 
+#include "foundation/ToolbarKeys.h"
+
 #include <QDate>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,8 +12,8 @@ SeasonCommands::SeasonCommands(MDI& mdi) : QObject(&mdi), mdi_(mdi) {}
 
 SeasonCommands* WireSeasonCommands(MDI& mdi) {
   auto* c = new SeasonCommands(mdi);
-  mdi.SetCommand(QStringLiteral("STATS"), [c] { c->STATS(); });
-  mdi.SetCommand(QStringLiteral("stCLOSE"), [c] { c->stCLOSE(); });
+  mdi.SetCommand(toolbar_keys::STATS, [c] { c->STATS(); });
+  mdi.SetCommand(toolbar_keys::stCLOSE, [c] { c->stCLOSE(); });
   return c;
 }
 

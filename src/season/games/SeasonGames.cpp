@@ -5,6 +5,7 @@
 #include "foundation/ZoneChart.h"
 
 #include "foundation/CourtPictures.h"
+#include "foundation/GameFileHeader.h"
 #include "foundation/GameFormat.h"
 #include "foundation/GameLoader.h"
 #include "foundation/ListSort.h"
@@ -12,6 +13,7 @@
 #include "foundation/StatsEngine.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
+#include "foundation/ToolbarKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,11 +69,10 @@ SeasonGames::SeasonGames(Module1& state, const CourtPictures& courts, MessageSin
 }
 
 const std::vector<QString>& SeasonGames::MenuKeys() {
-  static const std::vector<QString> keys = {
-      QStringLiteral("StLISTGAMES"),   QStringLiteral("StLISTGAMESSOMM"),     QStringLiteral("stSTATJOUEURS"),
-      QStringLiteral("stSTATLIGNES"),  QStringLiteral("stSTATJOUEURSAUTRES"), QStringLiteral("stSTATLIGNESAUTRES"),
-      QStringLiteral("stMENEURSTOT"),  QStringLiteral("stMENEURSMOY"),        QStringLiteral("stMENEURSMIN"),
-      QStringLiteral("stRAPJOUEUR"),   QStringLiteral("stRAPLIGNE")};
+  using namespace toolbar_keys;
+  static const std::vector<QString> keys = {StLISTGAMES,         StLISTGAMESSOMM,    stSTATJOUEURS, stSTATLIGNES,
+                                            stSTATJOUEURSAUTRES, stSTATLIGNESAUTRES, stMENEURSTOT,  stMENEURSMOY,
+                                            stMENEURSMIN,        stRAPJOUEUR,        stRAPLIGNE};
   return keys;
 }
 
@@ -188,22 +189,14 @@ void SeasonGames::LoadGamesList() {
       if (progress_) progress_->Step(ScanProgress);
       const QString path = Folder + QLatin1Char('/') + name;
       m_.StatsGame.FileName = path;
-      m_.Ini.setPath(path);
-      const QFileInfo info(path);
-      if (info.size() > kLargestGameFile) {
+      if (QFileInfo(path).size() > kLargestGameFile) {
         tooLarge << name;
         ScanSkipped.push_back({name, QStringLiteral("over 64 MB")});
         continue;
       }
-      const QString finished = m_.Ini.get(gamefile::kDetails, QStringLiteral("TERMINE"));
-      const QString version = m_.Ini.get(gamefile::kDetails, QStringLiteral("VERSION"));
-      if (finished == QLatin1String("0")) {
-        ScanSkipped.push_back({name, QStringLiteral("not finished")});
-        continue;
-      }
-      if (version != gamefile::kVersion) {
-        ScanSkipped.push_back({name, version.isEmpty() ? QStringLiteral("no version")
-                                                       : QStringLiteral("version ") + version});
+      const GameFileHeader::Facts header = GameFileHeader::Probe(path);
+      if (header.markedRunning || !header.isGame) {
+        ScanSkipped.push_back({name, header.markedRunning ? QStringLiteral("not finished") : QStringLiteral("not a 2.0 game")});
         continue;
       }
       loadGame(sink);

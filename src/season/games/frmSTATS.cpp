@@ -8,7 +8,7 @@
 #include "shell/frmWAIT.h"
 
 #include "platform/Colour.h"
-#include "foundation/GameFormat.h"
+#include "foundation/GameFileHeader.h"
 #include "foundation/ListSort.h"
 #include "foundation/StringTable.h"
 
@@ -578,8 +578,7 @@ void frmSTATS::lvwGAMES_DblClick() {
   if (path.isEmpty()) return;
   Module1& m = mdi_.state();
   // A file gone or replaced since the scan is not handed to the score card.
-  m.Ini.setPath(path);
-  if (!QFileInfo(path).isFile() || m.Ini.get(gamefile::kDetails, QStringLiteral("VERSION")) != gamefile::kVersion) {
+  if (!QFileInfo(path).isFile() || !GameFileHeader::Probe(path).isGame) {
     sink_.showMessage(Tr(1060, m.LanguageOffset), Tr(1059, m.LanguageOffset));
     return;
   }
