@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Loads a scanned form page: a bitmap or TIFF file (its first page), told apart by content.
+// The size is read from the header and checked before anything is decoded, and the picture
+// comes back as pure black and white in Format_RGB32 (grey below 128 black, no dithering), so
+// 1-bit, grey and colour scans read alike.
+class ScanImageLoader {
+ public:
+  struct Result {
+    QImage image;     // null on failure
+    int errorId = 0;  // 0, or the string id of the failure
+  };
+
+  // Narrowest image read: a page scanned at 300 dpi.
+  static constexpr int kMinWidth = 2000;
+  // Largest side and area that are decoded at all.
+  static constexpr int kMaxSide = 32767;
+  static constexpr qint64 kMaxPixels = 40'000'000;
+  // Image reader's allocation limit, in megabytes.
+  static constexpr int kAllocationLimitMb = 256;
+
+  // Failures: 1407 "Invalid picture format" (not a bitmap or TIFF, undecodable, empty, truncated,
+  // too large), 1408 (narrower than kMinWidth).
+  static Result Load(const QString& path);
+
+  // The same for bytes already in memory.
+  static Result Decode(const QByteArray& bytes);
+
+  // Any picture made pure black and white, Format_RGB32.
+  static QImage Threshold(const QImage& image);
+};

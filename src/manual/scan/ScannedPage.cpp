@@ -1,0 +1,435 @@
+#include "manual/scan/ScannedPage.h"
+
+#include "foundation/Colour.h"
+#include "foundation/TextUtil.h"
+#include "manual/forms/FormGeometry.h"
+#include "manual/scan/ScanProgress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Failures (string ids).
+constexpr int kUpperLeftNotFound = 1225;
+constexpr int kTopNotFound = 1226;
+constexpr int kLeftNotFound = 1227;
+constexpr int kRightNotFound = 1234;
+constexpr int kBottomNotFound = 1235;
+constexpr int kInvalidFormat = 1236;
+
+constexpr qint32 kMissedColour = 255;    // pure red
+constexpr qint32 kMadeColour = 65280;    // pure green
+
+int Int(double v) { return static_cast<int>(std::floor(v)); }
+
+// Where the form prints each mark of an edge, in page units: entry 0 the starting corner mark,
+// then the bars, then the far corner mark (corner marks span 10 units).
+std::vector<double> PrintedMarks(int format, bool acrossTopAndBottom) {
+  const forms::FormPage page = format == ScannedPage::kBoxScorePage ? forms::FormPage::BoxScore
+                                                                     : forms::FormPage::ShotChart;
+  const double half = forms::kMarkLength / 2.0;
+  std::vector<double> units{half};
+  for (int u : acrossTopAndBottom ? forms::MarkX(page) : forms::MarkY(page)) units.push_back(u);
+  units.push_back(acrossTopAndBottom ? forms::kRightMarkLeft + half : forms::LowerCornerTop(page) + half);
+  return units;
+}
+
+// Whether every mark of an edge lies within the tolerance of where the form prints it, the
+// printed positions scaled between the edge's two corner marks.
+bool MarksWherePrinted(const std::array<qint16, ScannedPage::kMaxMarks + 1>& found, int count,
+                        const std::vector<double>& printed) {
+  if (count + 1 != static_cast<int>(printed.size())) return false;
+  const double first = found[0], last = found[count];
+  const double scale = (last - first) / (printed.back() - printed.front());
+  if (scale <= 0) return false;
+  const double tolerance = ScannedPage::kMarkTolerance * scale;
+  for (int i = 1; i < count; ++i) {
+    const double expected = first + (printed[i] - printed.front()) * scale;
+    if (std::abs(found[i] - expected) > tolerance) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ScannedPage::ScannedPage() {
+  for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) a->fill(-1);
+  rowJersey_.fill(-1);
+  cellJersey_.fill(-1);
+  SetSeed(1);
+}
+
+void ScannedPage::SetImage(const QImage& image) {
+  image_ = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+void ScannedPage::SetSeed(quint64 seed) {
+  randomState_ = seed;
+  random_ = nullptr;
+}
+
+double ScannedPage::NextRandom() {
+  if (random_) return random_();
+  // splitmix64: 53 random bits in [0, 1).
+  quint64 z = (randomState_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+bool ScannedPage::Ink(int x, int y) const { return PixelColour(image_, x, y) == 0; }
+
+void ScannedPage::Progress(int value) {
+  progressValue_ = value;
+  if (progress_) progress_->SetProgress(value);
+}
+
+qint16 ScannedPage::Jersey(int p) const {
+  if (pageFormat_ == kBoxScorePage) return rowJersey_[p];
+  if (pageFormat_ == kShotChartPage) return cellJersey_[p];
+  return -1;
+}
+
+int ScannedPage::LocateFormGrid() {
+  for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) a->fill(-1);
+  marks_.top = marks_.right = marks_.left = marks_.bottom = 0;
+  locateError_ = 0;
+
+  int error = FindUpperLeftCorner();
+  for (Edge edge : {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom}) {
+    if (error != 0) break;
+    error = ScanEdge(edge);
+  }
+  if (error == 0) return LayOutCells();
+  locateError_ = error;
+  pageFormat_ = kNoPage;
+  return error;
+}
+
+int ScannedPage::FindUpperLeftCorner() {
+  const int W = image_.width(), H = image_.height();
+  bool found = false;
+  for (int y = 5; y <= Int(0.2 * H) && !found; ++y) {
+    for (int x = 5; x <= Int(0.2 * W); ++x) {
+      if (!Ink(x, y) || !Ink(x + 10, y + 10)) continue;
+      int minX = 10000, maxX = 0, minY = 10000, maxY = 0;
+      for (int d = 8; d <= 11; ++d) {
+        const int px = x + d, py = y + d;
+        for (int i = px - 1; Ink(i, py); --i) minX = std::min(minX, i);
+        for (int i = px + 1; Ink(i, py); ++i) maxX = std::max(maxX, i);
+        for (int i = py - 1; Ink(px, i); --i) minY = std::min(minY, i);
+        for (int i = py + 1; Ink(px, i); ++i) maxY = std::max(maxY, i);
+      }
+      const int dx = maxX - minX, dy = maxY - minY;
+      if (dx >= 9 && dx <= 74 && dy >= 9 && dy <= 74) {
+        marks_.TopMarkX[0] = static_cast<qint16>((minX + maxX) / 2);
+        marks_.LeftMarkY[0] = static_cast<qint16>((minY + maxY) / 2);
+        found = true;
+        break;
+      }
+    }
+  }
+  Progress(progressValue_ + 1);
+  if (progress_) progress_->ProcessEvents();
+  return found ? 0 : kUpperLeftNotFound;
+}
+
+int ScannedPage::ScanEdge(Edge edge) {
+  const bool alongX = edge == Edge::Top || edge == Edge::Bottom;
+  const int extent = alongX ? image_.width() : image_.height();
+  std::array<qint16, kMaxMarks + 1>* marks = nullptr;
+  int* count = nullptr;
+  int start = 0, line = 0, base = 0, failure = 0;
+  qint16* extra = nullptr;
+  switch (edge) {
+    case Edge::Top:
+      marks = &marks_.TopMarkX, count = &marks_.top;
+      start = marks_.TopMarkX[0], line = marks_.LeftMarkY[0];
+      extra = &marks_.RightMarkY[0], base = 1, failure = kTopNotFound;
+      break;
+    case Edge::Right:
+      marks = &marks_.RightMarkY, count = &marks_.right;
+      start = marks_.RightMarkY[0], line = marks_.TopMarkX[marks_.top];
+      base = 21, failure = kRightNotFound;
+      break;
+    case Edge::Left:
+      marks = &marks_.LeftMarkY, count = &marks_.left;
+      start = marks_.LeftMarkY[0], line = marks_.TopMarkX[0];
+      extra = &marks_.BottomMarkX[0], base = 41, failure = kLeftNotFound;
+      break;
+    case Edge::Bottom:
+      marks = &marks_.BottomMarkX, count = &marks_.bottom;
+      start = marks_.BottomMarkX[0], line = marks_.LeftMarkY[marks_.left];
+      base = 61, failure = kBottomNotFound;
+      break;
+  }
+  // The pixel at a position along the edge and a coordinate across it.
+  auto ink = [&](int along, int across) { return alongX ? Ink(along, across) : Ink(across, along); };
+
+  // Step off the start mark: the scan begins after five non-ink pixels in a row.
+  int position = start;
+  for (int blanks = 0; blanks < 5;) {
+    ++position;
+    blanks = ink(position, line) ? 0 : blanks + 1;
+  }
+  ++position;
+
+  bool inMark = false;
+  int runStart = 0, runEnd = 0, acrossMin = 10000, acrossMax = 0;
+  int n = 0;
+  const double step = extent / 20.0;
+  for (; position <= extent; ++position) {
+    const int p = Int(position / step) + base;
+    if (p != progressValue_) Progress(p);
+
+    bool isInk = ink(position, line);
+    if (inMark && !isInk) {
+      for (int a = position; a <= position + 2 && !isInk; ++a)
+        for (int c = line - 2; c <= line + 2 && !isInk; ++c) isInk = ink(a, c);
+    }
+    if (isInk && !inMark) {
+      runStart = position;
+      inMark = true;
+    } else if (!isInk && inMark) {
+      runEnd = position - 1;
+    }
+
+    for (int c = line - 1; ink(position, c); --c) acrossMin = std::min(acrossMin, c);
+    for (int c = line + 1; ink(position, c); ++c) acrossMax = std::max(acrossMax, c);
+
+    if (runStart > 0 && runEnd > 0) {
+      if (n == kMaxMarks) return failure;  // a page holds fewer marks on any edge
+      ++n;
+      *count = n;
+      (*marks)[n] = static_cast<qint16>((runStart + runEnd) / 2);
+      if (acrossMin == 10000)
+        line += 3;
+      else if (acrossMax == 0)
+        line -= 3;
+      else
+        line = (acrossMin + acrossMax) / 2;
+      if (runEnd - runStart > 10) {
+        if (extra) *extra = static_cast<qint16>(line);
+        return 0;
+      }
+      runStart = runEnd = 0;
+      inMark = false;
+      acrossMin = 10000;
+      acrossMax = 0;
+    }
+  }
+  return failure;
+}
+
+int ScannedPage::CheckMarks() const {
+  const int format = pageFormat_;
+  const int sideMarks = format == kBoxScorePage ? 64 : 91;
+  if (marks_.top != marks_.bottom) return kTopNotFound;
+  if (marks_.left != sideMarks) return kLeftNotFound;
+  if (marks_.right != sideMarks) return kRightNotFound;
+  if (spanH_ <= 0 || spanV_ <= 0) return kInvalidFormat;
+  const auto across = PrintedMarks(format, true), down = PrintedMarks(format, false);
+  if (!MarksWherePrinted(marks_.TopMarkX, marks_.top, across) ||
+      !MarksWherePrinted(marks_.BottomMarkX, marks_.bottom, across) ||
+      !MarksWherePrinted(marks_.LeftMarkY, marks_.left, down) ||
+      !MarksWherePrinted(marks_.RightMarkY, marks_.right, down))
+    return kInvalidFormat;
+  const double slantOfColumns = std::abs(marks_.BottomMarkX[0] - marks_.TopMarkX[0]) / spanV_;
+  const double slantOfRows = std::abs(marks_.RightMarkY[0] - marks_.LeftMarkY[0]) / spanH_;
+  if (std::max(slantOfColumns, slantOfRows) > kMaxSlant) return kInvalidFormat;
+  return 0;
+}
+
+double ScannedPage::X(int c, int l) const {
+  const auto& m = marks_;
+  return m.TopMarkX[c] + double(m.BottomMarkX[c] - m.TopMarkX[c]) * (m.LeftMarkY[l] - m.LeftMarkY[0]) / spanV_;
+}
+
+double ScannedPage::Y(int l, int c) const {
+  const auto& m = marks_;
+  return m.LeftMarkY[l] + double(m.RightMarkY[l] - m.LeftMarkY[l]) * (m.TopMarkX[c] - m.TopMarkX[0]) / spanH_;
+}
+
+int ScannedPage::LayOutCells() {
+  const int n = marks_.bottom;
+  int format = kNoPage;
+  if (n == kBoxScoreBottomMarks) format = kBoxScorePage;
+  if (n == kShotChartBottomMarks) format = kShotChartPage;
+  int error = kInvalidFormat;
+  if (format != kNoPage) {
+    const int last = format == kBoxScorePage ? 28 : 85, side = format == kBoxScorePage ? 64 : 91;
+    spanH_ = marks_.TopMarkX[last] - marks_.TopMarkX[0];
+    spanV_ = marks_.LeftMarkY[side] - marks_.LeftMarkY[0];
+    pageFormat_ = format;
+    error = CheckMarks();
+  }
+  if (error != 0) {
+    locateError_ = error;
+    pageFormat_ = kNoPage;
+    return error;
+  }
+  locateError_ = 0;
+
+  const double W = image_.width();
+  for (int k = 0; k < 3; ++k) {
+    for (int m = 0; m < 5; ++m) {
+      Progress(5 * k + m + 82);
+      if (format == kBoxScorePage)
+        LayOutBoxScoreCell(k, m, Int(W / 1000 * 3.5), Int(W / 1000 * 3));
+      else
+        LayOutShotChartCell(k, m, Int(W / 1000 * 3));
+    }
+  }
+  return 0;
+}
+
+void ScannedPage::LayOutBoxScoreCell(int k, int m, double tH, double tV) {
+  const int p = 3 * m + k + 1, c = 9 * k + 1, l = 12 * m + 4;
+  auto set = [&](int b, int cL, int cR, int lT, int lB) {
+    Rect& r = boxes_[p][b];
+    r.left = ToInt32(X(cL, lT) + tH);
+    r.right = ToInt32(X(cR, lB) - tH);
+    r.top = ToInt32(Y(lT, cL) + tV);
+    r.bottom = ToInt32(Y(lB, cL) - tV);
+  };
+  set(1, c + 2, c + 5, l, l + 1);
+  set(2, c + 5, c + 8, l, l + 1);
+  for (int s = 0; s <= 4; ++s) {
+    set(3 + s, c, c + 4, l + 1 + s, l + 2 + s);
+    set(8 + s, c + 4, c + 8, l + 1 + s, l + 2 + s);
+    set(13 + s, c, c + 4, l + 6 + s, l + 7 + s);
+    set(18 + s, c + 5, c + 8, l + 6 + s, l + 7 + s);
+  }
+  rowJersey_[p] = -1;
+  ReadJersey(p);
+}
+
+void ScannedPage::LayOutShotChartCell(int k, int m, double t) {
+  const int p = 3 * m + k + 1, c = 28 * k, l = 18 * m;
+  for (int i = 0; i < kZoneColumns; ++i) {
+    for (int j = 0; j < kZoneRows; ++j) {
+      const int cL = c + i + 1, cR = c + i + 2, lT = l + j + 3, lB = l + j + 4;
+      Rect& r = zones_[p][i][j];
+      r.left = ToInt32(X(cL, lT));
+      r.right = ToInt32(X(cR, lT));
+      r.top = ToInt32(Y(lT, cL));
+      r.bottom = ToInt32(Y(lB, cR));
+    }
+    Rect& tens = digitBoxes_[p][1];
+    Rect& units = digitBoxes_[p][2];
+    if (i == 8) {
+      tens.left = ToInt32(X(c + 10, l + 1) + t);
+      tens.top = ToInt32(Y(l + 1, c + 10) + t);
+    } else if (i == 17) {
+      tens.right = ToInt32(X(c + 19, l + 1));
+      tens.bottom = ToInt32(Y(l + 2, c + 19) - t);
+      units.left = ToInt32(X(c + 20, l + 1));
+      units.top = ToInt32(Y(l + 1, c + 20) + t);
+    } else if (i == 26) {
+      units.right = ToInt32(X(c + 28, l + 1));
+      units.bottom = ToInt32(Y(l + 2, c + 28) - t);
+    }
+  }
+  cellJersey_[p] = -1;
+  ReadJersey(p);
+}
+
+const ScannedPage::Rect& ScannedPage::TallyRect(int p, int b) const {
+  static const Rect none;
+  if (p < 1 || p > kCells) return none;
+  if (pageFormat_ == kBoxScorePage && b >= 1 && b <= kBoxes) return boxes_[p][b];
+  if (pageFormat_ == kShotChartPage && b >= 1 && b <= 2) return digitBoxes_[p][b];
+  return none;
+}
+
+int ScannedPage::ReadTallyCell(int p, int b) const {
+  const Rect& r = TallyRect(p, b);
+  const int q = Int((r.bottom - r.top) / 4.0);
+  std::array<int, 51> lines{};
+  bool anyLine = false;
+  for (int y = r.top + q; y <= r.top + 3 * q; ++y) {
+    anyLine = true;
+    int runs = 0;
+    bool inRun = false;
+    for (int x = r.left; x <= r.right; ++x) {
+      // Read all five: a stroke with a short gap is still ink on this line.
+      const bool a = Ink(x, y), b2 = Ink(x, y + 2), c = Ink(x, y - 2), d = Ink(x, y - 1), e = Ink(x, y + 1);
+      if (a || b2 || c || d || e) {
+        if (!inRun) ++runs;
+        inRun = true;
+      } else {
+        inRun = false;
+      }
+    }
+    ++lines[std::min(runs, 50)];
+  }
+  if (!anyLine) return -1;
+  int best = 0;
+  for (int count = 1; count <= 50; ++count)
+    if (lines[count] > lines[best]) best = count;
+  return best;
+}
+
+void ScannedPage::ReadJersey(int p) {
+  qint16& jersey = pageFormat_ == kBoxScorePage ? rowJersey_[p] : cellJersey_[p];
+  jersey = -1;
+  const int u = ReadTallyCell(p, 2);
+  const int t = ReadTallyCell(p, 1);
+  const int v = 10 * t + u;
+  if (v <= 0) return;
+  jersey = static_cast<qint16>(v == 100 ? 0 : std::min(v, 32767));
+}
+
+const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
+  shots_ = ShotReading{};
+  const QRgb missed = ToQRgb(kMissedColour), made = ToQRgb(kMadeColour);
+  for (int i = 0; i < kZoneColumns; ++i) {
+    for (int j = 0; j < kZoneRows; ++j) {
+      const int zoneClass = forms::ScanZoneGrid()[i][j];
+      if (zoneClass == forms::kArcZone) continue;
+      const Rect& z = zones_[p][i][j];
+      const int mx = std::max(Int((z.right - z.left) / 5.0) + 1, 3);
+      const int my = std::max(Int((z.bottom - z.top) / 5.0) + 1, 4);
+      qint64 total = 0, marked = 0;
+      for (int x = z.left + mx; x <= z.right - mx; ++x) {
+        for (int y = z.top + my; y <= z.bottom - my; ++y) {
+          ++total;
+          const qint32 colour = PixelColour(image_, x, y);
+          if (colour == 0 || colour == kMissedColour || colour == kMadeColour) ++marked;
+        }
+      }
+      const double r1 = NextRandom(), r2 = NextRandom();
+      // An empty interior has no ratio and holds no shot.
+      const double ratio = total > 0 ? double(marked) / double(total) : 0.0;
+      const int x = Int(8.33 * j + 2 + 4 * r1);
+      const int y = 199 - Int(7.4 * i + 2 + 4 * r2);
+      bool isShot = false, isMade = false;
+      if (total > 0 && ratio >= upper_) {
+        isShot = isMade = true;
+      } else if (total > 0 && ratio > lower_) {
+        isShot = true;
+      }
+      if (isShot) {
+        const QString item = QStringLiteral(",%1-%2-%3").arg(isMade ? 1 : 0).arg(x).arg(y);
+        const bool three = zoneClass == forms::kThreePointZone;
+        (three ? shots_.ScanF3List : shots_.ScanFgList) += item;
+        qint16& counter = three ? (isMade ? shots_.ScanF3Made : shots_.ScanF3Missed)
+                                : (isMade ? shots_.ScanFgMade : shots_.ScanFgMissed);
+        AddSat(counter, 1);
+        shots_.shots.push_back({i, j, ratio, isMade, x, y, three});
+        const QRgb paint = isMade ? made : missed;
+        for (int px = z.left + mx; px <= z.right - mx; ++px) {
+          for (int py = z.top + my; py <= z.bottom - my; ++py) {
+            const qint32 colour = PixelColour(image_, px, py);
+            if (colour == 0 || colour == kMissedColour || colour == kMadeColour) image_.setPixel(px, py, paint);
+          }
+        }
+      }
+      if (progress_) progress_->ImageChanged();
+    }
+  }
+  return shots_;
+}

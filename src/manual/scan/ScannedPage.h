@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class ScanProgress;
+
+// A scanned page of the paper input form and everything read from it: the calibration marks
+// along its four edges, its format (box-score or shot-chart page), the rectangle of every box
+// and zone of its fifteen player cells, the jersey number of each cell, and the strokes and
+// shots read from the boxes and zones.
+//
+// Positions are pixels of the image, x to the right and y downward from its top-left corner.
+// Ink is a pixel of the colour value 0 exactly; a position off the image is never ink.
+// Failures come back as string ids; the window shows them under "Read Error on Page".
+class ScannedPage {
+ public:
+  static constexpr int kCells = 15;
+  static constexpr int kBoxes = 22;
+  static constexpr int kZoneColumns = 27;
+  static constexpr int kZoneRows = 15;
+  static constexpr int kMaxMarks = 100;
+
+  // PageFormat values.
+  static constexpr int kNoPage = 0;
+  static constexpr int kBoxScorePage = 1;
+  static constexpr int kShotChartPage = 2;
+
+  // Marks counted on the bottom edge of each page (the lower-right corner mark counted).
+  static constexpr int kBoxScoreBottomMarks = 28;
+  static constexpr int kShotChartBottomMarks = 85;
+
+  // A zone whose share of marked pixels lies between the two thresholds holds a missed shot;
+  // at the upper one or above, a made shot.
+  static constexpr double kLowerThreshold = 0.2;
+  static constexpr double kUpperThreshold = 0.8;
+
+  // Slant (shift across per pixel along an edge) above which a page is refused.
+  static constexpr double kMaxSlant = 0.04;
+  // How far, in page units, a mark may lie from where the form prints it.
+  static constexpr double kMarkTolerance = 4.0;
+
+  // The centres of the calibration marks found along each edge. Entry 0 is the corner mark the
+  // scan started from, entries 1 to n the marks crossed, the last the corner mark at the far
+  // end; entries past it hold -1. The counts are the n of each edge (0 before its scan).
+  struct Marks {
+    std::array<qint16, kMaxMarks + 1> TopMarkX{};
+    std::array<qint16, kMaxMarks + 1> RightMarkY{};
+    std::array<qint16, kMaxMarks + 1> LeftMarkY{};
+    std::array<qint16, kMaxMarks + 1> BottomMarkX{};
+    int top = 0, right = 0, left = 0, bottom = 0;
+  };
+
+  // A rectangle that includes both of its corners.
+  struct Rect {
+    qint32 left = 0, top = 0, right = 0, bottom = 0;
+  };
+
+  // One shot read from a zone of a court diagram.
+  struct Shot {
+    int i = 0, j = 0;   // zone column and row
+    double ratio = 0;   // share of marked pixels in the zone's interior
+    bool made = false;
+    int x = 0, y = 0;   // position in the court frame
+    bool threePoint = false;
+  };
+
+  // What ReadShotZones read from one player cell.
+  struct ShotReading {
+    QString ScanFgList, ScanF3List;  // items ",1-x-y" (made) or ",0-x-y" (missed)
+    qint16 ScanFgMade = 0, ScanFgMissed = 0, ScanF3Made = 0, ScanF3Missed = 0;
+    std::vector<Shot> shots;  // in reading order
+  };
+
+  ScannedPage();
+
+  // The page to read, kept as Format_RGB32. Loading a new page leaves the format and the
+  // rectangles of the last one until the next location.
+  void SetImage(const QImage& image);
+  const QImage& Image() const { return image_; }
+  // The image for the touch-up pen; the reading sees the change at once.
+  QImage& MutableImage() { return image_; }
+
+  // Optional: the wait window and the picture (nothing is told without it).
+  void SetProgress(ScanProgress* progress) { progress_ = progress; }
+  // The progress value as the reading left it (the wait window's bar).
+  int ProgressValue() const { return progressValue_; }
+  void SetProgressValue(int value) { progressValue_ = value; }
+  // Uniform numbers in [0, 1) that spread shots over their zone's square. The default is a
+  // fixed-seed generator; SetSeed restarts it.
+  void SetRandomSource(std::function<double()> random) { random_ = std::move(random); }
+  void SetSeed(quint64 seed);
+  // The thresholds of the shot-zone reader, read for every zone.
+  void SetThresholds(double lower, double upper) {
+    lower_ = lower;
+    upper_ = upper;
+  }
+
+  // Finds the marks, decides the format and lays out every box and zone, reading each cell's
+  // jersey on the way. Returns 0, or the string id of the failure (the format is then 0).
+  int LocateFormGrid();
+  // Same from marks already in place (the second half of the location).
+  int LayOutCells();
+
+  int PageFormat() const { return pageFormat_; }
+  void SetPageFormat(int format) { pageFormat_ = format; }
+  // String id of the last location's failure, 0 after a success.
+  int LocateError() const { return locateError_; }
+
+  const Marks& MarkArrays() const { return marks_; }
+  Marks& MarkArrays() { return marks_; }
+
+  // Box-score page: box b (1 to 22) of cell p (1 to 15) and the cell's jersey (-1 none).
+  const Rect& Box(int p, int b) const { return boxes_[p][b]; }
+  Rect& Box(int p, int b) { return boxes_[p][b]; }
+  qint16 RowJersey(int p) const { return rowJersey_[p]; }
+  // Shot-chart page: tens (1) and units (2) box, zone (i, j) and jersey of cell p.
+  const Rect& DigitBox(int p, int d) const { return digitBoxes_[p][d]; }
+  Rect& DigitBox(int p, int d) { return digitBoxes_[p][d]; }
+  const Rect& Zone(int p, int i, int j) const { return zones_[p][i][j]; }
+  Rect& Zone(int p, int i, int j) { return zones_[p][i][j]; }
+  qint16 CellJersey(int p) const { return cellJersey_[p]; }
+  // The jersey of cell p on the page held (RowJersey or CellJersey).
+  qint16 Jersey(int p) const;
+
+  // Strokes counted in box b of cell p of the format held: the count most scan lines across
+  // the middle half of the box see; -1 when the box has no scan line.
+  int ReadTallyCell(int p, int b) const;
+  // Reads cell p's jersey from its tens and units boxes into the array of the format held.
+  void ReadJersey(int p);
+  // Reads every zone of cell p's court diagram and repaints the zones holding a shot: red for
+  // a missed shot, green for a made one (both count as marked on a later reading).
+  const ShotReading& ReadShotZones(int p);
+  const ShotReading& LastShotReading() const { return shots_; }
+
+ private:
+  enum class Edge { Top, Right, Left, Bottom };
+
+  bool Ink(int x, int y) const;
+  void Progress(int value);
+  int FindUpperLeftCorner();
+  int ScanEdge(Edge edge);
+  int CheckMarks() const;
+  double X(int c, int l) const;
+  double Y(int l, int c) const;
+  void LayOutBoxScoreCell(int k, int m, double tH, double tV);
+  void LayOutShotChartCell(int k, int m, double t);
+  const Rect& TallyRect(int p, int b) const;
+  double NextRandom();
+
+  QImage image_;
+  ScanProgress* progress_ = nullptr;
+  int progressValue_ = 0;
+  std::function<double()> random_;
+  quint64 randomState_ = 0;
+  double lower_ = kLowerThreshold;
+  double upper_ = kUpperThreshold;
+
+  int pageFormat_ = kNoPage;
+  int locateError_ = 0;
+  Marks marks_;
+  double spanH_ = 0, spanV_ = 0;
+
+  std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
+  std::array<qint16, kCells + 1> rowJersey_{};
+  std::array<std::array<Rect, 3>, kCells + 1> digitBoxes_{};
+  std::array<std::array<std::array<Rect, kZoneRows>, kZoneColumns>, kCells + 1> zones_{};
+  std::array<qint16, kCells + 1> cellJersey_{};
+  ShotReading shots_;
+};

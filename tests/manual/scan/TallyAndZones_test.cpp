@@ -1,0 +1,250 @@
+// Counting strokes in a box, reading jerseys and reading the shots of a court diagram, on
+// small drawn images with injected rectangles.
+#include "ScanTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A box-score page whose box (1, 3) runs from (10, 10) to (200, 10 + height).
+struct Tally : ::testing::Test {
+  ScannedPage page;
+  QImage image = WhiteImage(400, 200);
+  void SetBox(int b, int left, int top, int right, int bottom) {
+    page.SetPageFormat(ScannedPage::kBoxScorePage);
+    page.Box(1, b) = {left, top, right, bottom};
+  }
+  int Count(int b = 3) {
+    page.SetImage(image);
+    return page.ReadTallyCell(1, b);
+  }
+  void Stroke(int x, int top, int bottom, int width = 3) { Ink(image, x, top, x + width - 1, bottom); }
+};
+
+TEST_F(Tally, CleanAndSlantedStrokes) {
+  SetBox(3, 10, 10, 200, 54);
+  EXPECT_EQ(Count(), 0);
+  for (int x : {30, 60, 90}) Stroke(x, 14, 50);
+  EXPECT_EQ(Count(), 3);
+  // Two more strokes leaning so that they touch on the lower lines: most lines still see 5.
+  for (int y = 14; y <= 50; ++y) {
+    Ink(image, 120 + (y - 14) / 6, y, 122 + (y - 14) / 6, y);
+    Ink(image, 131 - (y - 14) / 6, y, 133 - (y - 14) / 6, y);
+  }
+  EXPECT_EQ(Count(), 5);
+}
+
+// Scan lines 2 to 6 of a box from y 0 to 8: every line sees the rows two above and two below it.
+TEST_F(Tally, MostFrequentCountWinsAndATieGoesToTheSmaller) {
+  SetBox(3, 10, 0, 200, 8);
+  // Three strokes in rows 0 to 3 (lines 2 to 5), one dot in row 6 (lines 4 to 8).
+  for (int x : {20, 40, 60}) Stroke(x, 0, 3);
+  Stroke(80, 6, 6);
+  // Lines 2, 3: 3 runs; 4, 5: 4 runs; 6: 1 run.
+  EXPECT_EQ(Count(), 3);
+  // Box from y 0 to 12, lines 3 to 9: a dot in row 7 (lines 5 to 9) and one in rows 9 to 11
+  // (lines 7 to 9) over three full strokes: two lines of 3, two of 4, three of 5.
+  image = WhiteImage(400, 200);
+  SetBox(3, 10, 0, 200, 12);
+  for (int x : {20, 40, 60}) Stroke(x, 0, 12);
+  Stroke(80, 7, 7);
+  Stroke(100, 9, 11);
+  EXPECT_EQ(Count(), 5);
+}
+
+TEST_F(Tally, GapsAlongAStrokeAndDegenerateBoxes) {
+  // A stroke with a gap in rows 50 to 53 (4 pixels) or 50 to 54 (5 pixels); a box one pixel high
+  // on the gap's middle line.
+  for (auto [gapEnd, expected] : {std::pair{53, 1}, std::pair{54, 0}}) {
+    image = WhiteImage(400, 200);
+    Stroke(30, 10, 49);
+    Stroke(30, gapEnd + 1, 100);
+    SetBox(3, 10, 52, 200, 52);
+    EXPECT_EQ(Count(), expected) << gapEnd;
+  }
+  SetBox(3, 10, 60, 200, 59);  // bottom above top
+  EXPECT_EQ(Count(), -1);
+}
+
+TEST_F(Tally, MoreThanFiftyRunsCountFifty) {
+  SetBox(3, 0, 10, 399, 40);
+  for (int i = 0; i < 60; ++i) Stroke(5 + 6 * i, 10, 40, 2);
+  EXPECT_EQ(Count(), 50);
+}
+
+TEST_F(Tally, JerseyFromTensAndUnits) {
+  struct Case {
+    int tens, units, jersey;
+  };
+  for (const Case c : {Case{2, 3, 23}, Case{0, 7, 7}, Case{10, 0, 0}, Case{0, 0, -1}, Case{1, 0, 10},
+                       Case{9, 9, 99}, Case{12, 0, 120}}) {
+    image = WhiteImage(400, 200);
+    SetBox(1, 10, 10, 199, 40);
+    SetBox(2, 210, 10, 399, 40);
+    for (int i = 0; i < c.tens; ++i) Stroke(15 + 12 * i, 12, 38);
+    for (int i = 0; i < c.units; ++i) Stroke(215 + 12 * i, 12, 38);
+    page.SetImage(image);
+    page.ReadJersey(1);
+    EXPECT_EQ(page.RowJersey(1), c.jersey) << c.tens << " " << c.units;
+  }
+  // On a shot-chart page the digit boxes are read into the cell's jersey.
+  image = WhiteImage(400, 200);
+  for (int i = 0; i < 4; ++i) Stroke(215 + 12 * i, 12, 38);
+  page.SetImage(image);
+  page.SetPageFormat(ScannedPage::kShotChartPage);
+  page.DigitBox(2, 1) = {10, 10, 199, 40};
+  page.DigitBox(2, 2) = {210, 10, 399, 40};
+  page.ReadJersey(2);
+  EXPECT_EQ(page.CellJersey(2), 4);
+  EXPECT_EQ(page.Jersey(2), 4);
+}
+
+// A court diagram of cell 1 with zones of 30 x 30 pixels from (0, 0).
+struct Zones : ::testing::Test {
+  ScannedPage page;
+  QImage image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
+  std::vector<double> randoms;
+  int draws = 0;
+  void SetUp() override {
+    page.SetPageFormat(ScannedPage::kShotChartPage);
+    for (int i = 0; i < 27; ++i)
+      for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {30 * i, 30 * j, 30 * i + 30, 30 * j + 30};
+    page.SetRandomSource([this] {
+      ++draws;
+      return randoms.empty() ? 0.5 : randoms[(draws - 1) % randoms.size()];
+    });
+  }
+  // Marks `fraction` of the zone's interior (columns 7 to 23, rows 7 to 23: 17 x 17 pixels) by
+  // whole pixels in reading order.
+  void Mark(int i, int j, int pixels) {
+    int n = 0;
+    for (int x = 30 * i + 7; x <= 30 * i + 23 && n < pixels; ++x)
+      for (int y = 30 * j + 7; y <= 30 * j + 23 && n < pixels; ++y, ++n) image.setPixel(x, y, qRgb(0, 0, 0));
+  }
+  const ScannedPage::ShotReading& Read() {
+    page.SetImage(image);
+    return page.ReadShotZones(1);
+  }
+};
+
+TEST_F(Zones, RatioThresholds) {
+  // 289 interior pixels: 0.2 is 57.8 pixels, 0.8 is 231.2.
+  struct Case {
+    int pixels;
+    int shots;
+    bool made;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{43, 0, false}, Case{57, 0, false}, Case{58, 1, false},
+                       Case{87, 1, false}, Case{231, 1, false}, Case{232, 1, true}, Case{246, 1, true},
+                       Case{289, 1, true}}) {
+    image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
+    Mark(13, 2, c.pixels);
+    const auto& r = Read();
+    ASSERT_EQ(int(r.shots.size()), c.shots) << c.pixels;
+    if (c.shots == 1) {
+      EXPECT_EQ(r.shots[0].made, c.made);
+      EXPECT_EQ(r.shots[0].threePoint, false);
+      EXPECT_DOUBLE_EQ(r.shots[0].ratio, c.pixels / 289.0);
+      EXPECT_EQ(c.made ? r.ScanFgMade : r.ScanFgMissed, 1);
+      EXPECT_EQ(r.ScanF3Made + r.ScanF3Missed, 0);
+    }
+  }
+  // A ratio exactly at the lower threshold is no shot, exactly at the upper one a made shot.
+  for (int i = 0; i < 27; ++i)
+    for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {0, 0, 0, 0};
+  page.Zone(1, 13, 2) = {100, 100, 113, 115};  // margins 3 and 4: interior 8 x 8 = 64
+  image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
+  page.SetThresholds(0.25, 0.75);
+  Ink(image, 103, 104, 104, 111);  // 16 of 64 = 0.25
+  EXPECT_TRUE(Read().shots.empty());
+  Ink(image, 105, 104, 110, 111);  // 64 of 64
+  ASSERT_EQ(Read().shots.size(), 1u);
+  image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
+  Ink(image, 103, 104, 108, 111);  // 48 of 64 = 0.75
+  ASSERT_EQ(Read().shots.size(), 1u);
+  EXPECT_TRUE(page.LastShotReading().shots[0].made);
+}
+
+TEST_F(Zones, ArcZonesAreNeverReadAndEveryOtherZoneDrawsTwoNumbers) {
+  for (int i = 0; i < 27; ++i)
+    for (int j = 0; j < 15; ++j) Ink(image, 30 * i, 30 * j, 30 * i + 30, 30 * j + 30);
+  RecordingProgress progress;
+  page.SetProgress(&progress);
+  const auto& r = Read();
+  EXPECT_EQ(draws, 2 * 389);
+  EXPECT_EQ(progress.redraws, 389);
+  EXPECT_EQ(int(r.shots.size()), 389);
+  for (const auto& shot : r.shots) EXPECT_NE(forms::ScanZoneGrid()[shot.i][shot.j], forms::kArcZone);
+  EXPECT_EQ(r.ScanFgMade + r.ScanF3Made, 389);
+  // Items in zone order: column by column, top to bottom.
+  EXPECT_TRUE(r.ScanF3List.startsWith(",1-"));
+  EXPECT_EQ(r.shots[0].i, 0);
+  EXPECT_EQ(r.shots[1].j, 1);
+}
+
+TEST_F(Zones, ShotPositionInTheCourtFrame) {
+  // Zone (13, 14) lies in the three-point area: x = Int(8.33 * 14 + 2 + 4 r1), y = 199 - Int(7.4 * 13 + 2 + 4 r2).
+  struct Case {
+    double r1, r2;
+    int x, y;
+  };
+  for (const Case c : {Case{0, 0, 118, 101}, Case{0.999, 0.999, 122, 97}, Case{0.5, 0.25, 120, 100}}) {
+    image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
+    Mark(13, 14, 289);
+    draws = 0;
+    // Zones before (13, 14) in reading order draw their numbers first; give (13, 14) its own.
+    int before = 0;
+    for (int i = 0; i <= 13; ++i)
+      for (int j = 0; j < 15; ++j)
+        if (forms::ScanZoneGrid()[i][j] != forms::kArcZone && !(i == 13 && j >= 14)) ++before;
+    randoms.assign(2 * 389, 0.5);
+    randoms[2 * before] = c.r1;
+    randoms[2 * before + 1] = c.r2;
+    const auto& r = Read();
+    ASSERT_EQ(r.shots.size(), 1u);
+    EXPECT_TRUE(r.shots[0].threePoint);
+    EXPECT_EQ(r.shots[0].x, c.x);
+    EXPECT_EQ(r.shots[0].y, c.y);
+    EXPECT_EQ(r.ScanF3Made, 1);
+    EXPECT_EQ(r.ScanF3List, QStringLiteral(",1-%1-%2").arg(c.x).arg(c.y));
+    EXPECT_TRUE(r.ScanFgList.isEmpty());
+  }
+}
+
+TEST_F(Zones, RepaintedZonesReadTheSameAgain) {
+  Mark(13, 2, 100);   // missed, two-point
+  Mark(1, 1, 280);    // made, three-point
+  const auto first = Read().shots;
+  ASSERT_EQ(first.size(), 2u);
+  const QImage painted = page.Image();
+  EXPECT_EQ(painted.pixel(30 * 13 + 7, 30 * 2 + 7), qRgb(255, 0, 0));
+  EXPECT_EQ(painted.pixel(30 * 1 + 7, 30 * 1 + 7), qRgb(0, 255, 0));
+  EXPECT_EQ(painted.pixel(30 * 13 + 23, 30 * 2 + 23), qRgb(255, 255, 255));
+  const auto& again = page.ReadShotZones(1);
+  ASSERT_EQ(again.shots.size(), 2u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(again.shots[k].made, first[k].made);
+    EXPECT_DOUBLE_EQ(again.shots[k].ratio, first[k].ratio);
+  }
+}
+
+TEST_F(Zones, UpperThresholdBelowTheLowerMakesEveryShotMade) {
+  Mark(13, 2, 100);  // 0.35
+  Mark(12, 2, 40);   // 0.14
+  page.SetThresholds(0.5, 0.1);
+  const auto& r = Read();
+  ASSERT_EQ(r.shots.size(), 2u);
+  EXPECT_TRUE(r.shots[0].made);
+  EXPECT_TRUE(r.shots[1].made);
+}
+
+TEST_F(Zones, EmptyInteriorIsNoShot) {
+  for (int i = 0; i < 27; ++i)
+    for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {30 * i, 30 * j, 30 * i + 4, 30 * j + 4};
+  Ink(image, 0, 0, 810, 450);
+  page.SetThresholds(-1, -0.5);
+  EXPECT_TRUE(Read().shots.empty());
+  EXPECT_EQ(draws, 2 * 389);
+}
+
+}  // namespace
