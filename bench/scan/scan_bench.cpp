@@ -1,0 +1,97 @@
+// Reading scanned input-form pages: full pages of 15 filled cells, 2550 x 3300 (a Letter sheet
+// at 300 dpi), already decoded; decoding measured apart.
+//   BM_ReadBoxScorePage   marks, format, rectangles and jerseys, then the 20 boxes of every cell
+//   BM_ReadShotChartPage  the same with the zones of every cell's diagram (repainting included)
+//   BM_DecodeTiff         loading a 1-bit TIFF scan of the box-score page (black and white)
+//   BM_DecodeBitmap       loading an 8-bit grey bitmap of it
+#include "FormPrintout.h"
+#include "SyntheticScan.h"
+
+#include "foundation/Module1.h"
+#include "foundation/ReportDocument.h"
+#include "manual/scan/ScanImageLoader.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A filled-in page with a jersey and marks in every cell, slightly turned.
+QImage FilledScan(forms::FormPage form) {
+  Module1 m;
+  ReportDocument document(m);
+  FormPrintout printout;
+  QString error;
+  printout.Print(m, document, error);
+  SyntheticScan scan(printout.Render(document, int(form)), form, printout.scale, printout.offset);
+  for (int p = 1; p <= 15; ++p) {
+    scan.Jersey(p, 3 * p + 4);
+    if (form == forms::FormPage::BoxScore) {
+      for (int b = 3; b <= 22; ++b) scan.Tally(p, b, (p + b) % 7);
+    } else {
+      for (int k = 0; k < 12; ++k) scan.Shot(p, (5 * k + p) % 27, (3 * k + p) % 15, k % 3 == 0);
+    }
+  }
+  return scan.Scanned({.angle = 0.7});
+}
+
+void ReadPage(benchmark::State& state, forms::FormPage form) {
+  const QImage page = ScanImageLoader::Threshold(FilledScan(form));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ScannedPage scanned;
+    scanned.SetImage(page);  // a fresh copy: the reading repaints zones
+    scanned.MutableImage().detach();
+    state.ResumeTiming();
+    if (scanned.LocateFormGrid() != 0) state.SkipWithError("page not located");
+    int total = 0;
+    for (int p = 1; p <= 15; ++p) {
+      if (form == forms::FormPage::BoxScore) {
+        for (int b = 3; b <= 22; ++b) total += scanned.ReadTallyCell(p, b);
+      } else {
+        total += int(scanned.ReadShotZones(p).shots.size());
+      }
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+
+void BM_ReadBoxScorePage(benchmark::State& state) { ReadPage(state, forms::FormPage::BoxScore); }
+void BM_ReadShotChartPage(benchmark::State& state) { ReadPage(state, forms::FormPage::ShotChart); }
+
+void Decode(benchmark::State& state, const char* name) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  SyntheticScan::Save(FilledScan(forms::FormPage::BoxScore), path);
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  const QByteArray bytes = file.readAll();
+  for (auto _ : state) {
+    const auto result = ScanImageLoader::Decode(bytes);
+    if (result.errorId != 0) state.SkipWithError("not decoded");
+    benchmark::DoNotOptimize(result.image.constBits());
+  }
+}
+
+void BM_DecodeTiff(benchmark::State& state) { Decode(state, "page.tif"); }
+void BM_DecodeBitmap(benchmark::State& state) { Decode(state, "page.bmp"); }
+
+BENCHMARK(BM_ReadBoxScorePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadShotChartPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeTiff)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,236 @@
+// Whole pages: the printed form rendered at 300 dpi, filled in with pen marks, put through the
+// faults of a scanner and read back.
+#include "ReportTestSupport.h"
+#include "SyntheticScan.h"
+
+#include "foundation/ReportDocument.h"
+#include "manual/forms/FormRender.h"
+#include "manual/forms/InputForm.h"
+#include "manual/scan/ScanImageLoader.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using forms::FormPage;
+
+const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
+
+struct Render {
+  double scale = forms::kLetterScale;
+  QPointF offset = forms::kLetterOffset;
+  QSize canvas = forms::kLetterCanvas;
+};
+
+// The form page as printed: blank, or filled with kJerseys in the cells (each render made once).
+QImage PrintedPage(FormPage form, bool filled, const Render& r = {}) {
+  static std::map<std::tuple<int, bool, double, double, double, int, int>, QImage> renders;
+  const auto key = std::tuple(int(form), filled, r.scale, r.offset.x(), r.offset.y(), r.canvas.width(), r.canvas.height());
+  if (const auto it = renders.find(key); it != renders.end()) return it->second;
+  EnsureReportApp();
+  Module1 m;
+  ReportDocument preview(m);
+  QStringList jerseys;
+  for (int j : kJerseys) jerseys << QString::number(j);
+  forms::InputForm(m, preview, QString(), filled ? jerseys : QStringList()).RapportDePartie(filled);
+  return renders[key] = forms::RenderPage(preview.Picture1(int(form)), r.scale, r.offset, r.canvas);
+}
+
+// The pen marks of a game: strokes in a few boxes of every cell, shots in a few zones.
+void FillIn(SyntheticScan& scan, FormPage form, bool penJerseys) {
+  for (int p = 1; p <= 15; ++p) {
+    if (penJerseys) scan.Jersey(p, kJerseys[p - 1]);
+    if (form == FormPage::BoxScore) {
+      scan.Tally(p, 3 + p % 10, 1 + p % 6);
+      scan.Tally(p, 13 + p % 9, 12 - p % 5);
+      scan.Tally(p, 22, p == 15 ? 20 : 2);
+    } else {
+      scan.Shot(p, 13, 14, true);
+      scan.Shot(p, 13, 3, false);
+      scan.Shot(p, p % 27 == 3 ? 2 : p % 27, 1 + p % 3, p % 2 == 0);
+      scan.Shot(p, 25, 10, false);
+    }
+  }
+}
+
+// Everything the reader found, in the order of the page.
+struct Reading {
+  int error = 0;
+  int format = 0;
+  std::vector<int> jerseys;
+  std::map<std::pair<int, int>, int> boxes;           // (cell, box) -> strokes
+  std::vector<std::tuple<int, int, int, bool>> shots;  // cell, i, j, made
+  bool operator==(const Reading&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Reading& r) {
+  os << "error " << r.error << " format " << r.format << " jerseys";
+  for (int j : r.jerseys) os << ' ' << j;
+  os << " boxes";
+  for (auto [k, v] : r.boxes) os << ' ' << k.first << ':' << k.second << '=' << v;
+  os << " shots";
+  for (auto [p, i, j, made] : r.shots) os << ' ' << p << ':' << i << ':' << j << (made ? 'M' : 'X');
+  return os;
+}
+
+Reading Read(const QImage& image) {
+  ScannedPage page;
+  page.SetImage(image);
+  Reading r;
+  r.error = page.LocateFormGrid();
+  r.format = page.PageFormat();
+  if (r.error != 0) return r;
+  for (int p = 1; p <= 15; ++p) {
+    r.jerseys.push_back(page.Jersey(p));
+    if (page.Jersey(p) == -1) continue;
+    if (r.format == ScannedPage::kBoxScorePage) {
+      for (int b = 3; b <= 22; ++b)
+        if (const int n = page.ReadTallyCell(p, b)) r.boxes[{p, b}] = n;
+    } else {
+      for (const auto& s : page.ReadShotZones(p).shots) r.shots.emplace_back(p, s.i, s.j, s.made);
+    }
+  }
+  return r;
+}
+
+// The reading that the pen marks of FillIn must give.
+Reading Expected(FormPage form) {
+  Reading r;
+  r.format = form == FormPage::BoxScore ? 1 : 2;
+  r.jerseys = kJerseys;
+  for (int p = 1; p <= 15; ++p) {
+    if (form == FormPage::BoxScore) {
+      r.boxes[{p, 3 + p % 10}] += 1 + p % 6;
+      r.boxes[{p, 13 + p % 9}] += 12 - p % 5;
+      r.boxes[{p, 22}] += p == 15 ? 20 : 2;
+    } else {
+      const int i = p % 27 == 3 ? 2 : p % 27;
+      std::vector<std::tuple<int, int, int, bool>> cell{
+          {p, 13, 14, true}, {p, 13, 3, false}, {p, i, 1 + p % 3, p % 2 == 0}, {p, 25, 10, false}};
+      std::sort(cell.begin(), cell.end());
+      r.shots.insert(r.shots.end(), cell.begin(), cell.end());
+    }
+  }
+  return r;
+}
+
+QImage Scan(FormPage form, bool filled, const SyntheticScan::Faults& faults = {}, const Render& render = {}) {
+  SyntheticScan scan(PrintedPage(form, filled, render), form, render.scale, render.offset);
+  FillIn(scan, form, !filled);
+  return ScanImageLoader::Threshold(scan.Scanned(faults));
+}
+
+TEST(FormReading, BlankAndFilledPagesReadBackEveryJerseyAndMark) {
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+    for (bool filled : {false, true}) {
+      EXPECT_EQ(Read(Scan(form, filled)), Expected(form)) << int(form) << (filled ? " filled" : " blank");
+    }
+    // Nothing written on a blank form: every cell empty.
+    const Reading empty = Read(ScanImageLoader::Threshold(PrintedPage(form, false)));
+    EXPECT_EQ(empty.error, 0);
+    EXPECT_EQ(empty.jerseys, std::vector<int>(15, -1));
+  }
+}
+
+TEST(FormReading, ScannerVariantsReadAsTheCleanPage) {
+  QTemporaryDir dir;
+  struct Variant {
+    const char* what;
+    SyntheticScan::Faults faults;
+    Render render;
+    const char* file = nullptr;  // written and loaded through the loader
+  };
+  const std::vector<Variant> variants{
+      {"+0.5 degree", {.angle = 0.5}, {}},
+      {"-0.5 degree", {.angle = -0.5}, {}},
+      {"+1 degree", {.angle = 1}, {}},
+      {"-1 degree", {.angle = -1}, {}},
+      {"2 degrees", {.angle = 2}, {}},
+      {"-2 degrees", {.angle = -2}, {}},
+      {"offset", {}, {.offset = {30, 140}}},
+      {"blur", {.blur = 1.2}, {}},
+      {"noise and specks", {.noise = 25, .specks = 40, .seed = 7}, {}},
+      {"A4", {}, {.offset = {40, 100}, .canvas = {2480, 3508}}},
+      {"2000 pixels wide", {}, {.scale = 1880.0 / 915, .offset = {60, 60}, .canvas = {2000, 2588}}},
+      {"1-bit TIFF", {.angle = 0.5, .blur = 0.8}, {}, "page.tif"},
+      {"8-bit bitmap", {.angle = -0.5, .noise = 15}, {}, "page.bmp"},
+  };
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+    for (const Variant& v : variants) {
+      SyntheticScan scan(PrintedPage(form, true, v.render), form, v.render.scale, v.render.offset);
+      FillIn(scan, form, false);
+      const QImage grey = scan.Scanned(v.faults);
+      QImage image;
+      if (v.file) {
+        const QString path = dir.filePath(QString::fromLatin1(v.file));
+        ASSERT_TRUE(SyntheticScan::Save(grey, path));
+        const auto loaded = ScanImageLoader::Load(path);
+        ASSERT_EQ(loaded.errorId, 0) << v.what;
+        image = loaded.image;
+      } else {
+        image = ScanImageLoader::Threshold(grey);
+      }
+      EXPECT_EQ(Read(image), Expected(form)) << v.what << (form == FormPage::BoxScore ? " box" : " shot");
+    }
+  }
+}
+
+TEST(FormReading, DamagedAndWrongPagesFail) {
+  struct Case {
+    const char* what;
+    FormPage form;
+    std::function<void(SyntheticScan&)> damage;
+    SyntheticScan::Faults faults;
+    int error;
+  };
+  const auto& boxX = forms::MarkX(FormPage::BoxScore);
+  const auto& boxY = forms::MarkY(FormPage::BoxScore);
+  const std::vector<Case> cases{
+      {"blank paper", FormPage::BoxScore, [](SyntheticScan& s) { s.Erase({-40, -40, 1000, 1300}); }, {}, 1225},
+      {"upper-right corner erased", FormPage::BoxScore, [](SyntheticScan& s) { s.Erase({900, -2, 914, 12}); }, {}, 1226},
+      {"cut at the bottom", FormPage::ShotChart, [](SyntheticScan& s) { s.Erase({-40, 1080, 1000, 1300}); }, {}, 1234},
+      {"lower-left corner erased", FormPage::ShotChart, [](SyntheticScan& s) { s.Erase({-2, 1091, 12, 1105}); }, {}, 1227},
+      {"lower-right corner erased", FormPage::BoxScore, [](SyntheticScan& s) { s.Erase({900, 1163, 914, 1177}); }, {}, 1234},
+      {"extra bottom bar", FormPage::BoxScore,
+       [](SyntheticScan& s) { s.InkOver({30, 1165, 32, 1175}); }, {}, 1236},
+      {"missing top bar", FormPage::BoxScore,
+       [&](SyntheticScan& s) { s.Erase({boxX[5] - 3.0, -2, boxX[5] + 3.0, 12}); }, {}, 1226},
+      {"missing left bar", FormPage::ShotChart,
+       [](SyntheticScan& s) { s.Erase({-2, 480 - 3, 12, 480 + 3}); }, {}, 1227},
+      {"missing right bar", FormPage::BoxScore,
+       [&](SyntheticScan& s) { s.Erase({900, boxY[20] - 3.0, 914, boxY[20] + 3.0}); }, {}, 1234},
+      {"left bar moved 6 units", FormPage::BoxScore,
+       [&](SyntheticScan& s) {
+         s.Erase({-2, boxY[20] - 3.0, 12, boxY[20] + 3.0});
+         s.InkOver({0, boxY[20] + 5.0, 10, boxY[20] + 7.0});
+       },
+       {}, 1236},
+      {"upside down", FormPage::BoxScore, nullptr, {.rotate180 = true}, 1236},
+      {"upside down", FormPage::ShotChart, nullptr, {.rotate180 = true}, 1236},
+      {"3 degrees", FormPage::BoxScore, nullptr, {.angle = 3}, 1236},
+      {"3 degrees", FormPage::ShotChart, nullptr, {.angle = -3}, 1236},
+  };
+  for (const Case& c : cases) {
+    SyntheticScan scan(PrintedPage(c.form, true), c.form, forms::kLetterScale, forms::kLetterOffset);
+    FillIn(scan, c.form, false);
+    if (c.damage) c.damage(scan);
+    const Reading r = Read(ScanImageLoader::Threshold(scan.Scanned(c.faults)));
+    EXPECT_EQ(r.error, c.error) << c.what;
+    EXPECT_EQ(r.format, 0) << c.what;
+  }
+
+  // Another report of the program: its page carries no marks of the form.
+  EnsureReportApp();
+  Module1 m;
+  ReportDocument preview(m);
+  DrawThreePageReport(preview, m, QStringLiteral("Season"));
+  const QImage report = forms::RenderPage(preview.Picture1(0), forms::kLetterScale * 915 / 1317);
+  EXPECT_NE(Read(ScanImageLoader::Threshold(report)).error, 0);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// formscan and scanread from the command line: a synthetic scan written and read back.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  QStringList out;
+};
+
+ToolRun Tool(const char* name, const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(BS_TOOLS_DIR "/") + QLatin1String(name), args);
+  ToolRun r;
+  if (!p.waitForFinished(60000)) return r;
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  return r;
+}
+
+struct ScanTools : ::testing::Test {
+  QTemporaryDir dir;
+  QString File(const char* name) { return dir.filePath(QLatin1String(name)); }
+};
+
+TEST_F(ScanTools, BoxScorePageWrittenAndReadBack) {
+  const QString tif = File("box.tif");
+  ASSERT_EQ(Tool("formscan", {"--page", "box", tif, "--jersey", "1:23", "--jersey", "14:0", "--tally", "1:3:4",
+                              "--tally", "14:22:9", "--angle", "0.6", "--noise", "10"})
+                .exitCode,
+            0);
+  const ToolRun r = Tool("scanread", {tif});
+  ASSERT_EQ(r.exitCode, 0);
+  ASSERT_GE(r.out.size(), 4);
+  EXPECT_EQ(r.out[0], "image 2550 3300");
+  EXPECT_EQ(r.out[1], "marks top 28 right 64 left 64 bottom 28");
+  EXPECT_TRUE(QRegularExpression("^corner \\d+ \\d+$").match(r.out[2]).hasMatch()) << r.out[2].toStdString();
+  EXPECT_EQ(r.out[3], "format 1");
+  // Every cell's jersey; the twenty boxes of the cells with a player.
+  EXPECT_EQ(r.out.filter(QRegularExpression("^cell \\d+ jersey ")).size(), 15);
+  EXPECT_EQ(r.out.filter(QRegularExpression("^cell \\d+ box ")).size(), 40);
+  EXPECT_TRUE(r.out.contains("cell 1 jersey 23"));
+  EXPECT_TRUE(r.out.contains("cell 1 box 3 4"));
+  EXPECT_TRUE(r.out.contains("cell 1 box 4 0"));
+  EXPECT_TRUE(r.out.contains("cell 14 jersey 0"));
+  EXPECT_TRUE(r.out.contains("cell 14 box 22 9"));
+  EXPECT_TRUE(r.out.contains("cell 2 jersey -1"));
+}
+
+TEST_F(ScanTools, ShotChartPageWithSeedAndThresholds) {
+  const QString bmp = File("shot.bmp");
+  ASSERT_EQ(Tool("formscan", {"--page", "shot", bmp, "--jersey", "2:7", "--shot", "2:13:14:made", "--shot",
+                              "2:4:4:miss", "--blur", "0.7"})
+                .exitCode,
+            0);
+  const ToolRun r = Tool("scanread", {bmp, "--seed", "5"});
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.value(1), "marks top 85 right 91 left 91 bottom 85");
+  EXPECT_EQ(r.out.value(3), "format 2");
+  const QStringList shots = r.out.filter(QRegularExpression("^cell \\d+ shot "));
+  ASSERT_EQ(shots.size(), 2);
+  const QRegularExpression miss("^cell 2 shot 4 4 0\\.\\d{3} miss (\\d+) (\\d+)$");
+  const QRegularExpression made("^cell 2 shot 13 14 1\\.000 made (\\d+) (\\d+)$");
+  EXPECT_TRUE(miss.match(shots[0]).hasMatch()) << shots[0].toStdString();
+  const auto m = made.match(shots[1]);
+  ASSERT_TRUE(m.hasMatch()) << shots[1].toStdString();
+  EXPECT_GE(m.captured(1).toInt(), 118);
+  EXPECT_LE(m.captured(1).toInt(), 122);
+  EXPECT_GE(m.captured(2).toInt(), 97);
+  EXPECT_LE(m.captured(2).toInt(), 101);
+  // The same seed places the shots the same; thresholds under the missed shot's ratio make it made.
+  EXPECT_EQ(Tool("scanread", {bmp, "--seed", "5"}).out, r.out);
+  const ToolRun low = Tool("scanread", {bmp, "--thresholds", "0.1,0.15"});
+  EXPECT_EQ(low.out.filter(QRegularExpression(" made ")).size(), 2);
+}
+
+TEST_F(ScanTools, FailuresPrintTheirMessageAndExit1) {
+  const QString narrow = File("narrow.tif"), turned = File("turned.tif");
+  ASSERT_EQ(Tool("formscan", {"--page", "box", narrow, "--canvas", "1999,3300"}).exitCode, 0);
+  ToolRun r = Tool("scanread", {narrow});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, QStringList{"error 1408 Picture resolution not big enough (you must use a picture scanned at 300dpi)"});
+
+  ASSERT_EQ(Tool("formscan", {"--page", "box", turned, "--rotate180"}).exitCode, 0);
+  r = Tool("scanread", {turned});
+  EXPECT_EQ(r.exitCode, 1);
+  ASSERT_EQ(r.out.size(), 4);
+  EXPECT_EQ(r.out[3], "error 1236 Invalid Format");
+
+  r = Tool("scanread", {File("missing.bmp")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, QStringList{"error 1407 Invalid picture format"});
+  EXPECT_EQ(Tool("scanread", {}).exitCode, 1);
+  EXPECT_EQ(Tool("formscan", {"--page", "side", File("x.tif")}).exitCode, 1);
+  EXPECT_EQ(Tool("formscan", {"--page", "box", File("x.tif"), "--shot", "1:2:3:maybe"}).exitCode, 1);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "SyntheticScan.h"
+
+#include "manual/scan/ScanImageLoader.h"
+
+#include <QImageWriter>
+#include <QPainter>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// splitmix64: reproducible numbers from a seed.
+class Random {
+ public:
+  explicit Random(quint64 seed) : state_(seed) {}
+  double Uniform() {
+    quint64 z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+  }
+  double Gaussian() {
+    const double u = std::max(Uniform(), 1e-12), v = Uniform();
+    return std::sqrt(-2 * std::log(u)) * std::cos(2 * M_PI * v);
+  }
+
+ private:
+  quint64 state_;
+};
+
+void Blur(QImage& grey, double sigma) {
+  const int radius = static_cast<int>(std::ceil(3 * sigma));
+  std::vector<double> kernel(2 * radius + 1);
+  double sum = 0;
+  for (int k = -radius; k <= radius; ++k) sum += kernel[k + radius] = std::exp(-k * k / (2 * sigma * sigma));
+  for (double& k : kernel) k /= sum;
+  const int w = grey.width(), h = grey.height();
+  std::vector<double> a(size_t(w) * h), b(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = grey.constScanLine(y)[x];
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double v = 0;
+      for (int k = -radius; k <= radius; ++k) v += kernel[k + radius] * a[size_t(y) * w + std::clamp(x + k, 0, w - 1)];
+      b[size_t(y) * w + x] = v;
+    }
+  for (int y = 0; y < h; ++y) {
+    uchar* line = grey.scanLine(y);
+    for (int x = 0; x < w; ++x) {
+      double v = 0;
+      for (int k = -radius; k <= radius; ++k) v += kernel[k + radius] * b[size_t(std::clamp(y + k, 0, h - 1)) * w + x];
+      line[x] = static_cast<uchar>(std::clamp(std::lround(v), 0L, 255L));
+    }
+  }
+}
+
+}  // namespace
+
+SyntheticScan::SyntheticScan(const QImage& page, forms::FormPage form, double scale, QPointF offset)
+    : image_(page.convertToFormat(QImage::Format_RGB32)), form_(form), scale_(scale), offset_(offset) {}
+
+QPointF SyntheticScan::Pixel(double ux, double uy) const { return offset_ + QPointF(ux, uy) * scale_; }
+
+QRectF SyntheticScan::Pixels(const QRectF& units) const {
+  return QRectF(Pixel(units.left(), units.top()), Pixel(units.right(), units.bottom()));
+}
+
+void SyntheticScan::Strokes(const forms::UnitRect& box, int n) {
+  if (n <= 0) return;
+  const double width = box.right - box.left;
+  const double step = std::min(6.0, (width - 8) / n);
+  const double first = box.left + width / 2 - step * (n - 1) / 2;
+  QPainter painter(&image_);
+  for (int k = 0; k < n; ++k) {
+    const double x = first + step * k;
+    painter.fillRect(Pixels(QRectF(QPointF(x - 0.6, box.top + 3), QPointF(x + 0.6, box.bottom - 3))), Qt::black);
+  }
+}
+
+void SyntheticScan::Tally(int p, int b, int n) { Strokes(forms::BoxScoreBox(p, b), n); }
+
+void SyntheticScan::Jersey(int p, int n) {
+  const int tens = n == 0 ? 10 : n / 10, units = n == 0 ? 0 : n % 10;
+  Strokes(forms::DigitBox(form_, p, 1), tens);
+  Strokes(forms::DigitBox(form_, p, 2), units);
+}
+
+void SyntheticScan::Shot(int p, int i, int j, bool made) {
+  const forms::UnitRect z = forms::ShotZone(p, i, j);
+  QPainter painter(&image_);
+  if (made) {
+    const QPointF centre = Pixel((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(centre, 4.3 * scale_, 4.3 * scale_);
+  } else {
+    painter.setPen(QPen(Qt::black, 1.0 * scale_));
+    painter.drawLine(Pixel(z.left + 1.5, z.top + 1.5), Pixel(z.right - 1.5, z.bottom - 1.5));
+    painter.drawLine(Pixel(z.right - 1.5, z.top + 1.5), Pixel(z.left + 1.5, z.bottom - 1.5));
+  }
+}
+
+void SyntheticScan::Erase(const QRectF& units) { QPainter(&image_).fillRect(Pixels(units), Qt::white); }
+
+void SyntheticScan::InkOver(const QRectF& units) { QPainter(&image_).fillRect(Pixels(units), Qt::black); }
+
+QImage SyntheticScan::Scanned(const Faults& faults) const {
+  Random random(faults.seed);
+  QImage page = image_;
+  if (faults.specks > 0) {
+    // Inside the frame of marks, so that no speck falls on a row of marks.
+    const QRectF frame = Pixels(QRectF(QPointF(14, 14), QPointF(898, forms::LowerCornerTop(form_) - 4)));
+    QPainter painter(&page);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (int k = 0; k < faults.specks; ++k) {
+      const QPointF at(frame.left() + random.Uniform() * frame.width(), frame.top() + random.Uniform() * frame.height());
+      const double r = 0.5 + 0.5 * random.Uniform();
+      painter.drawEllipse(at, r, r);
+    }
+  }
+  if (faults.rotate180) page = page.mirrored(true, true);
+  if (faults.angle != 0) {
+    QImage turned(page.size(), QImage::Format_RGB32);
+    turned.fill(Qt::white);
+    QPainter painter(&turned);
+    const QPointF centre(page.width() / 2.0, page.height() / 2.0);
+    painter.translate(centre);
+    painter.rotate(faults.angle);
+    painter.translate(-centre);
+    painter.drawImage(0, 0, page);
+    painter.end();
+    page = turned;
+  }
+  QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+  if (faults.blur > 0) Blur(grey, faults.blur);
+  if (faults.noise > 0) {
+    for (int y = 0; y < grey.height(); ++y) {
+      uchar* line = grey.scanLine(y);
+      for (int x = 0; x < grey.width(); ++x)
+        line[x] = static_cast<uchar>(std::clamp(std::lround(line[x] + faults.noise * random.Gaussian()), 0L, 255L));
+    }
+  }
+  return grey;
+}
+
+bool SyntheticScan::Save(const QImage& grey, const QString& path) {
+  const QString lower = path.toLower();
+  if (lower.endsWith(QLatin1String(".tif")) || lower.endsWith(QLatin1String(".tiff"))) {
+    const QImage mono = ScanImageLoader::Threshold(grey).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    return QImageWriter(path, "tiff").write(mono);
+  }
+  QList<QRgb> greys;
+  for (int v = 0; v < 256; ++v) greys << qRgb(v, v, v);
+  return QImageWriter(path, "bmp").write(grey.convertToFormat(QImage::Format_Indexed8, greys));
+}

@@ -1,0 +1,109 @@
+// Reads a scanned input-form page as the manual window does and prints what it found:
+//   scanread FILE [--seed n] [--thresholds lo,hi]
+// Output, one item per line:
+//   image W H
+//   marks top n right n left n bottom n
+//   corner x y                       (the upper-left corner mark's centre, -1 -1 when not found)
+//   format f                         (1 box-score page, 2 shot-chart page)  or  error id text
+// then, for cells p = 1 to 15:
+//   cell p jersey j                  (-1: no player)
+// and for each cell with a player, on a box-score page
+//   cell p box b n                   (b = 3 to 22: strokes counted)
+// and on a shot-chart page, per shot in reading order
+//   cell p shot i j ratio made|miss x y
+// A file that cannot be loaded prints only "error id text". --seed starts the random numbers that
+// place shots within their zone (default 1); --thresholds replaces 0.2,0.80. Exit status 0 when
+// the page was read, 1 otherwise.
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
+#include "manual/scan/ScanImageLoader.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void Print(const QString& line) {
+  const QByteArray b = line.toUtf8();
+  std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stdout);
+  std::fputc('\n', stdout);
+}
+
+int Usage() {
+  std::fputs("usage: scanread FILE [--seed n] [--thresholds lo,hi]\n", stderr);
+  return 1;
+}
+
+void PrintError(int id) { Print(QStringLiteral("error %1 %2").arg(id).arg(LoadResString(id))); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  QString path;
+  quint64 seed = 1;
+  double lower = ScannedPage::kLowerThreshold, upper = ScannedPage::kUpperThreshold;
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (a == QLatin1String("--seed") && i + 1 < args.size()) {
+      bool ok = false;
+      seed = args[++i].toULongLong(&ok);
+      if (!ok) return Usage();
+    } else if (a == QLatin1String("--thresholds") && i + 1 < args.size()) {
+      const QStringList parts = args[++i].split(u',');
+      if (parts.size() != 2) return Usage();
+      lower = Val(parts[0]);
+      upper = Val(parts[1]);
+    } else if (!a.startsWith(QLatin1String("--")) && path.isEmpty()) {
+      path = a;
+    } else {
+      return Usage();
+    }
+  }
+  if (path.isEmpty()) return Usage();
+
+  const auto loaded = ScanImageLoader::Load(path);
+  if (loaded.errorId != 0) {
+    PrintError(loaded.errorId);
+    return 1;
+  }
+  ScannedPage page;
+  page.SetImage(loaded.image);
+  page.SetSeed(seed);
+  page.SetThresholds(lower, upper);
+  const int error = page.LocateFormGrid();
+  const auto& m = page.MarkArrays();
+  Print(QStringLiteral("image %1 %2").arg(page.Image().width()).arg(page.Image().height()));
+  Print(QStringLiteral("marks top %1 right %2 left %3 bottom %4").arg(m.top).arg(m.right).arg(m.left).arg(m.bottom));
+  Print(QStringLiteral("corner %1 %2").arg(m.TopMarkX[0]).arg(m.LeftMarkY[0]));
+  if (error != 0) {
+    PrintError(error);
+    return 1;
+  }
+  const int format = page.PageFormat();
+  Print(QStringLiteral("format %1").arg(format));
+  for (int p = 1; p <= ScannedPage::kCells; ++p) {
+    const int jersey = page.Jersey(p);
+    Print(QStringLiteral("cell %1 jersey %2").arg(p).arg(jersey));
+    if (jersey == -1) continue;
+    if (format == ScannedPage::kBoxScorePage) {
+      for (int b = 3; b <= ScannedPage::kBoxes; ++b)
+        Print(QStringLiteral("cell %1 box %2 %3").arg(p).arg(b).arg(page.ReadTallyCell(p, b)));
+    } else {
+      for (const auto& s : page.ReadShotZones(p).shots)
+        Print(QStringLiteral("cell %1 shot %2 %3 %4 %5 %6 %7")
+                  .arg(p)
+                  .arg(s.i)
+                  .arg(s.j)
+                  .arg(QString::number(s.ratio, 'f', 3))
+                  .arg(s.made ? QStringLiteral("made") : QStringLiteral("miss"))
+                  .arg(s.x)
+                  .arg(s.y));
+    }
+  }
+  return 0;
+}
