@@ -1,6 +1,6 @@
 #include "manual/scan/ScannedPage.h"
 
-#include "foundation/Colour.h"
+#include "platform/Colour.h"
 #include "foundation/TextUtil.h"
 #include "manual/forms/FormGeometry.h"
 #include "manual/scan/ScanProgress.h"
