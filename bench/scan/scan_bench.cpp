@@ -1,19 +1,18 @@
 // Reading scanned input-form pages: full pages of 15 filled cells, 2550 x 3300 (a Letter sheet
-// at 300 dpi), already decoded; decoding measured apart.
+// at 300 dpi), already decoded; decoding measured apart. The pages carry the form's marks and the
+// pen marks (the reader reads the same pixels whatever else is printed).
 //   BM_ReadBoxScorePage   marks, format, rectangles and jerseys, then the 20 boxes of every cell
 //   BM_ReadShotChartPage  the same with the zones of every cell's diagram (repainting included)
 //   BM_DecodeTiff         loading a 1-bit TIFF scan of the box-score page (black and white)
 //   BM_DecodeBitmap       loading an 8-bit grey bitmap of it
-#include "FormPrintout.h"
 #include "SyntheticScan.h"
 
-#include "foundation/Module1.h"
-#include "foundation/ReportDocument.h"
 #include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -23,12 +22,8 @@ namespace {
 
 // A filled-in page with a jersey and marks in every cell, slightly turned.
 QImage FilledScan(forms::FormPage form) {
-  Module1 m;
-  ReportDocument document(m);
-  FormPrintout printout;
-  QString error;
-  printout.Print(m, document, error);
-  SyntheticScan scan(printout.Render(document, int(form)), form, printout.scale, printout.offset);
+  const double scale = 2400.0 / 915;
+  SyntheticScan scan(SyntheticScan::MarksOnly(form, scale, {75, 75}, {2550, 3300}), form, scale, {75, 75});
   for (int p = 1; p <= 15; ++p) {
     scan.Jersey(p, 3 * p + 4);
     if (form == forms::FormPage::BoxScore) {
@@ -89,7 +84,7 @@ BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -79,6 +79,25 @@ void SyntheticScan::Strokes(const forms::UnitRect& box, int n) {
   }
 }
 
+QImage SyntheticScan::MarksOnly(forms::FormPage form, double scale, QPointF offset, QSize canvas) {
+  QImage image(canvas, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  SyntheticScan page(image, form, scale, offset);
+  const double half = forms::kMarkThickness / 2.0, lower = forms::LowerCornerTop(form);
+  const double right = forms::kRightMarkLeft, length = forms::kMarkLength;
+  for (double x : {0.0, right})
+    for (double y : {0.0, lower}) page.InkOver(QRectF(x - half, y - half, length + 2 * half, length + 2 * half));
+  for (int x : forms::MarkX(form)) {
+    page.InkOver(QRectF(x - half, 0, 2 * half, length));
+    page.InkOver(QRectF(x - half, lower, 2 * half, length));
+  }
+  for (int y : forms::MarkY(form)) {
+    page.InkOver(QRectF(0, y - half, length, 2 * half));
+    page.InkOver(QRectF(right, y - half, length, 2 * half));
+  }
+  return page.image_;
+}
+
 void SyntheticScan::Tally(int p, int b, int n) { Strokes(forms::BoxScoreBox(p, b), n); }
 
 void SyntheticScan::Jersey(int p, int n) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 // A filled-in and scanned input-form page made from a render of the printed page: pen marks
@@ -12,6 +13,10 @@
 // scanned-form reader's tests, the formscan tool and the benchmark.
 class SyntheticScan {
  public:
+  // A page that carries only the form's corner and calibration marks, drawn as the form prints
+  // them (black, 2 units thick), scale pixels per page unit from offset, on a white canvas.
+  static QImage MarksOnly(forms::FormPage form, double scale, QPointF offset, QSize canvas);
+
   // page: a render of the form page at scale pixels per page unit, its top-left corner at offset.
   SyntheticScan(const QImage& page, forms::FormPage form, double scale, QPointF offset);
 

@@ -1,0 +1,49 @@
+// Pages that carry only the form's calibration marks, filled in with the pen: the reader finds
+// both formats and reads every jersey and mark back, also turned and in a TIFF file.
+#include "SyntheticScan.h"
+
+#include "manual/scan/ScanImageLoader.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using forms::FormPage;
+
+constexpr double kScale = 2400.0 / 915;
+
+TEST(MarkedPage, PenMarksReadBackOnBothFormats) {
+  QTemporaryDir dir;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+    SyntheticScan scan(SyntheticScan::MarksOnly(form, kScale, {75, 75}, {2550, 3300}), form, kScale, {75, 75});
+    for (int p = 1; p <= 15; ++p) {
+      scan.Jersey(p, (p * 7) % 100);
+      if (form == FormPage::BoxScore) scan.Tally(p, 3 + p % 20, p);
+      else scan.Shot(p, p, p % 15, p % 2 == 0);
+    }
+    const QString path = dir.filePath(QStringLiteral("page%1.tif").arg(int(form)));
+    ASSERT_TRUE(SyntheticScan::Save(scan.Scanned({.angle = -0.8, .blur = 0.7}), path));
+    const auto loaded = ScanImageLoader::Load(path);
+    ASSERT_EQ(loaded.errorId, 0);
+    ScannedPage page;
+    page.SetImage(loaded.image);
+    ASSERT_EQ(page.LocateFormGrid(), 0);
+    EXPECT_EQ(page.PageFormat(), form == FormPage::BoxScore ? 1 : 2);
+    for (int p = 1; p <= 15; ++p) {
+      const int jersey = (p * 7) % 100;
+      EXPECT_EQ(page.Jersey(p), jersey) << p;
+      if (form == FormPage::BoxScore) {
+        EXPECT_EQ(page.ReadTallyCell(p, 3 + p % 20), p) << p;
+      } else {
+        const auto& shots = page.ReadShotZones(p).shots;
+        ASSERT_EQ(shots.size(), forms::ScanZoneGrid()[p][p % 15] == forms::kArcZone ? 0u : 1u) << p;
+        if (!shots.empty()) EXPECT_EQ(shots[0].made, p % 2 == 0);
+      }
+    }
+  }
+}
+
+}  // namespace
