@@ -1,7 +1,7 @@
 // A program killed at any moment while it journals events leaves a game file that loads, holds
 // every event it acknowledged, and has no half-written key.
 #include "foundation/EventList.h"
-#include "FileOrderRosters.h"
+#include "foundation/FileOrderRosters.h"
 #include "foundation/GameLoader.h"
 #include "foundation/Module1.h"
 #include "foundation/StatsEngine.h"
