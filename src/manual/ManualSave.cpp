@@ -111,20 +111,16 @@ ManualSaveResult SaveManualGame(const QString& path, const GameRecord& game, con
   }
   const std::vector<QString> records = ManualEventRecords(game, shots);
   using Change = platform::ProfileStore::Change;
+  QStringList removed;
+  for (int p = 1; p <= std::max(lastPeriodRead, 1); ++p) removed << gamefile::PeriodSection(p);
   std::vector<Change> changes;
-  changes.reserve(records.size() + static_cast<size_t>(std::max(lastPeriodRead, 1)) + 1);
-  for (int p = 1; p <= std::max(lastPeriodRead, 1); ++p) {
-    Change c;
-    c.section = gamefile::PeriodSection(p);
-    c.removeSection = true;
-    changes.push_back(std::move(c));
-  }
+  changes.reserve(records.size() + 1);
   const QString period1 = gamefile::PeriodSection(1);
   for (size_t i = 0; i < records.size(); ++i)
     changes.push_back({period1, QString::number(i + 1), records[i]});
   changes.push_back({gamefile::kDetails, QStringLiteral("TERMINE"), records.empty() ? QStringLiteral("0") : QStringLiteral("1")});
   auto& store = platform::ProfileStore::instance();
-  if (!store.writeChanges(path, changes)) {
+  if (!store.writeChanges(path, changes, removed)) {
     if (error) *error = store.lastError();
     return ManualSaveResult::WriteFailed;
   }

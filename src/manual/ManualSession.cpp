@@ -67,14 +67,12 @@ void ManualSession::GAMEIDLoad() {
   GameRecord& g = game();
   LoadGameFile(m_, g, events_, false, sink_);
   periodsRead_ = g.CurrentPeriod;
-  title_ = text(1401) + QStringLiteral(" - ") + g.FileName;
-  Q_EMIT titleChanged();
-
+  loaded_ = true;
   for (int i = 0; i < 2; ++i) {
     userStatHeaders_[i] = LabelAbbreviation(g.UserStat[i]);
     userStatCaptions_[i] = userStatHeaders_[i];
-    userStatTooltips_[i] = LabelDescription(g.UserStat[i]) + text(1393);
   }
+  languageChanged();
   teamItems_.clear();
   for (int t = 0; t < kTeams; ++t) teamItems_ << g.TeamAbb[t] + u'-' + g.TeamCategory[t];
   teamIndex_ = -1;
@@ -94,6 +92,17 @@ void ManualSession::GAMEIDLoad() {
   currentTeam_ = main;
   LoadStat();
   setTeamIndex(main);
+}
+
+void ManualSession::languageChanged() {
+  if (loaded_) {
+    title_ = text(1401) + QStringLiteral(" - ") + game().FileName;
+    for (int i = 0; i < 2; ++i) userStatTooltips_[i] = LabelDescription(game().UserStat[i]) + text(1393);
+  }
+  if (!lblSOURCE_.isEmpty()) lblSOURCE_ = text(1297 + selectedList());
+  Q_EMIT titleChanged();
+  Q_EMIT teamsChanged();
+  Q_EMIT panelChanged();
 }
 
 void ManualSession::loadRosters() {
@@ -253,6 +262,7 @@ void ManualSession::lblID_Change() {
       for (int s = kSubFgMade; s <= kSubLastCounter; ++s) labels_[s] = row->cells[s];
     }
   }
+  if (selectionHook) selectionHook();
   countersEnabled_ = lv == 0 || pageFormat_ == 1;
   Q_EMIT panelChanged();
 }

@@ -78,6 +78,9 @@ class ManualSession : public QObject {
   const std::array<QString, 2>& userStatCaptions() const { return userStatCaptions_; }
   const std::array<QString, 2>& userStatTooltips() const { return userStatTooltips_; }
   const QString& title() const { return title_; }
+  // Puts the current language's texts into the caption, the user-statistic tooltips and the
+  // origin of the panel.
+  void languageChanged();
 
   // A mouse press on a counter button (index 0 made, 1 missed for a pair); mouseButton 2 is the
   // right button (-1), any other adds 1. Nothing happens with no player selected.
@@ -92,6 +95,9 @@ class ManualSession : public QObject {
   // Runs at the start of every counter press of a selected player with the button's box number
   // (the scanned-page review shows that box).
   std::function<void(int column)> reviewHook;
+  // Runs at every change of the selection, after the panel is filled (the scanned-page review
+  // brings its page back to the corner and hides its box highlight).
+  std::function<void()> selectionHook;
 
   // Shots. A press on the court at (x, y) in its pixels (button 1 left = made).
   void Court_MouseDown(int mouseButton, double x, double y);
@@ -173,6 +179,7 @@ class ManualSession : public QObject {
   int pageFormat_ = 0;
   ShotBar bar_;
   bool drawing_ = false;
+  bool loaded_ = false;
   bool loadDamaged_ = false;
   int periodsRead_ = 0;
 };

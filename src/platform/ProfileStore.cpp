@@ -345,15 +345,12 @@ bool ProfileStore::writeMany(const QString& path, const QString& section,
   return writeChanges(path, changes);
 }
 
-bool ProfileStore::writeChanges(const QString& path, const std::vector<Change>& changes) {
+bool ProfileStore::writeChanges(const QString& path, const std::vector<Change>& changes,
+                                const QStringList& removedSections) {
   std::shared_ptr<File>& slot = load(path);
   File copy = *slot;  // the cached file stays as on disk if the write fails
-  for (const Change& c : changes) {
-    if (c.removeSection)
-      eraseSection(copy, c.section);
-    else
-      setValue(copy, c.section, c.key, c.value);
-  }
+  for (const QString& section : removedSections) eraseSection(copy, section);
+  for (const Change& c : changes) setValue(copy, c.section, c.key, c.value);
   if (!save(path, copy)) return false;
   copy.lastUse = ++uses_;
   slot = std::make_shared<File>(std::move(copy));  // snapshots taken before keep the old one

@@ -57,7 +57,7 @@ QByteArray SyntheticGameBytes(const SyntheticGameOptions& o) {
 
   line(QStringLiteral("[DETAILS]"));
   kv(QStringLiteral("VERSION"), QStringLiteral("2.0"));
-  kv(QStringLiteral("INPUTTYPE"), QStringLiteral("0"));
+  kv(QStringLiteral("INPUTTYPE"), o.manual ? QStringLiteral("1") : QStringLiteral("0"));
   kv(QStringLiteral("DATE"), QStringLiteral("2026-01-15"));
   kv(QStringLiteral("OKPRINCIPAL"), QStringLiteral("1"));
   kv(QStringLiteral("EQUIPE0ID"), QStringLiteral("1"));
@@ -89,6 +89,20 @@ QByteArray SyntheticGameBytes(const SyntheticGameOptions& o) {
       kv(QString::number(kRosters[t][i]), QString::number(static_cast<int>(i % 3)) + QStringLiteral(",Player ") +
                                               QString::number(t) + u'-' + QString::number(kRosters[t][i]));
     }
+  }
+
+  if (o.manual) {
+    if (o.events > 0) line(QStringLiteral("[PERIODE1]"));
+    for (int number = 1; number <= o.events; ++number) {
+      const int t = rnd.below(2);
+      const int jersey = kRosters[t][rnd.below(static_cast<int>(kRosters[t].size()))];
+      const QString code = QString::fromLatin1(kCodes[rnd.below(static_cast<int>(std::size(kCodes)))]);
+      QString rec = QStringLiteral("00:00,") + code + u',' + QString::number(t) + u'-' + QString::number(jersey);
+      if (code.startsWith(QStringLiteral("GFG")) || code.startsWith(QStringLiteral("GF3")))
+        rec += u',' + QString::number(rnd.below(126)) + u',' + QString::number(rnd.below(200));
+      kv(QString::number(number), rec);
+    }
+    return platform::encodeCp1252(text);
   }
 
   std::array<std::vector<int>, 2> court, bench;

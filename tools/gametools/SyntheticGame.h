@@ -10,6 +10,9 @@ struct SyntheticGameOptions {
   int periods = 4;
   int minutes = 10;    // per period
   unsigned seed = 1;
+  // A game entered after the fact, as the manual window saves it: input type 1, every event a
+  // statistic or shot of [PERIODE1] at "00:00", no clock records, no deleted events.
+  bool manual = false;
 };
 
 // The file's bytes (Windows-1252, CR LF).
