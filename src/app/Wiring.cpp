@@ -1,6 +1,9 @@
 #include "app/Wiring.h"
 
+#include "foundation/GameFormat.h"
+#include "foundation/TextUtil.h"
 #include "live/LiveCommands.h"
+#include "manual/ManualCommands.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "season/reports/SeasonReportMenu.h"
 #include "shell/MDI.h"
@@ -43,7 +46,20 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.live = WireLiveCommands(mdi, mdi.courts());
   modules.scoreCard = WireScoreCardCommands(mdi, reader);
   modules.seasonReports = WireSeasonReports(mdi);
+  modules.manual = WireManualCommands(mdi, mdi.courts());
   LiveCommands* live = modules.live;
+  ManualCommands* manual = modules.manual;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };
+  mdi.SetInputOpener([&mdi, live, manual](const QString& path, bool newGame) {
+    Module1& m = mdi.state();
+    m.Ini.setPath(path);
+    if (Val(m.Ini.get(gamefile::kDetails, QStringLiteral("INPUTTYPE"))) == 1) {
+      live->OpenForInput(path, newGame);  // closes the live window
+      manual->Open(path);
+    } else {
+      manual->CloseWindow();
+      live->OpenForInput(path, newGame);
+    }
+  });
   return modules;
 }

@@ -8,6 +8,7 @@
 class GameReader;
 class MessageSink;
 class LiveCommands;
+class ManualCommands;
 class MDI;
 class ScoreCardCommands;
 namespace season {
@@ -30,10 +31,12 @@ struct SeasonReportCommands : QObject {
 // The program's modules as the main window runs them.
 struct ProgramModules {
   LiveCommands* live = nullptr;
+  ManualCommands* manual = nullptr;
   ScoreCardCommands* scoreCard = nullptr;
   SeasonReportCommands* seasonReports = nullptr;
 };
 
 // Gives the main window the commands of every module and connects the modules to each other:
-// the external keypad keeps recording in the live window while the score card is in front.
+// the external keypad keeps recording in the live window while the score card is in front, and a
+// game opened for input goes to the live or the manual window by its input type.
 ProgramModules WireModules(MDI& mdi, GameReader& reader);

@@ -1,4 +1,4 @@
-#include "CounterButtons.h"
+#include "manual/CounterButtons.h"
 
 const std::array<CounterButton, kCounterButtons>& CounterButtons() {
   using R = PlayerStatRecord;

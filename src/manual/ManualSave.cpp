@@ -1,4 +1,4 @@
-#include "ManualSave.h"
+#include "manual/ManualSave.h"
 
 #include "foundation/GameFormat.h"
 #include "foundation/TextUtil.h"

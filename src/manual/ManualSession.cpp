@@ -1,4 +1,4 @@
-#include "ManualSession.h"
+#include "manual/ManualSession.h"
 
 #include "platform/Colour.h"
 #include "foundation/CourtPictures.h"

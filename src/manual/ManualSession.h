@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CounterButtons.h"
-#include "ManualList.h"
-#include "ManualSave.h"
+#include "manual/CounterButtons.h"
+#include "manual/ManualList.h"
+#include "manual/ManualSave.h"
 #include "foundation/EventList.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
