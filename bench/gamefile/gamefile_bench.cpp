@@ -8,7 +8,7 @@
 //                             the counters give the median and 99th percentile in milliseconds
 //                             (run it with --benchmark_min_time=5 for about a thousand events)
 #include "foundation/EventList.h"
-#include "FileOrderRosters.h"
+#include "foundation/FileOrderRosters.h"
 #include "foundation/GameFormat.h"
 #include "foundation/GameJournal.h"
 #include "foundation/GameLoader.h"

@@ -1,7 +1,9 @@
 #include "app/Wiring.h"
 
+#include "foundation/GameFileHeader.h"
 #include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
+#include "manual/ManualCommands.h"
 #include "manual/forms/InputForm.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "season/games/SeasonCommands.h"
@@ -66,8 +68,19 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.scoreCard = WireScoreCardCommands(mdi, reader);
   modules.seasonReports = WireSeasonReports(mdi);
   modules.season = WireSeasonCommands(mdi);
+  modules.manual = WireManualCommands(mdi, mdi.courts());
   LiveCommands* live = modules.live;
+  ManualCommands* manual = modules.manual;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };
   WireInputForms(mdi, modules);
+  mdi.SetInputOpener([live, manual](const QString& path, bool newGame) {
+    if (GameFileHeader::Probe(path).manualInput()) {
+      live->OpenForInput(path, newGame);  // closes the live window
+      manual->Open(path);
+    } else {
+      manual->CloseWindow();
+      live->OpenForInput(path, newGame);
+    }
+  });
   return modules;
 }
