@@ -4,6 +4,7 @@
 #include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
 #include "manual/ManualCommands.h"
+#include "manual/ManualList.h"
 #include "manual/forms/InputForm.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "season/games/SeasonCommands.h"
@@ -13,6 +14,7 @@
 #include "shell/frmPRINT.h"
 #include "teams/TeamsCommands.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -73,6 +75,15 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   ManualCommands* manual = modules.manual;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };
   WireInputForms(mdi, modules);
+  // The filled form prints the team and the jerseys as the manual window shows them.
+  *modules.inputFormSource = [manual] {
+    InputFormSource source;
+    if (frmMANUAL* window = manual->window()) {
+      source.teamText = window->cmbTEAM()->currentText();
+      for (const ManualRow& row : window->session().list(0).rows()) source.jerseys << row.cells[0];
+    }
+    return source;
+  };
   mdi.SetInputOpener([live, manual](const QString& path, bool newGame) {
     if (GameFileHeader::Probe(path).manualInput()) {
       live->OpenForInput(path, newGame);  // closes the live window
