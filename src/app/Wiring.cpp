@@ -8,6 +8,8 @@
 #include "manual/forms/InputForm.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "season/games/SeasonCommands.h"
+#include "season/games/frmSTATS.h"
+#include "season/lists/SeasonListsPart.h"
 #include "season/reports/SeasonReportMenu.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
@@ -71,6 +73,9 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.seasonReports = WireSeasonReports(mdi);
   modules.season = WireSeasonCommands(mdi);
   modules.manual = WireManualCommands(mdi, mdi.courts());
+  modules.season->AttachLists = [&mdi](frmSTATS& window) {
+    window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi.courts()));
+  };
   LiveCommands* live = modules.live;
   ManualCommands* manual = modules.manual;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };

@@ -8,6 +8,11 @@
 // --from and --to switch the dates on and set the first or last day (yyyy-mm-dd); --tick and
 // --untick tick or clear the row keyed Pn by hand; --generate builds the season lists; --charts
 // writes the chart pictures as PNG into DIR. --french loads the window in French.
+// The player and line tabs: --player N or --line KEY chooses a player (by number) or a line in
+// its tab's selector, which lists and filters its games; --tab-place, --tab-type(s),
+// --tab-input(s), --tab-pos leave ENTRIES selected in that tab's lists (each a click),
+// --tab-from/--tab-to switch its dates on and set a bound, --tab-untick Pn clears a row's tick
+// by hand; --dump-tab prints the tab (labels, records, rows, zone tallies and charts).
 // Output: the "Field=value" lines of SeasonDumpLines; messages go to standard error as
 // "TITLE: TEXT". Exit status 0, 1 when FOLDER is not a folder, 2 for bad usage.
 #include "foundation/CourtPictures.h"
@@ -15,6 +20,12 @@
 #include "foundation/Module1.h"
 #include "season/games/SeasonDump.h"
 #include "season/games/SeasonGames.h"
+#include "season/lists/CorePort.h"
+#include "season/lists/GamesHost.h"
+#include "season/lists/ListsDump.h"
+#include "season/lists/SeasonListsCore.h"
+
+#include <QTextStream>
 
 #include <QDate>
 #include <QDir>
@@ -41,7 +52,9 @@ int usage(const QString& why) {
   write(stderr, why + QStringLiteral(
                           "\nusage: seasondump FOLDER [--french] [--sort N]... [--team LABEL] "
                           "[--place|--type|--input ENTRIES] [--from D] [--to D] [--tick|--untick Pn]... "
-                          "[--generate] [--charts DIR]\n"));
+                          "[--generate] [--charts DIR] [--player N | --line KEY] [--tab-inputs|--tab-types|"
+                          "--tab-place|--tab-pos ENTRIES] [--tab-from D] [--tab-to D] [--tab-untick Pn]... "
+                          "[--dump-tab]\n"));
   return 2;
 }
 
@@ -69,8 +82,11 @@ int main(int argc, char** argv) {
   const QStringList withValue = {QStringLiteral("--sort"),  QStringLiteral("--team"), QStringLiteral("--place"),
                                  QStringLiteral("--type"),  QStringLiteral("--input"), QStringLiteral("--from"),
                                  QStringLiteral("--to"),    QStringLiteral("--tick"), QStringLiteral("--untick"),
-                                 QStringLiteral("--charts")};
-  const QStringList alone = {QStringLiteral("--french"), QStringLiteral("--generate")};
+                                 QStringLiteral("--charts"), QStringLiteral("--player"), QStringLiteral("--line"),
+                                 QStringLiteral("--tab-place"), QStringLiteral("--tab-types"), QStringLiteral("--tab-inputs"),
+                                 QStringLiteral("--tab-pos"),
+                                 QStringLiteral("--tab-from"), QStringLiteral("--tab-to"), QStringLiteral("--tab-untick")};
+  const QStringList alone = {QStringLiteral("--french"), QStringLiteral("--generate"), QStringLiteral("--dump-tab")};
   bool french = false;
   for (int i = 1; i < args.size(); ++i) {
     if (alone.contains(args[i])) {
@@ -97,13 +113,31 @@ int main(int argc, char** argv) {
   courts.PaintZoneMaps(m.ZoneColours);
   StderrSink sink;
   SeasonGames g(m, courts, sink);
+  season::GamesHost host(g, courts);
+  season::SeasonListsCore lists(host, m.StatsGame);
+  season::CorePort port(lists);
+  g.setListsPort(&port);
+  lists.Load();
   g.Form_Load(QDate::currentDate());
+  bool generated = false, dumpTab = false;
+  QString generateMessage;
+  int generateProgress = 0;
+  int tab = 0;
 
   for (int i = 1; i < args.size(); ++i) {
     const QString& o = args[i];
-    if (alone.contains(o)) {
-      continue;  // --french is taken at load; the season lists come with their own core
+    if (o == QLatin1String("--generate")) {
+      lists.Command1_Click();
+      generated = true;
+      generateMessage = host.waitMessage;
+      generateProgress = host.waitValue;
+      continue;
     }
+    if (o == QLatin1String("--dump-tab")) {
+      dumpTab = true;
+      continue;
+    }
+    if (alone.contains(o)) continue;  // --french is taken at load
     const QString v = args[++i];
     if (o == QLatin1String("--sort")) {
       bool ok = false;
@@ -133,8 +167,58 @@ int main(int argc, char** argv) {
     } else if (o == QLatin1String("--charts")) {
       if (!QDir().mkpath(v)) return usage(QStringLiteral("cannot make ") + v);
       WriteChartPictures(g, v);
+      season::WriteTabCharts(lists, v);
+    } else if (o == QLatin1String("--player") || o == QLatin1String("--line")) {
+      tab = o == QLatin1String("--player") ? 0 : 1;
+      const QStringList& entries = lists.Lists().ComboEntries(tab);
+      int entry = -1;
+      for (int e = 0; e < entries.size() && entry < 0; ++e) {
+        const QString& text = entries.at(e);
+        if (tab == 0 ? text.left(text.indexOf(u' ')) == v : text == v) entry = e;
+      }
+      if (entry < 0) return usage(QStringLiteral("no entry ") + v);
+      lists.Combo1_Click(tab, entry);
+    } else if (o.startsWith(QLatin1String("--tab-"))) {
+      PlayerTabFilters& f = g.PlayerTabs[static_cast<size_t>(tab)];
+      if (o == QLatin1String("--tab-from") || o == QLatin1String("--tab-to")) {
+        const QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid()) return usage(QStringLiteral("bad date ") + v);
+        if (!f.Dates.On) g.chkdateJ_Click(tab, true);
+        g.DTduJ_Change(2 * tab + (o == QLatin1String("--tab-to") ? 1 : 0), d);
+      } else if (o == QLatin1String("--tab-untick")) {
+        const int row = lists.Tabs().Games(tab).Find(v);
+        if (row < 0) return usage(QStringLiteral("no row ") + v);
+        lists.Tabs().GamesItemCheck(tab, row, false);
+      } else {
+        CriteriaList& list = o == QLatin1String("--tab-place") ? f.Place
+                             : o == QLatin1String("--tab-types") ? f.Type
+                             : o == QLatin1String("--tab-inputs") ? f.Input
+                                                                           : g.Positions;
+        const QStringList wanted = v.isEmpty() ? QStringList() : v.split(u',');
+        for (const QString& w : wanted)
+          if (std::find(list.Entries.begin(), list.Entries.end(), w) == list.Entries.end())
+            return usage(QStringLiteral("no such entry in ") + v);
+        for (int k = 0; k < list.count(); ++k) {
+          const bool want = wanted.contains(list.Entries[static_cast<size_t>(k)]);
+          if (list.Selected[static_cast<size_t>(k)] == want) continue;
+          list.Selected[static_cast<size_t>(k)] = want;  // one click on the entry
+          lists.FilterPlayerGames(o == QLatin1String("--tab-pos") ? 0 : tab);
+        }
+      }
     }
   }
   for (const QString& line : SeasonDumpLines(g)) write(stdout, line + u'\n');
+  QString more;
+  QTextStream out(&more);
+  if (generated) {
+    out << "Generate.Message=" << generateMessage << '\n' << "Generate.Progress=" << generateProgress << '\n';
+    season::DumpSeasonLists(out, lists, m.LanguageOffset, host.UserStatAbbreviation(0), host.UserStatAbbreviation(1));
+  }
+  if (dumpTab) {
+    season::DumpPlayerTab(out, lists, tab);
+    out << "StatFilter=" << m.StatFilter << '\n';
+  }
+  out.flush();
+  write(stdout, more);
   return 0;
 }

@@ -54,8 +54,8 @@ class frmSTATS : public Form<QWidget> {
 
   struct Controls;
   MDI& mdi_;
+  std::unique_ptr<MessageSink> boxSink_;  // before sink_, which may refer to it
   MessageSink& sink_;
-  std::unique_ptr<MessageSink> boxSink_;
   std::unique_ptr<SeasonGames> games_;
   std::unique_ptr<SeasonListsPort> lists_;
   std::unique_ptr<Controls> c_;

@@ -57,7 +57,7 @@ std::vector<SeasonColumn> MakeGameColumns() {
   const auto add = [&c](const char* header, const char* tag, int width, Qt::Alignment a = Qt::AlignHCenter) {
     c.push_back({QString::fromUtf8(header), QString::fromLatin1(tag), width, a});
   };
-  add("Date", "T", 1200, Qt::AlignLeft);
+  add("Date", "T", 1500, Qt::AlignLeft);
   add("Type", "T", 1100);
   add("Résultats", "1202T", 1100);
   add("VS", "T", 1800, Qt::AlignLeft);

@@ -1,0 +1,128 @@
+#include "season/lists/SeasonListsPart.h"
+
+#include "season/lists/CorePort.h"
+#include "season/lists/GamesHost.h"
+#include "season/lists/PlayerTabPage.h"
+#include "season/lists/SeasonListsCore.h"
+#include "season/lists/SeasonListsPage.h"
+
+#include "season/games/SeasonGames.h"
+
+#include "shell/frmWAIT.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace season {
+
+namespace {
+
+// The lists core with the view of the games tab it works on.
+struct ListsState {
+  ListsState(SeasonGames& games, const CourtPictures& courts)
+      : host(games, courts), core(host, games.state().StatsGame) {}
+  GamesHost host;
+  SeasonListsCore core;
+};
+
+class ListsPort : public CorePort {
+ public:
+  ListsPort(std::shared_ptr<ListsState> state, std::array<QPointer<SeasonListsPage>, 2> lists,
+            std::array<QPointer<PlayerTabPage>, 2> tabs)
+      : CorePort(state->core), state_(std::move(state)), lists_(lists), tabs_(tabs) {}
+
+  void ClearPlayerTab(int index) override {
+    CorePort::ClearPlayerTab(index);
+    RefreshTab(index);
+  }
+  void FilterPlayerGames(int index) override {
+    CorePort::FilterPlayerGames(index);
+    RefreshTab(index);
+  }
+  void ClearSeasonLists() override {
+    CorePort::ClearSeasonLists();
+    for (auto& p : lists_) {
+      if (p) p->Reload();
+    }
+    for (auto& p : tabs_) {
+      if (p) p->Reload();
+    }
+  }
+  void ClearPlayerGames() override {
+    CorePort::ClearPlayerGames();
+    for (auto& p : tabs_) {
+      if (p) p->Reload();
+    }
+  }
+
+ private:
+  void RefreshTab(int index) {
+    if (index >= 0 && index < 2 && tabs_[static_cast<size_t>(index)]) tabs_[static_cast<size_t>(index)]->RefreshFigures();
+  }
+  std::shared_ptr<ListsState> state_;
+  std::array<QPointer<SeasonListsPage>, 2> lists_;
+  std::array<QPointer<PlayerTabPage>, 2> tabs_;
+};
+
+}  // namespace
+
+std::unique_ptr<SeasonListsPort> AttachSeasonLists(QTabWidget* tabs, SeasonGames& games, const CourtPictures& courts) {
+  auto state = std::make_shared<ListsState>(games, courts);
+  std::shared_ptr<SeasonListsCore> core(state, &state->core);
+  Module1& m = games.state();
+
+  // The wait window of the generation and of the game walk (the walk repaints, takes no input).
+  auto wait = std::make_shared<QPointer<frmWAIT>>();
+  state->host.showWait = [wait, &m](const QString& message, int maximum) {
+    if (!*wait) *wait = new frmWAIT(m);
+    (*wait)->SetMessage(message);
+    (*wait)->SetSteps(maximum);
+    (*wait)->show();
+    (*wait)->Repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  };
+  state->host.stepWait = [wait](bool processEvents) {
+    if (*wait) (*wait)->Step();
+    if (processEvents) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  state->host.closeWait = [wait] {
+    QApplication::restoreOverrideCursor();
+    if (*wait) {
+      (*wait)->close();
+      delete wait->data();
+    }
+  };
+
+  std::array<QPointer<SeasonListsPage>, 2> listPages;
+  std::array<QPointer<PlayerTabPage>, 2> tabPages;
+  for (int l = 0; l < 2; ++l) listPages[static_cast<size_t>(l)] = new SeasonListsPage(core, l, tabs->widget(1 + l));
+  for (int t = 0; t < 2; ++t) tabPages[static_cast<size_t>(t)] = new PlayerTabPage(core, games, t, tabs->widget(3 + t));
+  for (auto& p : listPages) {
+    p->ShowTab = [tabs, tabPages](int tab) {
+      if (tabPages[static_cast<size_t>(tab - 3)]) tabPages[static_cast<size_t>(tab - 3)]->Reload();
+      tabs->setCurrentIndex(tab);
+    };
+  }
+  QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [tabPages](int index) {
+    if (index >= 3 && tabPages[static_cast<size_t>(index - 3)]) tabPages[static_cast<size_t>(index - 3)]->RefreshFigures();
+  });
+  if (auto* generate = tabs->widget(0)->findChild<QPushButton*>(QStringLiteral("Command1"))) {
+    QObject::connect(generate, &QPushButton::clicked, tabs, [core, listPages, tabPages, tabs] {
+      core->Command1_Click();
+      for (auto& p : listPages) {
+        if (p) p->Reload();
+      }
+      for (auto& p : tabPages) {
+        if (p) p->Reload();
+      }
+      tabs->window()->update();
+    });
+  }
+  return std::make_unique<ListsPort>(state, listPages, tabPages);
+}
+
+}  // namespace season

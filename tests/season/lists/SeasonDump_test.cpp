@@ -1,0 +1,108 @@
+#include "SeasonFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+// Three games of LIONS: away at HAWKS (players 5 and 7 on court, then 5 and 8), at home against
+// HAWKS entered by hand, and one with a damaged event. Player 8 never plays in the first game.
+struct SeasonFolder {
+  QTemporaryDir dir;
+  SeasonFolder() {
+    FixtureGame a;
+    a.name = QStringLiteral("A.GAM");
+    a.date = QStringLiteral("2026-01-10");
+    a.roster0 = {QStringLiteral("5=1,Anne Marie"), QStringLiteral("7=2,Bea"), QStringLiteral("8=Center,Cora")};
+    a.events = {QStringLiteral("10:00,ARRET,IN-05-07-,IN-04-09-"), QStringLiteral("10:00,DEPART"),
+                QStringLiteral("09:30,GFG,0-05,20,88"),              QStringLiteral("09:00,GFGA,0-05,20,88"),
+                QStringLiteral("08:50,GF3,0-07,100,20"),             QStringLiteral("08:40,SA,0-07"),
+                QStringLiteral("08:00,ARRET,IN-05-08-,IN-04-09-"),   QStringLiteral("08:00,DEPART"),
+                QStringLiteral("07:00,GFT,0-05"),                    QStringLiteral("06:00,ARRET,IN-05-08-,IN-04-09-")};
+    WriteFixture(dir.path(), a);
+    FixtureGame b;
+    b.name = QStringLiteral("B.GAM");
+    b.date = QStringLiteral("2026-01-17");
+    b.input = QStringLiteral("1");
+    b.visitor = QStringLiteral("HAWKS");
+    b.home = QStringLiteral("LIONS");
+    b.roster0 = {QStringLiteral("4=0,Cleo")};
+    b.roster1 = {QStringLiteral("5=1,Anne Marie"), QStringLiteral("17=2,Seventeen")};
+    b.events = {QStringLiteral("10:00,GFG,1-05,20,88"), QStringLiteral("10:00,SST,1-17")};
+    WriteFixture(dir.path(), b);
+    FixtureGame c;
+    c.name = QStringLiteral("C.GAM");
+    c.date = QStringLiteral("2026-01-24");
+    c.roster0 = {QStringLiteral("5=1,Anne Marie")};
+    c.events = {QStringLiteral("10:00,GFG,0-05,20,88"), QStringLiteral("09:00,GFG")};
+    WriteFixture(dir.path(), c);
+  }
+  QString path() const { return dir.path(); }
+};
+
+QStringList Args(const SeasonFolder& f, QStringList more) {
+  QStringList a = {f.path(), QStringLiteral("--team"), QStringLiteral("LIONS-Senior")};
+  return a + more;
+}
+
+}  // namespace
+
+TEST(SeasonDumpLists, GenerateLinesOfBothLists) {
+  SeasonFolder f;
+  const ToolRun r = RunSeasonDump(Args(f, {QStringLiteral("--generate")}));
+  ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+  const QStringList& l = r.lines;
+  EXPECT_EQ(Field(l, "Generate.Message"), "Generating Statistics for the 3 Games Selected...");
+  EXPECT_EQ(Field(l, "Generate.Progress"), "3");
+  EXPECT_EQ(Field(l, "Players(0,1).Key"), "J5");
+  EXPECT_EQ(Field(l, "Players(0,1).Cell(1)"), "Anne Marie");
+  EXPECT_EQ(Field(l, "Players(0,1).Cell(3)"), "3");
+  EXPECT_EQ(Field(l, "Players(0,1).Cell(53)"), "Forward");
+  EXPECT_EQ(Field(l, "Players(0,1).Cell(54)"), "111");
+  EXPECT_EQ(Field(l, "Players(0,1).Bold"), "10,14,18,22,26,30,34,38,42");
+  EXPECT_EQ(Field(l, "Players(0,3).Key"), "J8");
+  EXPECT_EQ(Field(l, "Players(0,3).Cell(53)"), "Center");  // the score card's position word
+  EXPECT_EQ(Field(l, "Players(0,4).Key"), "J17");
+  EXPECT_EQ(Field(l, "Lines(0,1).Key"), "L05-07");
+  EXPECT_EQ(Field(l, "Lines(0,1).Cell(2)"), "02:00");
+  EXPECT_EQ(Field(l, "Lines(0,2).Key"), "L05-08");
+  EXPECT_EQ(Field(l, "ViewShown(0,2)"), "False");  // a manual game is ticked
+  EXPECT_EQ(Field(l, "lblnotime(0)"), "True");
+  EXPECT_EQ(Field(l, "Combo1(0,0)"), "5 Anne Marie");
+  EXPECT_EQ(Field(l, "Combo1(1,1)"), "05-08");
+  EXPECT_EQ(Field(l, "Header(0,3)"), "G");
+  EXPECT_EQ(Field(l, "DisplayOrder(1)").left(8), "0,1,52,2");
+  EXPECT_EQ(Field(l, "Menu(stMENEURSMIN)"), "False");
+  EXPECT_EQ(Field(l, "Menu(stSTATJOUEURS)"), "True");
+}
+
+TEST(SeasonDumpLists, PlayerTabOverTheTickedGames) {
+  SeasonFolder f;
+  const ToolRun before = RunSeasonDump(Args(f, {QStringLiteral("--generate")}));
+  const ToolRun r = RunSeasonDump(Args(f, {QStringLiteral("--generate"), QStringLiteral("--player"), QStringLiteral("5"),
+                                           QStringLiteral("--dump-tab")}));
+  ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+  const QStringList& l = r.lines;
+  // The damaged game gives one more message in the walk, and the filter is back to "NO".
+  EXPECT_EQ(r.errors.count(QStringLiteral("ERREUR")), before.errors.count(QStringLiteral("ERREUR")) + 1);
+  EXPECT_EQ(Field(l, "StatFilter"), "NO");
+  EXPECT_TRUE(Field(l, "P1").startsWith("ticked|2026-01-10|Season|") || Field(l, "P1").startsWith("ticked|2026-01-10|"))
+      << Field(l, "P1").toStdString();
+  EXPECT_TRUE(Field(l, "P1").contains(QStringLiteral("|@ HAWKS-Senior|")));
+  EXPECT_TRUE(Field(l, "P2").contains(QStringLiteral("|HAWKS-Senior|Manual|")));
+  EXPECT_EQ(Field(l, "lblNO(0)"), "5");
+  EXPECT_EQ(Field(l, "lblNom(0)"), "Anne Marie");
+  EXPECT_EQ(Field(l, "jGAME(0)"), "3");
+  EXPECT_EQ(Field(l, "jTOTpts(0)"), "7");  // 3 + 2 + 2
+  EXPECT_EQ(Field(l, "lblMINWarning(0)"), "True");
+  EXPECT_EQ(Field(l, "Menu(stRAPJOUEUR)"), "True");
+  EXPECT_EQ(Field(l, "PlayerZoneAttempts(0)"), "4");
+  EXPECT_EQ(Field(l, "PlayerZoneChart(0)"), "4,3-4,75.0%");
+  // Home games only: the away game and the damaged one drop out.
+  const ToolRun home = RunSeasonDump(Args(f, {QStringLiteral("--generate"), QStringLiteral("--player"), QStringLiteral("5"),
+                                              QStringLiteral("--tab-place"), QStringLiteral("Home"),
+                                              QStringLiteral("--dump-tab")}));
+  EXPECT_EQ(Field(home.lines, "jGAME(0)"), "1");
+  EXPECT_TRUE(Field(home.lines, "P1").startsWith("unticked|"));
+}
