@@ -1,6 +1,6 @@
 #include "FormPrintout.h"
 
-#include "FileOrderRosters.h"
+#include "foundation/FileOrderRosters.h"
 #include "manual/forms/InputForm.h"
 
 #include "foundation/EventList.h"
