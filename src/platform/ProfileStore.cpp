@@ -2,11 +2,15 @@
 
 #include "platform/Cp1252.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <unordered_set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +54,14 @@ FileStamp stampOf(const QByteArray& native) {
   }
   return s;
 }
+
+// Whether the file on disk is the one a parse or a save of f saw.
+bool sameFile(const FileStamp& st, const ProfileStore::File& f) {
+  if (st.exists != f.exists) return false;
+  return !st.exists || (st.size == f.size && st.mtimeNs == f.mtimeNs && st.inode == f.inode);
+}
+
+std::string cacheKey(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QStringView trimBlanks(QStringView s) {
   qsizetype b = 0, e = s.size();
@@ -194,14 +206,41 @@ ProfileStore& ProfileStore::instance() {
   return store;
 }
 
-void ProfileStore::clearCache() { cache_.clear(); }
+void ProfileStore::clearCache() {
+  cache_.clear();
+  holds_.clear();
+}
+
+void ProfileStore::fail(Failure kind, const QString& error) {
+  lastFailure_ = kind;
+  lastError_ = error;
+}
+
+void ProfileStore::succeed() {
+  lastFailure_ = Failure::None;
+  lastError_.clear();
+}
+
+ProfileStore::Hold* ProfileStore::holdOf(const QString& path) {
+  const auto h = holds_.find(cacheKey(path));
+  return h == holds_.end() ? nullptr : &h->second;
+}
+
+const ProfileStore::Hold* ProfileStore::holdOf(const QString& path) const {
+  const auto h = holds_.find(cacheKey(path));
+  return h == holds_.end() ? nullptr : &h->second;
+}
 
 std::shared_ptr<ProfileStore::File>& ProfileStore::load(const QString& path) {
   const QByteArray native = QFile::encodeName(path);
+  const std::string key = native.toStdString();
+  auto& slot = cache_[key];
+  if (slot && holds_.count(key)) {  // the program's own copy, whatever the disk holds now
+    slot->lastUse = ++uses_;
+    return slot;
+  }
   const FileStamp st = stampOf(native);
-  auto& slot = cache_[native.toStdString()];
-  if (slot && !slot->unreadable && slot->exists == st.exists && slot->size == st.size && slot->mtimeNs == st.mtimeNs &&
-      slot->inode == st.inode) {
+  if (slot && !slot->unreadable && sameFile(st, *slot)) {
     slot->lastUse = ++uses_;
     return slot;
   }
@@ -228,7 +267,7 @@ void ProfileStore::evictBeyond(size_t limit, const File* keep) {
   while (cache_.size() > limit) {
     auto oldest = cache_.end();
     for (auto it = cache_.begin(); it != cache_.end(); ++it) {
-      if (it->second.get() == keep || !it->second) continue;
+      if (it->second.get() == keep || !it->second || holds_.count(it->first)) continue;
       if (oldest == cache_.end() || it->second->lastUse < oldest->second->lastUse) oldest = it;
     }
     if (oldest == cache_.end()) return;
@@ -340,10 +379,142 @@ bool ProfileStore::writeChanges(const QString& path, const std::vector<Change>& 
   std::shared_ptr<File>& slot = load(path);
   File copy = *slot;  // the cached file stays as on disk if the write fails
   for (const Change& c : changes) setValue(copy, c.section, c.key, c.value);
-  if (!save(path, copy)) return false;
-  copy.lastUse = ++uses_;
-  slot = std::make_shared<File>(std::move(copy));  // snapshots taken before keep the old one
+  return commit(path, slot, std::move(copy));
+}
+
+bool ProfileStore::commit(const QString& path, std::shared_ptr<File>& slot, File&& changed) {
+  changed.lastUse = ++uses_;
+  Hold* h = holdOf(path);
+  if (!h) {
+    if (!save(path, changed)) return false;
+    slot = std::make_shared<File>(std::move(changed));  // snapshots taken before keep the old one
+    return true;
+  }
+  if (slot && slot->unreadable) {
+    fail(Failure::WriteFailed, QStringLiteral("Cannot read %1").arg(path));
+    return false;
+  }
+  slot = std::make_shared<File>(std::move(changed));
+  h->dirty = true;
+  if (h->groups > 0) {
+    succeed();
+    return true;
+  }
+  return flushHeld(path, slot);
+}
+
+bool ProfileStore::flushHeld(const QString& path, std::shared_ptr<File>& slot) {
+  if (!sameFile(stampOf(QFile::encodeName(path)), *slot)) {
+    fail(Failure::FileChanged, QStringLiteral("%1 was removed or replaced by another program").arg(path));
+    return false;
+  }
+  // The stamps of a copy handed out as a snapshot stay as they were.
+  if (slot.use_count() > 1) slot = std::make_shared<File>(*slot);
+  if (!save(path, *slot)) return false;
+  if (Hold* h = holdOf(path)) h->dirty = false;
   return true;
+}
+
+void ProfileStore::hold(const QString& path) {
+  load(path);  // the file as it stands
+  holds_[cacheKey(path)].kept = true;
+}
+
+void ProfileStore::release(const QString& path) {
+  const std::string key = cacheKey(path);
+  const auto h = holds_.find(key);
+  if (h == holds_.end()) return;
+  h->second.kept = false;
+  if (h->second.groups > 0) return;
+  if (h->second.dirty) cache_.erase(key);  // never read back what is not on disk
+  holds_.erase(h);
+}
+
+bool ProfileStore::isHeld(const QString& path) const {
+  const Hold* h = holdOf(path);
+  return h && h->kept;
+}
+
+bool ProfileStore::hasUnsavedChanges(const QString& path) const {
+  const Hold* h = holdOf(path);
+  return h && h->dirty;
+}
+
+bool ProfileStore::flush(const QString& path) {
+  Hold* h = holdOf(path);
+  if (!h || !h->dirty) {
+    succeed();
+    return true;
+  }
+  return flushHeld(path, cache_[cacheKey(path)]);
+}
+
+bool ProfileStore::saveHeldAs(const QString& path, const QString& target) {
+  const std::string from = cacheKey(path);
+  const std::string to = cacheKey(target);
+  if (!holds_.count(from) || !cache_[from]) {
+    fail(Failure::WriteFailed, QStringLiteral("%1 is not open").arg(path));
+    return false;
+  }
+  File copy = *cache_[from];
+  copy.unreadable = false;  // the copy is what the program holds, whatever the disk did
+  if (!save(target, copy)) return false;
+  copy.lastUse = ++uses_;
+  Hold moved = holds_[from];
+  moved.dirty = false;
+  if (from != to) {
+    holds_.erase(from);
+    cache_.erase(from);
+  }
+  cache_[to] = std::make_shared<File>(std::move(copy));
+  holds_[to] = moved;
+  return true;
+}
+
+ProfileStore::Group::Group(const QString& path, ProfileStore& store) : store_(store), path_(path) {
+  std::shared_ptr<File> current = store_.load(path_);  // checked against the disk before holding
+  Hold& h = store_.holds_[cacheKey(path_)];
+  if (h.groups++ == 0) {
+    h.before = std::move(current);
+    h.beforeDirty = h.dirty;
+  }
+}
+
+ProfileStore::Group::~Group() {
+  if (open_) store_.endGroup(path_, false, nullptr);
+}
+
+bool ProfileStore::Group::commit() {
+  if (!open_) return false;
+  open_ = false;
+  bool ok = true;
+  store_.endGroup(path_, true, &ok);
+  return ok;
+}
+
+void ProfileStore::endGroup(const QString& path, bool write, bool* ok) {
+  const std::string key = cacheKey(path);
+  const auto it = holds_.find(key);
+  if (it == holds_.end()) return;
+  Hold& h = it->second;
+  if (--h.groups > 0) {
+    if (ok) *ok = true;  // the outermost group writes
+    return;
+  }
+  std::shared_ptr<File>& slot = cache_[key];
+  bool written = false;
+  if (write) {
+    written = !h.dirty ? (succeed(), true) : flushHeld(path, slot);
+    if (ok) *ok = written;
+  }
+  const bool undo = !write || (!written && !h.kept);
+  if (undo) {
+    slot = h.before;  // as it stood before the group: for a file not held, as on disk
+    h.dirty = h.beforeDirty;
+    if (!slot) cache_.erase(key);
+  }
+  h.before.reset();
+  if (!h.kept) holds_.erase(it);
 }
 
 bool ProfileStore::write(const QString& path, const QString& section, const QString& key, const QString& value) {
@@ -355,29 +526,26 @@ bool ProfileStore::removeSection(const QString& path, const QString& section) {
   const File* f = slot.get();
   const QString name = section.trimmed().toLower();
   if (!f->index.contains(name)) {
-    lastError_.clear();
+    succeed();
     return true;
   }
   File copy = *f;
   std::erase_if(copy.sections, [&](const Section& s) { return s.name.toLower() == name; });
   copy.reindex();
-  if (!save(path, copy)) return false;
-  copy.lastUse = ++uses_;
-  slot = std::make_shared<File>(std::move(copy));
-  return true;
+  return commit(path, slot, std::move(copy));
 }
 
 bool ProfileStore::save(const QString& path, File& file) {
   QString error;
   if (file.unreadable) {
-    lastError_ = QStringLiteral("Cannot read %1").arg(path);
+    fail(Failure::WriteFailed, QStringLiteral("Cannot read %1").arg(path));
     return false;
   }
   if (!writer_(path, serialize(file), &error)) {
-    lastError_ = error;
+    fail(Failure::WriteFailed, error);
     return false;
   }
-  lastError_.clear();
+  succeed();
   const FileStamp st = stampOf(QFile::encodeName(path));
   file.exists = st.exists;
   file.size = st.size;
@@ -385,6 +553,42 @@ bool ProfileStore::save(const QString& path, File& file) {
   file.inode = st.inode;
   return true;
 }
+
+namespace {
+
+// Whether name is a temporary file of a write ("." file name "." six letters or digits); with
+// an empty fileName, of any settings or game file.
+bool isTemporaryName(const QString& name, const QString& fileName) {
+  if (!fileName.isEmpty()) {
+    if (name.size() != fileName.size() + 8 || !name.startsWith(u'.') || name[fileName.size() + 1] != u'.' ||
+        QStringView(name).mid(1, fileName.size()) != fileName) {
+      return false;
+    }
+  }
+  static const QRegularExpression any(QStringLiteral(R"(^\..+\.(ini|gam)\.[A-Za-z0-9]{6}$)"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression suffix(QStringLiteral(R"(\.[A-Za-z0-9]{6}$)"));
+  return fileName.isEmpty() ? any.match(name).hasMatch() : suffix.match(name).hasMatch();
+}
+
+void removeTemporaryFiles(const QString& folder, const QString& fileName) {
+  const QByteArray dirName = QFile::encodeName(folder);
+  DIR* d = ::opendir(dirName.constData());
+  if (!d) return;
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_name[0] != '.') continue;
+    const QString name = QFile::decodeName(e->d_name);
+    if (!isTemporaryName(name, fileName)) continue;
+    const QByteArray full = dirName + '/' + e->d_name;
+    struct stat st {};
+    if (::lstat(full.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.constData());
+  }
+  ::closedir(d);
+}
+
+}  // namespace
+
+void ProfileStore::removeStaleTemporaryFiles(const QString& folder) { removeTemporaryFiles(folder, QString()); }
 
 bool ProfileStore::atomicWrite(const QString& path, const QByteArray& bytes, QString* error) {
   const QByteArray native = QFile::encodeName(path);
@@ -399,10 +603,20 @@ bool ProfileStore::atomicWrite(const QString& path, const QByteArray& bytes, QSt
     }
     return false;
   };
+  struct stat old {};
+  const bool exists = ::stat(native.constData(), &old) == 0;
+  // A file the user may not write, or one marked read-only for everybody, is never replaced.
+  if (exists && (old.st_mode & 0222) == 0) return fail("Cannot write", EACCES);
+  if (exists && ::access(native.constData(), W_OK) != 0) return fail("Cannot write", errno);
+  {
+    // The first write of a file in this run removes what writes cut short in an earlier run
+    // left beside it.
+    static std::unordered_set<std::string> swept;
+    if (swept.insert(native.toStdString()).second) removeTemporaryFiles(info.absolutePath(), info.fileName());
+  }
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return fail("Cannot write", errno);
-  struct stat old {};
-  const mode_t mode = (::stat(native.constData(), &old) == 0) ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
   ::fchmod(fd, mode);
   const char* p = bytes.constData();
   qsizetype left = bytes.size();

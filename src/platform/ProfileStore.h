@@ -24,7 +24,16 @@ namespace platform {
 // modification time and inode on every access, so a change by another program is seen. The
 // cache keeps the files used last (kCachedFiles), so a scan of many files does not pile up.
 // Every write replaces the file atomically (temporary file in the same folder, flushed to
-// disk, renamed over the old one) and reports failure to the caller.
+// disk, renamed over the old one) and reports failure to the caller. A file that may not be
+// written (no write permission, or marked read-only) is never replaced. Temporary files that a
+// write cut short left beside a file are removed the first time the file is written again.
+//
+// A file the program keeps writing (the game open for input) is held: the store keeps the
+// program's own copy of it, reads and writes go to that copy, and every write puts the whole
+// copy on disk, but only while the file on disk is still the one the store last read or wrote
+// (same inode, size and modification time). A held file that vanished or was replaced is never
+// written over: the write fails with FileChanged and the copy keeps every change, to be saved
+// whole (flush, saveHeldAs) when the user says where.
 class ProfileStore {
  public:
   static ProfileStore& instance();
@@ -57,6 +66,45 @@ class ProfileStore {
 
   // Text of the last failure, empty after a success.
   QString lastError() const { return lastError_; }
+  enum class Failure {
+    None,
+    WriteFailed,  // the file could not be written (permission, full disk, ...)
+    FileChanged,  // a held file is gone or another program replaced it
+  };
+  Failure lastFailure() const { return lastFailure_; }
+
+  // --- Held files
+  // Holds path from now on, with the file as it stands (an absent file holds as empty).
+  void hold(const QString& path);
+  // Lets go of path; changes that never reached the disk are dropped with the copy.
+  void release(const QString& path);
+  bool isHeld(const QString& path) const;
+  // True while the held copy holds changes that are not on disk.
+  bool hasUnsavedChanges(const QString& path) const;
+  // Writes the held copy whole (a retry after a failure); true when the disk then holds it.
+  bool flush(const QString& path);
+  // Writes the held copy whole to target (path itself included), replacing whatever file is
+  // there, and holds target instead of path from then on.
+  bool saveHeldAs(const QString& path, const QString& target);
+
+  // A group of writes to one file that the user sees as one action: the writes made while it
+  // is open change the store's copy only, and commit() puts them on disk in one rewrite. A group
+  // that is not committed, or whose commit fails on a file that is not held, leaves the file and
+  // what the store reads from it as they were. On a held file a failed commit keeps the changes
+  // in the held copy (unsaved). Groups on one file may nest; the outermost one writes.
+  class Group {
+   public:
+    explicit Group(const QString& path, ProfileStore& store = ProfileStore::instance());
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+    bool commit();
+
+   private:
+    ProfileStore& store_;
+    QString path_;
+    bool open_ = true;
+  };
 
   // Forgets every cached file (tests that change files behind the store's back).
   void clearCache();
@@ -65,6 +113,9 @@ class ProfileStore {
   using Writer = bool (*)(const QString& path, const QByteArray& bytes, QString* error);
   void setWriter(Writer writer) { writer_ = writer; }
   static bool atomicWrite(const QString& path, const QByteArray& bytes, QString* error);
+  // Removes the temporary files that writes cut short left in folder (".NAME.XXXXXX" beside a
+  // settings or game file).
+  static void removeStaleTemporaryFiles(const QString& folder);
 
   // Keys, values and lines read from disk point into File::text without a copy of their own;
   // the store hands out copies only.
@@ -113,13 +164,34 @@ class ProfileStore {
   std::shared_ptr<File>& load(const QString& path);
   bool save(const QString& path, File& file);
 
-  // Drops the files used longest ago until at most limit are cached; keep stays.
+  // Puts a changed copy of a cached file in its slot and on disk (a held file or an open group
+  // only when its last group closes).
+  bool commit(const QString& path, std::shared_ptr<File>& slot, File&& changed);
+  // Writes a held file's copy when the disk still holds what the store last saw.
+  bool flushHeld(const QString& path, std::shared_ptr<File>& slot);
+  void fail(Failure kind, const QString& error);
+  void succeed();
+
+  // Drops the files used longest ago until at most limit are cached; keep and held files stay.
   void evictBeyond(size_t limit, const File* keep);
+
+  struct Hold {
+    bool kept = false;     // held by hold(), not only by an open group
+    int groups = 0;        // open groups
+    bool dirty = false;    // the copy holds changes that are not on disk
+    std::shared_ptr<File> before;  // the copy as it stood when the outermost group opened
+    bool beforeDirty = false;
+  };
+  Hold* holdOf(const QString& path);
+  const Hold* holdOf(const QString& path) const;
+  void endGroup(const QString& path, bool write, bool* ok);
 
   static constexpr size_t kCachedFiles = 16;
   std::unordered_map<std::string, std::shared_ptr<File>> cache_;
+  std::unordered_map<std::string, Hold> holds_;
   quint64 uses_ = 0;
   QString lastError_;
+  Failure lastFailure_ = Failure::None;
   Writer writer_ = &ProfileStore::atomicWrite;
 };
 

@@ -1,9 +1,15 @@
 #include "platform/ProfileStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +109,195 @@ TEST_F(ProfileStoreTest, ChangesInSeveralSectionsAreOneRewrite) {
   EXPECT_EQ(store.read(path, "DETAILS", "EVENUM").value_or(""), "8");  // nothing half done
   EXPECT_FALSE(store.hasSection(path, "PERIODE2"));
   EXPECT_EQ(readBytes(path), "[DETAILS]\r\nEVENUM=8\r\n[PERIODE1]\r\n6=09:00,SA,0-5\r\n7=08:00,SA,0-5\r\n");
+}
+
+// The game open for input vanishes or is replaced under the program: the next write must not
+// start a fragment of a file, nor overwrite the other program's file; the held copy keeps the
+// whole game with the new change, and saving it puts all of it on disk.
+TEST_F(ProfileStoreTest, HeldFileThatVanishedOrWasReplacedIsNeverWrittenOver) {
+  const QByteArray game = "[DETAILS]\r\nVERSION=2.0\r\n[0]\r\n5=0,A\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> fault;
+    const char* onDisk;  // what the disk must still hold afterwards ("-" when nothing)
+  } cases[] = {
+      {"deleted", [](const QString& p) { QFile::remove(p); }, "-"},
+      {"moved away", [](const QString& p) { QFile::rename(p, p + ".moved"); }, "-"},
+      {"replaced by a new file", [](const QString& p) {
+         writeBytes(p + ".new", "[OTHER]\r\nX=1\r\n");
+         ::rename(QFile::encodeName(p + ".new").constData(), QFile::encodeName(p).constData());
+       }, "[OTHER]\r\nX=1\r\n"},
+      {"rewritten in place", [](const QString& p) { writeBytes(p, "[OTHER]\r\nX=2\r\n"); }, "[OTHER]\r\nX=2\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.clearCache();
+    const QString path = file("LIVE.GAM");
+    ASSERT_TRUE(writeBytes(path, game));
+    store.hold(path);
+    ASSERT_TRUE(store.write(path, "PERIODE1", "2", "10:00,DEPART"));
+    c.fault(path);
+    EXPECT_FALSE(store.write(path, "PERIODE1", "3", "09:58,SA,0-5"));
+    EXPECT_EQ(store.lastFailure(), ProfileStore::Failure::FileChanged);
+    EXPECT_FALSE(store.write(path, "PERIODE1", "4", "09:50,SPF,0-5"));
+    EXPECT_TRUE(store.hasUnsavedChanges(path));
+    EXPECT_FALSE(store.flush(path));  // a retry does not write over it either
+    if (QByteArray(c.onDisk) == "-") {
+      EXPECT_FALSE(QFile::exists(path));
+    } else {
+      EXPECT_EQ(readBytes(path), QByteArray(c.onDisk));
+    }
+    // The program still reads its own copy, and saving it puts the whole game on disk.
+    EXPECT_EQ(store.read(path, "PERIODE1", "4").value_or(""), "09:50,SPF,0-5");
+    const QByteArray whole = game + "2=10:00,DEPART\r\n3=09:58,SA,0-5\r\n4=09:50,SPF,0-5\r\n";
+    const QString elsewhere = file("SAVED.GAM");
+    ASSERT_TRUE(store.saveHeldAs(path, elsewhere));
+    EXPECT_EQ(readBytes(elsewhere), whole);
+    EXPECT_TRUE(store.isHeld(elsewhere));
+    EXPECT_FALSE(store.isHeld(path));
+    ASSERT_TRUE(store.write(elsewhere, "PERIODE1", "5", "09:40,SA,1-7"));
+    EXPECT_EQ(readBytes(elsewhere), whole + "5=09:40,SA,1-7\r\n");
+    // Back to the first path, over whatever is there now.
+    ASSERT_TRUE(store.saveHeldAs(elsewhere, path));
+    EXPECT_EQ(readBytes(path), whole + "5=09:40,SA,1-7\r\n");
+    ASSERT_TRUE(store.write(path, "PERIODE1", "6", "09:30,SA,1-7"));
+    EXPECT_FALSE(store.hasUnsavedChanges(path));
+    store.release(path);
+    QFile::remove(elsewhere);
+    QFile::remove(path + ".moved");
+  }
+}
+
+// A held file that cannot be written keeps every change in order; the first write that
+// succeeds again puts all of them on disk.
+TEST_F(ProfileStoreTest, HeldFileCatchesUpAfterFailedWrites) {
+  const QString path = file("LIVE.GAM");
+  ASSERT_TRUE(writeBytes(path, "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n"));
+  store.hold(path);
+  store.setWriter(&failingWriter);
+  EXPECT_FALSE(store.write(path, "PERIODE1", "2", "10:00,DEPART"));
+  EXPECT_EQ(store.lastFailure(), ProfileStore::Failure::WriteFailed);
+  EXPECT_FALSE(store.write(path, "PERIODE1", "3", "09:58,SA,0-5"));
+  EXPECT_TRUE(store.hasUnsavedChanges(path));
+  EXPECT_EQ(readBytes(path), "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n");
+  store.setWriter(&ProfileStore::atomicWrite);
+  ASSERT_TRUE(store.flush(path));
+  EXPECT_FALSE(store.hasUnsavedChanges(path));
+  EXPECT_EQ(readBytes(path), "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n2=10:00,DEPART\r\n3=09:58,SA,0-5\r\n");
+  store.release(path);
+}
+
+// A file the user may not write is never replaced behind his back, though its folder is
+// writable (a rename would replace it).
+TEST_F(ProfileStoreTest, ReadOnlyFileIsNeverReplaced) {
+  const QString path = file("RO.GAM");
+  const QByteArray bytes = "[DETAILS]\r\nVERSION=2.0\r\n";
+  ASSERT_TRUE(writeBytes(path, bytes));
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+  EXPECT_FALSE(store.write(path, "DETAILS", "TERMINE", "1"));
+  EXPECT_EQ(store.lastFailure(), ProfileStore::Failure::WriteFailed);
+  EXPECT_FALSE(store.lastError().isEmpty());
+  EXPECT_EQ(readBytes(path), bytes);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(store.read(path, "DETAILS", "TERMINE").value_or("none"), "none");
+}
+
+// For real, as a user without rights on the folder: run where the test can drop its rights
+// (as root), the write fails, is reported, and leaves the file alone.
+TEST_F(ProfileStoreTest, UserWithoutRightsOnTheFolderCannotWrite) {
+  const QString folder = file("locked");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/G.GAM";
+  const QByteArray bytes = "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
+  ASSERT_TRUE(writeBytes(path, bytes));
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(store.write(path, "PERIODE1", "2", "10:00,DEPART"));
+  } else {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+      ProfileStore& s = ProfileStore::instance();
+      s.clearCache();
+      s.hold(path);
+      const bool wrote = s.write(path, "PERIODE1", "2", "10:00,DEPART");
+      const bool kept = s.hasUnsavedChanges(path) && s.read(path, "PERIODE1", "2").value_or("") == "10:00,DEPART";
+      ::_exit(wrote ? 1 : (kept && !s.lastError().isEmpty() ? 0 : 2));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  EXPECT_EQ(readBytes(path), bytes);
+  ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// Writes the user sees as one action land whole or not at all.
+TEST_F(ProfileStoreTest, GroupLandsWholeOrNotAtAll) {
+  const QString path = file("CONFIG.INI");
+  const QByteArray before = "[TEAM]\r\n1=LYNX,AAA\r\n[1]\r\n4=0,Old,\r\n";
+  int writes = 0;
+  static int* counter = nullptr;
+  counter = &writes;
+  store.setWriter([](const QString& p, const QByteArray& b, QString* e) {
+    ++*counter;
+    return ProfileStore::atomicWrite(p, b, e);
+  });
+  auto teamSave = [&] {
+    EXPECT_TRUE(store.write(path, "TEAM", "1", "LYNX,BBB"));
+    EXPECT_TRUE(store.removeSection(path, "1"));
+    EXPECT_TRUE(store.writeMany(path, "1", {{"5", "0,New,"}, {"9", "1,Other,"}}));
+  };
+  ASSERT_TRUE(writeBytes(path, before));
+  {
+    ProfileStore::Group group(path);
+    teamSave();
+    EXPECT_EQ(store.read(path, "1", "9").value_or(""), "1,Other,");  // the group reads its own writes
+    EXPECT_EQ(readBytes(path), before);
+    ASSERT_TRUE(group.commit());
+  }
+  EXPECT_EQ(writes, 1);
+  const QByteArray after = "[TEAM]\r\n1=LYNX,BBB\r\n[1]\r\n5=0,New,\r\n9=1,Other,\r\n";
+  EXPECT_EQ(readBytes(path), after);
+
+  // Not committed, or the one write failing: file and reads as before.
+  ASSERT_TRUE(writeBytes(path, before));
+  {
+    ProfileStore::Group group(path);
+    teamSave();
+  }
+  EXPECT_EQ(readBytes(path), before);
+  EXPECT_EQ(store.read(path, "1", "4").value_or(""), "0,Old,");
+  store.setWriter(&failingWriter);
+  {
+    ProfileStore::Group group(path);
+    teamSave();
+    EXPECT_FALSE(group.commit());
+  }
+  EXPECT_EQ(store.read(path, "TEAM", "1").value_or(""), "LYNX,AAA");
+  EXPECT_FALSE(store.read(path, "1", "9").has_value());
+  EXPECT_EQ(readBytes(path), before);
+}
+
+// Temporary files left by a write cut short are removed the next time that file is written,
+// or when the program starts in their folder; other files stay.
+TEST_F(ProfileStoreTest, LeftoverTemporaryFilesAreRemoved) {
+  const QStringList leftovers = {".G.GAM.aB3dE9", ".G.GAM.000000", ".CONFIG.INI.Xy12zW", ".other.gam.q1w2e3"};
+  const QStringList kept = {".G.GAM.abc", ".G.GAM.abcdefg", ".notes.txt.abcdef", "G.GAM.abcdef", ".bashrc.backup"};
+  for (const QString& n : leftovers + kept) ASSERT_TRUE(writeBytes(file(n), "x"));
+  ASSERT_TRUE(store.write(file("G.GAM"), "DETAILS", "VERSION", "2.0"));
+  EXPECT_FALSE(QFile::exists(file(".G.GAM.aB3dE9")));
+  EXPECT_FALSE(QFile::exists(file(".G.GAM.000000")));
+  EXPECT_TRUE(QFile::exists(file(".CONFIG.INI.Xy12zW")));  // another file's: left to the start
+  ProfileStore::removeStaleTemporaryFiles(dir.path());
+  for (const QString& n : leftovers) EXPECT_FALSE(QFile::exists(file(n))) << n.toStdString();
+  for (const QString& n : kept) EXPECT_TRUE(QFile::exists(file(n))) << n.toStdString();
+  EXPECT_TRUE(QFile::exists(file("G.GAM")));
 }
 
 }  // namespace
