@@ -103,13 +103,13 @@ void loadPerKey(GameRecord& g, EventList& events, MessageSink& sink) {
       item.listRecord = gamefile::ListRecord(p, record);
       events.add(std::move(item));
       if (record.contains(QLatin1String("ARRET"))) {
-        g.LastStopEvent = static_cast<qint16>(n);
+        g.LastStopEvent = n;
         g.LineUp[0] = GetField(record, QStringLiteral(","), 3);
         g.LineUp[1] = GetField(record, QStringLiteral(","), 4);
       }
     }
   }
-  g.EventNumber = static_cast<qint16>(largest + 1);
+  g.EventNumber = largest + 1;
   for (int t = 0; t < kTeams; ++t) {
     const QString section = QString::number(t);
     const QStringList names = keysOnce(path, section);

@@ -90,21 +90,106 @@ void RenderEventItem(EventItem& item, const GameRecord& game, const std::array<q
   }
 }
 
-bool GameJournal::write(const QString& section, const QString& key, const QString& value) {
-  m_.Ini.setPath(m_.LiveGame.FileName);
-  if (m_.Ini.set(section, key, value)) return true;
-  lastError_ = m_.Ini.lastError();
-  return false;
+using platform::ProfileStore;
+
+GameJournal::~GameJournal() {
+  while (!actions_.empty()) EndAction();
+  Close();
 }
 
-void GameJournal::finishWrites(bool ok) {
+void GameJournal::Open() {
+  // The same game loaded again keeps what it holds that is not on disk yet; otherwise it is
+  // read afresh.
+  if (!path_.isEmpty() && path_ == m_.LiveGame.FileName && ProfileStore::instance().hasUnsavedChanges(path_)) return;
+  Close();
+  path_ = m_.LiveGame.FileName;
+  if (!path_.isEmpty()) ProfileStore::instance().hold(path_);
+  failureReported_ = false;
+  setState(SaveState::Saved, 0);
+}
+
+void GameJournal::Close() {
+  if (!path_.isEmpty()) ProfileStore::instance().release(path_);
+  path_.clear();
+  setState(SaveState::Saved, 0);
+}
+
+void GameJournal::setState(SaveState state, int unsaved) {
+  if (state == state_ && unsaved == unsaved_) return;
+  state_ = state;
+  unsaved_ = unsaved;
+  window_.saveStateChanged();
+}
+
+bool GameJournal::write(const std::vector<ProfileStore::Change>& changes) {
+  const bool ok = ProfileStore::instance().writeChanges(m_.LiveGame.FileName, changes);
+  if (!actions_.empty()) {
+    ++actionWrites_;  // on disk, or not, when the action ends
+    return ok;
+  }
+  finishWrite(ok, 1);
+  return ok;
+}
+
+void GameJournal::finishWrite(bool ok, int changes, bool retry) {
   if (ok) {
     failureReported_ = false;
+    setState(SaveState::Saved, 0);
     return;
   }
-  if (failureReported_) return;
+  const ProfileStore& store = ProfileStore::instance();
+  if (store.lastFailure() == ProfileStore::Failure::FileChanged) {
+    const bool first = state_ != SaveState::FileLost;
+    setState(SaveState::FileLost, unsaved_ + changes);
+    if (first || retry) window_.gameFileLost();
+    return;
+  }
+  setState(state_ == SaveState::FileLost ? state_ : SaveState::Unsaved, unsaved_ + changes);
+  if (failureReported_ && !retry) return;
   failureReported_ = true;
-  ReportWriteFailure(sink_, m_.LiveGame.FileName, lastError_, m_.LanguageOffset);
+  ReportWriteFailure(sink_, m_.LiveGame.FileName, store.lastError(), m_.LanguageOffset);
+}
+
+bool GameJournal::Store(const std::vector<ProfileStore::Change>& changes) { return write(changes); }
+
+bool GameJournal::Retry() {
+  const bool ok = ProfileStore::instance().flush(m_.LiveGame.FileName);
+  finishWrite(ok, 0, true);
+  return ok;
+}
+
+bool GameJournal::SaveGameAs(const QString& path) {
+  auto& store = ProfileStore::instance();
+  const QString from = m_.LiveGame.FileName;
+  if (!store.isHeld(from)) store.hold(from);
+  if (!store.saveHeldAs(from, path)) {
+    ReportWriteFailure(sink_, path, store.lastError(), m_.LanguageOffset);
+    return false;
+  }
+  m_.LiveGame.FileName = path;
+  path_ = path;
+  failureReported_ = false;
+  setState(SaveState::Saved, 0);
+  return true;
+}
+
+void GameJournal::BeginAction() {
+  if (actions_.empty()) actionWrites_ = 0;
+  actions_.push_back(std::make_unique<ProfileStore::Group>(m_.LiveGame.FileName));
+}
+
+bool GameJournal::EndAction() {
+  if (actions_.empty()) return true;
+  std::unique_ptr<ProfileStore::Group> group = std::move(actions_.back());
+  actions_.pop_back();
+  const bool ok = group->commit();
+  if (!actions_.empty()) return ok;
+  const ProfileStore& store = ProfileStore::instance();
+  if (ok || actionWrites_ > 0 || store.hasUnsavedChanges(m_.LiveGame.FileName)) {
+    finishWrite(ok, std::max(actionWrites_, 1));
+  }
+  actionWrites_ = 0;
+  return ok;
 }
 
 void GameJournal::AddGameEvent(QString& rec) {
@@ -137,15 +222,12 @@ void GameJournal::AddGameEvent(QString& rec) {
   window_.scrollToLastEvent();
 
   if (rec.contains(QLatin1StringView("ARRET"))) g.LastStopEvent = g.EventNumber;
-  AddSat(g.EventNumber, 1);
+  if (g.EventNumber < kMaxEventNumber) ++g.EventNumber;
   // The record and "EVENUM" go to the file in one rewrite.
-  const bool ok = platform::ProfileStore::instance().writeChanges(
-      g.FileName, {{section, number, clock + rec}, {gamefile::kDetails, gamefile::kEventNumberKey, QString::number(g.EventNumber)}});
-  if (!ok) lastError_ = platform::ProfileStore::instance().lastError();
-  finishWrites(ok);
+  write({{section, number, clock + rec}, {gamefile::kDetails, gamefile::kEventNumberKey, QString::number(g.EventNumber)}});
 }
 
-void GameJournal::ShowEventItem(qint16 eventNumber) {
+void GameJournal::ShowEventItem(qint32 eventNumber) {
   EventList& list = window_.eventList();
   const int index = list.find(eventNumber);
   if (index < 0) return;
@@ -170,6 +252,7 @@ void GameJournal::appendClockStop() {
 
 void GameJournal::UpdateLineup(const QString& action, qint16 jersey, qint16 team) {
   if (team < 0 || team >= kTeams) return;
+  BeginAction();  // a clock stop appended and the line-up edited land together
   GameRecord& g = m_.LiveGame;
   QString j = QString::number(jersey);
   if (jersey >= 0 && jersey < 10) j.prepend(u'0');
@@ -187,7 +270,7 @@ void GameJournal::UpdateLineup(const QString& action, qint16 jersey, qint16 team
     // The end of a period, or a game without clock: the last event, when it is a clock stop.
     if (liveClockStop(g.EventNumber - 1) < 0) appendClockStop();
     index = liveClockStop(g.EventNumber - 1);
-    if (index >= 0) g.LastStopEvent = static_cast<qint16>(g.EventNumber - 1);
+    if (index >= 0) g.LastStopEvent = g.EventNumber - 1;
   }
 
   if (index >= 0) {
@@ -215,7 +298,8 @@ void GameJournal::UpdateLineup(const QString& action, qint16 jersey, qint16 team
     g.LineUp[team] = L;
 
     const QString section = gamefile::PeriodSection(ToInt16(Val(trimBlanks(GetField(r, comma, 1)))));
-    finishWrites(write(section, QString::number(g.LastStopEvent), r.mid(r.indexOf(u',') + 1)));
+    write({{section, QString::number(g.LastStopEvent), r.mid(r.indexOf(u',') + 1)}});
   }
   g.CurrentLineSlot[team] = 0;
+  EndAction();
 }

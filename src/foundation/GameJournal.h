@@ -6,9 +6,13 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
 
+#include "platform/ProfileStore.h"
+
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 // Colours of the rendered event-list items.
 constexpr qint32 kClockStartColour = 65280;  // green
@@ -17,6 +21,14 @@ constexpr qint32 kDeletedEventColour = 255;  // red
 // String ids of the clock items.
 constexpr int kStartTextId = 1075;  // "START"
 constexpr int kStopTextId = 1080;   // "STOP"
+// String ids of the game file's save state and of the question when the file is lost.
+constexpr int kNotSavedTextId = 1352;      // "Not saved: %1"
+constexpr int kRetrySaveTipId = 1353;      // the mark's tool tip
+constexpr int kGameFileLostTextId = 1354;  // "The game file was deleted, ..."
+constexpr int kNothingLostTextId = 1358;   // "Nothing recorded is lost: ..."
+constexpr int kSaveHereTextId = 1355;
+constexpr int kSaveElsewhereTextId = 1356;
+constexpr int kSaveLaterTextId = 1357;
 
 // Renders an event-list item from its list record as the statistician reads it: period, clock,
 // team, jersey and what happened ("1-09:41  Lions #5  PF "), in the team's colour; clock starts
@@ -30,11 +42,56 @@ void RenderEventItem(EventItem& item, const GameRecord& game, const std::array<q
 // written under the next event number to the current period's section of LiveGame's file the
 // moment it happens, and shown in the live window's event list.
 //
-// A write that fails is reported through the sink once, until a write succeeds again; the event
-// stays in the list and the event number advances as if the write had succeeded.
+// The journal holds the game file (ProfileStore::hold) from Open to Close: the store keeps the
+// whole game as the program recorded it, and writes it only over the file it loaded. Nothing
+// recorded is lost when a write fails:
+// - a write that fails (no permission, full disk) leaves the event in the list and in the held
+//   copy; the window shows how many events are unsaved; the failure is reported through the sink
+//   once, and again for a failure after a success; the next write, or Retry, puts every unsaved
+//   event on disk in order;
+// - a game file that vanished or was replaced by another program is never written over: the
+//   window is told at once (gameFileLost) and the game is saved whole with SaveGameAs where the
+//   user says.
 class GameJournal {
  public:
   GameJournal(Module1& m, LiveWindowPort& window, MessageSink& sink) : m_(m), window_(window), sink_(sink) {}
+  ~GameJournal();
+  GameJournal(const GameJournal&) = delete;
+  GameJournal& operator=(const GameJournal&) = delete;
+
+  // Holds LiveGame's file from now on (the game loaded for input); lets go of a file held before.
+  void Open();
+  // Lets go of the held file.
+  void Close();
+  const QString& path() const { return path_; }
+
+  enum class SaveState {
+    Saved,     // the file holds everything recorded
+    Unsaved,   // writes failed; the file lags behind by unsavedCount() changes
+    FileLost,  // the file vanished or was replaced; it lags behind by unsavedCount() changes
+  };
+  SaveState saveState() const { return state_; }
+  // Events and edits recorded since the file last held everything.
+  int unsavedCount() const { return unsaved_; }
+
+  // Writes every unsaved change again, in order, to the file it loaded.
+  bool Retry();
+  // Saves the whole game as the program holds it (header, rosters, every event) to path, which
+  // may be the file's own path (it is created again, or another program's file replaced);
+  // LiveGame's file is path from then on.
+  bool SaveGameAs(const QString& path);
+
+  // Other changes of the game file during input (an edited event, the overtime's choice, game
+  // over): written like events, counted and kept when the write fails. The changes land whole
+  // or not at all.
+  bool Store(const std::vector<platform::ProfileStore::Change>& changes);
+
+  // The writes of one action the user sees as one (a substitution that adds a clock stop, the
+  // overtime, game over, opening a game): every write of the game file between BeginAction and
+  // EndAction, through the journal or not, lands in one rewrite, whole or not at all. Actions
+  // may nest; the outermost one writes.
+  void BeginAction();
+  bool EndAction();
 
   // Appends an event. rec is the record without its clock: "," and the code, then "," team "-"
   // jersey (and "," x "," y for a two- or three-point shot), or ",DEPART", or ",ARRET," and both
@@ -48,11 +105,12 @@ class GameJournal {
   void UpdateLineup(const QString& action, qint16 jersey, qint16 team);
 
   // Renders the item of that event number again; nothing when the list has no such item.
-  void ShowEventItem(qint16 eventNumber);
+  void ShowEventItem(qint32 eventNumber);
 
  private:
-  bool write(const QString& section, const QString& key, const QString& value);
-  void finishWrites(bool ok);
+  bool write(const std::vector<platform::ProfileStore::Change>& changes);
+  void finishWrite(bool ok, int changes, bool retry = false);
+  void setState(SaveState state, int unsaved);
   // Index of the item of that event number when it is a clock-stop record not marked deleted.
   int liveClockStop(int eventNumber) const;
   void appendClockStop();
@@ -60,6 +118,10 @@ class GameJournal {
   Module1& m_;
   LiveWindowPort& window_;
   MessageSink& sink_;
-  QString lastError_;
+  QString path_;  // the file held
+  SaveState state_ = SaveState::Saved;
+  int unsaved_ = 0;
   bool failureReported_ = false;
+  std::vector<std::unique_ptr<platform::ProfileStore::Group>> actions_;
+  int actionWrites_ = 0;  // journal writes of the open action
 };

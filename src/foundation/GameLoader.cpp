@@ -58,7 +58,7 @@ bool isCanonical(QStringView key, int n) {
 // The number of an event key ("12") as an integer; canonical tells whether the key is that
 // number written the way the journal writes it.
 int keyNumber(QStringView key, bool& canonical) {
-  if (!key.isEmpty() && key.size() <= 4 && (key[0] != u'0' || key.size() == 1)) {
+  if (!key.isEmpty() && key.size() <= 9 && (key[0] != u'0' || key.size() == 1)) {
     int n = 0;
     qsizetype i = 0;
     for (; i < key.size() && key[i] >= u'0' && key[i] <= u'9'; ++i) n = n * 10 + (key[i].unicode() - u'0');
@@ -67,7 +67,7 @@ int keyNumber(QStringView key, bool& canonical) {
       return n;
     }
   }
-  const int n = ToInt16(Val(key));
+  const int n = ToInt32(Val(key));
   canonical = isCanonical(key, n);
   return n;
 }
@@ -276,7 +276,7 @@ class Loader {
         item.colour = EventItem::kDefaultColour;
 
         if (clockStop) {
-          g_.LastStopEvent = static_cast<qint16>(n);
+          g_.LastStopEvent = n;
           auto lineups = lineupsOf(record);
           if (n != 1) {
             QString repaired = repairEmptyLineups(record, lineups);
@@ -297,7 +297,7 @@ class Loader {
       }
     }
     events_.truncate(next);
-    g_.EventNumber = static_cast<qint16>(std::min(largest + 1, 32767));
+    g_.EventNumber = largest < kMaxEventNumber ? largest + 1 : kMaxEventNumber;
   }
 
   // A team whose line-up is "IN-" takes its line-up of the previous clock stop of the file; the

@@ -36,6 +36,7 @@ constexpr int kTeams = 2;
 constexpr int kRosterSlots = 15;    // roster slots 1..15
 constexpr int kLineSlots = 101;     // line slots 0..100
 constexpr int kOtherLinesSlot = 100;
+constexpr qint32 kMaxEventNumber = 2147483647;
 constexpr int kScorePeriods = 9;    // index 0 total, 1..8 periods (8 gathers later ones)
 
 // The in-memory form of one game. Team index 0 is the visitor, 1 the home team.
@@ -78,8 +79,8 @@ struct GameRecord {
   std::array<qint32, 3> LeadSeconds{};
   std::array<qint16, 3> LeadCount{};
   std::array<QString, kTeams> LineUp;
-  qint16 LastStopEvent = 0;
-  qint16 EventNumber = 0;
+  qint32 LastStopEvent = 0;
+  qint32 EventNumber = 0;  // event numbers are 32-bit: a game may hold more than 32,767 events
   QString KeypadEntry;
   bool GameOver = false;
   bool CourtLeft = false;

@@ -17,4 +17,10 @@ class LiveWindowPort {
   virtual void eventItemChanged(int index) = 0;
   // Scrolls the list so that its last item is visible.
   virtual void scrollToLastEvent() = 0;
+  // The journal's save state or its count of unsaved changes changed: show it.
+  virtual void saveStateChanged() {}
+  // The game file vanished or another program replaced it: tell the user at once and ask where
+  // to save the whole game (GameJournal::SaveGameAs). Called once per loss; the window may ask
+  // after the action under way has ended.
+  virtual void gameFileLost() {}
 };

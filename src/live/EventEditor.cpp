@@ -128,7 +128,7 @@ void EventEditor::store(const QString& listRecord, const QString& value) {
   record_ = listRecord;
   EventList& list = s_.events();
   const int index = list.find(key_);
-  const qint16 number = ToInt16(Val(key_.mid(1)));
+  const qint32 number = ToInt32(Val(key_.mid(1)));
   if (index >= 0) {
     list.at(index).listRecord = listRecord;
     s_.journal().ShowEventItem(number);

@@ -43,6 +43,18 @@ QString LiveSession::text(int id) const { return Tr(id, m_.LanguageOffset); }
 
 void LiveSession::Journal(QString rec) { journal_.AddGameEvent(rec); }
 
+QString LiveSession::saveMark() const {
+  if (journal_.saveState() == GameJournal::SaveState::Saved) return QString();
+  return text(kNotSavedTextId).arg(journal_.unsavedCount());
+}
+
+bool LiveSession::SaveGameAs(const QString& path) {
+  if (!journal_.SaveGameAs(path)) return false;
+  title_ = text(1001) + QStringLiteral(" - ") + game().FileName;
+  Q_EMIT headerChanged();
+  return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Rows
 
@@ -520,7 +532,10 @@ void LiveSession::GAMEIDLoad() {
     jerseys_[j] = JerseyButton{};
     Q_EMIT jerseyChanged(j);
   }
-  // 2. Header, empty roster slots and the event list.
+  // 2. Header, empty roster slots and the event list. The journal holds the file from now on;
+  // the repairs of the load and of the rosters go to it in one rewrite.
+  journal_.Open();
+  journal_.BeginAction();
   LoadGameFile(m_, g, events_, true, sink_);
   Q_EMIT eventsReset();
   // 3, 4. Ini on the game; the window's team colours.
@@ -541,6 +556,7 @@ void LiveSession::GAMEIDLoad() {
   SetMainTeamMarks(m_.KeypadOn);
   // 11, 12. Rosters and the display mode.
   loadRosters();
+  journal_.EndAction();
   g.PanelLock = g.NoPlayerDetail[0] && g.NoPlayerDetail[1];
   // 13. Every figure from the journal.
   ComputeGameStats(g, events_, m_.StatFilter, sink_);

@@ -45,6 +45,9 @@ class LiveHost {
   virtual void ShowOvertime() {}
   // Enables or disables the main window's "LIVEOpen" and "LIVENew" buttons.
   virtual void SetOpenCommandsEnabled(bool) {}
+  // The game file vanished or another program replaced it: tell the user and ask where to save
+  // the whole game (LiveSession::SaveGameAs), or to keep it in the window for now.
+  virtual void GameFileLost() {}
 };
 
 // Colours of a jersey button.
@@ -179,12 +182,20 @@ class LiveSession : public QObject, public LiveWindowPort {
   // The journal: appends an event to the game file and the event list.
   void Journal(QString rec);
   GameJournal& journal() { return journal_; }
+  // The mark beside the clock while the game file lags behind the window: "Not saved: " and
+  // the count of unsaved changes; empty while the file holds everything.
+  QString saveMark() const;
+  // Saves the whole game as the window holds it to path (the game's own path included); the
+  // window's title follows the new path.
+  bool SaveGameAs(const QString& path);
 
   // LiveWindowPort
   EventList& eventList() override { return events_; }
   bool clockRunning() const override { return timerOn_; }
   void eventItemChanged(int index) override { Q_EMIT eventChanged(index); }
   void scrollToLastEvent() override { Q_EMIT scrollToLast(); }
+  void saveStateChanged() override { Q_EMIT fileStateChanged(); }
+  void gameFileLost() override { host_.GameFileLost(); }
 
  Q_SIGNALS:
   void rowChanged(int slot);
@@ -196,6 +207,7 @@ class LiveSession : public QObject, public LiveWindowPort {
   void eventsReset();          // the whole list was refilled
   void eventChanged(int index);  // one item was added or changed
   void scrollToLast();
+  void fileStateChanged();  // saveMark() changed
 
  private:
   void setLabel(int slot, RowLabel l, const QString& text);

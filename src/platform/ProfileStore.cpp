@@ -417,14 +417,14 @@ bool ProfileStore::flushHeld(const QString& path, std::shared_ptr<File>& slot) {
 
 void ProfileStore::hold(const QString& path) {
   load(path);  // the file as it stands
-  holds_[cacheKey(path)].kept = true;
+  ++holds_[cacheKey(path)].holders;
 }
 
 void ProfileStore::release(const QString& path) {
   const std::string key = cacheKey(path);
   const auto h = holds_.find(key);
   if (h == holds_.end()) return;
-  h->second.kept = false;
+  if (h->second.holders > 0 && --h->second.holders > 0) return;
   if (h->second.groups > 0) return;
   if (h->second.dirty) cache_.erase(key);  // never read back what is not on disk
   holds_.erase(h);
@@ -432,7 +432,7 @@ void ProfileStore::release(const QString& path) {
 
 bool ProfileStore::isHeld(const QString& path) const {
   const Hold* h = holdOf(path);
-  return h && h->kept;
+  return h && h->holders > 0;
 }
 
 bool ProfileStore::hasUnsavedChanges(const QString& path) const {
@@ -507,14 +507,15 @@ void ProfileStore::endGroup(const QString& path, bool write, bool* ok) {
     written = !h.dirty ? (succeed(), true) : flushHeld(path, slot);
     if (ok) *ok = written;
   }
-  const bool undo = !write || (!written && !h.kept);
+  const bool kept = h.holders > 0;
+  const bool undo = !write || (!written && !kept);
   if (undo) {
     slot = h.before;  // as it stood before the group: for a file not held, as on disk
     h.dirty = h.beforeDirty;
     if (!slot) cache_.erase(key);
   }
   h.before.reset();
-  if (!h.kept) holds_.erase(it);
+  if (!kept) holds_.erase(it);
 }
 
 bool ProfileStore::write(const QString& path, const QString& section, const QString& key, const QString& value) {

@@ -74,9 +74,11 @@ class ProfileStore {
   Failure lastFailure() const { return lastFailure_; }
 
   // --- Held files
-  // Holds path from now on, with the file as it stands (an absent file holds as empty).
+  // Holds path from now on, with the file as it stands (an absent file holds as empty). Holds
+  // are counted: each hold() is ended by one release().
   void hold(const QString& path);
-  // Lets go of path; changes that never reached the disk are dropped with the copy.
+  // Lets go of path; once the last hold ends, changes that never reached the disk are dropped
+  // with the copy.
   void release(const QString& path);
   bool isHeld(const QString& path) const;
   // True while the held copy holds changes that are not on disk.
@@ -176,7 +178,7 @@ class ProfileStore {
   void evictBeyond(size_t limit, const File* keep);
 
   struct Hold {
-    bool kept = false;     // held by hold(), not only by an open group
+    int holders = 0;       // hold() calls not yet released; 0 while only a group holds it
     int groups = 0;        // open groups
     bool dirty = false;    // the copy holds changes that are not on disk
     std::shared_ptr<File> before;  // the copy as it stood when the outermost group opened

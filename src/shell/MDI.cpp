@@ -444,6 +444,9 @@ void MDI::MDIForm_Unload() {
 }
 
 void MDI::closeEvent(QCloseEvent* event) {
+  // Every child window closes as its own Close does, before the program ends: the live window
+  // stops a running clock and journals the stop.
+  mdiArea_->closeAllSubWindows();
   if (loaded_) MDIForm_Unload();
   loaded_ = false;
   event->accept();

@@ -80,13 +80,14 @@ int TeamStore::AddTeam(const QString& abbreviation, const std::array<QString, 2>
 }
 
 bool TeamStore::DeleteTeam(int id) {
+  platform::ProfileStore::Group group(path_);
   ini_.setPath(path_);
   ini_.setSection(kTeamSection);
   ini_.setKey(QString::number(id));
   if (!ini_.DeleteValue()) return fail(ini_.lastError());
   ini_.setSection(QString::number(id));
   if (!ini_.DeleteSection()) return fail(ini_.lastError());
-  return true;
+  return group.commit() || fail(platform::ProfileStore::instance().lastError());
 }
 
 std::vector<RosterEntry> TeamStore::ReadRoster(int id) {
@@ -112,18 +113,24 @@ std::vector<RosterEntry> TeamStore::ReadRoster(int id) {
 }
 
 bool TeamStore::WriteRoster(int id, const std::vector<RosterEntry>& players) {
+  // The section removed and the whole roster written land in one rewrite.
+  auto& store = platform::ProfileStore::instance();
+  platform::ProfileStore::Group group(path_);
   const QString section = QString::number(id);
   ini_.setPath(path_);
   ini_.setSection(section);
   if (!ini_.DeleteSection()) return fail(ini_.lastError());
-  if (players.empty()) return true;
-  // The whole roster goes to the file in one rewrite instead of one rewrite per player.
   std::vector<std::pair<QString, QString>> values;
   values.reserve(players.size());
   for (const RosterEntry& p : players) values.emplace_back(p.Number, RosterValue(p));
-  auto& store = platform::ProfileStore::instance();
-  if (!store.writeMany(path_, section, values)) return fail(store.lastError());
-  return true;
+  if (!values.empty() && !store.writeMany(path_, section, values)) return fail(store.lastError());
+  return group.commit() || fail(store.lastError());
+}
+
+bool TeamStore::SaveTeam(int id, const TeamRecord& team, const std::vector<RosterEntry>& players) {
+  platform::ProfileStore::Group group(path_);
+  if (!WriteTeam(id, team) || !WriteRoster(id, players)) return false;
+  return group.commit() || fail(platform::ProfileStore::instance().lastError());
 }
 
 QString CommaToBlank(const QString& text) {

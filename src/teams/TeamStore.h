@@ -67,13 +67,16 @@ class TeamStore {
   // given, one blank as category and full name, the two labels, 8 minutes, 4 periods,
   // bonus 5, 5 personal and 2 technical fouls. Returns the id, or 0 when the write failed.
   int AddTeam(const QString& abbreviation, const std::array<QString, 2>& userStatLabels);
-  // Marks the team deleted ("0") and removes its roster section.
+  // Marks the team deleted ("0") and removes its roster section, in one rewrite.
   bool DeleteTeam(int id);
 
   // The roster in ascending jersey order, removal markers skipped.
   std::vector<RosterEntry> ReadRoster(int id);
   // Replaces the roster section with one key per player, in the order given.
   bool WriteRoster(int id, const std::vector<RosterEntry>& players);
+  // A save of the teams window: the team record and its roster in one rewrite of the file,
+  // whole or not at all.
+  bool SaveTeam(int id, const TeamRecord& team, const std::vector<RosterEntry>& players);
 
   // Why the last write failed.
   QString lastError() const { return lastError_; }

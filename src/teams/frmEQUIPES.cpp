@@ -319,11 +319,7 @@ void frmEQUIPES::cmdSAVEEQUIPE_Click() {
   t.TfMax = txtTF->text();
   t.Colour = QString::number(teamColour_);
   t.MainTeam = chkMAIN->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-  if (!store_.WriteTeam(id, t)) {
-    reportWriteFailure();
-    return;
-  }
-  if (!store_.WriteRoster(id, RosterRows())) {
+  if (!store_.SaveTeam(id, t, RosterRows())) {
     reportWriteFailure();
     return;
   }

@@ -163,4 +163,17 @@ TEST_F(WiringTest, InputFormsFromThePrintMenu) {
   preview->close();
 }
 
+// Closing the main window while the game clock runs ends the clock as closing the live window
+// does: the stop and the playing time since the start are journaled.
+TEST_F(WiringTest, ClosingTheMainWindowStopsARunningClock) {
+  const QString game = chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmLIVE* live = modules.live->window();
+  ASSERT_NE(live, nullptr);
+  live->cmdSTART_Click();
+  EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("23")), QStringLiteral("06:12,DEPART"));
+  mdi->close();
+  EXPECT_TRUE(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("24")).contains(QStringLiteral(",ARRET,IN-")));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/GameJournal.h"
 
 #include "FixtureGame.h"
+#include "FileBytes.h"
 #include "foundation/GameLoader.h"
 #include "foundation/Settings.h"
 #include "foundation/StatsEngine.h"
@@ -9,6 +10,7 @@
 #include "platform/ProfileStore.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,9 +26,13 @@ class FakeLiveWindow : public LiveWindowPort {
   bool clockRunning() const override { return running; }
   void eventItemChanged(int index) override { changed.push_back(index); }
   void scrollToLastEvent() override { ++scrolls; }
+  void saveStateChanged() override { ++stateChanges; }
+  void gameFileLost() override { ++lost; }
 
   EventList list;
   bool running = false;
+  int stateChanges = 0;
+  int lost = 0;
   std::vector<int> changed;
   int scrolls = 0;
 };
@@ -48,6 +54,7 @@ class GameJournalTest : public ::testing::Test {
 
   // A new live game as the new-game dialog writes it, loaded as the live window loads it.
   void open(int minutes = 10, const QStringList& period1 = {}) {
+    journal.reset();  // the game before is closed first, as the live window does
     QStringList lines = {"[DETAILS]", "VERSION=2.0", "EQUIPE0ABB=LIONS", "EQUIPE1ABB=HAWKS",
                          "SUPP0=DEF-Deflections", "SUPP1=CHG-Charges", QStringLiteral("DUREE=%1").arg(minutes),
                          "[0]", "5=2,Jean Roy", "12=1,Luc Roy", "23=0,Marc Roy", "[1]", "7=2,Ann Lee", "9=9,Bo Ray",
@@ -67,7 +74,9 @@ class GameJournalTest : public ::testing::Test {
     fixture::FillRosters(g);
     ComputeGameStats(g, window.list, m->StatFilter, sink);
     journal = std::make_unique<GameJournal>(*m, window, sink);
+    journal->Open();
   }
+
 
   void add(const QString& rec) {
     QString r = rec;
@@ -75,8 +84,9 @@ class GameJournalTest : public ::testing::Test {
   }
 
   // Key lines of a section as they stand in the file.
-  QStringList section(const QString& name) const {
-    QFile f(path);
+  QStringList section(const QString& name) const { return section(path, name); }
+  QStringList section(const QString& file, const QString& name) const {
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     QStringList out;
     bool in = false;
@@ -327,7 +337,10 @@ TEST_F(GameJournalTest, DeletedOrMissingStopGetsANewStopRecord) {
             (QStringList{"1=10:00,ARRET,IN-,IN-", "2=E00:00,ARRET,IN-,IN-", "3=00:00,ARRET,IN-12-,IN-"}));
 }
 
-TEST_F(GameJournalTest, FailedWritesAreReportedOnceAndEventsStayListed) {
+// While writes fail, every event stays listed and held, the window shows how many are unsaved,
+// the user is told once per run of failures, and the first write that succeeds puts them all on
+// disk in order.
+TEST_F(GameJournalTest, FailedWritesAreReportedCountedAndCaughtUp) {
   open();
   GameRecord& g = m->LiveGame;
   const QStringList before = section("PERIODE1");
@@ -343,15 +356,132 @@ TEST_F(GameJournalTest, FailedWritesAreReportedOnceAndEventsStayListed) {
   EXPECT_EQ(section("PERIODE1"), before);
   EXPECT_EQ(listRecords(), (QStringList{"1,10:00,ARRET,IN-05-,IN-", "1,10:00,SA,0-5", "1,10:00,SA,0-12"}));
   EXPECT_EQ(g.EventNumber, 4);
+  EXPECT_EQ(journal->saveState(), GameJournal::SaveState::Unsaved);
+  EXPECT_EQ(journal->unsavedCount(), 3);
+  EXPECT_EQ(window.stateChanges, 3);
+  EXPECT_EQ(window.lost, 0);
 
+  // A retry that fails again is told again: the user asked for it.
+  EXPECT_FALSE(journal->Retry());
+  EXPECT_EQ(sink.messages.size(), 2u);
   platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
-  add(",SA,1-7");
-  EXPECT_EQ(section("PERIODE1").back(), "4=10:00,SA,1-7");
-  EXPECT_EQ(sink.messages.size(), 1u);
+  ASSERT_TRUE(journal->Retry());
+  EXPECT_EQ(section("PERIODE1"), (QStringList{"1=10:00,ARRET,IN-05-,IN-", "2=10:00,SA,0-5", "3=10:00,SA,0-12"}));
+  EXPECT_EQ(evenum(), "4");
+  EXPECT_EQ(journal->saveState(), GameJournal::SaveState::Saved);
+  EXPECT_EQ(journal->unsavedCount(), 0);
 
   platform::ProfileStore::instance().setWriter(&failingWriter);
+  add(",SA,1-7");
+  EXPECT_EQ(sink.messages.size(), 3u);  // a new failure after a success is reported again
   add(",SA,1-9");
-  EXPECT_EQ(sink.messages.size(), 2u);  // a new failure after a success is reported again
+  EXPECT_EQ(sink.messages.size(), 3u);
+  EXPECT_EQ(journal->unsavedCount(), 2);
+  platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
+  add(",SA,0-23");  // the next event writes those before it too
+  EXPECT_EQ(section("PERIODE1").mid(3), (QStringList{"4=10:00,SA,1-7", "5=10:00,SA,1-9", "6=10:00,SA,0-23"}));
+  EXPECT_EQ(journal->saveState(), GameJournal::SaveState::Saved);
+}
+
+// The game file vanishes or another program writes it while the game is recorded: the journal
+// never writes a fragment nor over the other file, tells the window once, and saving puts the
+// whole game (header, rosters, every event) where the user says.
+TEST_F(GameJournalTest, VanishedOrReplacedFileIsNeverWrittenAsAFragment) {
+  const struct {
+    const char* name;
+    bool replace;    // another program writes the file, else it is deleted
+    bool here;       // saved to the game's own path, else to another file
+  } cases[] = {{"deleted, saved there again", false, true},
+               {"deleted, saved elsewhere", false, false},
+               {"replaced, saved there again", true, true},
+               {"replaced, saved elsewhere", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window = FakeLiveWindow();
+    sink.messages.clear();
+    open();
+    m->LiveGame.ClockSeconds = 600;
+    add(",DEPART");
+    add(",SA,0-5");
+    const QByteArray other = "[DETAILS]\r\nVERSION=2.0\r\nNOTES=another program\r\n";
+    if (c.replace) {
+      writeBytes(path, other);
+    } else {
+      ASSERT_TRUE(QFile::remove(path));
+    }
+    add(",SA,0-12");
+    journal->UpdateLineup("IN", 7, 1);
+    add(",GFT,1-7");
+    EXPECT_EQ(window.lost, 1);
+    EXPECT_EQ(journal->saveState(), GameJournal::SaveState::FileLost);
+    EXPECT_EQ(journal->unsavedCount(), 3);
+    EXPECT_TRUE(sink.messages.empty());
+    if (c.replace) {
+      EXPECT_EQ(readBytes(path), other);
+    } else {
+      EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_FALSE(journal->Retry());  // a retry asks again, and writes nothing
+    EXPECT_EQ(window.lost, 2);
+    EXPECT_FALSE(c.replace ? readBytes(path) != other : QFile::exists(path));
+
+    const QString target = c.here ? path : dir.filePath("SAVED.GAM");
+    ASSERT_TRUE(journal->SaveGameAs(target));
+    EXPECT_EQ(m->LiveGame.FileName, target);
+    EXPECT_EQ(journal->saveState(), GameJournal::SaveState::Saved);
+    EXPECT_EQ(journal->unsavedCount(), 0);
+    EXPECT_EQ(section(target, "0"), (QStringList{"5=2,Jean Roy", "12=1,Luc Roy", "23=0,Marc Roy"}));
+    EXPECT_EQ(section(target, "1"), (QStringList{"7=2,Ann Lee", "9=9,Bo Ray"}));
+    EXPECT_TRUE(section(target, "DETAILS").contains("SUPP1=CHG-Charges"));
+    EXPECT_TRUE(section(target, "DETAILS").contains("EVENUM=6"));
+    // Every event as the window lists it, in order; the file loads back to the same list.
+    platform::ProfileStore::instance().clearCache();
+    Module1 fresh;
+    fresh.Main();
+    GameRecord g = fresh.BlankGame;
+    g.FileName = target;
+    EventList reloaded;
+    LoadGameFile(fresh, g, reloaded, false, sink);
+    QStringList records;
+    for (const EventItem& i : reloaded.items()) records << i.listRecord;
+    EXPECT_EQ(records, listRecords());
+    EXPECT_EQ(records.size(), 5);
+    EXPECT_EQ(g.EventNumber, m->LiveGame.EventNumber);
+    // Recording goes on into the saved file.
+    journal->Open();
+    add(",SA,1-9");
+    EXPECT_EQ(section(target, "PERIODE1").back(), "6=10:00,SA,1-9");
+    journal.reset();
+    QFile::remove(dir.filePath("SAVED.GAM"));
+  }
+}
+
+// Event numbers are 32-bit: a game of more than 32,767 events loads every event under its own
+// key, gives the right figures, and goes on at the next number.
+TEST_F(GameJournalTest, GameOfFortyThousandEvents) {
+  QStringList period1 = {"1=10:00,ARRET,IN-05-,IN-07-"};
+  for (int n = 2; n <= 40000; ++n) {
+    period1 << QStringLiteral("%1=05:00,%2").arg(n).arg(n % 2 == 0 ? QStringLiteral("GFT,0-5") : QStringLiteral("GFTA,1-7"));
+  }
+  open(10, period1);
+  GameRecord& g = m->LiveGame;
+  ASSERT_EQ(window.list.count(), 40000);
+  EXPECT_EQ(window.list.at(39999).key, "E40000");
+  EXPECT_EQ(window.list.at(39999).listRecord, "1,05:00,GFT,0-5");
+  EXPECT_EQ(g.EventNumber, 40001);
+  EXPECT_EQ(g.player(0, 1).FtMade, 20000);
+  EXPECT_EQ(g.player(0, 1).FtAtt, 20000);
+  EXPECT_EQ(g.player(1, 1).FtMade, 0);
+  EXPECT_EQ(g.player(1, 1).FtAtt, 19999);
+  EXPECT_EQ(g.Score[0][0], 20000);
+  g.ClockSeconds = 600;
+  add(",SA,0-5");
+  const QStringList lines = section("PERIODE1");
+  EXPECT_EQ(lines.size(), 40001);
+  EXPECT_EQ(lines.back(), "40001=10:00,SA,0-5");
+  EXPECT_EQ(lines.filter(QRegularExpression("^32767=")).size(), 1);
+  EXPECT_EQ(evenum(), "40002");
+  EXPECT_EQ(g.EventNumber, 40002);
 }
 
 TEST_F(GameJournalTest, RenderingOfEveryKindOfItem) {

@@ -1,10 +1,13 @@
 // A program killed at any moment while it journals events leaves a game file that loads, holds
-// every event it acknowledged, and has no half-written key.
+// every event it acknowledged, and has no half-written key. Killed while it saves a team, it
+// leaves the team record and the whole roster of one save, never a roster removed and not
+// written again.
 #include "foundation/EventList.h"
 #include "FileOrderRosters.h"
 #include "foundation/GameLoader.h"
 #include "foundation/Module1.h"
 #include "foundation/StatsEngine.h"
+#include "teams/TeamStore.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>
@@ -92,6 +95,56 @@ TEST(CrashSafety, KilledJournalLosesNoAcknowledgedEvent) {
     }
   }
   EXPECT_GT(acknowledged.size(), static_cast<size_t>(rounds));
+}
+
+TEST(CrashSafety, KilledTeamSaveLeavesOneWholeSave) {
+  QTemporaryDir dir;
+  const QString config = dir.filePath("CONFIG.INI");
+  {
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[CONFIGURATION]\r\nLANGUE=0\r\n[TEAM]\r\n1=LYNX,A,College,U1----,U2----,8,4,5,5,2,0,0\r\n"
+            "2=BEARS,AAA,Bears,U1----,U2----,8,4,5,5,2,0,0\r\n[2]\r\n4=1,Bear,\r\n");
+  }
+  const QString tool = QStringLiteral(BS_TOOLS_DIR "/journalstress");
+  const int rounds = qEnvironmentVariableIntValue("BS_CRASH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BS_CRASH_ROUNDS") : 25;
+  auto* rng = QRandomGenerator::global();
+  int saves = 0;
+  for (int round = 0; round < rounds; ++round) {
+    QProcess child;
+    child.start(tool, {"--teams", config});
+    ASSERT_TRUE(child.waitForStarted());
+    const int wantAcks = 1 + static_cast<int>(rng->bounded(20));
+    QByteArray out;
+    while (out.count('\n') < wantAcks && child.state() == QProcess::Running) {
+      child.waitForReadyRead(2000);
+      out += child.readAllStandardOutput();
+    }
+    ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().toStdString();
+    ::usleep(static_cast<useconds_t>(rng->bounded(3000)));
+    child.kill();
+    child.waitForFinished();
+    out += child.readAllStandardOutput();
+    const QList<QByteArray> acks = out.trimmed().split('\n');
+    saves += static_cast<int>(acks.size());
+    const QByteArray lastAck = acks.back().split(' ').value(1);
+
+    platform::ProfileStore::instance().clearCache();
+    cinifile ini;
+    TeamStore store(ini, config);
+    const QString version = store.ReadTeam(1).Category;
+    // The last save acknowledged, or the one under way when the kill came.
+    ASSERT_TRUE(version == "A" || version == "B") << version.toStdString();
+    if (version != QString::fromLatin1(lastAck)) {
+      ASSERT_EQ(version, lastAck == "A" ? "B" : "A");
+    }
+    const std::vector<RosterEntry> roster = store.ReadRoster(1);
+    ASSERT_EQ(roster.size(), 15u) << "round " << round;
+    for (const RosterEntry& p : roster) ASSERT_TRUE(p.Name.startsWith(version)) << p.Name.toStdString();
+    ASSERT_EQ(store.ReadRoster(2).size(), 1u);  // the other team untouched
+    ASSERT_EQ(store.ReadTeamList().size(), 2u);
+  }
+  EXPECT_GT(saves, rounds);
 }
 
 }  // namespace

@@ -216,6 +216,41 @@ TEST_F(TeamStoreTest, FailedWriteIsReportedAndLeavesTheFile) {
   EXPECT_EQ(readBytes(path), before);
 }
 
+// A program killed in the middle of a team save: a writer that lets a number of file writes
+// through and fails every later one stands for the kill. Whatever the number, the file holds
+// the team and its 15-player roster as before the save or as after it, never a roster removed
+// and not yet written.
+TEST_F(TeamStoreTest, TeamSaveKilledBetweenItsWritesLosesNothing) {
+  std::vector<RosterEntry> before, after;
+  for (int j = 1; j <= 15; ++j) {
+    before.push_back(player(std::to_string(j).c_str(), 1, "Old"));
+    after.push_back(player(std::to_string(j + 20).c_str(), 2, "New"));
+  }
+  static int allowed = 0;
+  for (int writesLetThrough = 0; writesLetThrough <= 3; ++writesLetThrough) {
+    SCOPED_TRACE(writesLetThrough);
+    seed(lines({"[TEAM]", "1=LYNX,AAA,College,U1----,U2----,8,4,5,5,2,0,0"}));
+    ASSERT_TRUE(store.WriteRoster(1, before));
+    TeamRecord team = store.ReadTeam(1);
+    team.Category = QStringLiteral("BBB");
+    allowed = writesLetThrough;
+    platform::ProfileStore::instance().setWriter([](const QString& p, const QByteArray& b, QString* e) {
+      if (allowed-- <= 0) {
+        *e = QStringLiteral("killed");
+        return false;
+      }
+      return platform::ProfileStore::atomicWrite(p, b, e);
+    });
+    const bool saved = store.SaveTeam(1, team, after);
+    platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
+    platform::ProfileStore::instance().clearCache();
+    EXPECT_EQ(saved, writesLetThrough > 0);
+    const std::vector<RosterEntry> roster = store.ReadRoster(1);
+    EXPECT_EQ(roster, saved ? after : before);
+    EXPECT_EQ(store.ReadTeam(1).Category, saved ? "BBB" : "AAA");
+  }
+}
+
 TEST(TeamText, CommasAreReplacedOrRemovedAsStored) {
   TeamRecord t;
   t.Abbreviation = QStringLiteral("A,B");

@@ -3,10 +3,15 @@
 // Loads FILE as the live window does, then appends statistics, shots, clock starts and stops.
 // After each event is journaled it prints the event number and its record on a line of its own
 // and flushes, so the reader knows which events the program has acknowledged.
+//   journalstress --teams CONFIG
+// Saves team 1 of the settings file as the teams window does, forever, alternating two versions
+// ("A" and "B": the category and the names of a 15-player roster); after each save it prints
+// the save's number and version.
 #include "foundation/GameJournal.h"
 #include "foundation/GameLoader.h"
 #include "foundation/LiveWindowPort.h"
 #include "foundation/Module1.h"
+#include "teams/TeamStore.h"
 
 #include <QCoreApplication>
 
@@ -34,10 +39,36 @@ class StderrSink : public MessageSink {
 
 }  // namespace
 
+int saveTeams(const QString& config) {
+  cinifile ini;
+  TeamStore store(ini, config);
+  for (long i = 0;; ++i) {
+    const QString version = i % 2 == 0 ? QStringLiteral("A") : QStringLiteral("B");
+    TeamRecord team = store.ReadTeam(1);
+    team.Abbreviation = QStringLiteral("LYNX");
+    team.Category = version;
+    std::vector<RosterEntry> roster;
+    for (int j = 0; j < 15; ++j) {
+      RosterEntry p;
+      p.Number = QString::number(i % 2 == 0 ? j : 40 + j);
+      p.Position = j % 3;
+      p.Name = version + QString::number(j);
+      roster.push_back(p);
+    }
+    if (!store.SaveTeam(1, team, roster)) {
+      std::fprintf(stderr, "%s\n", qPrintable(store.lastError()));
+      return 1;
+    }
+    std::printf("%ld %s\n", i, qPrintable(version));
+    std::fflush(stdout);
+  }
+}
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--teams")) return saveTeams(QString::fromLocal8Bit(argv[2]));
   if (argc != 2) {
-    std::fprintf(stderr, "usage: journalstress FILE\n");
+    std::fprintf(stderr, "usage: journalstress FILE | journalstress --teams CONFIG\n");
     return 2;
   }
   Module1 m;
