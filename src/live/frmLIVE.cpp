@@ -11,6 +11,8 @@
 #include "shell/WindowUtil.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,6 +190,7 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   connect(session_.get(), &LiveSession::jerseyChanged, this, &frmLIVE::showJersey);
   connect(session_.get(), &LiveSession::boardChanged, this, &frmLIVE::showBoard);
   connect(session_.get(), &LiveSession::headerChanged, this, &frmLIVE::showHeader);
+  connect(session_.get(), &LiveSession::fileStateChanged, this, &frmLIVE::showSaveState);
   connect(session_.get(), &LiveSession::eventsReset, this, &frmLIVE::refillEvents);
   connect(session_.get(), &LiveSession::eventChanged, this, &frmLIVE::showEvent);
   connect(session_.get(), &LiveSession::scrollToLast, this, [this] {
@@ -195,6 +198,29 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   });
 
   keypad_ = [this](qint16& code) { KeypadKeyDown(m_, *this, code); };
+  askLostFile = [this](const QString& text) {
+    const int lang = m_.LanguageOffset;
+    QMessageBox box(QMessageBox::Warning, Tr(1139, lang), text, QMessageBox::NoButton, window());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* here = box.addButton(Tr(kSaveHereTextId, lang), QMessageBox::AcceptRole);
+    QPushButton* elsewhere = box.addButton(Tr(kSaveElsewhereTextId, lang), QMessageBox::ActionRole);
+    QPushButton* later = box.addButton(Tr(kSaveLaterTextId, lang), QMessageBox::RejectRole);
+    box.setDefaultButton(here);
+    box.setEscapeButton(later);
+    box.exec();
+    return box.clickedButton() == here ? 0 : (box.clickedButton() == elsewhere ? 1 : 2);
+  };
+  chooseSaveFile = [this](const QString& proposed) {
+    const QString types = Tr(1058, m_.LanguageOffset);
+    const qsizetype bar = types.indexOf(u'|');
+    QFileDialog d(this, Tr(1138, m_.LanguageOffset), proposed,
+                  bar < 0 ? types : types.left(bar) + QStringLiteral(" (") + types.mid(bar + 1) + u')');
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("GAM"));
+    d.selectFile(proposed);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().first();
+  };
   buildEditorAndPrompts();
 
   // Key preview: the window sees every key before the control that has the focus.
@@ -282,6 +308,16 @@ void frmLIVE::buildScoreboard() {
   cmdSTART_->setFocusPolicy(Qt::NoFocus);
   setBack(cmdSTART_, ToQColor(8454143));
   connect(cmdSTART_, &QPushButton::clicked, this, [this] { cmdSTART_Click(); });
+  // Beside the clock button while the game file lags behind the window.
+  lblNOTSAVED_ = makeLabel(this, QStringLiteral("lblNOTSAVED"), -1, QRect(430, 46, 86, 34));
+  lblNOTSAVED_->setWordWrap(true);
+  lblNOTSAVED_->setFont(sized(font(), 8, true));
+  lblNOTSAVED_->setAutoFillBackground(true);
+  setBack(lblNOTSAVED_, QColor(Qt::red));
+  setFore(lblNOTSAVED_, QColor(Qt::white));
+  lblNOTSAVED_->setCursor(Qt::PointingHandCursor);
+  lblNOTSAVED_->installEventFilter(this);
+  lblNOTSAVED_->hide();
   cmdSWITCH_ = new QPushButton(QStringLiteral("<->"), this);
   cmdSWITCH_->setObjectName(QStringLiteral("cmdSWITCH"));
   cmdSWITCH_->setGeometry(290, 86, 44, 20);
@@ -596,6 +632,46 @@ void frmLIVE::showHeader() {
   lblTEMPS_->setVisible(!noClock);
   txtPOSNb_[2]->move(noClock ? 440 : 418, txtPOSNb_[2]->y());
   cmdSTART_->setVisible(!noClock);
+  showSaveState();
+}
+
+void frmLIVE::showSaveState() {
+  const QString mark = session_->saveMark();
+  lblNOTSAVED_->setText(mark);
+  lblNOTSAVED_->setToolTip(Tr(kRetrySaveTipId, m_.LanguageOffset).toHtmlEscaped());
+  lblNOTSAVED_->setVisible(!mark.isEmpty());
+  cmdSTART_->resize(mark.isEmpty() ? 176 : 88, cmdSTART_->height());
+  if (!mark.isEmpty()) lblNOTSAVED_->raise();
+}
+
+void frmLIVE::lblNOTSAVED_Click() {
+  GameJournal& journal = session_->journal();
+  if (journal.saveState() == GameJournal::SaveState::FileLost) {
+    askWhereToSave();
+    return;
+  }
+  journal.Retry();
+}
+
+void frmLIVE::GameFileLost() {
+  // Asked once the action under way has ended, never in the middle of it.
+  QTimer::singleShot(0, this, [this] { askWhereToSave(); });
+}
+
+void frmLIVE::askWhereToSave() {
+  if (askingLostFile_ || session_->journal().saveState() != GameJournal::SaveState::FileLost) return;
+  askingLostFile_ = true;
+  const int lang = m_.LanguageOffset;
+  const QString path = m_.LiveGame.FileName;
+  const QString text = Tr(kGameFileLostTextId, lang) + u'\n' + path + QStringLiteral("\n\n") + Tr(kNothingLostTextId, lang);
+  const int answer = askLostFile(text);
+  if (answer == 0) {
+    session_->SaveGameAs(path);
+  } else if (answer == 1) {
+    const QString chosen = chooseSaveFile(path);
+    if (!chosen.isEmpty()) session_->SaveGameAs(chosen);
+  }
+  askingLostFile_ = false;
 }
 
 void frmLIVE::showEvent(int index) {
@@ -711,6 +787,10 @@ void frmLIVE::Form_KeyDown(qint16& keyCode, int) {
 void frmLIVE::UpDoPERIOD_Change() { session_->SetPeriod(upDoPERIOD_->value()); }
 
 bool frmLIVE::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblNOTSAVED_ && event->type() == QEvent::MouseButtonPress) {
+    lblNOTSAVED_Click();
+    return true;
+  }
   if (event->type() == QEvent::MouseMove && stripMouseMove(watched, static_cast<QMouseEvent*>(event))) return false;
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

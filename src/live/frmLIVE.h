@@ -115,6 +115,13 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   std::function<void()> assistPrompt, reboundPrompt, gameOverDialog, overtimeDialog;
   // Enables or disables the main window's "LIVEOpen" and "LIVENew" buttons.
   std::function<void(bool enabled)> openCommandsEnabled;
+  // The question when the game file vanished or was replaced: 0 save it there again, 1 save it
+  // in another file, 2 later; and the file chosen for 1 (empty: cancelled). Tests replace them.
+  std::function<int(const QString& text)> askLostFile;
+  std::function<QString(const QString& proposed)> chooseSaveFile;
+  // The mark beside the clock while the game file lags behind: a click writes it again.
+  QLabel* lblNOTSAVED() const { return lblNOTSAVED_; }
+  void lblNOTSAVED_Click();
   // The main window's "LIVEKpad" button state.
   std::function<void(bool pressed)> keypadButton;
 
@@ -160,6 +167,7 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   void CloseWindow() override;
   void ShowOvertime() override;
   void SetOpenCommandsEnabled(bool enabled) override;
+  void GameFileLost() override;
 
   void buildScoreboard();
   void buildTeamPanel(int t);
@@ -188,6 +196,10 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   Module1& m_;
   std::unique_ptr<MessageSink> boxSink_;
   MessageSink* sink_ = nullptr;
+  QLabel* lblNOTSAVED_ = nullptr;
+  bool askingLostFile_ = false;
+  void showSaveState();
+  void askWhereToSave();
   class SinkProxy;
   std::unique_ptr<SinkProxy> proxy_;
   std::unique_ptr<LiveSession> session_;

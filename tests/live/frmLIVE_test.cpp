@@ -4,9 +4,12 @@
 #include "LiveWindowFixture.h"
 #include "foundation/StringTable.h"
 #include "platform/Colour.h"
+#include "platform/ProfileStore.h"
 #include "live/frmLIVE.h"
 
+#include <QFile>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -248,6 +251,85 @@ TEST_F(LiveWindowTest, ScreenshotsOfAGameInProgressInBothLanguages) {
   w.pictTEAM(1)->show();
   w.pictJERSEY(1)->show();
   screenshot(QStringLiteral("live_fr_home.png"));
+}
+
+bool failingWriter(const QString&, const QByteArray&, QString* error) {
+  *error = QStringLiteral("No space left on device");
+  return false;
+}
+
+// While the game file lags behind, a red mark beside the clock says how many events are not
+// saved; a click writes them again. A file that vanished is never recreated as a fragment: the
+// window asks at once, and the answer saves the whole game.
+TEST_F(LiveWindowTest, UnsavedMarkAndTheQuestionWhenTheFileVanished) {
+  frmLIVE& w = openMidgame();
+  state.SaveRebound = false;
+  EXPECT_FALSE(w.lblNOTSAVED()->isVisibleTo(&w));
+  platform::ProfileStore::instance().setWriter(&failingWriter);
+  w.statButton(sbF, 2)->click();
+  w.statButton(sbF, 3)->click();
+  EXPECT_TRUE(w.lblNOTSAVED()->isVisibleTo(&w));
+  EXPECT_EQ(w.lblNOTSAVED()->text(), Tr(kNotSavedTextId, 0).arg(2));
+  EXPECT_EQ(messages.messages.size(), 1u);
+  screenshot(QStringLiteral("live_not_saved_en.png"));
+  state.LanguageOffset = 4000;
+  ApplyLanguage(&w, state);
+  w.statButton(sbF, 4)->click();
+  EXPECT_EQ(w.lblNOTSAVED()->text(), QStringLiteral("Non enregistré : 3"));
+  screenshot(QStringLiteral("live_not_saved_fr.png"));
+  platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
+  w.lblNOTSAVED_Click();
+  EXPECT_FALSE(w.lblNOTSAVED()->isVisibleTo(&w));
+  EXPECT_EQ(journal(23), QStringLiteral("06:12,SPF,0-7"));
+  EXPECT_EQ(journal(25), QStringLiteral("06:12,SPF,0-14"));
+
+  // The file vanishes: the next event asks, once the press has ended.
+  QStringList asked;
+  int answer = 2;
+  w.askLostFile = [&](const QString& text) {
+    asked << text;
+    return answer;
+  };
+  ASSERT_TRUE(QFile::remove(game));
+  w.statButton(sbF, 5)->click();
+  EXPECT_TRUE(asked.isEmpty());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith(Tr(kGameFileLostTextId, 4000)));
+  EXPECT_TRUE(asked[0].contains(game));
+  EXPECT_FALSE(QFile::exists(game));  // "later": nothing written, the mark stays
+  EXPECT_EQ(w.lblNOTSAVED()->text(), QStringLiteral("Non enregistré : 1"));
+  answer = 0;
+  w.lblNOTSAVED_Click();  // asks again; saved where it was
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_FALSE(w.lblNOTSAVED()->isVisibleTo(&w));
+  EXPECT_EQ(journal(26), QStringLiteral("06:12,SPF,1-6"));
+  EXPECT_EQ(journal(1, 1).isEmpty(), false);  // the whole game, from its first event
+}
+
+// The question as the user sees it, in both languages.
+TEST_F(LiveWindowTest, ScreenshotsOfTheVanishedFileQuestion) {
+  for (int lang : {0, 4000}) {
+    state.LanguageOffset = lang;
+    frmLIVE& w = openMidgame();
+    ApplyLanguage(&w, state);
+    QString buttons;
+    QTimer::singleShot(300, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      LiveWindowFixture::screenshot(box, lang == 0 ? QStringLiteral("lost_file_en.png") : QStringLiteral("lost_file_fr.png"));
+      for (QPushButton* b : box->findChildren<QPushButton*>()) buttons += b->text() + u'|';
+      for (QPushButton* b : box->findChildren<QPushButton*>())
+        if (b->text() == Tr(kSaveLaterTextId, lang)) b->click();
+    });
+    ASSERT_TRUE(QFile::remove(game));
+    w.statButton(sbF, 2)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(buttons.contains(Tr(kSaveHereTextId, lang))) << buttons.toStdString();
+    EXPECT_TRUE(buttons.contains(Tr(kSaveElsewhereTextId, lang)));
+    EXPECT_FALSE(QFile::exists(game));
+    window.reset();
+  }
 }
 
 }  // namespace

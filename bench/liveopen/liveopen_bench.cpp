@@ -1,0 +1,101 @@
+// Opening a large game for live input, as the live window's game load does it.
+//   BM_OpenLargeGameForInput  a 20 MB game (760,000 events) loaded into a live session: header,
+//                             events, repairs, rosters and every figure; the counters give the
+//                             file's size, the rewrites of the file the open made, and the peak
+//                             memory of the process
+// Run on its own (a process of its own) for a meaningful peak.
+#include "live/LiveSession.h"
+#include "SyntheticGame.h"
+#include "platform/ProfileStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+using platform::ProfileStore;
+
+namespace {
+
+class Host : public LiveHost {
+ public:
+  bool IsActiveWindow() const override { return false; }
+  void FocusSwitch() override {}
+  void FocusCourt(int) override {}
+  void ShowAssistPrompt() override {}
+  void ShowReboundPrompt() override {}
+  QImage ZonePicture(int) const override { return QImage(126, 200, QImage::Format_RGB32); }
+  void SetKeypadButton(bool) override {}
+  void SwitchSide() override {}
+  void ShowGameOver() override {}
+  void CloseWindow() override {}
+};
+
+class Quiet : public MessageSink {
+ public:
+  void showMessage(const QString&, const QString&) override {}
+};
+
+int writes = 0;
+bool countingWriter(const QString& path, const QByteArray& bytes, QString* error) {
+  ++writes;
+  return ProfileStore::atomicWrite(path, bytes, error);
+}
+
+void BM_OpenLargeGameForInput(benchmark::State& state) {
+  static QTemporaryDir dir;
+  const QString original = dir.filePath(QStringLiteral("LARGE.GAM"));
+  if (!QFile::exists(original)) {
+    SyntheticGameOptions o;
+    o.events = 760000;
+    o.periods = 4;
+    WriteSyntheticGame(original, o);
+  }
+  ProfileStore::instance().setWriter(&countingWriter);
+  qint64 size = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // A fresh copy each time: the first open of a game repairs its records.
+    const QString path = dir.filePath(QStringLiteral("OPEN.GAM"));
+    QFile::remove(path);
+    QFile::copy(original, path);
+    size = QFileInfo(path).size();
+    ProfileStore::instance().clearCache();
+    writes = 0;
+    Module1 m;
+    m.Main();
+    m.LiveGame = m.BlankGame;
+    m.LiveGame.FileName = path;
+    Host host;
+    Quiet sink;
+    auto session = std::make_unique<LiveSession>(m, host, sink);
+    state.ResumeTiming();
+    session->GAMEIDLoad();
+    benchmark::DoNotOptimize(m.LiveGame.EventNumber);
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+  ProfileStore::instance().setWriter(&ProfileStore::atomicWrite);
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["file_MB"] = static_cast<double>(size) / 1e6;
+  state.counters["rewrites"] = writes;
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_OpenLargeGameForInput)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
