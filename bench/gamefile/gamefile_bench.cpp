@@ -9,7 +9,7 @@
 //                             (run it with --benchmark_min_time=5 for about a thousand events)
 #include "foundation/GameFileHeader.h"
 #include "foundation/EventList.h"
-#include "FileOrderRosters.h"
+#include "foundation/FileOrderRosters.h"
 #include "foundation/GameFormat.h"
 #include "foundation/GameJournal.h"
 #include "foundation/GameLoader.h"

@@ -3,6 +3,10 @@
 #include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
 #include "manual/forms/InputForm.h"
+#include "foundation/GameFileHeader.h"
+#include "manual/ManualCommands.h"
+#include "manual/frmMANUAL.h"
+#include "shell/ListView.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "season/games/SeasonCommands.h"
 #include "season/games/frmSTATS.h"
@@ -13,6 +17,7 @@
 #include "shell/frmPRINT.h"
 #include "teams/TeamsCommands.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -71,8 +76,28 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.season->AttachLists = [&mdi](frmSTATS& window) {
     window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi.courts()));
   };
+  modules.manual = WireManualCommands(mdi, mdi.courts());
   LiveCommands* live = modules.live;
+  ManualCommands* manual = modules.manual;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };
   WireInputForms(mdi, modules);
+  // The filled input form prints the team chosen in the manual window and its jerseys in list order.
+  *modules.inputFormSource = [manual] {
+    InputFormSource source;
+    if (frmMANUAL* w = manual->window()) {
+      source.teamText = w->cmbTEAM()->currentText();
+      for (int i = 0; i < w->lvwSTAT(0)->ItemCount(); ++i) source.jerseys << w->lvwSTAT(0)->ItemAt(i)->text(0);
+    }
+    return source;
+  };
+  mdi.SetInputOpener([live, manual](const QString& path, bool newGame) {
+    if (GameFileHeader::Probe(path).manualInput()) {
+      live->OpenForInput(path, newGame);  // closes the live window
+      manual->Open(path);
+    } else {
+      manual->CloseWindow();
+      live->OpenForInput(path, newGame);
+    }
+  });
   return modules;
 }

@@ -10,6 +10,7 @@
 class GameReader;
 class MessageSink;
 class LiveCommands;
+class ManualCommands;
 class MDI;
 class ScoreCardCommands;
 class SeasonCommands;
@@ -40,6 +41,7 @@ struct InputFormSource {
 // The program's modules as the main window runs them.
 struct ProgramModules {
   LiveCommands* live = nullptr;
+  ManualCommands* manual = nullptr;
   ScoreCardCommands* scoreCard = nullptr;
   SeasonReportCommands* seasonReports = nullptr;
   // Set where the manual window is wired; while it is empty, "blankPRINT" prints nothing.
@@ -48,5 +50,6 @@ struct ProgramModules {
 };
 
 // Gives the main window the commands of every module and connects the modules to each other:
-// the external keypad keeps recording in the live window while the score card is in front.
+// the external keypad keeps recording in the live window while the score card is in front, and a
+// game opened for input goes to the live or the manual window by its input type.
 ProgramModules WireModules(MDI& mdi, GameReader& reader);

@@ -333,7 +333,16 @@ bool ProfileStore::hasSection(const QString& path, const QString& section) {
 
 namespace {
 
+// Removes every section of that name; a missing one changes nothing.
+void eraseSection(ProfileStore::File& f, const QString& section) {
+  const QString name = section.trimmed().toLower();
+  if (!f.index.contains(name)) return;
+  std::erase_if(f.sections, [&](const ProfileStore::Section& s) { return s.name.toLower() == name; });
+  f.reindex();
+}
+
 // Stores value under key in section of f, adding the section or the key as needed.
+
 void setValue(ProfileStore::File& f, const QString& section, const QString& key, const QString& value) {
   const QString secName = sanitize(section).trimmed();
   auto s = f.index.constFind(secName.toLower());
@@ -375,9 +384,11 @@ bool ProfileStore::writeMany(const QString& path, const QString& section,
   return writeChanges(path, changes);
 }
 
-bool ProfileStore::writeChanges(const QString& path, const std::vector<Change>& changes) {
+bool ProfileStore::writeChanges(const QString& path, const std::vector<Change>& changes,
+                                const QStringList& removedSections) {
   std::shared_ptr<File>& slot = load(path);
   File copy = *slot;  // the cached file stays as on disk if the write fails
+  for (const QString& section : removedSections) eraseSection(copy, section);
   for (const Change& c : changes) setValue(copy, c.section, c.key, c.value);
   return commit(path, slot, std::move(copy));
 }

@@ -58,11 +58,14 @@ class ProfileStore {
   // Several writes to one file rewritten once: each pair is (key, value) in one section.
   bool writeMany(const QString& path, const QString& section,
                  const std::vector<std::pair<QString, QString>>& values);
-  // Several writes to one file, in any sections, rewritten once and in this order.
+  // Several writes to one file, in any sections, rewritten once and in this order. The sections
+  // of removedSections go first, whole; a value written to one of them afterwards starts it anew
+  // at the end of the file.
   struct Change {
     QString section, key, value;
   };
-  bool writeChanges(const QString& path, const std::vector<Change>& changes);
+  bool writeChanges(const QString& path, const std::vector<Change>& changes,
+                    const QStringList& removedSections = {});
 
   // Text of the last failure, empty after a success.
   QString lastError() const { return lastError_; }

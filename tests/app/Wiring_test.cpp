@@ -8,6 +8,8 @@
 #include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
 #include "live/frmLIVE.h"
+#include "manual/ManualCommands.h"
+#include "manual/frmMANUAL.h"
 #include "scorecard/FoundationGameReader.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "scorecard/frmVIEW.h"
@@ -174,6 +176,63 @@ TEST_F(WiringTest, ClosingTheMainWindowStopsARunningClock) {
   EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("23")), QStringLiteral("06:12,DEPART"));
   mdi->close();
   EXPECT_TRUE(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("24")).contains(QStringLiteral(",ARRET,IN-")));
+}
+
+}  // namespace
+
+namespace {
+
+// A game of manual input with n events in its first period.
+QStringList ManualGameLines(int events) {
+  QStringList lines = {"[DETAILS]", "VERSION=2.0", "INPUTTYPE=1", "OKPRINCIPAL=0", "EQUIPE0ABB=LIONS",
+                       "EQUIPE1ABB=HAWKS", "[0]", "5=0,Adams", "[1]", "7=2,Gray", "[PERIODE1]"};
+  for (int i = 1; i <= events; ++i) lines << QStringLiteral("%1=00:00,SA,0-5").arg(i);
+  return lines;
+}
+
+TEST_F(WiringTest, GamesOfManualInputOpenInTheManualWindowAndLiveGamesCloseIt) {
+  const QString manualGame = chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmMANUAL* manual = modules.manual->window();
+  ASSERT_NE(manual, nullptr);
+  EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(manual->parentWidget())->isMaximized());
+  EXPECT_EQ(modules.live->window(), nullptr);
+  EXPECT_EQ(state.LiveGame.FileName, manualGame);
+  EXPECT_EQ(state.LiveGame.PlayerStats[0][1].Ast, 2);
+  for (const QString& key : MDI::ManualInputSet()) EXPECT_TRUE(mdi->Button(key)->isVisible()) << key.toStdString();
+  for (const QString& key : MDI::LiveInputSet()) EXPECT_FALSE(mdi->Button(key)->isVisible()) << key.toStdString();
+
+  // A live game: the manual window closes and the game stays open in the live window.
+  const QString liveGame = chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(modules.manual->window(), nullptr);
+  ASSERT_NE(modules.live->window(), nullptr);
+  EXPECT_EQ(state.LiveGame.FileName, liveGame);
+  EXPECT_FALSE(mdi->Button(QStringLiteral("saveMANUAL"))->isVisible());
+
+  // The manual game again: the live window closes.
+  chosen = manualGame;
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(modules.live->window(), nullptr);
+  ASSERT_NE(modules.manual->window(), nullptr);
+  EXPECT_EQ(state.LiveGame.FileName, manualGame);
+}
+
+TEST_F(WiringTest, TheCommandLineOpensAManualGameOnlyWithASecondEvent) {
+  const QString twoEvents = writeGame(QStringLiteral("TWO.GAM"), ManualGameLines(2));
+  const QString oneEvent = writeGame(QStringLiteral("ONE.GAM"), ManualGameLines(1));
+  for (const auto& [path, inManual] : {std::pair{twoEvents, true}, std::pair{oneEvent, false}}) {
+    mdi.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mdi = std::make_unique<MDI>(state, u'"' + path + u'"');
+    mdi->setMessageSink(&messages);
+    modules = WireModules(*mdi, *reader);
+    ASSERT_TRUE(mdi->MDIForm_Load());
+    EXPECT_EQ(modules.manual->window() != nullptr, inManual) << path.toStdString();
+    EXPECT_EQ(mdi->Button(QStringLiteral("saveMANUAL"))->isVisible(), inManual);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // value, 100,000 keys) are made here so the repository stays small.
 #include "foundation/EventList.h"
 #include "FileBytes.h"
-#include "FileOrderRosters.h"
+#include "foundation/FileOrderRosters.h"
 #include "foundation/GameJournal.h"
 #include "foundation/GameLoader.h"
 #include "foundation/LiveWindowPort.h"

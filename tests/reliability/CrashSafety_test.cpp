@@ -3,7 +3,7 @@
 // leaves the team record and the whole roster of one save, never a roster removed and not
 // written again.
 #include "foundation/EventList.h"
-#include "FileOrderRosters.h"
+#include "foundation/FileOrderRosters.h"
 #include "foundation/GameLoader.h"
 #include "foundation/Module1.h"
 #include "foundation/StatsEngine.h"

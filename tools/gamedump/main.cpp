@@ -12,7 +12,7 @@
 // key of section [0] or [1], Number the key's numeric value, Position the text before the first
 // "," of its value and Name the text after it.
 #include "foundation/EventList.h"
-#include "FileOrderRosters.h"
+#include "foundation/FileOrderRosters.h"
 #include "foundation/GameLoader.h"
 #include "foundation/GameRecord.h"
 #include "foundation/MessageSink.h"

@@ -58,7 +58,7 @@ QByteArray SyntheticGameBytes(const SyntheticGameOptions& o) {
 
   line(QStringLiteral("[DETAILS]"));
   kv(QStringLiteral("VERSION"), o.version);
-  kv(QStringLiteral("INPUTTYPE"), QString::number(o.inputType));
+  kv(QStringLiteral("INPUTTYPE"), o.manual ? QStringLiteral("1") : QString::number(o.inputType));
   kv(QStringLiteral("DATE"), o.date);
   kv(QStringLiteral("OKPRINCIPAL"), QStringLiteral("1"));
   kv(QStringLiteral("EQUIPE0ID"), QString::number(o.visitorId));
@@ -90,6 +90,20 @@ QByteArray SyntheticGameBytes(const SyntheticGameOptions& o) {
       kv(QString::number(kRosters[t][i]), QString::number(static_cast<int>(i % 3)) + QStringLiteral(",Player ") +
                                               QString::number(t) + u'-' + QString::number(kRosters[t][i]));
     }
+  }
+
+  if (o.manual) {
+    if (o.events > 0) line(QStringLiteral("[PERIODE1]"));
+    for (int number = 1; number <= o.events; ++number) {
+      const int t = rnd.below(2);
+      const int jersey = kRosters[t][rnd.below(static_cast<int>(kRosters[t].size()))];
+      const QString code = QString::fromLatin1(kCodes[rnd.below(static_cast<int>(std::size(kCodes)))]);
+      QString rec = QStringLiteral("00:00,") + code + u',' + QString::number(t) + u'-' + QString::number(jersey);
+      if (code.startsWith(QStringLiteral("GFG")) || code.startsWith(QStringLiteral("GF3")))
+        rec += u',' + QString::number(rnd.below(126)) + u',' + QString::number(rnd.below(200));
+      kv(QString::number(number), rec);
+    }
+    return platform::encodeCp1252(text);
   }
 
   std::array<std::vector<int>, 2> court, bench;

@@ -20,6 +20,9 @@ struct SyntheticGameOptions {
   int visitorId = 1, homeId = 2;
   QString visitorAbb = QStringLiteral("LIONS"), homeAbb = QStringLiteral("HAWKS");
   QString visitorCategory = QStringLiteral("Senior"), homeCategory = QStringLiteral("Senior");
+  // A game entered after the fact, as the manual window saves it: input type 1, every event a
+  // statistic or shot of [PERIODE1] at "00:00", no clock records, no deleted events.
+  bool manual = false;
 };
 
 // The file's bytes (Windows-1252, CR LF).

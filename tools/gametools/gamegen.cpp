@@ -1,5 +1,5 @@
 // Writes a synthetic game file, for benchmarks and checks by hand:
-//   gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S]
+//   gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]
 #include "SyntheticGame.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
   if (a.isEmpty() || a.size() % 2 == 0) {
-    std::fprintf(stderr, "usage: gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S]\n");
+    std::fprintf(stderr, "usage: gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]\n");
     return 2;
   }
   SyntheticGameOptions o;
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     else if (a[i] == QLatin1String("--periods")) o.periods = v;
     else if (a[i] == QLatin1String("--minutes")) o.minutes = v;
     else if (a[i] == QLatin1String("--seed")) o.seed = static_cast<unsigned>(v);
+    else if (a[i] == QLatin1String("--manual")) o.manual = v != 0;
     else {
       std::fprintf(stderr, "gamegen: unknown option %s\n", qPrintable(a[i]));
       return 2;

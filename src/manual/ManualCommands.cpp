@@ -1,0 +1,64 @@
+#include "manual/ManualCommands.h"
+
+#include "foundation/CourtPictures.h"
+#include "foundation/ToolbarKeys.h"
+#include "shell/MDI.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+ManualCommands::ManualCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi), mdi_(mdi), courts_(courts) {}
+
+ManualCommands* WireManualCommands(MDI& mdi, const CourtPictures& courts) {
+  auto* c = new ManualCommands(mdi, courts);
+  mdi.SetCommand(toolbar_keys::saveMANUAL, [c] { c->saveMANUAL(); });
+  mdi.SetCommand(toolbar_keys::CLOSELIVEMANUAL, [c] { c->CLOSELIVEMANUAL(); });
+  return c;
+}
+
+void ManualCommands::Open(const QString& path) {
+  Module1& m = mdi_.state();
+  m.LiveGame.FileName = path;
+  if (!window_) {
+    window_ = new frmMANUAL(m, courts_.CourtORIG(0), sink);
+    // Closed from its frame, the window closes the manual game as "CLOSELIVEMANUAL" does.
+    window_->Closed = [this] {
+      window_ = nullptr;
+      CLOSELIVEMANUAL();
+    };
+    QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(window_);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+  }
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget())) mdi_.mdiArea()->setActiveSubWindow(sub);
+  mdi_.ShowButtons(MDI::LiveInputSet(), false);
+  mdi_.ShowButtons(MDI::ManualInputSet(), true);
+  window_->GAMEIDLoad();
+}
+
+void ManualCommands::saveMANUAL() {
+  if (mdi_.state().LiveGame.FileName.isEmpty() || !window_) return;
+  window_->SaveALL();
+}
+
+void ManualCommands::CloseWindow() {
+  QPointer<frmMANUAL> w = window_;
+  window_ = nullptr;
+  if (!w) return;
+  w->Closed = nullptr;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    sub->close();
+  else
+    w->close();
+}
+
+void ManualCommands::CLOSELIVEMANUAL() {
+  mdi_.state().LiveGame.FileName.clear();
+  CloseWindow();
+  const QStringList entry = {toolbar_keys::LIVENew, toolbar_keys::LIVEOpen};
+  mdi_.ShowButtons(entry, false);
+  for (const QString& key : entry)
+    if (QAction* a = mdi_.Button(key)) a->setEnabled(true);
+  mdi_.ShowButtons(MDI::LiveInputSet() + MDI::ManualInputSet() + QStringList{toolbar_keys::LIVEMic}, false);
+}

@@ -1,0 +1,358 @@
+#include "manual/frmMANUAL.h"
+
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/Controls.h"
+#include "shell/CourtPicture.h"
+#include "shell/ListView.h"
+#include "shell/MessageBoxSink.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace manual;
+
+namespace {
+
+constexpr int kTwips = 15;
+
+// Column headers of both lists: text, tag, width in twips in the game list (0 hidden), width
+// in the scanned list, centred.
+struct ColumnDesign {
+  const char* text;
+  const char* tag;
+  int width0, width1;
+  bool centred;
+};
+const ColumnDesign kColumns[] = {
+    {"#", "", 450, 450, false},      {"Nom", "1023T", 1815, 0, false}, {"Pos", "T", 1125, 0, true},
+    {"FGM", "", 540, 540, true},     {"FGA", "", 540, 540, true},      {"F3M", "", 540, 540, true},
+    {"F3A", "", 540, 540, true},     {"FTM", "", 540, 540, true},      {"FTA", "", 540, 540, true},
+    {"LLM", "", 540, 540, true},     {"LLA", "", 540, 540, true},      {"LRM", "", 540, 540, true},
+    {"LRA", "", 540, 540, true},     {"PBM", "", 540, 540, true},      {"PBA", "", 540, 540, true},
+    {"DKM", "", 540, 540, true},     {"DKA", "", 540, 540, true},      {"OR", "", 450, 450, true},
+    {"DR", "", 450, 450, true},      {"ST", "", 450, 450, true},       {"BS", "", 450, 450, true},
+    {"TO", "", 450, 450, true},      {"PF", "", 450, 450, true},       {"TF", "", 450, 450, true},
+    {"Ast", "", 450, 450, true},     {"U1", "", 450, 450, true},       {"U2", "", 450, 450, true},
+    {"FG", "", 0, 0, false},         {"F3", "", 0, 0, false},          {"Qt", "", -1, 510, true},
+};
+
+QLabel* MakeLabel(const QString& name, const QString& text, const QString& tag, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  if (!tag.isEmpty()) SetTag(l, tag);
+  return l;
+}
+
+// A counter label: a sunken white box with the count.
+QLabel* CountLabel(const QString& name, QWidget* parent) {
+  QLabel* l = MakeLabel(name, QString(), QString(), parent);
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setAlignment(Qt::AlignCenter);
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  l->setPalette(p);
+  l->setFixedSize(40, 22);
+  return l;
+}
+
+}  // namespace
+
+frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, QWidget* parent)
+    : Form<QWidget>(QStringLiteral("frmMANUAL"), parent),
+      boxSink_(sink ? nullptr : std::make_unique<MessageBoxSink>(this)),
+      session_(state, sink ? *sink : *boxSink_) {
+  SetTag(this, QStringLiteral("1401"));
+  session_.setHitCourt(hitCourt);
+  Ask = [this](const QString& title, const QString& text) {
+    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+  };
+  buildControls();
+
+  connect(&session_, &ManualSession::titleChanged, this, &frmMANUAL::showTitle);
+  connect(&session_, &ManualSession::teamsChanged, this, &frmMANUAL::showTeams);
+  connect(&session_, &ManualSession::listReset, this, &frmMANUAL::showList);
+  connect(&session_, &ManualSession::rowChanged, this, &frmMANUAL::showRow);
+  connect(&session_, &ManualSession::panelChanged, this, &frmMANUAL::showPanel);
+  connect(&session_, &ManualSession::courtChanged, this, &frmMANUAL::showCourt);
+  localise();
+  showPanel();
+  showCourt();
+}
+
+frmMANUAL::~frmMANUAL() = default;
+
+void frmMANUAL::buildControls() {
+  auto* top = new QHBoxLayout(this);
+  top->setContentsMargins(6, 6, 6, 6);
+
+  // Left: the team selector, the game totals and the scanned totals.
+  auto* left = new QVBoxLayout;
+  auto* teamRow = new QHBoxLayout;
+  teamRow->addWidget(MakeLabel(QStringLiteral("Label7"), QStringLiteral("Statistics for"), QStringLiteral("1296"), this));
+  cmbTEAM_ = new QComboBox(this);
+  cmbTEAM_->setObjectName(QStringLiteral("cmbTEAM"));
+  cmbTEAM_->setMinimumWidth(220);
+  teamRow->addWidget(cmbTEAM_);
+  teamRow->addStretch();
+  left->addLayout(teamRow);
+  connect(cmbTEAM_, &QComboBox::activated, this, [this](int index) {
+    if (!filling_) session_.setTeamIndex(index);
+  });
+
+  for (int lv = 0; lv < 2; ++lv) {
+    if (lv == 1)
+      left->addWidget(MakeLabel(QStringLiteral("Label9"), QStringLiteral("Results from Scanned Form"),
+                                QStringLiteral("1295"), this));
+    auto* list = new ListView(this);
+    list->setObjectName(QStringLiteral("lvwSTAT"));
+    SetControlIndex(list, lv);
+    for (const ColumnDesign& c : kColumns) {
+      const int width = lv == 0 ? c.width0 : c.width1;
+      if (width < 0) continue;
+      list->AddColumn(QLatin1String(c.text), QLatin1String(c.tag), width / kTwips,
+                      c.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    connect(list, &QTreeWidget::itemClicked, this, [this, lv, list](QTreeWidgetItem* item, int) {
+      if (!filling_ && item) session_.lvwSTAT_ItemClick(lv, list->Key(item));
+    });
+    // The keyboard moves the selection too.
+    connect(list, &QTreeWidget::currentItemChanged, this, [this, lv, list](QTreeWidgetItem* item, QTreeWidgetItem*) {
+      if (!filling_ && item && QApplication::mouseButtons() == Qt::NoButton)
+        session_.lvwSTAT_ItemClick(lv, list->Key(item));
+    });
+    lvwSTAT_[lv] = list;
+    left->addWidget(list, lv == 0 ? 3 : 2);
+  }
+  top->addLayout(left, 1);
+
+  // Right: the player panel, the court, its shot bar and the delete button.
+  auto* right = new QHBoxLayout;
+  right->addWidget(buildPanel(), 0, Qt::AlignTop);
+  auto* courtColumn = new QVBoxLayout;
+  Court_ = new CourtPicture(0, this);
+  Court_->setObjectName(QStringLiteral("Court"));
+  Court_->setProperty(ControlKind::kProperty, ControlKind::PictureBox);
+  SetTag(Court_, QStringLiteral("1095"));
+  courtColumn->addWidget(Court_);
+  connect(Court_, &CourtPicture::mouseDown, this, [this](int, int button, double x, double y) {
+    session_.Court_MouseDown(button, std::floor(x), std::floor(y));
+  });
+  fsSHOT_ = new QScrollBar(Qt::Horizontal, this);
+  fsSHOT_->setObjectName(QStringLiteral("fsSHOT"));
+  fsSHOT_->setFixedWidth(Court_->width());
+  fsSHOT_->setRange(0, 0);
+  connect(fsSHOT_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (!filling_) session_.setShotBarValue(v);
+  });
+  courtColumn->addWidget(fsSHOT_);
+  CmdDELSHOT_ = new QPushButton(QStringLiteral("Delete"), this);
+  CmdDELSHOT_->setObjectName(QStringLiteral("CmdDELSHOT"));
+  SetTag(CmdDELSHOT_, QStringLiteral("1081-1211"));
+  connect(CmdDELSHOT_, &QPushButton::clicked, this, [this] { session_.CmdDELSHOT_Click(); });
+  courtColumn->addWidget(CmdDELSHOT_);
+  courtColumn->addStretch();
+  right->addLayout(courtColumn);
+  top->addLayout(right, 0);
+}
+
+QWidget* frmMANUAL::buildPanel() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("shpJERSEY"));
+  panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  auto* grid = new QGridLayout(panel);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
+
+  lblNO_ = MakeLabel(QStringLiteral("lblNO"), QString(), QString(), panel);
+  QFont big(QStringLiteral("Impact"), 28);
+  lblNO_->setFont(big);
+  lblNO_->setAlignment(Qt::AlignCenter);
+  lblNO_->setMinimumHeight(48);
+  grid->addWidget(lblNO_, 0, 0, 1, 4);
+  lblSOURCE_ = MakeLabel(QStringLiteral("lblSOURCE"), QString(), QString(), panel);
+  lblSOURCE_->setAlignment(Qt::AlignCenter);
+  grid->addWidget(lblSOURCE_, 1, 0, 1, 4);
+  QLabel* made = MakeLabel(QStringLiteral("Label1"), QStringLiteral("MADE"), QStringLiteral("1241"), panel);
+  QLabel* miss = MakeLabel(QStringLiteral("Label5"), QStringLiteral("MISS"), QStringLiteral("1242"), panel);
+  made->setAlignment(Qt::AlignCenter);
+  miss->setAlignment(Qt::AlignCenter);
+  grid->addWidget(made, 2, 0, 1, 2);
+  grid->addWidget(miss, 2, 2, 1, 2);
+
+  auto addLabel = [&](int sub, int row, int col) {
+    QLabel* l = CountLabel(CounterLabelName(sub), panel);
+    labels_[sub] = l;
+    grid->addWidget(l, row, col);
+  };
+  // Field goals are placed on the court: fixed texts stand where the buttons stand.
+  const char* const fixed[2][2] = {{"Label3", "Label4"}, {"Label6", "Label2"}};
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      QLabel* l = MakeLabel(QLatin1String(fixed[i][j]), i == 0 ? QStringLiteral("FG") : QStringLiteral("F3"), QString(), panel);
+      l->setAlignment(Qt::AlignCenter);
+      grid->addWidget(l, 3 + i, 2 * j);
+      addLabel(kSubFgMade + 2 * i + j, 3 + i, 2 * j + 1);
+    }
+  }
+  int pairRow = 5, single = 0;
+  const int singlesTop = 5 + 5;
+  for (const CounterButton& b : CounterButtons()) {
+    std::array<ShotPushButton*, 2> members{};
+    for (int index = 0; index < (b.pair ? 2 : 1); ++index) {
+      auto* button = new ShotPushButton(index, panel);
+      button->setObjectName(QLatin1String(b.name));
+      if (b.pair) SetControlIndex(button, index);
+      button->setText(QLatin1String(b.caption));
+      if (b.tooltipId) SetTag(button, QStringLiteral("0-%1").arg(b.tooltipId + 5 * index));
+      button->setFixedSize(48, 24);
+      connect(button, &ShotPushButton::mouseDown, this,
+              [this, &b](int i, int mouse) { session_.CounterMouseDown(b, i, mouse); });
+      members[index] = button;
+      if (b.pair) {
+        grid->addWidget(button, pairRow, 2 * index);
+        addLabel(b.subItem + index, pairRow, 2 * index + 1);
+      } else {
+        const int row = singlesTop + single / 2, col = 2 * (single % 2);
+        grid->addWidget(button, row, col);
+        addLabel(b.subItem, row, col + 1);
+        ++single;
+      }
+    }
+    if (b.pair) ++pairRow;
+    buttons_.emplace_back(&b, members);
+  }
+  cmdZERO_ = new QPushButton(QStringLiteral("Reset to Zero"), panel);
+  cmdZERO_->setObjectName(QStringLiteral("cmdZERO"));
+  SetTag(cmdZERO_, QStringLiteral("1239-1240"));
+  connect(cmdZERO_, &QPushButton::clicked, this, [this] { session_.cmdZERO_Click(); });
+  grid->addWidget(cmdZERO_, singlesTop + 5, 0, 1, 4);
+  return panel;
+}
+
+void frmMANUAL::localise() {
+  ApplyLanguage(this, session_.state());
+  // What no design property carries: the caption with the game, the user statistics, the origin.
+  session_.languageChanged();
+}
+
+void frmMANUAL::GAMEIDLoad() { session_.GAMEIDLoad(); }
+
+void frmMANUAL::LoadStat() { session_.LoadStat(); }
+
+bool frmMANUAL::SaveALL() {
+  if (session_.loadStoppedByDamage()) {
+    const int offset = session_.state().LanguageOffset;
+    if (!Ask || !Ask(Tr(1139, offset), Tr(1229, offset))) return false;
+  }
+  return session_.SaveALL();
+}
+
+ShotPushButton* frmMANUAL::counterButton(const QString& name, int index) const {
+  for (const auto& [b, members] : buttons_)
+    if (name == QLatin1String(b->name)) return members[index == 1 ? 1 : 0];
+  return nullptr;
+}
+
+QLabel* frmMANUAL::counterLabel(int subItem) const {
+  return subItem >= kSubFgMade && subItem <= kSubLastCounter ? labels_[subItem] : nullptr;
+}
+
+void frmMANUAL::closeEvent(QCloseEvent* event) {
+  Form<QWidget>::closeEvent(event);
+  if (event->isAccepted() && Closed) Closed();
+}
+
+void frmMANUAL::showTitle() {
+  if (!session_.title().isEmpty()) setWindowTitle(session_.title());
+}
+
+void frmMANUAL::showTeams() {
+  filling_ = true;
+  if (cmbTEAM_->count() != session_.teamItems().size()) {
+    cmbTEAM_->clear();
+    cmbTEAM_->addItems(session_.teamItems());
+  } else {
+    for (int i = 0; i < cmbTEAM_->count(); ++i) cmbTEAM_->setItemText(i, session_.teamItems()[i]);
+  }
+  cmbTEAM_->setCurrentIndex(session_.teamIndex());
+  for (int lv = 0; lv < 2; ++lv) {
+    lvwSTAT_[lv]->SetHeaderText(26, session_.userStatHeaders()[0]);
+    lvwSTAT_[lv]->SetHeaderText(27, session_.userStatHeaders()[1]);
+  }
+  for (int i = 0; i < 2; ++i) {
+    ShotPushButton* b = counterButton(i == 0 ? QStringLiteral("cmdBUTU1") : QStringLiteral("cmdBUTU2"));
+    b->setText(session_.userStatCaptions()[i]);
+    b->setToolTip(session_.userStatTooltips()[i].toHtmlEscaped());
+  }
+  filling_ = false;
+}
+
+void frmMANUAL::showList(int lv) {
+  ListView* list = lvwSTAT_[lv];
+  filling_ = true;
+  list->ClearItems();
+  const int cells = lv == 1 ? kCells : kSubQt;
+  for (const ManualRow& row : session_.list(lv).rows()) {
+    QTreeWidgetItem* item = list->AddItem(row.key, row.cells[0]);
+    if (!item) continue;
+    for (int i = 1; i < cells; ++i) list->SetSubItem(item, i, row.cells[i]);
+  }
+  if (lv == 0) SortListView(*list, 1, 1);
+  FitListViewRows(*list, kStripeFirst, kStripeSecond);
+  filling_ = false;
+  showPanel();
+}
+
+void frmMANUAL::showRow(int lv, const QString& key) {
+  ListView* list = lvwSTAT_[lv];
+  QTreeWidgetItem* item = list->Item(key);
+  const ManualRow* row = session_.list(lv).find(key);
+  if (!item || !row) return;
+  const int cells = lv == 1 ? kCells : kSubQt;
+  for (int i = 1; i < cells; ++i)
+    if (list->SubItem(item, i) != row->cells[i]) list->SetSubItem(item, i, row->cells[i]);
+}
+
+void frmMANUAL::showPanel() {
+  lblNO_->setText(session_.lblNO());
+  lblSOURCE_->setText(session_.lblSOURCE());
+  for (int s = kSubFgMade; s <= kSubLastCounter; ++s) labels_[s]->setText(session_.label(s));
+  const bool enabled = session_.countersEnabled();
+  for (const auto& [b, members] : buttons_)
+    for (ShotPushButton* m : members)
+      if (m) m->setEnabled(enabled);
+  // The selected row stands out in its list; the other list has none.
+  filling_ = true;
+  for (int lv = 0; lv < 2; ++lv) {
+    QTreeWidgetItem* item = session_.selectedList() == lv && session_.lblID() != QLatin1String("0")
+                                ? lvwSTAT_[lv]->Item(session_.lblID())
+                                : nullptr;
+    lvwSTAT_[lv]->setCurrentItem(item);
+    if (!item) lvwSTAT_[lv]->clearSelection();
+  }
+  filling_ = false;
+}
+
+void frmMANUAL::showCourt() {
+  Court_->setImage(session_.court());
+  const auto& bar = session_.shotBar();
+  filling_ = true;
+  fsSHOT_->setRange(bar.min, std::max(bar.min, bar.max));
+  fsSHOT_->setValue(bar.value);
+  filling_ = false;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "manual/ManualSession.h"
+#include "shell/Form.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class CourtPicture;
+class ListView;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTreeWidgetItem;
+class ShotPushButton;
+
+// The manual input window: the chosen team's totals list, the scanned-totals list, the player
+// panel with its counter buttons, and the court the field goals are placed on. It shows the
+// state of a ManualSession and forwards the mouse to it; counters act on the mouse press only.
+class frmMANUAL : public Form<QWidget> {
+  Q_OBJECT
+
+ public:
+  // hitCourt: the main window's CourtORIG(0), painted with the zone colours.
+  // sink: where messages go (message boxes when nullptr).
+  frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink = nullptr, QWidget* parent = nullptr);
+  ~frmMANUAL() override;
+
+  // Loads LiveGame.FileName into the window.
+  void GAMEIDLoad();
+  void LoadStat();
+  // Saves the totals as the game's events; after a load stopped by a damaged event it asks
+  // first. False when nothing was saved.
+  bool SaveALL();
+  // Puts the current language's texts on the window.
+  void localise();
+
+  // Told when the user closes the window from its frame: the program closes the manual game.
+  std::function<void()> Closed;
+  // Asks a yes/no question; a message box unless a test replaces it.
+  std::function<bool(const QString& title, const QString& text)> Ask;
+
+  ManualSession& session() { return session_; }
+  ListView* lvwSTAT(int index) const { return lvwSTAT_[index == 1 ? 1 : 0]; }
+  QComboBox* cmbTEAM() const { return cmbTEAM_; }
+  CourtPicture* Court() const { return Court_; }
+  QScrollBar* fsSHOT() const { return fsSHOT_; }
+  QPushButton* CmdDELSHOT() const { return CmdDELSHOT_; }
+  QPushButton* cmdZERO() const { return cmdZERO_; }
+  // The counter button of that name (index 0 or 1 for a pair).
+  ShotPushButton* counterButton(const QString& name, int index = 0) const;
+  // The panel label of a list cell 3..26.
+  QLabel* counterLabel(int subItem) const;
+  QLabel* lblNO() const { return lblNO_; }
+  QLabel* lblSOURCE() const { return lblSOURCE_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildControls();
+  QWidget* buildPanel();
+  void showTitle();
+  void showTeams();
+  void showList(int lv);
+  void showRow(int lv, const QString& key);
+  void showPanel();
+  void showCourt();
+
+  std::unique_ptr<MessageSink> boxSink_;
+  ManualSession session_;
+  QComboBox* cmbTEAM_ = nullptr;
+  std::array<ListView*, 2> lvwSTAT_{};
+  QLabel *lblNO_ = nullptr, *lblSOURCE_ = nullptr;
+  std::array<QLabel*, manual::kSubLastCounter + 1> labels_{};
+  std::vector<std::pair<const CounterButton*, std::array<ShotPushButton*, 2>>> buttons_;
+  QPushButton* cmdZERO_ = nullptr;
+  CourtPicture* Court_ = nullptr;
+  QScrollBar* fsSHOT_ = nullptr;
+  QPushButton* CmdDELSHOT_ = nullptr;
+  bool filling_ = false;
+};

@@ -1,0 +1,147 @@
+#include "ManualFixture.h"
+
+
+using namespace manualtest;
+using namespace manual;
+
+namespace {
+
+using ManualSave = ManualFixture;
+
+QStringList Period1(const QString& path) {
+  QStringList lines;
+  for (const auto& [key, value] : platform::ProfileStore::instance().entries(path, QStringLiteral("PERIODE1")))
+    lines << key + u'=' + platform::profileValueText(value);
+  return lines;
+}
+
+QString Termine(const QString& path) {
+  return platform::ProfileStore::instance().read(path, "DETAILS", "TERMINE").value_or("<none>");
+}
+
+TEST_F(ManualSave, WorkedExample) {
+  load(Header() + QStringLiteral("[0]\r\n5=0,Adams\r\n6=0,Bench\r\n[1]\r\n7=2,Gray\r\n"));
+  PlayerStatRecord& p = m.LiveGame.PlayerStats[0][1];
+  p.Ast = 2;
+  p.FtMade = 1;
+  p.FtAtt = 3;
+  p.LlMade = 3;  // attempts below made: made records only
+  p.LlAtt = 1;
+  m.LiveGame.PlayerStats[0][2].Number = -1;  // an empty slot is skipped whatever it counts
+  m.LiveGame.PlayerStats[0][2].Ast = 4;
+  s().setShotList(0, 1, kKindFg, ",1-40-60,0-30-150,x-1.5-2");
+  m.LiveGame.PlayerStats[1][1].Tf = 1;
+  s().setShotList(1, 1, kKindF3, ",1-100-20");
+  ASSERT_TRUE(s().SaveALL());
+  EXPECT_EQ(Period1(path), QStringList({"1=00:00,SA,0-5", "2=00:00,SA,0-5", "3=00:00,GLG,0-5", "4=00:00,GLG,0-5",
+                                        "5=00:00,GLG,0-5", "6=00:00,GFT,0-5", "7=00:00,GFTA,0-5", "8=00:00,GFTA,0-5",
+                                        "9=00:00,GFG,0-5,40,60", "10=00:00,GFGA,0-5,30,150", "11=00:00,GFGA,0-5,1.5,2",
+                                        "12=00:00,STF,1-7", "13=00:00,GF3,1-7,100,20"}));
+  EXPECT_EQ(Termine(path), "1");
+  // Nothing else of the header changes.
+  EXPECT_EQ(platform::ProfileStore::instance().read(path, "DETAILS", "EVENUM").value_or(""), "1");
+}
+
+TEST_F(ManualSave, NothingCountedRemovesThePeriodAndTwoSavesAreIdentical) {
+  load(Header() + Rosters() + Period(1, {"00:00,SA,0-5"}) + Period(2, {"00:00,SA,0-5"}));
+  EXPECT_EQ(player(0, 2).Ast, 2);
+  s().lvwSTAT_ItemClick(0, "K5");
+  s().CounterMouseDown(*FindCounterButton("cmdBUTA"), 0, 2);
+  s().CounterMouseDown(*FindCounterButton("cmdBUTA"), 0, 2);
+  ASSERT_TRUE(s().SaveALL());
+  const QByteArray once = readBytes(path);
+  EXPECT_FALSE(once.contains("[PERIODE1]"));
+  EXPECT_FALSE(once.contains("[PERIODE2]"));  // the second period read would count twice
+  EXPECT_EQ(Termine(path), "0");
+  ASSERT_TRUE(s().SaveALL());
+  EXPECT_EQ(readBytes(path), once);
+}
+
+TEST_F(ManualSave, AFailedWriteIsToldAndLeavesTheFileAsItWas) {
+  load(Header() + Rosters() + Period(1, {"00:00,SA,0-5"}));
+  const QByteArray before = readBytes(path);
+  platform::ProfileStore::instance().setWriter([](const QString&, const QByteArray&, QString* error) {
+    *error = QStringLiteral("disk full");
+    return false;
+  });
+  m.LiveGame.PlayerStats[0][2].Pf = 2;
+  EXPECT_FALSE(s().SaveALL());
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.startsWith(Tr(1137, 0)));
+  EXPECT_TRUE(sink.messages[0].text.contains("disk full"));
+  EXPECT_EQ(readBytes(path), before);
+}
+
+TEST_F(ManualSave, TooManyRecordsAreRefused) {
+  load(Header() + Rosters());
+  m.LiveGame.PlayerStats[0][1].Ast = 32767;
+  m.LiveGame.PlayerStats[0][2].Ast = 1;
+  const QByteArray before = readBytes(path);
+  EXPECT_FALSE(s().SaveALL());
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, Tr(1243, 0));
+  EXPECT_EQ(readBytes(path), before);
+}
+
+TEST_F(ManualSave, AGoneFileIsNotMadeAgain) {
+  load(Header() + Rosters());
+  QFile::remove(path);
+  EXPECT_FALSE(s().SaveALL());
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// Every counter of every player and the shot lists survive a save and a load.
+TEST_F(ManualSave, RoundTripKeepsEveryCounterAndShotList) {
+  load(Header() + Rosters());
+  int v = 1;
+  for (int t = 0; t < kTeams; ++t) {
+    for (int k = 1; k <= kRosterSlots; ++k) {
+      PlayerStatRecord& p = m.LiveGame.PlayerStats[t][k];
+      if (p.Number < 0) continue;
+      for (const CounterButton& b : CounterButtons()) {
+        p.*b.count = static_cast<qint16>(v++ % 4);
+        if (b.att) p.*b.att = static_cast<qint16>(p.*b.count + v % 3);
+      }
+      s().setShotList(t, k, kKindFg, QStringLiteral(",1-%1-60,0-30-%2").arg(10 + k).arg(100 + t));
+      s().setShotList(t, k, kKindF3, k % 2 ? QStringLiteral(",0-5-%1").arg(k) : QString());
+      p.FgMade = 1;
+      p.FgAtt = 2;
+      p.F3Made = 0;
+      p.F3Att = k % 2;
+    }
+  }
+  const GameRecord before = m.LiveGame;
+  const ManualShotLists shotsBefore = s().shotLists();
+  ASSERT_TRUE(s().SaveALL());
+  const QByteArray saved = readBytes(path);
+  platform::ProfileStore::instance().clearCache();
+  m.LiveGame = m.BlankGame;
+  m.LiveGame.FileName = path;
+  s().GAMEIDLoad();
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(s().shotLists(), shotsBefore);
+  for (int t = 0; t < kTeams; ++t) {
+    for (int k = 1; k <= kRosterSlots; ++k) {
+      const PlayerStatRecord& a = before.PlayerStats[t][k];
+      const PlayerStatRecord& b = m.LiveGame.PlayerStats[t][k];
+      SCOPED_TRACE(QStringLiteral("%1,%2").arg(t).arg(k).toStdString());
+      EXPECT_EQ(a.Number, b.Number);
+      if (a.Number < 0) continue;
+      for (const CounterButton& c : CounterButtons()) {
+        EXPECT_EQ(a.*c.count, b.*c.count) << c.name;
+        if (c.att) {
+          EXPECT_EQ(a.*c.att, b.*c.att) << c.name;
+        }
+      }
+      EXPECT_EQ(a.FgMade, b.FgMade);
+      EXPECT_EQ(a.FgAtt, b.FgAtt);
+      EXPECT_EQ(a.F3Made, b.F3Made);
+      EXPECT_EQ(a.F3Att, b.F3Att);
+    }
+  }
+  ASSERT_TRUE(s().SaveALL());
+  EXPECT_EQ(readBytes(path), saved);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The manual input window on the offscreen platform: the opener and the toolbar sets, the team
+// selector, the counter buttons under the mouse and the keyboard, the enabled states, the court
+// under the mouse, the save and the close.
+#include "ManualFixture.h"
+#include "TestApplication.h"
+
+#include "manual/ManualCommands.h"
+#include "manual/frmMANUAL.h"
+#include "platform/Fonts.h"
+#include "shell/CourtPicture.h"
+#include "shell/ListView.h"
+#include "shell/MDI.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+using namespace manualtest;
+using namespace manual;
+
+namespace {
+
+struct ManualWindow : ManualFixture {
+  static void SetUpTestSuite() {
+    StartTestApplication();
+    RegisterFontSubstitutions();
+  }
+  void SetUp() override {
+    ManualFixture::SetUp();
+    m.ProgramFolder = dir.path();
+    mdi = std::make_unique<MDI>(m, QString());
+    mdi->setMessageSink(&sink);
+    commands = WireManualCommands(*mdi, mdi->courts());
+    commands->sink = &sink;
+    ASSERT_TRUE(mdi->MDIForm_Load());
+    mdi->resize(1024, 768);
+    mdi->show();
+    m.ZoneColours = {kDefaultColour2Pts, kDefaultColourBox, kDefaultColour3Pts};
+    sink.messages.clear();
+  }
+  void TearDown() override {
+    mdi.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ManualFixture::TearDown();
+  }
+  // Writes the game and opens it as the main window opens a game of manual input.
+  frmMANUAL* open(const QString& text) {
+    writeBytes(path, text.toUtf8());
+    platform::ProfileStore::instance().clearCache();
+    m.LiveGame = m.BlankGame;
+    commands->Open(path);
+    return commands->window();
+  }
+  bool shown(const QString& key) { return mdi->Button(key)->isVisible(); }
+  static void mouse(QWidget* w, Qt::MouseButton b, QPoint at = QPoint(5, 5)) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), b, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  }
+  static void key(QWidget* w, int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  }
+  void clickRow(frmMANUAL* w, int lv, const QString& key) {
+    ListView* list = w->lvwSTAT(lv);
+    QTreeWidgetItem* item = list->Item(key);
+    ASSERT_NE(item, nullptr);
+    mouse(list->viewport(), Qt::LeftButton, list->visualItemRect(item).center());
+  }
+
+  std::unique_ptr<MDI> mdi;
+  ManualCommands* commands = nullptr;
+};
+
+TEST_F(ManualWindow, OpensMaximisedWithTheManualSetAndTheMainTeam) {
+  frmMANUAL* w = open(Header(1) + Rosters() + Period(1, {"00:00,SA,1-7"}));
+  ASSERT_NE(w, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_EQ(w->windowTitle(), "Manual Input - " + path);
+  for (const QString& key : MDI::ManualInputSet()) EXPECT_TRUE(shown(key)) << key.toStdString();
+  for (const QString& key : MDI::LiveInputSet()) EXPECT_FALSE(shown(key)) << key.toStdString();
+  EXPECT_EQ(w->cmbTEAM()->currentIndex(), 1);
+  EXPECT_EQ(w->cmbTEAM()->currentText(), "HAWKS-Junior");
+  ListView* list = w->lvwSTAT(0);
+  ASSERT_EQ(list->ItemCount(), 2);
+  EXPECT_EQ(list->Key(list->ItemAt(0)), "K7");
+  EXPECT_EQ(list->SubItem(list->ItemAt(0), 24), "1");
+  EXPECT_EQ(list->HeaderText(26), "DF");
+  EXPECT_EQ(w->counterButton("cmdBUTU1")->text(), "DF");
+  EXPECT_EQ(w->lblNO()->text(), "");
+
+  // The user picks the visitor: his rows, nobody selected.
+  w->cmbTEAM()->setCurrentIndex(0);
+  Q_EMIT w->cmbTEAM()->activated(0);
+  EXPECT_EQ(list->ItemCount(), 3);
+  EXPECT_EQ(list->Key(list->ItemAt(0)), "K5");
+  EXPECT_EQ(w->session().lblID(), "0");
+}
+
+TEST_F(ManualWindow, CountersActOnTheMousePressOnly) {
+  frmMANUAL* w = open(Header() + Rosters() + Period(1, {"00:00,GFT,0-5", "00:00,GFTA,0-5"}));
+  ShotPushButton* made = w->counterButton("cmdBUTFT", 0);
+  ShotPushButton* missed = w->counterButton("cmdBUTFT", 1);
+  // No player selected: the press changes nothing.
+  mouse(made, Qt::LeftButton);
+  EXPECT_EQ(m.LiveGame.PlayerStats[0][2].FtMade, 1);
+  clickRow(w, 0, "K5");
+  EXPECT_EQ(w->lblNO()->text(), "5");
+  EXPECT_EQ(w->lblSOURCE()->text(), "Game Total");
+  EXPECT_EQ(w->counterLabel(7)->text(), "1");
+  mouse(made, Qt::LeftButton);
+  mouse(missed, Qt::RightButton);
+  EXPECT_EQ(w->counterLabel(7)->text(), "2");
+  EXPECT_EQ(w->counterLabel(8)->text(), "");
+  EXPECT_EQ(m.LiveGame.PlayerStats[0][2].FtMade, 2);
+  EXPECT_EQ(m.LiveGame.PlayerStats[0][2].FtAtt, 2);
+  EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K5"), 7), "2");
+  // The keyboard does not count: the buttons take no focus and have no click action.
+  made->click();
+  key(made, Qt::Key_Space);
+  key(w, Qt::Key_Return);
+  EXPECT_EQ(m.LiveGame.PlayerStats[0][2].FtMade, 2);
+  EXPECT_EQ(made->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(ManualWindow, EnabledStatesFollowTheListAndThePageFormat) {
+  frmMANUAL* w = open(Header() + Rosters());
+  ManualRow* row = w->session().list(1).add("K5", "5");
+  row->cells[7] = "2";
+  w->session().listChanged(1);
+  ASSERT_EQ(w->lvwSTAT(1)->ItemCount(), 1);
+  w->session().setPageFormat(2);
+  clickRow(w, 1, "K5");
+  EXPECT_EQ(w->lblSOURCE()->text(), "Scanned Form Total");
+  for (const CounterButton& b : CounterButtons()) EXPECT_FALSE(w->counterButton(b.name)->isEnabled()) << b.name;
+  clickRow(w, 0, "K12");
+  for (const CounterButton& b : CounterButtons()) EXPECT_TRUE(w->counterButton(b.name, b.pair ? 1 : 0)->isEnabled()) << b.name;
+  w->session().setPageFormat(1);
+  clickRow(w, 1, "K5");
+  EXPECT_TRUE(w->counterButton("cmdBUTA")->isEnabled());
+}
+
+TEST_F(ManualWindow, CourtClicksDrawTheShotsAndTheBarPicksOne) {
+  frmMANUAL* w = open(Header() + Rosters());
+  clickRow(w, 0, "K23");
+  const QPoint two = zonePixel(0), three = zonePixel(2);
+  CourtPicture* court = w->Court();
+  mouse(court, Qt::LeftButton, court->origin() + two);
+  mouse(court, Qt::RightButton, court->origin() + three);
+  EXPECT_EQ(m.LiveGame.PlayerStats[0][3].FgMade, 1);
+  EXPECT_EQ(m.LiveGame.PlayerStats[0][3].F3Att, 1);
+  EXPECT_EQ(w->counterLabel(kSubF3Missed)->text(), "1");
+  EXPECT_EQ(w->fsSHOT()->maximum(), 2);
+  EXPECT_EQ(w->fsSHOT()->value(), 2);
+  // The highlighted shot: filled black, radius 3, in its colour; the other hollow.
+  const QImage& img = court->image();
+  EXPECT_EQ(PixelColour(img, three.x(), three.y()), 0);
+  EXPECT_EQ(PixelColour(img, three.x() + 3, three.y()), 255);
+  EXPECT_NE(PixelColour(img, two.x(), two.y()), 0);
+  EXPECT_EQ(PixelColour(img, two.x() + 2, two.y()), 65280);
+  w->fsSHOT()->setValue(1);
+  EXPECT_EQ(PixelColour(court->image(), two.x(), two.y()), 0);
+  w->CmdDELSHOT()->click();
+  EXPECT_EQ(m.LiveGame.PlayerStats[0][3].FgAtt, 0);
+  EXPECT_EQ(w->fsSHOT()->maximum(), 1);
+  EXPECT_EQ(w->fsSHOT()->value(), 1);
+}
+
+TEST_F(ManualWindow, SaveAndClose) {
+  frmMANUAL* w = open(Header() + Rosters());
+  clickRow(w, 0, "K5");
+  mouse(w->counterButton("cmdBUTA"), Qt::LeftButton);
+  mdi->Toolbar_ButtonClick("saveMANUAL");
+  EXPECT_EQ(platform::ProfileStore::instance().read(path, "PERIODE1", "1").value_or(""), "00:00,SA,0-5");
+  EXPECT_EQ(platform::ProfileStore::instance().read(path, "DETAILS", "TERMINE").value_or(""), "1");
+  mdi->Toolbar_ButtonClick("CLOSELIVEMANUAL");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(commands->window(), nullptr);
+  EXPECT_TRUE(mdi->mdiArea()->subWindowList().isEmpty());
+  EXPECT_TRUE(m.LiveGame.FileName.isEmpty());
+  for (const QString& key : MDI::ManualInputSet()) EXPECT_FALSE(shown(key)) << key.toStdString();
+  EXPECT_FALSE(shown("LIVENew"));
+  // Without a game the save does nothing.
+  mdi->Toolbar_ButtonClick("saveMANUAL");
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(ManualWindow, ClosingFromTheFrameClosesTheGame) {
+  frmMANUAL* w = open(Header() + Rosters());
+  qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(commands->window(), nullptr);
+  EXPECT_TRUE(m.LiveGame.FileName.isEmpty());
+  EXPECT_FALSE(shown("saveMANUAL"));
+}
+
+TEST_F(ManualWindow, ASaveAfterADamagedLoadAsksFirst) {
+  frmMANUAL* w = open(Header() + Rosters() + Period(1, {"00:00,SA,0-5,1,2,3,4,5,6,7,8,9,10", "00:00,SA,0-5"}));
+  const QByteArray before = readBytes(path);
+  QString asked;
+  bool answer = false;
+  w->Ask = [&](const QString&, const QString& text) {
+    asked = text;
+    return answer;
+  };
+  EXPECT_FALSE(w->SaveALL());
+  EXPECT_EQ(asked, Tr(1229, 0));
+  EXPECT_EQ(readBytes(path), before);
+  answer = true;
+  EXPECT_TRUE(w->SaveALL());
+  EXPECT_NE(readBytes(path), before);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Loads a game file into the manual input as its window does, runs entry steps and prints what
+// the input holds, for tests and checks by hand:
+//   manualgame FILE [STEP...]
+// Steps, run in order:
+//   team=T                    chooses team T (0 visitor, 1 home) in the team selector
+//   select=K7                 clicks the row K7 of the game-totals list
+//   press=cmdBUTFT(1):L|R|M   presses a counter button (pairs: index 0 made, 1 missed) with the
+//                             left, right or middle mouse button
+//   court=X,Y:L|R             clicks the court at (X, Y) in its pixels
+//   value=N                   moves the shot bar to N
+//   delete                    deletes the shot the bar points at
+//   zero[=REPLACE,FORMAT]     resets the chosen team (as a replacing import with page format
+//                             FORMAT when REPLACE is given)
+//   save                      saves the totals into FILE and prints "[PERIODE1]", its lines
+//                             "key=value" in file order and "TERMINE=value"
+// Output after the steps: "PlayerStats(t,k).Field=value" of every used slot, "ShotList(t,k,27)="
+// and "ShotList(t,k,28)=" of used slots, "Row(KEY)=" with every cell of each row of the shown
+// list joined by "|", in list order, the panel ("lblID=", "lblLV=", "lblNO=", "lblSOURCE=", one
+// line per counter label), and "fsSHOT=min,max,value". Messages go to standard error as
+// "TITLE: TEXT". Exit status 0, 1 when FILE does not exist, 2 for a bad step or bad arguments.
+#include "foundation/CourtPictures.h"
+#include "foundation/Module1.h"
+#include "foundation/Settings.h"
+#include "foundation/TextUtil.h"
+#include "manual/ManualSession.h"
+#include "platform/ProfileStore.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void write(FILE* out, const QString& s) {
+  const QByteArray b = s.toUtf8();
+  std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), out);
+}
+
+class StderrSink : public MessageSink {
+ public:
+  void showMessage(const QString& title, const QString& text) override { write(stderr, title + QStringLiteral(": ") + text + u'\n'); }
+};
+
+int MouseButton(const QString& letter) {
+  if (letter == QLatin1String("L")) return 1;
+  if (letter == QLatin1String("R")) return 2;
+  if (letter == QLatin1String("M")) return 4;
+  return 0;
+}
+
+void PrintSaved(const QString& path) {
+  QString out = QStringLiteral("[PERIODE1]\n");
+  for (const auto& [key, value] : platform::ProfileStore::instance().entries(path, QStringLiteral("PERIODE1")))
+    out += key + u'=' + platform::profileValueText(value) + u'\n';
+  out += QStringLiteral("TERMINE=") +
+         platform::ProfileStore::instance().read(path, QStringLiteral("DETAILS"), QStringLiteral("TERMINE")).value_or(QString()) +
+         u'\n';
+  write(stdout, out);
+}
+
+bool RunStep(ManualSession& s, const QString& step) {
+  static const QRegularExpression press(QStringLiteral("^press=(cmdBUT[A-Z0-9]+)(?:\\(([01])\\))?:([LRM])$"));
+  static const QRegularExpression court(QStringLiteral("^court=(-?[0-9.]+),(-?[0-9.]+):([LR])$"));
+  if (step.startsWith(QLatin1String("team="))) {
+    s.setTeamIndex(step.mid(5).toInt());
+  } else if (step.startsWith(QLatin1String("select="))) {
+    const QString key = step.mid(7);
+    if (!s.list(0).find(key)) return false;
+    s.lvwSTAT_ItemClick(0, key);
+  } else if (const auto m = press.match(step); m.hasMatch()) {
+    const CounterButton* b = FindCounterButton(m.captured(1));
+    if (!b || b->pair != !m.captured(2).isEmpty()) return false;
+    s.CounterMouseDown(*b, m.captured(2).toInt(), MouseButton(m.captured(3)));
+  } else if (const auto c = court.match(step); c.hasMatch()) {
+    s.Court_MouseDown(MouseButton(c.captured(3)), c.captured(1).toDouble(), c.captured(2).toDouble());
+  } else if (step.startsWith(QLatin1String("value="))) {
+    s.setShotBarValue(step.mid(6).toInt());
+  } else if (step == QLatin1String("delete")) {
+    s.CmdDELSHOT_Click();
+  } else if (step == QLatin1String("zero")) {
+    s.cmdZERO_Click();
+  } else if (step.startsWith(QLatin1String("zero=REPLACE,"))) {
+    s.setPageFormat(step.mid(13).toInt());
+    s.setReplaceMode(true);
+    s.cmdZERO_Click();
+    s.setReplaceMode(false);
+  } else if (step == QLatin1String("save")) {
+    if (s.SaveALL()) PrintSaved(s.game().FileName);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void PrintState(const ManualSession& s) {
+  QString out;
+  auto line = [&](const QString& name, const QString& value) { out += name + u'=' + value + u'\n'; };
+  const GameRecord& g = s.game();
+  static const std::pair<const char*, qint16 PlayerStatRecord::*> counters[] = {
+      {"FgMade", &PlayerStatRecord::FgMade}, {"FgAtt", &PlayerStatRecord::FgAtt},
+      {"FtMade", &PlayerStatRecord::FtMade}, {"FtAtt", &PlayerStatRecord::FtAtt},
+      {"F3Made", &PlayerStatRecord::F3Made}, {"F3Att", &PlayerStatRecord::F3Att},
+      {"LlMade", &PlayerStatRecord::LlMade}, {"LlAtt", &PlayerStatRecord::LlAtt},
+      {"LrMade", &PlayerStatRecord::LrMade}, {"LrAtt", &PlayerStatRecord::LrAtt},
+      {"PbMade", &PlayerStatRecord::PbMade}, {"PbAtt", &PlayerStatRecord::PbAtt},
+      {"DkMade", &PlayerStatRecord::DkMade}, {"DkAtt", &PlayerStatRecord::DkAtt},
+      {"Ast", &PlayerStatRecord::Ast},       {"St", &PlayerStatRecord::St},
+      {"To", &PlayerStatRecord::To},         {"Or", &PlayerStatRecord::Or},
+      {"Dr", &PlayerStatRecord::Dr},         {"Bs", &PlayerStatRecord::Bs},
+      {"Pf", &PlayerStatRecord::Pf},         {"Tf", &PlayerStatRecord::Tf},
+      {"U1", &PlayerStatRecord::U1},         {"U2", &PlayerStatRecord::U2},
+      {"EntryClock", &PlayerStatRecord::EntryClock}};
+  for (int t = 0; t < kTeams; ++t) {
+    for (int k = 1; k <= kRosterSlots; ++k) {
+      const PlayerStatRecord& p = g.PlayerStats[t][k];
+      if (p.Number <= -1) continue;
+      const QString prefix = QStringLiteral("PlayerStats(%1,%2).").arg(t).arg(k);
+      line(prefix + QStringLiteral("Number"), QString::number(p.Number));
+      line(prefix + QStringLiteral("Name"), p.Name);
+      line(prefix + QStringLiteral("Position"), p.Position);
+      for (const auto& [name, field] : counters) line(prefix + QLatin1String(name), QString::number(p.*field));
+      line(prefix + QStringLiteral("SecondsPlayed"), QString::number(p.SecondsPlayed));
+    }
+  }
+  for (int t = 0; t < kTeams; ++t) {
+    for (int k = 1; k <= kRosterSlots; ++k) {
+      if (g.PlayerStats[t][k].Number <= -1) continue;
+      for (int kind : {manual::kKindFg, manual::kKindF3})
+        line(QStringLiteral("ShotList(%1,%2,%3)").arg(t).arg(k).arg(kind), s.shotList(t, k, kind));
+    }
+  }
+  const int lv = s.selectedList();
+  for (const ManualRow& row : s.list(lv).rows()) {
+    QStringList cells(row.cells.begin(), row.cells.begin() + (lv == 1 ? manual::kCells : manual::kSubQt));
+    line(QStringLiteral("Row(%1)").arg(row.key), cells.join(u'|'));
+  }
+  line(QStringLiteral("lblID"), s.lblID());
+  line(QStringLiteral("lblLV"), s.lblLV());
+  line(QStringLiteral("lblNO"), s.lblNO());
+  line(QStringLiteral("lblSOURCE"), s.lblSOURCE());
+  for (int sub = manual::kSubFgMade; sub <= manual::kSubLastCounter; ++sub) line(CounterLabelName(sub), s.label(sub));
+  const auto& bar = s.shotBar();
+  line(QStringLiteral("fsSHOT"), QStringLiteral("%1,%2,%3").arg(bar.min).arg(bar.max).arg(bar.value));
+  write(stdout, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  if (args.isEmpty()) {
+    write(stderr, QStringLiteral("usage: manualgame FILE [STEP...]\n"));
+    return 2;
+  }
+  const QString path = QFileInfo(args[0]).absoluteFilePath();
+  if (!QFileInfo::exists(path)) {
+    write(stderr, QStringLiteral("manualgame: cannot read %1\n").arg(args[0]));
+    return 1;
+  }
+  Module1 m;
+  m.Main();
+  m.ZoneColours = {kDefaultColour2Pts, kDefaultColourBox, kDefaultColour3Pts};
+  CourtPictures courts;
+  courts.PaintZoneMaps(m.ZoneColours);
+  StderrSink sink;
+  ManualSession session(m, sink);
+  session.setHitCourt(courts.CourtORIG(0));
+  m.LiveGame = m.BlankGame;
+  m.LiveGame.FileName = path;
+  session.GAMEIDLoad();
+  for (const QString& step : args.mid(1)) {
+    if (!RunStep(session, step)) {
+      write(stderr, QStringLiteral("manualgame: bad step %1\n").arg(step));
+      return 2;
+    }
+  }
+  PrintState(session);
+  return 0;
+}
