@@ -6,10 +6,6 @@
 #include "manual/ManualCommands.h"
 #include "manual/ManualList.h"
 #include "manual/forms/InputForm.h"
-#include "foundation/GameFileHeader.h"
-#include "manual/ManualCommands.h"
-#include "manual/frmMANUAL.h"
-#include "shell/ListView.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "season/games/SeasonCommands.h"
 #include "season/games/frmSTATS.h"
@@ -80,7 +76,6 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.season->AttachLists = [&mdi](frmSTATS& window) {
     window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi.courts()));
   };
-  modules.manual = WireManualCommands(mdi, mdi.courts());
   LiveCommands* live = modules.live;
   ManualCommands* manual = modules.manual;
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };

@@ -1,6 +1,7 @@
 #include "manual/ManualCommands.h"
 
 #include "foundation/CourtPictures.h"
+#include "foundation/ToolbarKeys.h"
 #include "shell/MDI.h"
 
 #include <QAction>
@@ -11,8 +12,8 @@ ManualCommands::ManualCommands(MDI& mdi, const CourtPictures& courts) : QObject(
 
 ManualCommands* WireManualCommands(MDI& mdi, const CourtPictures& courts) {
   auto* c = new ManualCommands(mdi, courts);
-  mdi.SetCommand(QStringLiteral("saveMANUAL"), [c] { c->saveMANUAL(); });
-  mdi.SetCommand(QStringLiteral("CLOSELIVEMANUAL"), [c] { c->CLOSELIVEMANUAL(); });
+  mdi.SetCommand(toolbar_keys::saveMANUAL, [c] { c->saveMANUAL(); });
+  mdi.SetCommand(toolbar_keys::CLOSELIVEMANUAL, [c] { c->CLOSELIVEMANUAL(); });
   return c;
 }
 
@@ -55,9 +56,9 @@ void ManualCommands::CloseWindow() {
 void ManualCommands::CLOSELIVEMANUAL() {
   mdi_.state().LiveGame.FileName.clear();
   CloseWindow();
-  const QStringList entry = {QStringLiteral("LIVENew"), QStringLiteral("LIVEOpen")};
+  const QStringList entry = {toolbar_keys::LIVENew, toolbar_keys::LIVEOpen};
   mdi_.ShowButtons(entry, false);
   for (const QString& key : entry)
     if (QAction* a = mdi_.Button(key)) a->setEnabled(true);
-  mdi_.ShowButtons(MDI::LiveInputSet() + MDI::ManualInputSet() + QStringList{QStringLiteral("LIVEMic")}, false);
+  mdi_.ShowButtons(MDI::LiveInputSet() + MDI::ManualInputSet() + QStringList{toolbar_keys::LIVEMic}, false);
 }

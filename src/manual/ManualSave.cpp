@@ -119,7 +119,7 @@ ManualSaveResult SaveManualGame(const QString& path, const GameRecord& game, con
   const QString period1 = gamefile::PeriodSection(1);
   for (size_t i = 0; i < records.size(); ++i)
     changes.push_back({period1, QString::number(i + 1), records[i]});
-  changes.push_back({gamefile::kDetails, QStringLiteral("TERMINE"), records.empty() ? QStringLiteral("0") : QStringLiteral("1")});
+  changes.push_back({gamefile::kDetails, gamefile::kFinishedKey, records.empty() ? QStringLiteral("0") : QStringLiteral("1")});
   auto& store = platform::ProfileStore::instance();
   if (!store.writeChanges(path, changes, removed)) {
     if (error) *error = store.lastError();
