@@ -10,6 +10,8 @@
 #include "season/games/SeasonCommands.h"
 #include "season/games/frmSTATS.h"
 #include "season/lists/SeasonListsPart.h"
+#include "season/lists/CorePort.h"
+#include "season/reports/CoreSeasonShown.h"
 #include "season/reports/SeasonReportMenu.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
@@ -72,6 +74,16 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.scoreCard = WireScoreCardCommands(mdi, reader);
   modules.seasonReports = WireSeasonReports(mdi);
   modules.season = WireSeasonCommands(mdi);
+  // The season reports read the open season window's cores.
+  SeasonCommands* seasonCommands = modules.season;
+  auto shown = std::make_shared<std::unique_ptr<season::CoreSeasonShown>>();
+  modules.seasonReports->seasonWindow = [seasonCommands, shown]() -> season::SeasonShown* {
+    frmSTATS* window = seasonCommands->window();
+    if (!window) return nullptr;
+    auto* port = dynamic_cast<season::CorePort*>(window->listsPort());
+    *shown = std::make_unique<season::CoreSeasonShown>(window->games(), port ? &port->core() : nullptr);
+    return shown->get();
+  };
   modules.manual = WireManualCommands(mdi, mdi.courts());
   modules.season->AttachLists = [&mdi](frmSTATS& window) {
     window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi.courts()));

@@ -30,6 +30,8 @@ class frmSTATS : public Form<QWidget> {
 
   // The season lists' part, owned by the window from now on.
   void SetListsPort(std::unique_ptr<SeasonListsPort> lists);
+  // The lists room behind the window, nullptr before it is attached.
+  SeasonListsPort* listsPort() const { return lists_.get(); }
 
   // The load handler; today is the date the ranges end on.
   void Form_Load(const QDate& today);
