@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <ostream>
 
 // Texts in test failures as text.
@@ -66,4 +67,36 @@ inline QStringList Only(const QStringList& calls, const QString& prefix) {
   for (const QString& c : calls)
     if (c.startsWith(prefix)) out << c;
   return out;
+}
+
+// The page's size in page units, "1072x830" (empty when the page was never sized).
+inline QString PageSize(const ReportPage& page) {
+  static const QRegularExpression size(QStringLiteral(R"re(^Size ([-\d.]+)x([-\d.]+)$)re"));
+  QString out;
+  for (const QString& line : page.Record())
+    if (auto z = size.match(line); z.hasMatch()) out = Units(z.captured(1)) + u'x' + Units(z.captured(2));
+  return out;
+}
+
+// The texts printed with their vertical centre at ty, as "text@x".
+inline QStringList RowTexts(const QStringList& calls, double ty) {
+  static const QRegularExpression text(QStringLiteral(R"re(^T "(.*)" [CLR] ([-\d.]+) ([-\d.]+) )re"));
+  QStringList out;
+  for (const QString& c : calls)
+    if (auto m = text.match(c); m.hasMatch() && m.captured(3).toDouble() == ty) out << m.captured(1) + u'@' + m.captured(2);
+  return out;
+}
+
+// The largest y any shape or text anchor reaches on the page.
+inline double Lowest(const QStringList& calls) {
+  static const QRegularExpression shape(QStringLiteral(R"re(^[BFL] [-\d.]+ ([-\d.]+) [-\d.]+ ([-\d.]+) )re"));
+  static const QRegularExpression text(QStringLiteral(R"re(^T ".*" [CLR] [-\d.]+ ([-\d.]+) )re"));
+  double low = 0;
+  for (const QString& c : calls) {
+    if (auto m = shape.match(c); m.hasMatch())
+      low = std::max({low, m.captured(1).toDouble(), m.captured(2).toDouble()});
+    else if (auto t = text.match(c); t.hasMatch())
+      low = std::max(low, t.captured(1).toDouble());
+  }
+  return low;
 }

@@ -14,16 +14,6 @@ using P = PlayerStatRecord;
 
 namespace {
 
-// The texts printed with their vertical centre at ty, as "text@x".
-QStringList RowTexts(const QStringList& calls, double ty) {
-  static const QRegularExpression text(QStringLiteral(R"re(^T "(.*)" C ([-\d.]+) ([-\d.]+) )re"));
-  QStringList out;
-  for (const QString& c : calls)
-    if (auto m = text.match(c); m.hasMatch() && m.captured(3).toDouble() == ty)
-      out << m.captured(1) + u'@' + m.captured(2);
-  return out;
-}
-
 // The layout of a page's statistic tables: title bands, column headers and runs of row bands
 // ("rows 576 x3": three 19-unit bands from 576; "total 460 x2": the 24-unit bands).
 QStringList Bands(const QStringList& calls) {

@@ -1,5 +1,5 @@
 #include "FakeSeason.h"
-#include "PageCalls.h"
+#include "ReportCalls.h"
 #include "SyntheticGame.h"
 
 #include "season/reports/CoreSeasonShown.h"
@@ -15,8 +15,6 @@
 
 #include <QDate>
 #include <QTemporaryDir>
-
-using namespace pagecalls;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "FakeSeason.h"
-#include "PageCalls.h"
+#include "ReportCalls.h"
 
 #include "season/reports/GameListReport.h"
 
@@ -10,8 +10,6 @@
 
 #include <array>
 #include <optional>
-
-using namespace pagecalls;
 
 namespace {
 
@@ -78,7 +76,7 @@ TEST(GameListReport, FourGamesRowByRow) {
   EXPECT_EQ(e.m.ReportPageRight, 1056 * 15);
   EXPECT_FALSE(e.m.ReportPortrait);
   const QStringList c = e.calls(0);
-  EXPECT_EQ(Only(c, QStringLiteral("S ")), QStringList{QStringLiteral("S 1072x830")});
+  EXPECT_EQ(PageSize(e.preview.Picture1(0)), QStringLiteral("1072x830"));
   EXPECT_TRUE(c.contains(QStringLiteral("F 18 18 1054 65 w2")));
   EXPECT_TRUE(c.contains(QStringLiteral(R"(T "TEAM STATISTICS" L 200 32 s16 bold white)")));
   EXPECT_TRUE(c.contains(QStringLiteral(R"(T "HAWKS-M" L 200 54 s12 bold white)")));

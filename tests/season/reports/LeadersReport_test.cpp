@@ -1,5 +1,5 @@
 #include "FakeSeason.h"
-#include "PageCalls.h"
+#include "ReportCalls.h"
 
 #include "season/reports/LeadersReport.h"
 
@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-
-using namespace pagecalls;
 
 namespace {
 
@@ -118,7 +116,7 @@ TEST(LeadersReport, PageAndBoxFrames) {
   e.Players(2);
   e.print(1);
   const QStringList c = e.calls(0);
-  EXPECT_EQ(Only(c, QStringLiteral("S ")), QStringList{QStringLiteral("S 1147x917")});
+  EXPECT_EQ(PageSize(e.preview.Picture1(0)), QStringLiteral("1147x917"));
   EXPECT_TRUE(c.contains(QStringLiteral("F 18 18 1129 65 w2")));
   EXPECT_TRUE(c.contains(QStringLiteral(R"x(T "TEAM LEADERS (AVERAGE PER GAME)" L 200 32 s16 bold white)x")));
   EXPECT_EQ(e.m.ReportPageRight, 1129 * 15);

@@ -1,5 +1,5 @@
 #include "FakeSeason.h"
-#include "PageCalls.h"
+#include "ReportCalls.h"
 
 #include "season/reports/PlayerReport.h"
 
@@ -7,8 +7,6 @@
 #include "foundation/ReportDocument.h"
 
 #include <gtest/gtest.h>
-
-using namespace pagecalls;
 
 namespace {
 
@@ -88,7 +86,7 @@ TEST(PlayerReport, PlayerPageOne) {
   e.s.records[0].rows[0].cells = QStringList{"PT", "31", "2024-02-03 @ B-AA+"};
   e.print(true);
   const QStringList c = e.calls(0);
-  EXPECT_EQ(Only(c, QStringLiteral("S ")), QStringList{QStringLiteral("S 1294x1035")});
+  EXPECT_EQ(PageSize(e.preview.Picture1(0)), QStringLiteral("1294x1035"));
   EXPECT_TRUE(c.contains(QStringLiteral(R"(T "PLAYER - PERFORMANCE REPORT" L 200 32 s16 bold white)")));
   EXPECT_EQ(e.m.ReportTitle, QStringLiteral("Smith #7"));
   EXPECT_EQ(e.m.ReportPageRight, 1276 * 15);

@@ -1,5 +1,5 @@
 #include "FakeSeason.h"
-#include "PageCalls.h"
+#include "ReportCalls.h"
 
 #include "season/reports/StatListReport.h"
 
@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-
-using namespace pagecalls;
 
 namespace {
 
@@ -87,15 +85,15 @@ TEST(StatListReport, PageFrames) {
     int right;
     const char* title;
   };
-  for (const Case& k : {Case{true, true, "S 1520x1183", 1502, "PLAYER STATISTICS (SHOT)"},
-                        Case{false, true, "S 1520x1183", 1502, "LINE STATISTICS (SHOTS)"},
-                        Case{true, false, "S 1070x856", 1052, "PLAYER STATISTICS (OTHER)"},
-                        Case{false, false, "S 1070x856", 1052, "LINE STATISTICS (OTHER)"}}) {
+  for (const Case& k : {Case{true, true, "1520x1183", 1502, "PLAYER STATISTICS (SHOT)"},
+                        Case{false, true, "1520x1183", 1502, "LINE STATISTICS (SHOTS)"},
+                        Case{true, false, "1070x856", 1052, "PLAYER STATISTICS (OTHER)"},
+                        Case{false, false, "1070x856", 1052, "LINE STATISTICS (OTHER)"}}) {
     SCOPED_TRACE(k.title);
     Env e;
     e.print(k.players, k.shots);
     const QStringList c = e.calls(0);
-    EXPECT_EQ(Only(c, QStringLiteral("S ")), QStringList{QLatin1String(k.size)});
+    EXPECT_EQ(PageSize(e.preview.Picture1(0)), QLatin1String(k.size));
     EXPECT_TRUE(c.contains(QStringLiteral("F 18 18 %1 65 w2").arg(k.right)));
     EXPECT_TRUE(c.contains(QStringLiteral(R"(T "%1" L 200 32 s16 bold white)").arg(QLatin1String(k.title))));
     EXPECT_TRUE(c.contains(QStringLiteral(R"x(T "HAWKS-M (12 Games)" L 200 54 s12 bold white)x")));
