@@ -6,7 +6,15 @@
 //   BM_CriteriaClick         one click in a criteria list with 1,000 ticked games of 1,000
 //                            events: filter, summary, figures, both charts and the zone charts
 //   BM_ScanTenThousandFiles  10,000 games of 50 events scanned, without the wait window
+//   BM_ChoosePlayer          a player chosen in the player tab over 1,000 ticked games of
+//                            1,000 events: every game reloaded, its row added, filtered and
+//                            totalled, both charts drawn
+//   BM_PlayerTabFilterClick  one click in the player tab's type list with 1,000 rows
+//   BM_PlayerTabTick         one hand tick in the player tab's list of 1,000 rows
 #include "season/games/SeasonGames.h"
+#include "season/lists/CorePort.h"
+#include "season/lists/GamesHost.h"
+#include "season/lists/SeasonListsCore.h"
 
 #include "shell/frmWAIT.h"
 
@@ -138,5 +146,60 @@ void BM_ScanTenThousandFiles(benchmark::State& state) {
 BENCHMARK(BM_ScanTenThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+// The team folder loaded, a team chosen and the season lists generated: the player tab is
+// ready for a choice.
+struct PlayerSeason : Season {
+  std::unique_ptr<season::GamesHost> host;
+  std::unique_ptr<season::SeasonListsCore> lists;
+  std::unique_ptr<season::CorePort> port;
+  PlayerSeason() : Season(TeamFolder()) {
+    host = std::make_unique<season::GamesHost>(*games, courts);
+    lists = std::make_unique<season::SeasonListsCore>(*host, m.StatsGame);
+    port = std::make_unique<season::CorePort>(*lists);
+    games->setListsPort(port.get());
+    lists->Load();
+    games->Form_Load(QDate(2026, 1, 15));
+    games->lstequipes_Click(0);
+    lists->Command1_Click();
+  }
+};
+
+void BM_ChoosePlayer(benchmark::State& state) {
+  App();
+  PlayerSeason s;
+  for (auto _ : state) {
+    s.lists->Combo1_Click(0, 0);
+    benchmark::DoNotOptimize(s.lists->Tabs().Games(0).Count());
+  }
+  state.counters["rows"] = s.lists->Tabs().Games(0).Count();
+}
+BENCHMARK(BM_ChoosePlayer)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlayerTabFilterClick(benchmark::State& state) {
+  App();
+  PlayerSeason s;
+  s.lists->Combo1_Click(0, 0);
+  CriteriaList& types = s.games->PlayerTabs[0].Type;
+  for (auto _ : state) {
+    types.Selected[0] = !types.Selected[0];  // "Practice": no game of the folder
+    s.lists->FilterPlayerGames(0);
+  }
+  state.counters["rows"] = s.lists->Tabs().Games(0).Count();
+}
+BENCHMARK(BM_PlayerTabFilterClick)->Unit(benchmark::kMillisecond);
+
+void BM_PlayerTabTick(benchmark::State& state) {
+  App();
+  PlayerSeason s;
+  s.lists->Combo1_Click(0, 0);
+  bool ticked = false;
+  for (auto _ : state) {
+    s.lists->Tabs().GamesItemCheck(0, 0, ticked);
+    ticked = !ticked;
+  }
+  state.counters["rows"] = s.lists->Tabs().Games(0).Count();
+}
+BENCHMARK(BM_PlayerTabTick)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

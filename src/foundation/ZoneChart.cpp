@@ -11,7 +11,8 @@ namespace {
 
 using court::kZones;
 
-// Seed, counts, percentage; then the three-line seed, made, attempts and percentage.
+// The charts with the basket on the left: seed, counts, percentage; then the three-line seed,
+// made, attempts and percentage.
 constexpr int kOwn[kZones][14] = {
     {24, 109, 24, 104, 26, 114},
     {24, 141, 24, 137, 26, 147},
@@ -33,33 +34,43 @@ constexpr int kOwn[kZones][14] = {
     {30, 240, 30, 231, 32, 241},
 };
 
-constexpr int kOpponents[kZones][14] = {
-    {133, 141, 133, 136, 135, 146},
-    {133, 109, 133, 103, 135, 113},
-    {129, 173, 131, 169, 133, 179},
-    {89, 143, 89, 138, 91, 148, 90, 147, 89, 133, 89, 143, 91, 153},
-    {89, 106, 89, 101, 91, 111, 90, 102, 89, 96, 89, 106, 91, 116},
-    {129, 76, 131, 71, 133, 81},
-    {135, 206, 135, 202, 137, 212},
-    {85, 190, 79, 186, 91, 196},
-    {53, 150, 53, 145, 55, 155, 53, 150, 53, 140, 53, 150, 55, 160},
-    {53, 102, 53, 97, 55, 107, 53, 102, 53, 92, 53, 102, 55, 112},
-    {85, 59, 89, 53, 81, 63},
-    {135, 44, 135, 38, 137, 48},
-    {127, 237, 127, 230, 129, 240},
-    {48, 222, 48, 214, 50, 224},
-    {20, 161, 20, 162, 22, 172},
-    {20, 90, 20, 76, 22, 86},
-    {48, 31, 48, 25, 50, 35},
-    {127, 10, 127, 9, 129, 19},
-};
+// The opponents' chart is the same chart turned half a turn: a seed turns with its zone, and
+// the texts move with their zone but stay upright, the counts (or made and attempts) above the
+// percentage, the percentage keeping its horizontal offset from the counts. The texts of zones 7
+// and 10, the wings, sit 10 pixels left and right of where turning puts them.
+constexpr int kOpponentTextShift[kZones] = {0, 0, 0, 0, 0, 0, 0, -10, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0};
 
-std::array<ZoneLayout, kZones> MakeLayouts(const int (&table)[kZones][14]) {
-  std::array<ZoneLayout, kZones> out;
-  for (int z = 0; z < kZones; ++z) {
-    const int* t = table[z];
-    out[z] = {{t[0], t[1]}, {t[2], t[3]}, {t[4], t[5]}, {t[6], t[7]}, {t[8], t[9]}, {t[10], t[11]}, {t[12], t[13]}};
+QPoint Turned(QPoint p) { return {court::kPlayerCourtWidth - p.x(), court::kPlayerCourtHeight - p.y()}; }
+
+// The texts of a zone turned with it: top is the first line's point, bottom the last line's;
+// the lines between keep their own place turned.
+void TurnTexts(QPoint& top, QPoint* middle, QPoint& bottom, int shift) {
+  const QPoint oldTop = top, oldBottom = bottom;
+  top = QPoint(court::kPlayerCourtWidth - oldTop.x() + shift, court::kPlayerCourtHeight - oldBottom.y());
+  bottom = QPoint(top.x() + oldBottom.x() - oldTop.x(), court::kPlayerCourtHeight - oldTop.y());
+  if (middle) *middle = Turned(*middle) + QPoint(shift, 0);
+}
+
+ZoneLayout OwnLayout(int zone) {
+  const int* t = kOwn[zone];
+  return {{t[0], t[1]}, {t[2], t[3]}, {t[4], t[5]}, {t[6], t[7]}, {t[8], t[9]}, {t[10], t[11]}, {t[12], t[13]}};
+}
+
+ZoneLayout OpponentLayout(int zone) {
+  ZoneLayout l = OwnLayout(zone);
+  const int shift = kOpponentTextShift[zone];
+  l.seed = Turned(l.seed);
+  TurnTexts(l.counts, nullptr, l.percent, shift);
+  if (l.seed3 != QPoint()) {
+    l.seed3 = Turned(l.seed3);
+    TurnTexts(l.made3, &l.attempts3, l.percent3, shift);
   }
+  return l;
+}
+
+std::array<ZoneLayout, kZones> MakeLayouts(ZoneLayout (*layout)(int)) {
+  std::array<ZoneLayout, kZones> out;
+  for (int z = 0; z < kZones; ++z) out[static_cast<size_t>(z)] = layout(z);
   return out;
 }
 
@@ -78,8 +89,8 @@ class ChartTarget : public PrintTargets {
 }  // namespace
 
 const ZoneLayout& ZoneLayoutOf(ZoneSide side, int zone) {
-  static const std::array<ZoneLayout, kZones> own = MakeLayouts(kOwn);
-  static const std::array<ZoneLayout, kZones> opponents = MakeLayouts(kOpponents);
+  static const std::array<ZoneLayout, kZones> own = MakeLayouts(&OwnLayout);
+  static const std::array<ZoneLayout, kZones> opponents = MakeLayouts(&OpponentLayout);
   return (side == ZoneSide::Own ? own : opponents)[static_cast<size_t>(zone)];
 }
 

@@ -596,11 +596,31 @@ void removeTemporaryFiles(const QString& folder, const QString& fileName) {
   ::closedir(d);
 }
 
+// The file a path names once its symbolic links are followed (the path itself when it is no
+// link); a dangling link gives the file it points at, which the write then creates.
+QString linkTarget(const QString& path) {
+  QString p = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    const QByteArray native = QFile::encodeName(p);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    QByteArray target(static_cast<qsizetype>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(native.constData(), target.data(), static_cast<size_t>(target.size()));
+    if (n <= 0 || n >= target.size()) return p;
+    target.truncate(n);
+    const QString t = QFile::decodeName(target);
+    p = QDir::isAbsolutePath(t) ? t : QFileInfo(p).absolutePath() + u'/' + t;
+  }
+  return p;
+}
+
 }  // namespace
 
 void ProfileStore::removeStaleTemporaryFiles(const QString& folder) { removeTemporaryFiles(folder, QString()); }
 
-bool ProfileStore::atomicWrite(const QString& path, const QByteArray& bytes, QString* error) {
+bool ProfileStore::atomicWrite(const QString& linkPath, const QByteArray& bytes, QString* error) {
+  // A file reached through a symbolic link is replaced where it lives: the link stays a link.
+  const QString path = linkTarget(linkPath);
   const QByteArray native = QFile::encodeName(path);
   const QFileInfo info(path);
   const QByteArray dir = QFile::encodeName(info.absolutePath());

@@ -23,12 +23,36 @@ TEST(ZoneChart, BandsAndPercentages) {
   EXPECT_FALSE(ZoneUsesThreeLines(8, 99, 99));
 }
 
-TEST(ZoneChart, OpponentSeedsAreTheOwnTurnedHalfATurn) {
+// The opponents' chart turns every seed half a turn; its texts stay upright. Points of the
+// opponents' layout as drawn: one zone of each kind, the wings and a three-line zone.
+TEST(ZoneChart, OpponentLayoutTurnsTheSeedsAndKeepsTheTextsUpright) {
   for (int z = 0; z < court::kZones; ++z) {
-    const QPoint own = ZoneLayoutOf(ZoneSide::Own, z).seed;
-    const QPoint opp = ZoneLayoutOf(ZoneSide::Opponents, z).seed;
-    EXPECT_EQ(opp, QPoint(157 - own.x(), 250 - own.y())) << z;
+    const ZoneLayout& own = ZoneLayoutOf(ZoneSide::Own, z);
+    const ZoneLayout& opp = ZoneLayoutOf(ZoneSide::Opponents, z);
+    EXPECT_EQ(opp.seed, QPoint(157 - own.seed.x(), 250 - own.seed.y())) << z;
+    EXPECT_LT(opp.counts.y(), opp.percent.y()) << z;
   }
+  struct Case {
+    int zone;
+    QPoint seed, counts, percent;
+  };
+  const Case cases[] = {{0, {133, 141}, {133, 136}, {135, 146}}, {1, {133, 109}, {133, 103}, {135, 113}},
+                        {2, {129, 173}, {131, 169}, {133, 179}}, {7, {85, 190}, {79, 186}, {91, 196}},
+                        {10, {85, 59}, {89, 53}, {81, 63}},      {14, {20, 161}, {20, 162}, {22, 172}},
+                        {15, {20, 90}, {20, 76}, {22, 86}},      {17, {127, 10}, {127, 9}, {129, 19}}};
+  for (const Case& c : cases) {
+    const ZoneLayout& l = ZoneLayoutOf(ZoneSide::Opponents, c.zone);
+    EXPECT_EQ(l.seed, c.seed) << c.zone;
+    EXPECT_EQ(l.counts, c.counts) << c.zone;
+    EXPECT_EQ(l.percent, c.percent) << c.zone;
+  }
+  const ZoneLayout& three = ZoneLayoutOf(ZoneSide::Opponents, 3);
+  EXPECT_EQ(three.seed3, QPoint(90, 147));
+  EXPECT_EQ(three.made3, QPoint(89, 133));
+  EXPECT_EQ(three.attempts3, QPoint(89, 143));
+  EXPECT_EQ(three.percent3, QPoint(91, 153));
+  EXPECT_EQ(ZoneLayoutOf(ZoneSide::Opponents, 9).made3, QPoint(53, 92));
+  EXPECT_EQ(ZoneLayoutOf(ZoneSide::Opponents, 13).seed3, QPoint());
 }
 
 TEST(ZoneChart, FillsOnlyZonesWithAttempts) {

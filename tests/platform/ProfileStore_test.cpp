@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,28 @@ TEST_F(ProfileStoreTest, ReadOnlyFileIsNeverReplaced) {
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
   EXPECT_EQ(store.read(path, "DETAILS", "TERMINE").value_or("none"), "none");
+}
+
+// A file reached through a symbolic link (absolute, relative, or a link to a link) is written
+// where it lives: the link stays a link and the target gets the change.
+TEST_F(ProfileStoreTest, WriteThroughALinkKeepsTheLink) {
+  ASSERT_TRUE(QDir().mkpath(file("games")));
+  const QByteArray bytes = "[DETAILS]\r\nVERSION=2.0\r\n";
+  ASSERT_TRUE(writeBytes(file("games/REAL.GAM"), bytes));
+  ASSERT_TRUE(QFile::link(file("games/REAL.GAM"), file("ABS.GAM")));
+  ASSERT_EQ(::symlink("games/REAL.GAM", QFile::encodeName(file("REL.GAM")).constData()), 0);
+  ASSERT_EQ(::symlink("REL.GAM", QFile::encodeName(file("CHAIN.GAM")).constData()), 0);
+  int n = 0;
+  for (const char* link : {"ABS.GAM", "REL.GAM", "CHAIN.GAM"}) {
+    SCOPED_TRACE(link);
+    const QString value = QString::number(++n);
+    ASSERT_TRUE(store.write(file(link), "DETAILS", "TERMINE", value));
+    EXPECT_TRUE(QFileInfo(file(link)).isSymLink());
+    EXPECT_EQ(store.read(file("games/REAL.GAM"), "DETAILS", "TERMINE").value_or(""), value);
+    EXPECT_EQ(store.read(file(link), "DETAILS", "TERMINE").value_or(""), value);
+  }
+  EXPECT_EQ(QDir(file("games")).entryList(QDir::Files | QDir::Hidden), QStringList{"REAL.GAM"});
+  EXPECT_TRUE(QFileInfo(file("REL.GAM")).isSymLink());
 }
 
 // For real, as a user without rights on the folder: run where the test can drop its rights

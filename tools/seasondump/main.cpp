@@ -7,7 +7,8 @@
 // entries as the list shows them, comma-separated; each entry that changes is one click);
 // --from and --to switch the dates on and set the first or last day (yyyy-mm-dd); --tick and
 // --untick tick or clear the row keyed Pn by hand; --generate builds the season lists; --charts
-// writes the chart pictures as PNG into DIR. --french loads the window in French.
+// writes the chart pictures as PNG into DIR once every click is done. --french loads the window
+// in French.
 // The player and line tabs: --player N or --line KEY chooses a player (by number) or a line in
 // its tab's selector, which lists and filters its games; --tab-place, --tab-type(s),
 // --tab-input(s), --tab-pos leave ENTRIES selected in that tab's lists (each a click),
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   QString generateMessage;
   int generateProgress = 0;
   int tab = 0;
+  QString chartsFolder;
 
   for (int i = 1; i < args.size(); ++i) {
     const QString& o = args[i];
@@ -166,8 +168,7 @@ int main(int argc, char** argv) {
       g.lvwGAMES_ItemCheck(row, o == QLatin1String("--tick"));
     } else if (o == QLatin1String("--charts")) {
       if (!QDir().mkpath(v)) return usage(QStringLiteral("cannot make ") + v);
-      WriteChartPictures(g, v);
-      season::WriteTabCharts(lists, v);
+      chartsFolder = v;  // written once every click is done, as the dump
     } else if (o == QLatin1String("--player") || o == QLatin1String("--line")) {
       tab = o == QLatin1String("--player") ? 0 : 1;
       const QStringList& entries = lists.Lists().ComboEntries(tab);
@@ -206,6 +207,9 @@ int main(int argc, char** argv) {
         }
       }
     }
+  }
+  if (!chartsFolder.isEmpty() && !(WriteChartPictures(g, chartsFolder) && season::WriteTabCharts(lists, chartsFolder))) {
+    return usage(QStringLiteral("cannot write the charts into ") + chartsFolder);
   }
   for (const QString& line : SeasonDumpLines(g)) write(stdout, line + u'\n');
   QString more;

@@ -363,7 +363,7 @@ void PlayerTabPage::RefreshFigures() {
     combo_->setCurrentIndex(t.Chosen(tab_));
   }
   for (auto& [key, label] : figures_) label->setText(t.Caption(key.first, key.second));
-  if (tab_ == 0) number_->setText(t.Caption(QStringLiteral("lblNO"), 0));
+  number_->setText(t.Caption(QStringLiteral("lblNO"), tab_));
   name_->setText(t.Caption(QStringLiteral("lblNom"), tab_));
   warning_->setVisible(t.MinuteWarning(tab_));
   if (gamesModel_->rowCount() != t.Games(tab_).Count()) {

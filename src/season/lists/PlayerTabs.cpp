@@ -128,6 +128,8 @@ PlayerTabs::PlayerTabs(SeasonHost& host, GameRecord& statsGame, SeasonLists& lis
     games_[t] = SeasonListView(&gameColumns_);
     records_[t] = SeasonListView(&recordColumns_);
   }
+  // The line tab has no number: its number label reads "Line" for good.
+  lblNO_[1] = Tr(1026, host_.LanguageOffset());
 }
 
 void PlayerTabs::Reset() {

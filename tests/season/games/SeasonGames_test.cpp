@@ -17,6 +17,10 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // Records what the lists room would be asked.
@@ -295,6 +299,70 @@ TEST_F(Season, BadFilesAreSkippedOrKeptWithoutCrash) {
   EXPECT_EQ(g.Rows[1].Cells[17 + BlockCol::FG], g.Rows[2].Cells[17 + BlockCol::FG]);
   g.lstequipes_Click(team(QStringLiteral("A-Senior")));
   EXPECT_EQ(g.lblNBGAMES, QStringLiteral("3"));
+}
+
+// A clock stop with one-digit jerseys is written back with two; a game reached through a
+// symbolic link is repaired where it lives and the link stays.
+TEST_F(Season, RepairThroughALinkKeepsTheLink) {
+  QTemporaryDir store;
+  ASSERT_TRUE(store.isValid());
+  FixtureGame g = Game(QStringLiteral("REAL.GAM"), QStringLiteral("A"), QStringLiteral("B"), {},
+                       {QStringLiteral("10:00,ARRET,05-07-9-12-14,04-9-11-13-15"), QStringLiteral("10:00,GFG,0-5,20,88")});
+  WriteFixture(store.path(), g);
+  const QString target = store.filePath(QStringLiteral("REAL.GAM"));
+  const QString link = folder + QStringLiteral("/LINKED.GAM");
+  ASSERT_TRUE(QFile::link(target, link));
+  SeasonGames& season = load();
+  ASSERT_EQ(season.Rows.size(), 1u);
+  EXPECT_EQ(season.Rows[0].cell(GameCol::VisitorPoints), QStringLiteral("2"));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_TRUE(readBytes(target).contains("10:00,ARRET,05-07-09-12-14,04-09-11-13-15"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("LINKED.GAM")});
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// A repair that cannot be written back (read-only games) is said once a scan; the games are
+// still listed from what was read.
+TEST_F(Season, FailedRepairsAreReportedOncePerScan) {
+  for (const char* name : {"a.GAM", "b.GAM"}) {
+    write(Game(QString::fromLatin1(name), QStringLiteral("A"), QStringLiteral("B"), {},
+               {QStringLiteral("10:00,ARRET,IN-5-07-,IN-4-09-"), QStringLiteral("10:00,GFG,0-5,20,88")}));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + u'/' + QString::fromLatin1(name)).constData(), 0444), 0);
+  }
+  SeasonGames& g = load();
+  EXPECT_EQ(g.Rows.size(), 2u);
+  EXPECT_EQ(sink.messages.size(), 1u);
+  g.cmdFILTER_Click(folder + QStringLiteral("/."));  // another path of the folder scans again
+  EXPECT_EQ(g.Rows.size(), 2u);
+  EXPECT_EQ(sink.messages.size(), 2u);
+}
+
+// A file the user may not read is counted and skipped quietly (run as an ordinary user: as
+// root, the test drops its rights in a child process).
+TEST_F(Season, UnreadableFileIsCountedAndSkipped) {
+  write(Game(QStringLiteral("a.GAM"), QStringLiteral("A"), QStringLiteral("B"), {}));
+  write(Game(QStringLiteral("b.GAM"), QStringLiteral("A"), QStringLiteral("C"), {}));
+  const QByteArray locked = QFile::encodeName(folder + QStringLiteral("/b.GAM"));
+  ASSERT_EQ(::chmod(locked.constData(), 0), 0);
+  auto scan = [this]() {
+    load();
+    return games->ScanFiles == 2 && games->Rows.size() == 1u && games->Teams.size() == 2u;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(scan());
+    return;
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    ::_exit(scan() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(Season, MissingFolderGivesEmptyLists) {

@@ -1,0 +1,241 @@
+// The player and line tabs of the season window driven through their controls: the selector,
+// the tab's filter lists, a hand tick and the chart switch. What the tab's widgets show, read
+// back as the seasondump tool's lines, equals the tool's output for the same clicks.
+#include "SeasonFixture.h"
+
+#include "season/games/SeasonCommands.h"
+#include "season/games/frmSTATS.h"
+#include "season/lists/PlayerTabs.h"
+#include "season/lists/SeasonListsPart.h"
+
+#include "shell/Controls.h"
+#include "shell/MDI.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include <set>
+
+namespace {
+
+class Sink : public MessageSink {
+ public:
+  void showMessage(const QString& title, const QString& text) override { messages << title + u':' + text; }
+  QStringList messages;
+};
+
+struct Main {
+  QTemporaryDir program, games;
+  Module1 state;
+  Sink sink;
+  std::unique_ptr<MDI> mdi;
+  SeasonCommands* commands = nullptr;
+
+  Main() {
+    static int argc = 1;
+    static char name[] = "player_tab_test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    state.ProgramFolder = program.path();
+    state.Main();
+    mdi = std::make_unique<MDI>(state);
+    mdi->setMessageSink(&sink);
+    EXPECT_TRUE(mdi->MDIForm_Load());
+    commands = WireSeasonCommands(*mdi);
+    commands->sink = &sink;
+    commands->AttachLists = [this](frmSTATS& window) {
+      window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi->courts()));
+    };
+    state.LastPathGame = games.path();
+  }
+  ~Main() { mdi->close(); }
+  frmSTATS* window() { return commands->window(); }
+  template <class T>
+  T* control(const QString& name, int index = -1) {
+    return FindControl<T>(window(), name, index);
+  }
+};
+
+// Three games of LIONS (away, at home in a manual game, at home), one without them. Number 5
+// of LIONS scores two points in every game of theirs, number 7 misses a three.
+void Write(Main& m) {
+  const struct {
+    const char* name;
+    const char* visitor;
+    const char* home;
+    const char* date;
+    const char* input;
+  } games[] = {{"a.GAM", "LIONS", "HAWKS", "2024-01-01", "0"},
+               {"b.GAM", "OWLS", "LIONS", "2024-01-31", "1"},
+               {"c.GAM", "BEARS", "LIONS", "2024-02-01", "0"},
+               {"d.GAM", "HAWKS", "OWLS", "2024-01-15", "0"}};
+  const QStringList lions = {QStringLiteral("5=1,Anne"), QStringLiteral("7=2,Bea")};
+  const QStringList others = {QStringLiteral("4=0,Cleo"), QStringLiteral("9=2,Dora")};
+  for (const auto& g : games) {
+    FixtureGame f;
+    f.name = QString::fromLatin1(g.name);
+    f.visitor = QString::fromLatin1(g.visitor);
+    f.home = QString::fromLatin1(g.home);
+    f.date = QString::fromLatin1(g.date);
+    f.input = QString::fromLatin1(g.input);
+    const int side = f.visitor == QLatin1String("LIONS") ? 0 : 1;
+    f.roster0 = side == 0 ? lions : others;
+    f.roster1 = side == 0 ? others : lions;
+    const QString s = QString::number(side), o = QString::number(1 - side);
+    const QString lineups = side == 0 ? QStringLiteral("IN-05-07-,IN-04-09-") : QStringLiteral("IN-04-09-,IN-05-07-");
+    f.events = {QStringLiteral("10:00,ARRET,") + lineups, QStringLiteral("10:00,DEPART"),
+                QStringLiteral("09:50,GFG,%1-5,20,88").arg(s), QStringLiteral("09:00,GF3A,%1-7,63,20").arg(s),
+                QStringLiteral("08:00,GFT,%1-9").arg(o), QStringLiteral("07:00,ARRET,") + lineups};
+    WriteFixture(m.games.path(), f);
+  }
+}
+
+QString CellsLine(const QAbstractItemModel* model, int row, const QString& key) {
+  QString line = key + u'=';
+  for (int c = 0; c < model->columnCount(); ++c) {
+    if (c > 0) line += u'|';
+    line += model->data(model->index(row, c), Qt::DisplayRole).toString();
+  }
+  return line;
+}
+
+// The tab's widgets as the tool's lines: the figure labels of both tabs, the minutes notices,
+// the records and the per-game rows of tab `tab`.
+QStringList WidgetLines(Main& m, int tab) {
+  QStringList lines;
+  for (const auto& [name, count] : season::PlayerTabs::CaptionNames())
+    for (int i = 0; i < count; ++i)
+      if (QLabel* l = m.control<QLabel>(name, i)) lines << QStringLiteral("%1(%2)=").arg(name).arg(i) + l->text();
+  for (int i = 0; i < 2; ++i)
+    lines << QStringLiteral("lblMINWarning(%1)=").arg(i) +
+                 (m.control<QLabel>(QStringLiteral("lblMINWarning"), i)->isHidden() ? QStringLiteral("False")
+                                                                                      : QStringLiteral("True"));
+  const QAbstractItemModel* records = m.control<QTreeView>(QStringLiteral("lvwRECORD"), tab)->model();
+  for (int r = 0; r < records->rowCount(); ++r) {
+    const bool bold = records->data(records->index(r, 1), Qt::FontRole).value<QFont>().bold();
+    lines << CellsLine(records, r, QStringLiteral("R%1").arg(r)) + (bold ? QStringLiteral("|bold") : QStringLiteral("|plain"));
+  }
+  const QAbstractItemModel* games = m.control<QTreeView>(QStringLiteral("lvwJOUEURGAME"), tab)->model();
+  for (int r = 0; r < games->rowCount(); ++r) {
+    const bool ticked = games->data(games->index(r, 0), Qt::CheckStateRole).toInt() == Qt::Checked;
+    QString line = CellsLine(games, r, QStringLiteral("P%1").arg(r + 1));
+    line.insert(line.indexOf(u'=') + 1, ticked ? QStringLiteral("ticked|") : QStringLiteral("unticked|"));
+    lines << line;
+  }
+  return lines;
+}
+
+// The tool's lines of the same fields.
+QStringList TabLines(const QStringList& tool) {
+  std::set<QString> names = {QStringLiteral("lblMINWarning")};
+  for (const auto& [name, count] : season::PlayerTabs::CaptionNames()) names.insert(name);
+  static const QRegularExpression row(QStringLiteral("^[RP]\\d+="));
+  QStringList out;
+  for (const QString& l : tool)
+    if (names.count(l.left(l.indexOf(u'('))) || row.match(l).hasMatch()) out << l;
+  return out;
+}
+
+void ClickEntry(QListWidget* list, const QString& text) {
+  const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1) << text.toStdString();
+  items[0]->setSelected(!items[0]->isSelected());
+  Q_EMIT list->itemClicked(items[0]);
+}
+
+TEST(PlayerTab, ControlsShowWhatTheToolPrints) {
+  Main m;
+  Write(m);
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+  ASSERT_NE(m.window(), nullptr);
+  auto* teams = m.control<QComboBox>(QStringLiteral("lstequipes"));
+  Q_EMIT teams->activated(teams->findText(QStringLiteral("LIONS-Senior")));
+  m.control<QPushButton>(QStringLiteral("Command1"))->click();
+  auto* players = m.control<QComboBox>(QStringLiteral("Combo1"), 0);
+  int anne = -1;
+  for (int i = 0; i < players->count(); ++i)
+    if (players->itemText(i).startsWith(QStringLiteral("5 "))) anne = i;
+  ASSERT_GE(anne, 0);
+  Q_EMIT players->activated(anne);
+  EXPECT_TRUE(m.mdi->MenuItem(QStringLiteral("stRAPJOUEUR"))->isEnabled());
+  auto* games = m.control<QTreeView>(QStringLiteral("lvwJOUEURGAME"), 0)->model();
+  ASSERT_EQ(games->rowCount(), 3);
+  ClickEntry(m.control<QListWidget>(QStringLiteral("lstSAISIEJ"), 0), QStringLiteral("Manual"));
+  EXPECT_NE(games->data(games->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(games->data(games->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  // A hand tick: the last game no longer counts.
+  ASSERT_TRUE(games->setData(games->index(2, 0), Qt::Unchecked, Qt::CheckStateRole));
+  EXPECT_EQ(m.control<QLabel>(QStringLiteral("jGAME"), 0)->text(), QStringLiteral("1"));
+
+  // The chart switch swaps the player tab's two charts and leaves the line tab alone.
+  QLabel* shots = m.control<QLabel>(QStringLiteral("picJoueur"), 0);
+  QLabel* zones = m.control<QLabel>(QStringLiteral("picJoueur"), 1);
+  ASSERT_FALSE(shots->isHidden());
+  ASSERT_TRUE(zones->isHidden());
+  m.control<QPushButton>(QStringLiteral("Command2"), 0)->click();
+  EXPECT_TRUE(shots->isHidden());
+  EXPECT_FALSE(zones->isHidden());
+  EXPECT_FALSE(m.control<QLabel>(QStringLiteral("picJoueur"), 2)->isHidden());
+  EXPECT_TRUE(m.control<QLabel>(QStringLiteral("picJoueur"), 3)->isHidden());
+
+  QTemporaryDir charts;
+  const ToolRun tool = RunSeasonDump(
+      {m.games.path(), QStringLiteral("--team"), QStringLiteral("LIONS-Senior"), QStringLiteral("--generate"),
+       QStringLiteral("--player"), QStringLiteral("5"), QStringLiteral("--tab-inputs"), QStringLiteral("Live,Live W/No time"),
+       QStringLiteral("--tab-untick"), QStringLiteral("P3"), QStringLiteral("--dump-tab"), QStringLiteral("--charts"),
+       charts.path()});
+  ASSERT_EQ(tool.exitCode, 0) << tool.errors.toStdString();
+  EXPECT_EQ(Field(tool.lines, QStringLiteral("Menu(stRAPJOUEUR)")), QStringLiteral("True"));
+  EXPECT_EQ(Field(tool.lines, QStringLiteral("StatFilter")), QStringLiteral("NO"));
+  ExpectSameLines(WidgetLines(m, 0), TabLines(tool.lines));
+  for (int k = 0; k < 2; ++k) {
+    const QImage shown = m.control<QLabel>(QStringLiteral("picJoueur"), k)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage written =
+        QImage(charts.path() + QStringLiteral("/picJoueur%1.png").arg(k)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, written) << k;
+  }
+
+  // Another team empties both tabs and switches the player report off; the chart shown stays.
+  Q_EMIT teams->activated(teams->findText(QStringLiteral("OWLS-Senior")));
+  EXPECT_EQ(games->rowCount(), 0);
+  EXPECT_EQ(m.control<QLabel>(QStringLiteral("jGAME"), 0)->text(), QString());
+  EXPECT_FALSE(m.mdi->MenuItem(QStringLiteral("stRAPJOUEUR"))->isEnabled());
+  EXPECT_TRUE(shots->isHidden());
+  EXPECT_TRUE(m.sink.messages.isEmpty()) << m.sink.messages.join(u'\n').toStdString();
+}
+
+// The line tab: a line chosen in its selector lists its games; a hand tick with the line
+// chosen recomputes the totals.
+TEST(PlayerTab, LineTabListsTheLinesGames) {
+  Main m;
+  Write(m);
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+  auto* teams = m.control<QComboBox>(QStringLiteral("lstequipes"));
+  Q_EMIT teams->activated(teams->findText(QStringLiteral("LIONS-Senior")));
+  m.control<QPushButton>(QStringLiteral("Command1"))->click();
+  auto* lines = m.control<QComboBox>(QStringLiteral("Combo1"), 1);
+  ASSERT_GT(lines->count(), 0);
+  Q_EMIT lines->activated(0);
+  auto* games = m.control<QTreeView>(QStringLiteral("lvwJOUEURGAME"), 1)->model();
+  const QString name = lines->itemText(0);
+  EXPECT_EQ(m.control<QLabel>(QStringLiteral("lblNom"), 1)->text(), name);
+  const QString count = m.control<QLabel>(QStringLiteral("jGAME"), 1)->text();
+  EXPECT_EQ(count, QString::number(games->rowCount()));
+  ASSERT_GT(games->rowCount(), 0);
+  ASSERT_TRUE(games->setData(games->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+  EXPECT_EQ(m.control<QLabel>(QStringLiteral("jGAME"), 1)->text(), QString::number(games->rowCount() - 1));
+  const ToolRun tool = RunSeasonDump({m.games.path(), QStringLiteral("--team"), QStringLiteral("LIONS-Senior"),
+                                      QStringLiteral("--generate"), QStringLiteral("--line"), name,
+                                      QStringLiteral("--tab-untick"), QStringLiteral("P1"), QStringLiteral("--dump-tab")});
+  ASSERT_EQ(tool.exitCode, 0) << tool.errors.toStdString();
+  ExpectSameLines(WidgetLines(m, 1), TabLines(tool.lines));
+}
+
+}  // namespace
