@@ -31,6 +31,7 @@ constexpr int kKindF3 = 28;
 struct ManualRow {
   QString key;
   std::array<QString, manual::kCells> cells;
+  bool offRoster = false;  // scanned list: the jersey is not on the chosen team's roster
 };
 
 // A totals list of the manual window (its lvwSTAT(0) or lvwSTAT(1)): rows in the order shown.

@@ -1,18 +1,27 @@
 #include "manual/frmMANUAL.h"
 
 #include "foundation/StringTable.h"
+#include "manual/ScanImport.h"
+#include "manual/ScanView.h"
 #include "foundation/TextUtil.h"
 #include "shell/ApplyLanguage.h"
 #include "shell/Controls.h"
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/frmQUESTION.h"
+#include "shell/frmWAIT.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QPointer>
+#include <QProgressBar>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,6 +78,78 @@ QLabel* CountLabel(const QString& name, QWidget* parent) {
   return l;
 }
 
+// Drops what the user does while a page is read: input from the mouse and the keyboard, and
+// windows closed from their frame. Repaints and timers go on.
+class InputGuard : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!event->spontaneous()) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::Close:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+// The wait window and the hourglass of a page reading; pending events run without user input.
+class WaitWindow : public ScanWait {
+ public:
+  explicit WaitWindow(Module1& state) : state_(state) {}
+  ~WaitWindow() override {
+    SetBusy(false);
+    if (wait_) delete wait_.data();
+  }
+  void Show(const QString& message, int maximum) override {
+    if (!wait_) wait_ = new frmWAIT(state_);
+    wait_->SetMessage(message);
+    wait_->SetSteps(maximum);
+    wait_->show();
+    wait_->Repaint();
+  }
+  void SetValue(int value) override {
+    if (!wait_ || wait_->PBar->value() == value) return;
+    wait_->PBar->setValue(std::min(value, wait_->PBar->maximum()));
+    wait_->Repaint();
+  }
+  void Close() override {
+    // What the user did during the reading is dropped before the window takes input again.
+    ProcessEvents();
+    if (!wait_) return;
+    wait_->close();
+    delete wait_.data();
+  }
+  void SetBusy(bool busy) override {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  }
+  void ProcessEvents() override {
+    InputGuard guard;
+    qApp->installEventFilter(&guard);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&guard);
+  }
+
+ private:
+  Module1& state_;
+  QPointer<frmWAIT> wait_;
+  bool busy_ = false;
+};
+
 }  // namespace
 
 frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, QWidget* parent)
@@ -77,6 +158,14 @@ frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, 
       session_(state, sink ? *sink : *boxSink_) {
   SetTag(this, QStringLiteral("1401"));
   session_.setHitCourt(hitCourt);
+  if (!sink) scanBoxSink_ = std::make_unique<MessageBoxSink>(this, QMessageBox::Critical);
+  scanWait_ = std::make_unique<WaitWindow>(state);
+  scan_ = std::make_unique<ScanImport>(session_, sink ? *sink : *scanBoxSink_, *scanWait_);
+  scan_->ChooseScanFile = [this](const QString& title, const QString& folder, const QStringList& filters) {
+    return QFileDialog::getOpenFileName(this, title, folder, filters.join(QStringLiteral(";;")));
+  };
+  scan_->AskQuestion = [this] { return frmQUESTION::Ask(session_.state(), window()); };
+  connect(scan_.get(), &ScanImport::readingChanged, this, &frmMANUAL::setReading);
   Ask = [this](const QString& title, const QString& text) {
     return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
@@ -138,6 +227,7 @@ void frmMANUAL::buildControls() {
     lvwSTAT_[lv] = list;
     left->addWidget(list, lv == 0 ? 3 : 2);
   }
+  left->addWidget(buildScanArea(), 4);
   top->addLayout(left, 1);
 
   // Right: the player panel, the court, its shot bar and the delete button.
@@ -170,6 +260,33 @@ void frmMANUAL::buildControls() {
   top->addLayout(right, 0);
 }
 
+QWidget* frmMANUAL::buildScanArea() {
+  auto* area = new QWidget(this);
+  auto* column = new QVBoxLayout(area);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* commands = new QHBoxLayout;
+  auto command = [&](QPushButton*& b, const char* name, const char* caption, const char* tag, void (ScanImport::*click)()) {
+    b = new QPushButton(QLatin1String(caption), area);
+    b->setObjectName(QLatin1String(name));
+    SetTag(b, QLatin1String(tag));
+    connect(b, &QPushButton::clicked, this, [this, click] { (scan_.get()->*click)(); });
+    commands->addWidget(b);
+  };
+  command(cmdIMPORT_, "cmdIMPORT", "Open a Form", "1237-1238", &ScanImport::cmdIMPORT_Click);
+  command(cmdRESCAN_, "cmdRESCAN", "Recalc Totals", "1299-1300", &ScanImport::cmdRESCAN_Click);
+  command(cmdAJOUTER_, "cmdAJOUTER", "Import Values", "1232-1233", &ScanImport::cmdAJOUTER_Click);
+  commands->addStretch();
+  column->addLayout(commands);
+  scanView_ = new ScanView(*scan_, area);
+  column->addWidget(scanView_, 1);
+  return area;
+}
+
+void frmMANUAL::setReading(bool reading) {
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdIMPORT_, cmdRESCAN_, cmdAJOUTER_, cmdZERO_, CmdDELSHOT_, cmbTEAM_})
+    w->setEnabled(!reading);
+}
+
 QWidget* frmMANUAL::buildPanel() {
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("shpJERSEY"));
@@ -184,6 +301,7 @@ QWidget* frmMANUAL::buildPanel() {
   lblNO_->setAlignment(Qt::AlignCenter);
   lblNO_->setMinimumHeight(48);
   grid->addWidget(lblNO_, 0, 0, 1, 4);
+  lblNO_->installEventFilter(this);
   lblSOURCE_ = MakeLabel(QStringLiteral("lblSOURCE"), QString(), QString(), panel);
   lblSOURCE_->setAlignment(Qt::AlignCenter);
   grid->addWidget(lblSOURCE_, 1, 0, 1, 4);
@@ -197,6 +315,7 @@ QWidget* frmMANUAL::buildPanel() {
   auto addLabel = [&](int sub, int row, int col) {
     QLabel* l = CountLabel(CounterLabelName(sub), panel);
     labels_[sub] = l;
+    l->installEventFilter(this);  // a click shows the box it was read from
     grid->addWidget(l, row, col);
   };
   // Field goals are placed on the court: fixed texts stand where the buttons stand.
@@ -272,7 +391,23 @@ QLabel* frmMANUAL::counterLabel(int subItem) const {
   return subItem >= kSubFgMade && subItem <= kSubLastCounter ? labels_[subItem] : nullptr;
 }
 
+bool frmMANUAL::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (watched == lblNO_) {
+      scan_->LabelClick(0);
+    } else {
+      for (int s = kSubFgMade; s <= kSubLastCounter; ++s)
+        if (watched == labels_[s]) scan_->LabelClick(s);
+    }
+  }
+  return Form<QWidget>::eventFilter(watched, event);
+}
+
 void frmMANUAL::closeEvent(QCloseEvent* event) {
+  if (scan_->Reading()) {  // never while a page is read
+    event->ignore();
+    return;
+  }
   Form<QWidget>::closeEvent(event);
   if (event->isAccepted() && Closed) Closed();
 }
@@ -312,7 +447,25 @@ void frmMANUAL::showList(int lv) {
     if (!item) continue;
     for (int i = 1; i < cells; ++i) list->SetSubItem(item, i, row.cells[i]);
   }
-  if (lv == 0) SortListView(*list, 1, 1);
+  if (lv == 1) {
+    // Jerseys on no roster of the chosen team stand out; the columns of the page's kind show.
+    for (const ManualRow& row : session_.list(1).rows()) {
+      if (!row.offRoster) continue;
+      QTreeWidgetItem* item = list->Item(row.key);
+      if (!item) continue;
+      QFont bold = item->font(0);
+      bold.setBold(true);
+      for (int c = 0; c < kCells; ++c) {
+        item->setForeground(c, QColor(255, 0, 0));
+        item->setFont(c, bold);
+      }
+    }
+    for (int i = 1; i < kCells; ++i)
+      if (const int w = scan_->ColumnWidth(i); w >= 0) list->SetColumnWidth(i + 1, w);
+    // "Qt" second, right after "#".
+    list->header()->moveSection(list->header()->visualIndex(kSubQt), 1);
+  }
+  SortListView(*list, 1, 1);
   FitListViewRows(*list, kStripeFirst, kStripeSecond);
   filling_ = false;
   showPanel();

@@ -10,6 +10,9 @@
 #include <memory>
 
 class CourtPicture;
+class ScanImport;
+class ScanView;
+class ScanWait;
 class ListView;
 class QComboBox;
 class QFrame;
@@ -59,12 +62,22 @@ class frmMANUAL : public Form<QWidget> {
   QLabel* lblNO() const { return lblNO_; }
   QLabel* lblSOURCE() const { return lblSOURCE_; }
 
+  // The scanned form: its commands, its view and the import behind them.
+  ScanImport& scan() { return *scan_; }
+  ScanView* scanView() const { return scanView_; }
+  QPushButton* cmdIMPORT() const { return cmdIMPORT_; }
+  QPushButton* cmdRESCAN() const { return cmdRESCAN_; }
+  QPushButton* cmdAJOUTER() const { return cmdAJOUTER_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildControls();
   QWidget* buildPanel();
+  QWidget* buildScanArea();
+  void setReading(bool reading);
   void showTitle();
   void showTeams();
   void showList(int lv);
@@ -73,7 +86,12 @@ class frmMANUAL : public Form<QWidget> {
   void showCourt();
 
   std::unique_ptr<MessageSink> boxSink_;
+  std::unique_ptr<MessageSink> scanBoxSink_;
   ManualSession session_;
+  std::unique_ptr<ScanWait> scanWait_;
+  std::unique_ptr<ScanImport> scan_;
+  ScanView* scanView_ = nullptr;
+  QPushButton *cmdIMPORT_ = nullptr, *cmdRESCAN_ = nullptr, *cmdAJOUTER_ = nullptr;
   QComboBox* cmbTEAM_ = nullptr;
   std::array<ListView*, 2> lvwSTAT_{};
   QLabel *lblNO_ = nullptr, *lblSOURCE_ = nullptr;

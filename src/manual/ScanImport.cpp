@@ -1,0 +1,462 @@
+#include "manual/ScanImport.h"
+
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
+#include "manual/ManualSession.h"
+#include "manual/scan/ScanImageLoader.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <utility>
+
+using namespace manual;
+
+namespace {
+
+// The wait window's bar while the page is located.
+constexpr int kLocateMaximum = 100;
+// Where the review scrolls a box to, from the viewport's left and top edges.
+constexpr int kReviewMargin = 40;
+constexpr int kBoxQteWidth = 40;
+constexpr int kGridQteWidth = 350;
+const QString kNone = QStringLiteral("0");
+
+// Box-score boxes in reading order and the scanned-list cell each adds to.
+constexpr std::array<std::pair<int, int>, 20> kBoxColumns{{{3, 7},   {8, 8},   {4, 9},   {9, 10},  {5, 11},
+                                                            {10, 12}, {6, 13},  {11, 14}, {7, 15},  {12, 16},
+                                                            {13, 17}, {14, 18}, {15, 19}, {16, 20}, {17, 21},
+                                                            {18, 22}, {19, 23}, {20, 24}, {21, 25}, {22, 26}}};
+
+int CellValue(const QString& cell) { return static_cast<int>(std::clamp(Val(cell), -32768.0, 32767.0)); }
+
+// Adds n to the count a list cell holds and writes it back (at most 32767).
+void AddToCell(QString& cell, int n) { cell = QString::number(std::clamp(CellValue(cell) + n, -32768, 32767)); }
+
+// Adds made and missed shots to a made/attempts pair: both stop at 32767 and the attempts
+// never fall below the made.
+void AddShots(qint16& made, qint16& attempts, int addMade, int addMissed) {
+  AddSat(made, addMade);
+  AddSat(attempts, addMade + addMissed);
+  if (attempts < made) attempts = made;
+}
+
+}  // namespace
+
+ScanImport::ScanImport(ManualSession& session, MessageSink& sink, ScanWait& wait)
+    : session_(session), sink_(sink), wait_(wait) {
+  page_.SetProgress(this);
+  session_.reviewHook = [this](int column) { ShowBoxScoreCell(column, 1); };
+  session_.selectionHook = [this] {
+    if (!view_.visible) return;
+    view_.scX = view_.scY = 0;
+    hideReview();
+    Q_EMIT viewChanged();
+  };
+}
+
+ScanImport::~ScanImport() {
+  session_.reviewHook = nullptr;
+  session_.selectionHook = nullptr;
+}
+
+QString ScanImport::text(int id) const { return Tr(id, session_.state().LanguageOffset); }
+
+QStringList ScanImport::ScanFileFilters(int languageOffset) {
+  // The string holds "text|pattern" pairs; the patterns are offered in either case.
+  const QStringList parts = Tr(1209, languageOffset).split(u'|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts))
+      for (const QString& c : {p.trimmed().toUpper(), p.trimmed().toLower()})
+        if (!patterns.contains(c)) patterns << c;
+    filters << parts[i].section(u'(', 0, 0).trimmed() + QStringLiteral(" (") + patterns.join(u' ') + u')';
+  }
+  return filters;
+}
+
+void ScanImport::setReading(bool on) {
+  if (reading_ == on) return;
+  reading_ = on;
+  Q_EMIT readingChanged(on);
+}
+
+void ScanImport::SetProgress(int value) {
+  progress_ = value;
+  wait_.SetValue(value);
+}
+
+void ScanImport::ProcessEvents() {
+  Q_EMIT viewChanged();
+  wait_.ProcessEvents();
+}
+
+void ScanImport::ImageChanged() { Q_EMIT imageChanged(QRect()); }
+
+void ScanImport::hideReview() { view_.shapeVisible = view_.qteVisible = view_.nextVisible = false; }
+
+// ---------------------------------------------------------------------------------------------
+// Opening and reading a page
+
+void ScanImport::cmdIMPORT_Click() {
+  if (reading_) return;  // a click while a page is read
+  commitPen();
+  Module1& m = session_.state();
+  const QString path = ChooseScanFile ? ChooseScanFile(text(1210), m.LastPathBmp, ScanFileFilters(m.LanguageOffset))
+                                      : QString();
+  if (path.isEmpty()) return;  // cancelled
+  m.LastPathBmp = QFileInfo(path).absolutePath();
+  setReading(true);
+  wait_.SetBusy(true);
+  const ScanImageLoader::Result loaded = ScanImageLoader::Load(path);
+  if (loaded.errorId != 0) {
+    // A refused picture leaves the page held, its boxes, jerseys and list as they were.
+    wait_.SetBusy(false);
+    setReading(false);
+    sink_.showMessage(text(1403), text(loaded.errorId));
+    return;
+  }
+  page_.SetImage(loaded.image);
+  view_.lblNOMBMP = path;
+  hideReview();
+  wait_.Show(text(1376), kLocateMaximum);
+  page_.SetProgressValue(0);
+  const int error = page_.LocateFormGrid();
+  session_.setPageFormat(page_.PageFormat());
+  if (error == 0) {
+    const int w = page_.Image().width(), h = page_.Image().height();
+    view_.visible = true;
+    view_.maxX = w - 2;
+    view_.maxY = h - 2;
+    view_.largeStep = w / 10;
+    view_.smallStep = w / 160;
+    // Through 10 so that the picture is placed even when a bar already stood at 0.
+    ScY_Change(10);
+    ScX_Change(10);
+    ScY_Change(0);
+    ScX_Change(0);
+    Q_EMIT imageChanged(QRect());
+    ExtractFormValues();
+  } else {
+    sink_.showMessage(text(1228), text(error));
+    view_.visible = false;
+    view_.lblNOMBMP.clear();
+  }
+  wait_.SetBusy(false);
+  wait_.Close();
+  setReading(false);
+  Q_EMIT viewChanged();
+  Q_EMIT imageChanged(QRect());
+}
+
+void ScanImport::ExtractFormValues() {
+  ManualList& scanned = session_.list(1);
+  const ManualList& game = session_.list(0);
+  scanned.clear();
+  session_.setSelection(session_.selectedList(), kNone);
+  const int format = session_.pageFormat();
+  listFormat_ = format;
+  if (format == ScannedPage::kBoxScorePage || format == ScannedPage::kShotChartPage) {
+    const bool boxScore = format == ScannedPage::kBoxScorePage;
+    const bool wasReading = reading_;
+    setReading(true);
+    wait_.SetBusy(true);
+    int n = 0;
+    for (int p = 1; p <= ScannedPage::kCells; ++p)
+      if (page_.Jersey(p) > -1) ++n;
+    wait_.Show(text(1377), 30 * n + 10);
+    progress_ = 0;
+    wait_.SetValue(0);
+    for (int p = 1; p <= ScannedPage::kCells; ++p) {
+      const int j = page_.Jersey(p);
+      if (j <= -1) continue;
+      const QString t = QString::number(j), k = QStringLiteral("K") + t;
+      ManualRow* row = nullptr;
+      for (ManualRow& r : scanned.rows())
+        if (CellValue(r.key.mid(1)) == j) {
+          row = &r;
+          break;
+        }
+      const bool offRoster = game.find(k) == nullptr;
+      if (!row) row = scanned.add(k, t);
+      if (!row) row = scanned.find(k);
+      if (offRoster) row->offRoster = true;
+      if (boxScore) {
+        AddToCell(row->cells[kSubQt], 1);
+        for (size_t i = 0; i < kBoxColumns.size(); ++i) {
+          // A box without a scan line (-1) adds nothing.
+          AddToCell(row->cells[kBoxColumns[i].second], std::max(page_.ReadTallyCell(p, kBoxColumns[i].first), 0));
+          if (i + 1 < kBoxColumns.size()) wait_.SetValue(++progress_);
+        }
+      } else {
+        const ScannedPage::ShotReading& shots = page_.ReadShotZones(p);
+        AddToCell(row->cells[kSubQt], 1);
+        AddToCell(row->cells[kSubFgMade], shots.ScanFgMade);
+        AddToCell(row->cells[kSubFgMissed], shots.ScanFgMissed);
+        AddToCell(row->cells[kSubF3Made], shots.ScanF3Made);
+        AddToCell(row->cells[kSubF3Missed], shots.ScanF3Missed);
+        row->cells[kSubFgList] += shots.ScanFgList;
+        row->cells[kSubF3List] += shots.ScanF3List;
+      }
+      progress_ = 30 * ((progress_ + 30) / 30);
+      wait_.SetValue(progress_);
+      session_.listChanged(1);
+      ProcessEvents();
+    }
+    wait_.SetBusy(false);
+    setReading(wasReading);
+  }
+  session_.BlankZeroSubItems();
+  std::stable_sort(scanned.rows().begin(), scanned.rows().end(),
+                   [](const ManualRow& a, const ManualRow& b) { return Val(a.cells[0]) < Val(b.cells[0]); });
+  session_.listChanged(1);
+}
+
+int ScanImport::ColumnWidth(int column) const {
+  if (listFormat_ < 0) return -1;  // nothing read yet
+  const bool boxScore = listFormat_ == ScannedPage::kBoxScorePage, shots = listFormat_ == ScannedPage::kShotChartPage;
+  if ((boxScore || shots) && (column == kSubName || column == kSubPosition)) return 0;
+  if (boxScore && ((column >= kSubFgMade && column <= kSubF3Missed) || column == kSubFgList || column == kSubF3List))
+    return 0;
+  if (shots && column >= 7 && column <= kSubF3List) return 0;
+  if (column >= kSubFgMade && column <= 16) return 40;
+  if (column >= 17 && column <= kSubLastCounter) return 30;
+  return -1;
+}
+
+void ScanImport::cmdRESCAN_Click() {
+  if (reading_ || session_.pageFormat() == ScannedPage::kNoPage) return;
+  commitPen();
+  setReading(true);
+  wait_.Show(text(1377), kLocateMaximum);
+  for (int p = 1; p <= ScannedPage::kCells; ++p) page_.ReadJersey(p);
+  ExtractFormValues();
+  wait_.Close();
+  setReading(false);
+  Q_EMIT viewChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Review
+
+int ScanImport::selectedJersey() const { return CellValue(session_.lblID().mid(1)); }
+
+// The entry-th player cell carrying the selected jersey, 0 when there is none; counts the cells.
+int ScanImport::findEntry(int entry, bool boxScore) {
+  const int jersey = selectedJersey();
+  int count = 0, found = 0;
+  for (int p = 1; p <= ScannedPage::kCells; ++p) {
+    if ((boxScore ? page_.RowJersey(p) : page_.CellJersey(p)) != jersey) continue;
+    if (++count == entry) {
+      found = p;
+      reviewEntry_ = count;
+    }
+  }
+  reviewEntryCount_ = count;
+  return found;
+}
+
+void ScanImport::showNext(int left, int top) {
+  view_.nextVisible = reviewEntryCount_ > 1;
+  if (view_.nextVisible) view_.next = QPoint(left, top);
+}
+
+void ScanImport::ShowBoxScoreCell(int column, int entry) {
+  reviewCell_ = column;
+  if (session_.lblID() == kNone || session_.pageFormat() != ScannedPage::kBoxScorePage || column < 1 ||
+      column > ScannedPage::kBoxes)
+    return;
+  const int r = findEntry(entry, true);
+  if (r == 0) return;
+  commitPen();
+  const ScannedPage::Rect& box = page_.Box(r, column);
+  ScX_Change(std::max(0, box.left - kReviewMargin));
+  ScY_Change(std::max(0, box.top - kReviewMargin));
+  view_.shapeVisible = view_.qteVisible = true;
+  const int bottom = column == 1 ? page_.Box(r, 2).bottom : box.bottom;
+  view_.shape = QRect(box.left, box.top, box.right - box.left + 1, bottom - box.top + 1);
+  view_.qte = QRect(view_.shape.left(), view_.shape.top() + view_.shape.height(), kBoxQteWidth, kQteHeight);
+  showNext(view_.qte.left() + view_.qte.width(), view_.qte.top());
+  view_.shapeBorder = 1;
+  view_.lblQTE = column == 1 ? QString::number(10 * page_.ReadTallyCell(r, 1) + page_.ReadTallyCell(r, 2))
+                             : QString::number(page_.ReadTallyCell(r, column));
+  Q_EMIT viewChanged();
+}
+
+void ScanImport::ShowShotSheetCell(int entry, int kind) {
+  reviewCell_ = kind;
+  if (session_.pageFormat() != ScannedPage::kShotChartPage || session_.lblID() == kNone) return;
+  const int r = findEntry(entry, false);
+  if (r == 0) return;
+  commitPen();
+  const ScannedPage::Rect& first = page_.Zone(r, 0, 0);
+  ScX_Change(std::max(0, first.left - kReviewMargin));
+  ScY_Change(std::max(0, page_.DigitBox(r, 1).top));
+  view_.shapeVisible = true;
+  const int gridWidth = page_.Zone(r, ScannedPage::kZoneColumns - 1, 0).right - first.left;
+  if (kind == 1) {
+    view_.qteVisible = true;
+    view_.shape = QRect(first.left, first.top, gridWidth + 1,
+                        page_.Zone(r, 0, ScannedPage::kZoneRows - 1).bottom - first.top + 1);
+    view_.qte = QRect(view_.shape.left(), view_.shape.top() - kQteHeight, kGridQteWidth, kQteHeight);
+    showNext(view_.qte.left() + view_.qte.width(), view_.qte.top());
+    const ScannedPage::ShotReading& s = page_.ReadShotZones(r);
+    view_.lblQTE = QStringLiteral("FG: %1-%2  F3:%3-%4")
+                       .arg(s.ScanFgMade)
+                       .arg(s.ScanFgMissed)
+                       .arg(s.ScanF3Made)
+                       .arg(s.ScanF3Missed);
+    Q_EMIT imageChanged(view_.shape);
+  } else {
+    view_.qteVisible = false;
+    view_.shape = QRect(first.left - 15, page_.DigitBox(r, 2).top, gridWidth + 15,
+                        page_.DigitBox(r, 2).bottom - page_.DigitBox(r, 1).top + 1);
+    showNext(view_.shape.left(), view_.shape.top() + view_.shape.height() + 1);
+  }
+  view_.shapeBorder = 1;
+  Q_EMIT viewChanged();
+}
+
+void ScanImport::cmdNEXT_Click() {
+  if (++reviewEntry_ > reviewEntryCount_) reviewEntry_ = 1;
+  if (session_.pageFormat() == ScannedPage::kBoxScorePage)
+    ShowBoxScoreCell(reviewCell_, reviewEntry_);
+  else
+    ShowShotSheetCell(reviewEntry_, reviewCell_);
+}
+
+void ScanImport::LabelClick(int subItem) {
+  if (subItem == 0) {
+    if (session_.pageFormat() == ScannedPage::kBoxScorePage)
+      ShowBoxScoreCell(1, 1);
+    else if (session_.pageFormat() == ScannedPage::kShotChartPage)
+      ShowShotSheetCell(1, 2);
+  } else if (subItem >= kSubFgMade && subItem <= kSubF3Missed) {
+    ShowShotSheetCell(1, 1);
+  } else if (subItem >= 7 && subItem <= 16) {
+    // Made and missed pairs: made boxes 3 to 7, missed boxes 8 to 12.
+    const int kind = (subItem - 7) / 2;
+    ShowBoxScoreCell((subItem - 7) % 2 == 0 ? 3 + kind : 8 + kind, 1);
+  } else if (subItem >= 17 && subItem <= kSubLastCounter) {
+    ShowBoxScoreCell(subItem - 4, 1);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pen and pan
+
+const QImage& ScanImport::Picture() const { return stroke_.isNull() ? page_.Image() : stroke_; }
+
+void ScanImport::Picture1_MouseDown(int buttons, double x, double y) {
+  if (buttons != 1 && buttons != 2) return;
+  if (stroke_.isNull()) stroke_ = page_.Image();
+  if (stroke_.isNull()) return;
+  const QRgb colour = buttons == 1 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+  const int cx = ToInt32(x), cy = ToInt32(y);
+  static constexpr std::array<std::pair<int, int>, 13> kPen{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0},
+                                                              {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {-2, 0},
+                                                              {0, -2}, {2, 0}, {0, 2}}};
+  for (auto [dx, dy] : kPen)
+    if (stroke_.valid(cx + dx, cy + dy)) stroke_.setPixel(cx + dx, cy + dy, colour);
+  Q_EMIT imageChanged(QRect(cx - 2, cy - 2, 5, 5));
+}
+
+void ScanImport::Picture1_MouseUp() { commitPen(); }
+
+void ScanImport::commitPen() {
+  if (stroke_.isNull()) return;
+  page_.MutableImage() = stroke_;
+  stroke_ = QImage();
+}
+
+void ScanImport::ScX_Change(int value) {
+  view_.scX = static_cast<qint16>(value);
+  Q_EMIT viewChanged();
+}
+
+void ScanImport::ScY_Change(int value) {
+  view_.scY = static_cast<qint16>(value);
+  Q_EMIT viewChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transfer into the game
+
+void ScanImport::cmdAJOUTER_Click() {
+  if (reading_) return;
+  const ManualList& scanned = session_.list(1);
+  if (scanned.count() == 0) return;
+  const int format = session_.pageFormat();
+  const bool boxScore = format == ScannedPage::kBoxScorePage, shots = format == ScannedPage::kShotChartPage;
+  double existing = 0;
+  if (boxScore || shots) {
+    const int first = boxScore ? 7 : 3, last = boxScore ? 26 : 6;
+    for (const ManualRow& row : session_.list(0).rows())
+      for (int c = first; c <= last; ++c) existing += Val(row.cells[c]);
+  }
+  if (existing > 0) {
+    Module1& m = session_.state();
+    m.QuestionTitle = text(1139);
+    m.QuestionText = text(1270);
+    m.QuestionButtons = {text(1395), text(1396), text(1397)};
+    m.QuestionAnswer = 0;
+    const int answer = AskQuestion ? AskQuestion() : 0;
+    if (answer != 1 && answer != 2) return;  // Cancel, or the question left without an answer
+    if (answer == 2) {
+      session_.setReplaceMode(true);
+      session_.cmdZERO_Click();
+      session_.setReplaceMode(false);
+    }
+  }
+  const int team = session_.CurrentTeam();
+  std::set<const ManualRow*> used;
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
+    PlayerStatRecord& rec = session_.game().PlayerStats[team][slot];
+    if (rec.Number <= -1) continue;
+    const QString number = QString::number(rec.Number);
+    const ManualRow* row = nullptr;
+    for (const ManualRow& r : scanned.rows())
+      if (r.cells[0].trimmed() == number) {
+        row = &r;
+        break;
+      }
+    if (!row) continue;
+    used.insert(row);
+    auto c = [row](int column) { return std::max(CellValue(row->cells[column]), 0); };
+    if (boxScore) {
+      AddShots(rec.FtMade, rec.FtAtt, c(7), c(8));
+      AddShots(rec.LlMade, rec.LlAtt, c(9), c(10));
+      AddShots(rec.LrMade, rec.LrAtt, c(11), c(12));
+      AddShots(rec.PbMade, rec.PbAtt, c(13), c(14));
+      AddShots(rec.DkMade, rec.DkAtt, c(15), c(16));
+      AddSat(rec.Or, c(17));
+      AddSat(rec.Dr, c(18));
+      AddSat(rec.St, c(19));
+      AddSat(rec.Bs, c(20));
+      AddSat(rec.To, c(21));
+      AddSat(rec.Pf, c(22));
+      AddSat(rec.Tf, c(23));
+      AddSat(rec.Ast, c(24));
+      AddSat(rec.U1, c(25));
+      AddSat(rec.U2, c(26));
+    } else if (shots) {
+      AddShots(rec.FgMade, rec.FgAtt, c(3), c(4));
+      AddShots(rec.F3Made, rec.F3Att, c(5), c(6));
+      session_.setShotList(team, slot, kKindFg, session_.shotList(team, slot, kKindFg) + row->cells[kSubFgList].trimmed());
+      session_.setShotList(team, slot, kKindF3, session_.shotList(team, slot, kKindF3) + row->cells[kSubF3List].trimmed());
+    }
+  }
+  session_.LoadStat();
+  // The rows of the page that no player of the team took, named once.
+  if (boxScore || shots) {
+    QStringList left;
+    for (const ManualRow& r : scanned.rows())
+      if (!used.count(&r)) left << r.cells[0];
+    if (!left.isEmpty()) sink_.showMessage(text(1139), text(1230) + QLatin1Char(' ') + left.join(QStringLiteral(", ")));
+  }
+}

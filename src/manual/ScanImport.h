@@ -1,0 +1,142 @@
+#pragma once
+
+#include "manual/scan/ScanProgress.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ManualSession;
+class MessageSink;
+
+// What the manual window shows while a scanned page is read: the wait window, the busy pointer
+// and the moments at which pending events may run (repaints and timers, never user input).
+class ScanWait {
+ public:
+  virtual ~ScanWait() = default;
+  // Shows the wait window (again) with a message and a progress maximum, the bar at 0.
+  virtual void Show(const QString& message, int maximum) = 0;
+  virtual void SetValue(int value) = 0;
+  virtual void Close() = 0;
+  // The hourglass pointer on or off.
+  virtual void SetBusy(bool busy) = 0;
+  virtual void ProcessEvents() = 0;
+};
+
+// The scanned-form side of the manual window without widgets: opening a scanned page, reading
+// it into the scanned-totals list, the review of its boxes, the touch-up pen and the transfer of
+// the scanned totals into the game. The window shows the state below and forwards its events.
+//
+// The page format is the session's pageFormat(), kept equal to the page's own.
+class ScanImport : public QObject, private ScanProgress {
+  Q_OBJECT
+
+ public:
+  ScanImport(ManualSession& session, MessageSink& sink, ScanWait& wait);
+  ~ScanImport() override;
+
+  // Asks for a scanned page: title, initial folder, and the name filters ("text (*.BMP *.bmp)")
+  // in the current language. An empty answer is a cancel. The window's open dialog; tests give a
+  // path.
+  std::function<QString(const QString& title, const QString& folder, const QStringList& filters)> ChooseScanFile;
+  // Asks the three-answer question set in the shared state (QuestionTitle, QuestionText,
+  // QuestionButtons) and returns the answer 1 to 3; 0 when none was given.
+  std::function<int()> AskQuestion;
+
+  // The open dialog's filters in the language of offset: bitmap and TIFF pages, either case.
+  static QStringList ScanFileFilters(int languageOffset);
+
+  // "Open a Form", "Recalc Totals", "Next", "Import Values".
+  void cmdIMPORT_Click();
+  void cmdRESCAN_Click();
+  void cmdNEXT_Click();
+  void cmdAJOUTER_Click();
+  // Reads every box of the page held into the scanned-totals list.
+  void ExtractFormValues();
+  // True while a page is read: the window's commands are disabled and it does not close.
+  bool Reading() const { return reading_; }
+
+  // The review of one box (box-score page, column 1 to 22) or one player cell (shot-chart page,
+  // kind 1 its diagram, 2 its number strip) of the selected player's entry-th cell.
+  void ShowBoxScoreCell(int column, int entry);
+  void ShowShotSheetCell(int entry, int kind);
+  // A click on the panel's label of list cell 3 to 26, or on the jersey (0).
+  void LabelClick(int subItem);
+
+  // The pen: button state 1 paints black, 2 white, 13 pixels around (x, y); the release makes
+  // the touched-up drawing the page the readings see.
+  void Picture1_MouseDown(int buttons, double x, double y);
+  void Picture1_MouseMove(int buttons, double x, double y) { Picture1_MouseDown(buttons, x, y); }
+  void Picture1_MouseUp();
+  // The picture shown: the page, with a stroke under way drawn in.
+  const QImage& Picture() const;
+
+  // The view: the page's file, the scroll bars and the review's frame, count and "Next" button,
+  // all in image pixels.
+  struct View {
+    bool visible = false;
+    QString lblNOMBMP;
+    int scX = 0, scY = 0;
+    int maxX = 0, maxY = 0, largeStep = 0, smallStep = 0;
+    bool shapeVisible = false;
+    QRect shape;
+    int shapeBorder = 3;
+    bool qteVisible = false;
+    QRect qte;
+    QString lblQTE;
+    bool nextVisible = false;
+    QPoint next;
+  };
+  const View& view() const { return view_; }
+  void ScX_Change(int value);
+  void ScY_Change(int value);
+
+  const ScannedPage& page() const { return page_; }
+  ScannedPage& page() { return page_; }
+  // The width of a column of the scanned-totals list (pixels) for the page format last read;
+  // -1 leaves the list's own width.
+  int ColumnWidth(int column) const;
+
+  int ReviewCell() const { return reviewCell_; }
+  int ReviewEntry() const { return reviewEntry_; }
+  int ReviewEntryCount() const { return reviewEntryCount_; }
+
+  // Height of the count label (pixels); "Next" is as high.
+  static constexpr int kQteHeight = 20;
+
+ Q_SIGNALS:
+  void viewChanged();
+  // Pixels of the picture changed (the pen, repainted zones); a null rectangle: anywhere.
+  void imageChanged(const QRect& area);
+  void readingChanged(bool reading);
+
+ private:
+  void SetProgress(int value) override;
+  void ProcessEvents() override;
+  void ImageChanged() override;
+
+  QString text(int id) const;
+  void setReading(bool on);
+  void commitPen();
+  int selectedJersey() const;
+  int findEntry(int entry, bool boxScore);
+  void showNext(int left, int top);
+  void hideReview();
+
+  ManualSession& session_;
+  MessageSink& sink_;
+  ScanWait& wait_;
+  ScannedPage page_;
+  QImage stroke_;  // the picture while a pen stroke is under way
+  View view_;
+  int listFormat_ = -1;  // the page format of the last extraction
+  bool reading_ = false;
+  int progress_ = 0;
+  int reviewCell_ = 0, reviewEntry_ = 0, reviewEntryCount_ = 0;
+};

@@ -1,0 +1,213 @@
+// The scanned form in the manual window on the offscreen platform: "Open a Form" through the
+// window, the scanned list as it shows, the page view with the review's frame, count and "Next",
+// the pen under the mouse, the commands while a page is read, and both languages.
+#include "ManualFixture.h"
+#include "ScanPages.h"
+#include "TestApplication.h"
+
+#include "manual/ManualCommands.h"
+#include "manual/ScanImport.h"
+#include "manual/ScanView.h"
+#include "manual/frmMANUAL.h"
+#include "platform/Fonts.h"
+#include "shell/ListView.h"
+#include "shell/MDI.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace manualtest;
+using namespace manual;
+using forms::FormPage;
+
+namespace {
+
+struct ScanWindow : ManualFixture {
+  static inline QTemporaryDir* pages = nullptr;
+  static inline QString boxPage;
+  static void SetUpTestSuite() {
+    StartTestApplication();
+    RegisterFontSubstitutions();
+    pages = new QTemporaryDir;
+    boxPage = pages->filePath(QStringLiteral("box.bmp"));
+    scantest::WritePage(FormPage::BoxScore, boxPage, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.Tally(1, 3, 2);
+      s.Jersey(2, 44);
+      s.Tally(2, 14, 3);
+      s.Jersey(5, 12);
+      s.Tally(5, 3, 1);
+      s.Jersey(6, 5);
+    });
+  }
+  static void TearDownTestSuite() { delete pages; }
+
+  void SetUp() override {
+    ManualFixture::SetUp();
+    m.ProgramFolder = dir.path();
+    mdi = std::make_unique<MDI>(m, QString());
+    mdi->setMessageSink(&sink);
+    commands = WireManualCommands(*mdi, mdi->courts());
+    commands->sink = &sink;
+    ASSERT_TRUE(mdi->MDIForm_Load());
+    mdi->resize(1024, 768);
+    mdi->show();
+    m.ZoneColours = {kDefaultColour2Pts, kDefaultColourBox, kDefaultColour3Pts};
+    writeBytes(path, (Header() + Rosters()).toUtf8());
+    platform::ProfileStore::instance().clearCache();
+    m.LiveGame = m.BlankGame;
+    commands->Open(path);
+    w = commands->window();
+    ASSERT_NE(w, nullptr);
+    w->scan().ChooseScanFile = [](const QString&, const QString&, const QStringList&) { return boxPage; };
+    w->scan().AskQuestion = [this] { return answer; };
+    sink.messages.clear();
+  }
+  void TearDown() override {
+    mdi.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ManualFixture::TearDown();
+  }
+  static void mouse(QWidget* widget, Qt::MouseButton b, QPoint at = QPoint(5, 5)) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), b, b, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+  }
+  void clickRow(int lv, const QString& key) {
+    ListView* list = w->lvwSTAT(lv);
+    QTreeWidgetItem* item = list->Item(key);
+    ASSERT_NE(item, nullptr);
+    mouse(list->viewport(), Qt::LeftButton, list->visualItemRect(item).center());
+  }
+
+  std::unique_ptr<MDI> mdi;
+  ManualCommands* commands = nullptr;
+  frmMANUAL* w = nullptr;
+  int answer = 1;
+};
+
+TEST_F(ScanWindow, OpenShowsTheScannedListAndThePage) {
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+  ListView* list = w->lvwSTAT(1);
+  ASSERT_EQ(list->ItemCount(), 3);
+  QStringList texts;
+  for (int i = 0; i < 3; ++i) texts << list->Cell(list->ItemAt(i), 1);
+  EXPECT_EQ(texts, QStringList({"5", "12", "44"}));
+  QTreeWidgetItem* r12 = list->Item("K12");
+  EXPECT_EQ(list->SubItem(r12, 7), "3");
+  EXPECT_EQ(list->SubItem(r12, kSubQt), "2");
+  EXPECT_EQ(list->SubItem(list->Item("K5"), 7), "");
+  // "Qt" right after "#"; the shot columns hidden on a box-score page.
+  EXPECT_EQ(list->header()->visualIndex(kSubQt), 1);
+  EXPECT_EQ(list->columnWidth(kSubFgMade), 0);
+  EXPECT_EQ(list->columnWidth(7), 40);
+  EXPECT_EQ(list->columnWidth(17), 30);
+  // 44 is on no roster of the visitor: red and bold.
+  QTreeWidgetItem* r44 = list->Item("K44");
+  EXPECT_EQ(r44->foreground(0).color(), QColor(255, 0, 0));
+  EXPECT_TRUE(r44->font(0).bold());
+  EXPECT_FALSE(r12->font(0).bold());
+
+  ScanView* view = w->scanView();
+  EXPECT_TRUE(view->ScX()->isVisible());
+  EXPECT_EQ(view->ScX()->maximum(), 2548);
+  EXPECT_EQ(view->ScY()->maximum(), 3298);
+  EXPECT_EQ(view->ScY()->pageStep(), 255);
+  EXPECT_EQ(view->ScX()->singleStep(), 15);
+  EXPECT_EQ(view->lblNOMBMP()->text(), boxPage);
+  EXPECT_TRUE(view->lblNOMBMP()->isVisible());
+  EXPECT_FALSE(view->lblQTE()->isVisible());
+  EXPECT_FALSE(view->cmdNEXT()->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ScanWindow, ReviewFramesTheBoxAndNextStepsThroughTheCells) {
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  clickRow(1, "K12");
+  mouse(w->counterLabel(7), Qt::LeftButton);
+  ScanView* view = w->scanView();
+  const ScanImport::View& v = w->scan().view();
+  EXPECT_EQ(view->ScX()->value(), v.scX);
+  EXPECT_EQ(view->ScY()->value(), v.scY);
+  EXPECT_GT(v.scY, 0);
+  EXPECT_TRUE(view->lblQTE()->isVisible());
+  EXPECT_EQ(view->lblQTE()->text(), "2");
+  EXPECT_EQ(view->lblQTE()->geometry(), v.qte.translated(-v.scX, -v.scY));
+  ASSERT_TRUE(view->cmdNEXT()->isVisible());
+  EXPECT_EQ(view->cmdNEXT()->text(), "Next");
+  EXPECT_EQ(view->cmdNEXT()->pos(), v.next - QPoint(v.scX, v.scY));
+  mouse(view->cmdNEXT(), Qt::LeftButton);
+  EXPECT_EQ(w->scan().ReviewEntry(), 2);
+  EXPECT_EQ(view->lblQTE()->text(), "1");
+  // The frame is drawn in red around the box.
+  const QImage shown = view->Picture3()->grab().toImage();
+  const QRect frame = v.shape.translated(-v.scX, -v.scY);
+  EXPECT_EQ(QColor(shown.pixel(frame.topLeft())), QColor(Qt::red));
+  // Choosing another player brings the page back to its corner and hides the review.
+  clickRow(0, "K5");
+  EXPECT_EQ(view->ScX()->value(), 0);
+  EXPECT_EQ(view->ScY()->value(), 0);
+  EXPECT_FALSE(view->lblQTE()->isVisible());
+  EXPECT_FALSE(view->cmdNEXT()->isVisible());
+}
+
+TEST_F(ScanWindow, PenUnderTheMouseAndTheBars) {
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  ScanView* view = w->scanView();
+  view->ScX()->setValue(100);
+  view->ScY()->setValue(50);
+  EXPECT_EQ(w->scan().view().scX, 100);
+  mouse(view->Picture3(), Qt::LeftButton, QPoint(20, 30));
+  EXPECT_EQ(w->scan().page().Image().pixel(120, 80), qRgb(0, 0, 0));
+  EXPECT_EQ(w->scan().page().Image().pixel(122, 80), qRgb(0, 0, 0));
+  mouse(view->Picture3(), Qt::RightButton, QPoint(20, 30));
+  EXPECT_EQ(w->scan().page().Image().pixel(120, 80), qRgb(255, 255, 255));
+}
+
+TEST_F(ScanWindow, CommandsAreDisabledAndTheWindowStaysWhileAPageIsRead) {
+  std::vector<bool> enabled;
+  bool closed = true;
+  QObject::connect(&w->session(), &ManualSession::listReset, [&](int lv) {
+    if (lv != 1 || !w->scan().Reading()) return;
+    enabled.push_back(w->cmdIMPORT()->isEnabled() || w->cmdRESCAN()->isEnabled() || w->cmdAJOUTER()->isEnabled());
+    closed = w->close();
+  });
+  int chosen = 0;
+  w->scan().ChooseScanFile = [&](const QString&, const QString&, const QStringList&) {
+    ++chosen;
+    return boxPage;
+  };
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  ASSERT_FALSE(enabled.empty());
+  EXPECT_EQ(std::count(enabled.begin(), enabled.end(), true), 0);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_TRUE(w->cmdIMPORT()->isEnabled());
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ScanWindow, ImportValuesThroughTheWindow) {
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  mouse(w->cmdAJOUTER(), Qt::LeftButton);
+  EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "3");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.endsWith(": 44"));
+}
+
+TEST_F(ScanWindow, FrenchTexts) {
+  m.LanguageOffset = 4000;
+  w->localise();
+  EXPECT_EQ(w->cmdIMPORT()->text(), "Ouvrir un formulaire");
+  EXPECT_EQ(w->cmdRESCAN()->text(), "Recalculer les totaux");
+  EXPECT_EQ(w->cmdAJOUTER()->text(), "Importer les valeurs");
+  EXPECT_EQ(w->scanView()->cmdNEXT()->text(), "Suivant");
+  EXPECT_EQ(w->cmdIMPORT()->toolTip(), "Ouvrir un formulaire numérisé (image)");
+}
+
+}  // namespace

@@ -1,0 +1,657 @@
+// The scanned-form import of the manual window without widgets: pages of the printed form filled
+// in by pen and scanned (as formscan makes them) opened through the chooser, read into the
+// scanned-totals list, reviewed box by box, touched up with the pen, read again and transferred
+// into the game, then saved.
+#include "ManualFixture.h"
+#include "ScanPages.h"
+#include "TestApplication.h"
+
+#include "manual/ScanImport.h"
+#include "manual/forms/FormGeometry.h"
+#include "platform/ProfileStore.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace manualtest;
+using namespace manual;
+using forms::FormPage;
+
+namespace {
+
+// The wait window and the pointer as the reading drives them; a test may act while the reading
+// lets events run.
+struct FakeWait : ScanWait {
+  struct Shown {
+    QString message;
+    int maximum;
+  };
+  std::vector<Shown> shown;
+  std::vector<int> values;
+  int closes = 0, processed = 0;
+  bool busy = false;
+  std::function<void()> duringEvents;
+  void Show(const QString& message, int maximum) override { shown.push_back({message, maximum}); }
+  void SetValue(int value) override { values.push_back(value); }
+  void Close() override { ++closes; }
+  void SetBusy(bool on) override { busy = on; }
+  void ProcessEvents() override {
+    ++processed;
+    if (duringEvents) duringEvents();
+  }
+};
+
+// Zones of one class on every diagram, far enough apart that marks do not touch.
+std::vector<std::pair<int, int>> Zones(int zoneClass) {
+  std::vector<std::pair<int, int>> zones;
+  for (int i = 1; i < 27; i += 4)
+    for (int j = 1; j < 15; j += 4)
+      if (forms::ScanZoneGrid()[i][j] == zoneClass) zones.emplace_back(i, j);
+  return zones;
+}
+
+// The pages of the tests, written once: a box-score page with jersey 12 on cells 1 and 7, 5 on
+// cell 2, 44 (on no roster) on cell 4 and 23 with empty boxes on cell 10; a shot-chart page with
+// jersey 5 on cells 1 and 5 and 12 on cell 3; a page 1999 pixels wide, a corrupt file and a
+// page without marks.
+struct Pages {
+  QTemporaryDir dir;
+  QString box, shot, narrow, corrupt, white;
+  Pages() {
+    box = dir.filePath(QStringLiteral("scans/box.BMP"));
+    shot = dir.filePath(QStringLiteral("scans/shot.tif"));
+    narrow = dir.filePath(QStringLiteral("narrow/page.bmp"));
+    corrupt = dir.filePath(QStringLiteral("corrupt/page.bmp"));
+    white = dir.filePath(QStringLiteral("white.bmp"));
+    for (const char* sub : {"scans", "narrow", "corrupt"}) QDir(dir.path()).mkpath(QLatin1String(sub));
+    scantest::WritePage(FormPage::BoxScore, box, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.Tally(1, 3, 2);
+      s.Tally(1, 8, 1);
+      s.Tally(1, 13, 3);
+      s.Tally(1, 20, 1);
+      s.Jersey(2, 5);
+      s.Tally(2, 18, 4);
+      s.Tally(2, 22, 2);
+      s.Jersey(4, 44);
+      s.Tally(4, 14, 5);
+      s.Jersey(7, 12);
+      s.Tally(7, 3, 2);
+      s.Tally(7, 17, 1);
+      s.Jersey(10, 23);
+    });
+    const auto two = Zones(forms::kTwoPointZone), three = Zones(forms::kThreePointZone);
+    scantest::WritePage(FormPage::ShotChart, shot, [&](SyntheticScan& s) {
+      s.Jersey(1, 5);  // three made and one missed two-pointers
+      s.Shot(1, two[0].first, two[0].second, true);
+      s.Shot(1, two[1].first, two[1].second, true);
+      s.Shot(1, two[2].first, two[2].second, true);
+      s.Shot(1, two[3].first, two[3].second, false);
+      s.Jersey(5, 5);  // a made three-pointer
+      s.Shot(5, three[0].first, three[0].second, true);
+      s.Jersey(3, 12);  // a missed three-pointer
+      s.Shot(3, three[1].first, three[1].second, false);
+    });
+    scantest::WriteWhitePage(narrow, 1999, 2600);
+    QFile f(corrupt);
+    f.open(QIODevice::WriteOnly);
+    f.write("BM this is not a bitmap");
+    f.close();
+    scantest::WriteWhitePage(white, 2550, 3300);
+  }
+};
+
+Pages& TestPages() {
+  static Pages* pages = new Pages;
+  return *pages;
+}
+
+struct ScanImportTest : ManualFixture {
+  static void SetUpTestSuite() {
+    StartTestApplication();
+    TestPages();
+  }
+  FakeWait wait;
+  std::unique_ptr<ScanImport> scan;
+  std::vector<QString> chosen;  // what the chooser answers, in turn
+  int asked = 0, answer = 1;
+  struct Call {
+    QString title, folder;
+    QStringList filters;
+  };
+  std::vector<Call> chooserCalls;
+
+  void SetUp() override {
+    ManualFixture::SetUp();
+    scan = std::make_unique<ScanImport>(s(), sink, wait);
+    scan->ChooseScanFile = [this](const QString& title, const QString& folder, const QStringList& filters) {
+      chooserCalls.push_back({title, folder, filters});
+      if (chosen.empty()) return QString();
+      const QString path = chosen.front();
+      chosen.erase(chosen.begin());
+      return path;
+    };
+    scan->AskQuestion = [this] {
+      ++asked;
+      m.QuestionAnswer = static_cast<qint16>(answer);
+      return answer;
+    };
+    load(Header() + Rosters());
+  }
+  void TearDown() override {
+    scan.reset();
+    ManualFixture::TearDown();
+  }
+  void open(const QString& path) {
+    chosen = {path};
+    scan->cmdIMPORT_Click();
+  }
+  QStringList listTexts(int lv) const {
+    QStringList t;
+    for (const ManualRow& r : s().list(lv).rows()) t << r.cells[0];
+    return t;
+  }
+  ManualSession& s() const { return *session; }
+};
+
+// The cells 3..29 of a row that are not empty, as "cell=value".
+QStringList Filled(const ManualRow* row) {
+  QStringList out;
+  if (!row) return {QStringLiteral("<no row>")};
+  for (int i = 1; i < kCells; ++i)
+    if (!row->cells[i].isEmpty()) out << QStringLiteral("%1=%2").arg(i).arg(row->cells[i]);
+  return out;
+}
+
+QStringList Period1(const QString& path) {
+  QStringList lines;
+  platform::ProfileStore::instance().clearCache();
+  for (const auto& [key, value] : platform::ProfileStore::instance().entries(path, QStringLiteral("PERIODE1")))
+    lines << key + u'=' + platform::profileValueText(value);
+  return lines;
+}
+
+TEST_F(ScanImportTest, BoxScorePageIsReadIntoTheScannedList) {
+  open(TestPages().box);
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+  EXPECT_EQ(s().pageFormat(), 1);
+  EXPECT_EQ(m.LastPathBmp, QFileInfo(TestPages().box).absolutePath());
+  // One row per jersey, ordered by jersey as a number, with the sums of its cells.
+  EXPECT_EQ(listTexts(1), QStringList({"5", "12", "23", "44"}));
+  EXPECT_EQ(Filled(s().list(1).find("K5")), QStringList({"22=4", "26=2", "29=1"}));
+  EXPECT_EQ(Filled(s().list(1).find("K12")), QStringList({"7=4", "8=1", "17=3", "21=1", "24=1", "29=2"}));
+  EXPECT_EQ(Filled(s().list(1).find("K23")), QStringList({"29=1"}));
+  EXPECT_EQ(Filled(s().list(1).find("K44")), QStringList({"18=5", "29=1"}));
+  // Only the jersey on no roster of the chosen team is marked.
+  for (const ManualRow& r : s().list(1).rows()) EXPECT_EQ(r.offRoster, r.key == "K44") << r.key.toStdString();
+  // Visible columns: "#", "Qt" and FTM to U2.
+  EXPECT_EQ(scan->ColumnWidth(1), 0);
+  EXPECT_EQ(scan->ColumnWidth(3), 0);
+  EXPECT_EQ(scan->ColumnWidth(6), 0);
+  EXPECT_EQ(scan->ColumnWidth(7), 40);
+  EXPECT_EQ(scan->ColumnWidth(16), 40);
+  EXPECT_EQ(scan->ColumnWidth(17), 30);
+  EXPECT_EQ(scan->ColumnWidth(26), 30);
+  EXPECT_EQ(scan->ColumnWidth(27), 0);
+  // The wait window: "Reading Form..." to 100, then "Extracting Values..." to 30 n of 30 n + 10.
+  ASSERT_EQ(wait.shown.size(), 2u);
+  EXPECT_EQ(wait.shown[0].message, "Reading Form...");
+  EXPECT_EQ(wait.shown[0].maximum, 100);
+  EXPECT_EQ(wait.shown[1].message, "Extracting Values...");
+  EXPECT_EQ(wait.shown[1].maximum, 160);
+  EXPECT_EQ(wait.values.back(), 150);
+  EXPECT_EQ(wait.closes, 1);
+  EXPECT_FALSE(wait.busy);
+  EXPECT_FALSE(scan->Reading());
+  // The view shows the page's top-left corner; the bars step by a tenth and a 160th of the width.
+  const ScanImport::View& v = scan->view();
+  EXPECT_TRUE(v.visible);
+  EXPECT_EQ(v.lblNOMBMP, TestPages().box);
+  EXPECT_EQ(v.maxX, 2548);
+  EXPECT_EQ(v.maxY, 3298);
+  EXPECT_EQ(v.largeStep, 255);
+  EXPECT_EQ(v.smallStep, 15);
+  EXPECT_EQ(v.scX, 0);
+  EXPECT_EQ(v.scY, 0);
+  EXPECT_EQ(s().lblID(), "0");
+}
+
+TEST_F(ScanImportTest, TransferAddsReplacesOrCancelsAndTheSaveWritesTheEvents) {
+  open(TestPages().box);
+  // No box-score value in the game yet: no question, the values are added; 44 is named once.
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(asked, 0);
+  const PlayerStatRecord& p12 = player(0, 1);
+  const PlayerStatRecord& p5 = player(0, 2);
+  EXPECT_EQ(p12.Number, 12);
+  EXPECT_EQ(std::tuple(p12.FtMade, p12.FtAtt, p12.Or, p12.To, p12.Ast), std::tuple(4, 5, 3, 1, 1));
+  EXPECT_EQ(std::tuple(p5.Pf, p5.U2), std::tuple(4, 2));
+  EXPECT_EQ(cell("K12", 7), "4");
+  EXPECT_EQ(cell("K12", 8), "1");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "KORVANE - Warning");
+  EXPECT_EQ(sink.messages[0].text, "Rows of the scanned page not transferred (jersey not on this team's roster): 44");
+
+  // A second ADD asks and doubles; Cancel and a question left without answer change nothing.
+  answer = 1;
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(m.QuestionTitle, "KORVANE - Warning");
+  EXPECT_EQ(m.QuestionText, "ADD new values to existing ones or REPLACE existing values.");
+  EXPECT_EQ(m.QuestionButtons, (std::array<QString, 3>{"ADD", "REPLACE", "Cancel"}));
+  EXPECT_EQ(std::tuple(p12.FtMade, p12.FtAtt, p12.Or), std::tuple(8, 10, 6));
+  for (int a : {3, 0}) {
+    answer = a;
+    sink.messages.clear();
+    scan->cmdAJOUTER_Click();
+    EXPECT_EQ(std::tuple(p12.FtMade, p12.FtAtt, p12.Or), std::tuple(8, 10, 6)) << a;
+    EXPECT_TRUE(sink.messages.empty()) << a;
+  }
+
+  // REPLACE clears the box-score kind only, for every slot, then adds once.
+  m.LiveGame.PlayerStats[0][3].Dr = 7;  // 23: no scanned value
+  m.LiveGame.PlayerStats[0][1].FgMade = 2;
+  m.LiveGame.PlayerStats[0][1].FgAtt = 3;
+  answer = 2;
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(std::tuple(p12.FtMade, p12.FtAtt, p12.Or, p12.FgMade, p12.FgAtt), std::tuple(4, 5, 3, 2, 3));
+  EXPECT_EQ(player(0, 3).Dr, 0);
+  EXPECT_FALSE(s().replaceMode());
+
+  m.LiveGame.PlayerStats[0][1].FgMade = 0;
+  m.LiveGame.PlayerStats[0][1].FgAtt = 0;
+  ASSERT_TRUE(s().SaveALL());
+  EXPECT_EQ(Period1(path), QStringList({"1=00:00,SA,0-12",    "2=00:00,STO,0-12",  "3=00:00,SOR,0-12",
+                                        "4=00:00,SOR,0-12",   "5=00:00,SOR,0-12",  "6=00:00,GFT,0-12",
+                                        "7=00:00,GFT,0-12",   "8=00:00,GFT,0-12",  "9=00:00,GFT,0-12",
+                                        "10=00:00,GFTA,0-12", "11=00:00,SU2,0-5",  "12=00:00,SU2,0-5",
+                                        "13=00:00,SPF,0-5",   "14=00:00,SPF,0-5",  "15=00:00,SPF,0-5",
+                                        "16=00:00,SPF,0-5"}));
+}
+
+TEST_F(ScanImportTest, TransferStopsAtTheCounterRangeAndKeepsAttemptsAboveMade) {
+  open(TestPages().box);
+  m.LiveGame.PlayerStats[0][1].FtMade = 32765;
+  m.LiveGame.PlayerStats[0][1].FtAtt = 32766;
+  s().LoadStat();
+  answer = 1;
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(player(0, 1).FtMade, 32767);
+  EXPECT_EQ(player(0, 1).FtAtt, 32767);
+}
+
+TEST_F(ScanImportTest, TransferKeepsTheSelectedPlayerShowingHisNewTotals) {
+  open(TestPages().box);
+  s().lvwSTAT_ItemClick(0, QStringLiteral("K12"));
+  EXPECT_EQ(s().label(7), "");
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(s().lblID(), "K12");
+  EXPECT_EQ(s().label(7), "4");
+  EXPECT_EQ(s().label(8), "1");
+}
+
+TEST_F(ScanImportTest, EmptyScannedListTransfersNothing) {
+  m.LiveGame.PlayerStats[0][1].Ast = 3;
+  s().LoadStat();
+  int resets = 0;
+  QObject::connect(&s(), &ManualSession::listReset, [&](int) { ++resets; });
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(resets, 0);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(ScanImportTest, ShotChartPageSumsCellsAndTransfersTheShots) {
+  open(TestPages().shot);
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+  EXPECT_EQ(s().pageFormat(), 2);
+  EXPECT_EQ(listTexts(1), QStringList({"5", "12"}));
+  const ManualRow* r5 = s().list(1).find("K5");
+  ASSERT_TRUE(r5);
+  EXPECT_EQ(r5->cells[kSubQt], "2");
+  EXPECT_EQ(QStringList({r5->cells[3], r5->cells[4], r5->cells[5], r5->cells[6]}), QStringList({"3", "1", "1", ""}));
+  EXPECT_EQ(r5->cells[kSubFgList].count(u','), 4);
+  EXPECT_EQ(r5->cells[kSubF3List].count(u','), 1);
+  EXPECT_EQ(cell("K12", 6, 1), "1");
+  EXPECT_EQ(scan->ColumnWidth(3), 40);
+  EXPECT_EQ(scan->ColumnWidth(6), 40);
+  EXPECT_EQ(scan->ColumnWidth(7), 0);
+  EXPECT_EQ(scan->ColumnWidth(28), 0);
+
+  // A game holding only free throws: no question, the field goals and shots are added.
+  m.LiveGame.PlayerStats[0][2].FtMade = 2;
+  m.LiveGame.PlayerStats[0][2].FtAtt = 2;
+  s().setShotList(0, 2, kKindFg, QStringLiteral(",1-10-20"));
+  s().LoadStat();
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(asked, 0);
+  const PlayerStatRecord& p5 = player(0, 2);
+  EXPECT_EQ(std::tuple(p5.FgMade, p5.FgAtt, p5.F3Made, p5.F3Att, p5.FtMade), std::tuple(3, 4, 1, 1, 2));
+  EXPECT_EQ(s().shotList(0, 2, kKindFg), ",1-10-20" + r5->cells[kSubFgList]);
+  EXPECT_EQ(s().shotList(0, 2, kKindF3), r5->cells[kSubF3List]);
+  // A second ADD asks, and each scanned shot is then listed twice.
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(s().shotList(0, 2, kKindFg), ",1-10-20" + r5->cells[kSubFgList] + r5->cells[kSubFgList]);
+  EXPECT_EQ(player(0, 2).FgAtt, 8);
+  // REPLACE empties every player's field goals and shot lists first; the free throws stay.
+  answer = 2;
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(s().shotList(0, 2, kKindFg), r5->cells[kSubFgList]);
+  EXPECT_EQ(std::tuple(p5.FgMade, p5.FgAtt, p5.FtMade, p5.FtAtt), std::tuple(3, 4, 2, 2));
+  EXPECT_EQ(player(0, 1).F3Att, 1);  // 12's missed three-pointer
+  EXPECT_TRUE(s().shotList(0, 1, kKindFg).isEmpty());
+
+  ASSERT_TRUE(s().SaveALL());
+  // The shot events are the scanned items, in list order.
+  QStringList expected;
+  int n = 0;
+  expected << QStringLiteral("%1=00:00,GF3A,0-12,%2").arg(++n).arg(s().shotList(0, 1, kKindF3).mid(3).replace(u'-', u','));
+  for (int i = 0; i < 2; ++i) expected << QStringLiteral("%1=00:00,GFT,0-5").arg(++n);
+  for (const QString& item : s().shotList(0, 2, kKindFg).mid(1).split(u','))
+    expected << QStringLiteral("%1=00:00,%2,0-5,%3").arg(++n).arg(item[0] == u'1' ? "GFG" : "GFGA", item.mid(2).replace(u'-', u','));
+  for (const QString& item : s().shotList(0, 2, kKindF3).mid(1).split(u','))
+    expected << QStringLiteral("%1=00:00,%2,0-5,%3").arg(++n).arg(item[0] == u'1' ? "GF3" : "GF3A", item.mid(2).replace(u'-', u','));
+  EXPECT_EQ(Period1(path), expected);
+}
+
+TEST_F(ScanImportTest, ReviewOfABoxScoreJerseyOnTwoCells) {
+  open(TestPages().box);
+  const ScannedPage& page = scan->page();
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+  // The free-throw label: box 3 of cell 1, framed, its count below, "Next" beside it.
+  scan->LabelClick(7);
+  EXPECT_EQ(scan->ReviewCell(), 3);
+  EXPECT_EQ(scan->ReviewEntry(), 1);
+  EXPECT_EQ(scan->ReviewEntryCount(), 2);
+  const ScanImport::View& v = scan->view();
+  auto boxRect = [&](int p, int b, int bottomBox) {
+    const ScannedPage::Rect& r = page.Box(p, b);
+    return QRect(r.left, r.top, r.right - r.left + 1, page.Box(p, bottomBox).bottom - r.top + 1);
+  };
+  EXPECT_EQ(v.shape, boxRect(1, 3, 3));
+  EXPECT_EQ(v.scX, std::max(0, page.Box(1, 3).left - 40));
+  EXPECT_EQ(v.scY, std::max(0, page.Box(1, 3).top - 40));
+  EXPECT_TRUE(v.shapeVisible && v.qteVisible && v.nextVisible);
+  EXPECT_EQ(v.shapeBorder, 1);
+  EXPECT_EQ(v.lblQTE, "2");
+  EXPECT_EQ(v.qte.topLeft(), QPoint(v.shape.left(), v.shape.bottom() + 1));
+  EXPECT_EQ(v.next, QPoint(v.qte.right() + 1, v.qte.top()));
+  // "Next" cycles through the cells in page order.
+  scan->cmdNEXT_Click();
+  EXPECT_EQ(scan->ReviewEntry(), 2);
+  EXPECT_EQ(v.shape, boxRect(7, 3, 3));
+  EXPECT_EQ(v.lblQTE, "2");
+  scan->cmdNEXT_Click();
+  EXPECT_EQ(v.shape, boxRect(1, 3, 3));
+  // The jersey: the frame reaches over the units box, the count is the number.
+  scan->LabelClick(0);
+  EXPECT_EQ(v.shape, boxRect(1, 1, 2));
+  EXPECT_EQ(v.lblQTE, "12");
+  // A player on one cell: no "Next".
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+  EXPECT_FALSE(v.shapeVisible || v.qteVisible || v.nextVisible);
+  EXPECT_EQ(std::tuple(v.scX, v.scY), std::tuple(0, 0));
+  scan->LabelClick(22);
+  EXPECT_EQ(scan->ReviewCell(), 18);
+  EXPECT_EQ(v.lblQTE, "4");
+  EXPECT_FALSE(v.nextVisible);
+  // The shot labels ask the other page format: the cell is noted, nothing moves.
+  const QRect before = v.shape;
+  scan->LabelClick(3);
+  EXPECT_EQ(scan->ReviewCell(), 1);
+  EXPECT_EQ(v.shape, before);
+}
+
+TEST_F(ScanImportTest, CounterButtonsAskTheReviewBeforeTheCountChanges) {
+  open(TestPages().box);
+  const CounterButton& ft = *FindCounterButton(QStringLiteral("cmdBUTFT"));
+  // Game list, the player's missed button: box 8 of his first cell, read before the press.
+  s().lvwSTAT_ItemClick(0, QStringLiteral("K12"));
+  QString seenLabel = QStringLiteral("<none>");
+  QObject::connect(scan.get(), &ScanImport::viewChanged, [&] { seenLabel = s().label(8); });
+  s().CounterMouseDown(ft, 1, 1);
+  EXPECT_EQ(scan->ReviewCell(), 8);
+  EXPECT_EQ(scan->view().lblQTE, "1");
+  EXPECT_EQ(seenLabel, "");  // the count was still unchanged when the box was shown
+  EXPECT_EQ(s().label(8), "1");
+  // The scanned list works the same; no selection makes no request.
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K44"));
+  s().CounterMouseDown(*FindCounterButton(QStringLiteral("cmdBUTDRB")), 0, 1);
+  EXPECT_EQ(scan->ReviewCell(), 14);
+  EXPECT_EQ(scan->view().lblQTE, "5");
+  s().setSelection(1, QStringLiteral("0"));
+  s().CounterMouseDown(ft, 0, 1);
+  EXPECT_EQ(scan->ReviewCell(), 14);
+}
+
+TEST_F(ScanImportTest, ReviewWithoutAPageOnlyNotesTheCell) {
+  s().lvwSTAT_ItemClick(0, QStringLiteral("K12"));
+  s().CounterMouseDown(*FindCounterButton(QStringLiteral("cmdBUTA")), 0, 1);
+  EXPECT_EQ(scan->ReviewCell(), 20);
+  EXPECT_FALSE(scan->view().shapeVisible);
+  scan->LabelClick(0);  // the jersey with no page: nothing
+  EXPECT_EQ(scan->ReviewCell(), 20);
+  scan->cmdNEXT_Click();
+  EXPECT_EQ(scan->ReviewEntry(), 1);
+  EXPECT_FALSE(scan->view().shapeVisible);
+}
+
+TEST_F(ScanImportTest, ReviewOfAShotChartCell) {
+  open(TestPages().shot);
+  const ScannedPage& page = scan->page();
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+  scan->LabelClick(3);
+  const ScanImport::View& v = scan->view();
+  EXPECT_EQ(scan->ReviewCell(), 1);
+  EXPECT_EQ(scan->ReviewEntryCount(), 2);
+  EXPECT_EQ(v.lblQTE, "FG: 3-1  F3:0-0");
+  const ScannedPage::Rect& z = page.Zone(1, 0, 0);
+  EXPECT_EQ(v.shape, QRect(z.left, z.top, page.Zone(1, 26, 0).right - z.left + 1, page.Zone(1, 0, 14).bottom - z.top + 1));
+  EXPECT_EQ(v.scX, std::max(0, z.left - 40));
+  EXPECT_EQ(v.scY, std::max(0, page.DigitBox(1, 1).top));
+  EXPECT_EQ(v.qte.bottom() + 1, v.shape.top());
+  EXPECT_TRUE(v.nextVisible);
+  // The read zones are repainted red and green: reading the cell again finds the same shots.
+  scan->LabelClick(3);
+  EXPECT_EQ(v.lblQTE, "FG: 3-1  F3:0-0");
+  scan->cmdNEXT_Click();
+  EXPECT_EQ(v.lblQTE, "FG: 0-0  F3:1-0");
+  // The jersey: the number strip, no count, "Next" below the frame.
+  scan->LabelClick(0);
+  EXPECT_EQ(scan->ReviewCell(), 2);
+  EXPECT_FALSE(v.qteVisible);
+  const ScannedPage::Rect& z5 = page.Zone(1, 0, 0);
+  EXPECT_EQ(v.shape.left(), z5.left - 15);
+  EXPECT_EQ(v.shape.top(), page.DigitBox(1, 2).top);
+  EXPECT_EQ(v.next, QPoint(v.shape.left(), v.shape.bottom() + 2));
+  // A box-score label on this page changes nothing.
+  const QRect before = v.shape;
+  scan->LabelClick(24);
+  EXPECT_EQ(scan->ReviewCell(), 20);
+  EXPECT_EQ(v.shape, before);
+}
+
+TEST_F(ScanImportTest, PenPaintsThirteenPixelsCommittedOnRelease) {
+  open(TestPages().box);
+  const QImage& page = scan->page().Image();
+  const QPoint c(30, 1650);  // the margin beside the form
+  auto penPixels = [&](const QImage& img, QRgb colour) {
+    int n = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) n += img.pixel(c.x() + dx, c.y() + dy) == colour;
+    return n;
+  };
+  const int blackBefore = penPixels(page, qRgb(0, 0, 0));
+  ASSERT_EQ(blackBefore, 0);
+  std::vector<QRect> repainted;
+  QObject::connect(scan.get(), &ScanImport::imageChanged, [&](const QRect& r) { repainted.push_back(r); });
+  // Middle button, left and right together: nothing.
+  for (int buttons : {4, 3}) scan->Picture1_MouseDown(buttons, c.x(), c.y());
+  EXPECT_TRUE(repainted.empty());
+  scan->Picture1_MouseDown(1, c.x() + 0.4, c.y() - 0.4);
+  EXPECT_EQ(penPixels(scan->Picture(), qRgb(0, 0, 0)), 13);
+  EXPECT_EQ(scan->Picture().pixel(c + QPoint(2, 0)), qRgb(0, 0, 0));
+  EXPECT_EQ(scan->Picture().pixel(c + QPoint(2, 1)), qRgb(255, 255, 255));
+  EXPECT_EQ(penPixels(scan->page().Image(), qRgb(0, 0, 0)), 0);  // not yet the page read
+  ASSERT_EQ(repainted.size(), 1u);
+  EXPECT_EQ(repainted[0], QRect(c.x() - 2, c.y() - 2, 5, 5));
+  scan->Picture1_MouseUp();
+  EXPECT_EQ(penPixels(scan->page().Image(), qRgb(0, 0, 0)), 13);
+  scan->Picture1_MouseDown(2, c.x(), c.y());
+  scan->Picture1_MouseUp();
+  EXPECT_EQ(penPixels(scan->page().Image(), qRgb(0, 0, 0)), 0);
+  // Pixels off the picture are left alone.
+  scan->Picture1_MouseDown(1, -1, -1);
+  scan->Picture1_MouseUp();
+  EXPECT_EQ(scan->page().Image().pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(scan->page().Image().pixel(1, 1), qRgb(255, 255, 255));
+}
+
+TEST_F(ScanImportTest, RecalcReadsTheTouchedUpPage) {
+  open(TestPages().box);
+  const ScannedPage::Rect box = scan->page().Box(2, 15);  // 5's steals: empty
+  const int x = (box.left + box.right) / 2;
+  auto stroke = [&](int buttons) {
+    for (int y = box.top + 2; y <= box.bottom - 2; ++y) scan->Picture1_MouseMove(buttons, x, y);
+    scan->Picture1_MouseUp();
+  };
+  stroke(1);
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+  scan->LabelClick(19);
+  EXPECT_EQ(scan->view().lblQTE, "1");
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(cell("K5", 19, 1), "1");
+  EXPECT_EQ(wait.shown.back().message, "Extracting Values...");
+  EXPECT_FALSE(scan->Reading());
+  // The jersey boxes are read again: a stroke in 5's empty tens box makes it 15.
+  const ScannedPage::Rect tens = scan->page().Box(2, 1);
+  const int tx = (tens.left + tens.right) / 2;
+  for (int y = tens.top + 2; y <= tens.bottom - 2; ++y) scan->Picture1_MouseMove(1, tx, y);
+  scan->Picture1_MouseUp();
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(listTexts(1), QStringList({"12", "15", "23", "44"}));
+  EXPECT_EQ(cell("K15", 19, 1), "1");
+  // Erasing both strokes brings the page back.
+  for (int y = tens.top + 2; y <= tens.bottom - 2; ++y) scan->Picture1_MouseMove(2, tx, y);
+  scan->Picture1_MouseUp();
+  stroke(2);
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(listTexts(1), QStringList({"5", "12", "23", "44"}));
+  EXPECT_EQ(cell("K5", 19, 1), "");
+}
+
+TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
+  open(TestPages().box);
+  const QImage held = scan->page().Image();
+  const QStringList rows = listTexts(1);
+  struct Case {
+    QString path;
+    QString text;
+  };
+  for (const Case& c : {Case{TestPages().narrow, "Picture resolution not big enough (you must use a picture scanned at 300dpi)"},
+                        Case{TestPages().corrupt, "Invalid picture format"}}) {
+    sink.messages.clear();
+    open(c.path);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].title, "Error");
+    EXPECT_EQ(sink.messages[0].text, c.text);
+    EXPECT_EQ(m.LastPathBmp, QFileInfo(c.path).absolutePath());
+    EXPECT_EQ(scan->page().Image(), held);
+    EXPECT_EQ(s().pageFormat(), 1);
+    EXPECT_EQ(listTexts(1), rows);
+    EXPECT_TRUE(scan->view().visible);
+    EXPECT_EQ(scan->view().lblNOMBMP, TestPages().box);
+    EXPECT_FALSE(wait.busy);
+    EXPECT_FALSE(scan->Reading());
+  }
+  // Recalc and the pen still work on the page held.
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(listTexts(1), rows);
+  scan->Picture1_MouseDown(1, 10, 10);
+  scan->Picture1_MouseUp();
+  EXPECT_EQ(scan->page().Image().pixel(10, 10), qRgb(0, 0, 0));
+}
+
+TEST_F(ScanImportTest, PageWithoutMarksHidesTheViewAndKeepsTheList) {
+  open(TestPages().box);
+  const QStringList rows = listTexts(1);
+  open(TestPages().white);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "Read Error on Page");
+  EXPECT_EQ(sink.messages[0].text, "Upper Left Mark Point not Found");
+  EXPECT_EQ(s().pageFormat(), 0);
+  EXPECT_FALSE(scan->view().visible);
+  EXPECT_TRUE(scan->view().lblNOMBMP.isEmpty());
+  EXPECT_EQ(listTexts(1), rows);
+  EXPECT_EQ(wait.closes, 2);
+  EXPECT_FALSE(wait.busy);
+  const size_t shows = wait.shown.size();
+  scan->cmdRESCAN_Click();  // no page: nothing
+  EXPECT_EQ(wait.shown.size(), shows);
+  EXPECT_EQ(listTexts(1), rows);
+}
+
+TEST_F(ScanImportTest, CancelledChooserChangesNothing) {
+  m.LastPathBmp = QStringLiteral("/somewhere");
+  open(QString());
+  EXPECT_EQ(m.LastPathBmp, "/somewhere");
+  EXPECT_TRUE(wait.shown.empty());
+  EXPECT_FALSE(wait.busy);
+  ASSERT_EQ(chooserCalls.size(), 1u);
+  EXPECT_EQ(chooserCalls[0].title, "Select Scanned Form");
+  EXPECT_EQ(chooserCalls[0].folder, "/somewhere");
+}
+
+TEST_F(ScanImportTest, CommandsDuringAReadAreIgnored) {
+  bool tried = false;
+  wait.duringEvents = [&] {
+    if (tried) return;
+    tried = true;
+    EXPECT_TRUE(scan->Reading());
+    chosen = {TestPages().shot};
+    scan->cmdIMPORT_Click();
+    scan->cmdRESCAN_Click();
+    scan->cmdAJOUTER_Click();
+  };
+  std::vector<bool> states;
+  QObject::connect(scan.get(), &ScanImport::readingChanged, [&](bool on) { states.push_back(on); });
+  open(TestPages().box);
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(chooserCalls.size(), 1u);
+  EXPECT_EQ(s().pageFormat(), 1);
+  EXPECT_EQ(listTexts(1), QStringList({"5", "12", "23", "44"}));
+  EXPECT_EQ(player(0, 1).FtMade, 0);
+  EXPECT_EQ(states, std::vector<bool>({true, false}));
+}
+
+TEST(ScanFileFilters, BitmapAndTiffInEitherCaseInBothLanguages) {
+  StartTestApplication();
+  EXPECT_EQ(ScanImport::ScanFileFilters(0), QStringList({"Scan KORVANE form Page (*.BMP *.bmp)",
+                                                         "Scan KORVANE form Page (*.TIF *.tif)"}));
+  EXPECT_EQ(ScanImport::ScanFileFilters(4000), QStringList({"Formulaire KORVANE numérisé (*.BMP *.bmp)",
+                                                            "Formulaire KORVANE numérisé (*.TIF *.tif)"}));
+}
+
+TEST_F(ScanImportTest, FrenchTitlesAndMessages) {
+  m.LanguageOffset = 4000;
+  open(TestPages().narrow);
+  ASSERT_EQ(chooserCalls.size(), 1u);
+  EXPECT_EQ(chooserCalls[0].title, "Choisir le formulaire numérisé");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "Erreur");
+  EXPECT_EQ(sink.messages[0].text, "Résolution de l'image insuffisante (vous devez utiliser une image numérisée à 300 ppp)");
+  sink.messages.clear();
+  open(TestPages().box);
+  EXPECT_EQ(wait.shown[0].message, "Lecture du formulaire...");
+  scan->cmdAJOUTER_Click();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "KORVANE - Avertissement");
+  EXPECT_EQ(sink.messages[0].text,
+            "Lignes de la page numérisée non transférées (numéro absent de l'effectif de cette équipe) : 44");
+  answer = 3;
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(m.QuestionButtons, (std::array<QString, 3>{"AJOUTER", "REMPLACER", "Annuler"}));
+}
+
+}  // namespace
