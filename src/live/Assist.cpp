@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -109,6 +110,14 @@ void showButton(QPushButton* b, const PromptButton& button) {
   b->resize(button.width / kTwips, b->height());
 }
 
+void fitCaption(QWidget* prompt, QFrame* picture) {
+  const int need = QFontMetrics(prompt->font()).horizontalAdvance(prompt->windowTitle()) + kPromptFrameButtons;
+  const int width = std::max(picture->width(), need);
+  prompt->setFixedSize(width, picture->height());
+  picture->move((width - picture->width()) / 2, 0);
+  fill(prompt, picture->palette().color(QPalette::Window));
+}
+
 // Keys while a prompt is open go to the live window's key handler first, which hands them to
 // the keypad while its event list is visible.
 bool forwardKey(const PromptHooks& hooks, QEvent* event) {
@@ -149,6 +158,7 @@ Assist::Assist(const LiveSession& session, PromptHooks hooks, QWidget* parent)
 
 void Assist::Form_Load() {
   ApplyLanguage(this, s_.state());
+  fitCaption(this, picture_);
   nobody_->setText(Tr(1117, s_.state().LanguageOffset));
   MovePromptToMouse(this, 1425, 870);
   const int t = s_.game().LastShooterSlot > 4 ? 1 : 0;

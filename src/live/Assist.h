@@ -21,6 +21,9 @@ struct PromptHooks {
   std::function<void(qint16& keyCode)> keyDown;
 };
 
+// The width a prompt's frame takes from its caption for its icon and buttons (pixels).
+inline constexpr int kPromptFrameButtons = 64;
+
 // Places a prompt at the mouse pointer as PlacePrompt says, kept on the pointer's screen.
 void MovePromptToMouse(QWidget* prompt, int halfWidth, int rise);
 

@@ -8,6 +8,8 @@
 
 void LiveCommands::GAMEOVER() {
   Module1& m = mdi_.state();
+  // Only a game open in the live window can end here.
+  if (!live_ || live_->closed() || m.LiveGame.FileName.isEmpty()) return;
   // Closing the game while the clock runs stops the clock first, while the game file is still
   // current, so the last stint is journaled.
   auto stopClock = [this] {

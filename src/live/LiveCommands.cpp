@@ -78,6 +78,7 @@ void LiveCommands::activate(QWidget* w) {
 void LiveCommands::closeForm(const QString& name) {
   QWidget* w = FindForm(name);
   if (!w) return;
+  if (live_ && w == live_.data()) live_->closedByUser = nullptr;  // the program closes it, not the user
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
     sub->close();
   else
@@ -95,6 +96,11 @@ frmLIVE* LiveCommands::prepareWindow() {
     };
     live_->gameOverDialog = [this] { frmGAMEOVER::Ask(mdi_.state(), &mdi_, sink); };
     live_->overtimeDialog = [this] { frmOVERTIME::Ask(mdi_.state(), &mdi_, sink); };
+    // Closed by its frame, the window ends the game as "CLOSELIVEMANUAL" does.
+    live_->closedByUser = [this] {
+      mdi_.state().LiveGame.FileName.clear();
+      hideGameButtons();
+    };
     live_->openCommandsEnabled = [this](bool enabled) {
       for (QLatin1String key : {toolbar_keys::LIVEOpen, toolbar_keys::LIVENew})
         if (QAction* a = mdi_.Button(QLatin1String(key))) a->setEnabled(enabled);

@@ -537,7 +537,6 @@ void LiveSession::GAMEIDLoad() {
   journal_.Open();
   journal_.BeginAction();
   LoadGameFile(m_, g, events_, true, sink_);
-  Q_EMIT eventsReset();
   // 3, 4. Ini on the game; the window's team colours.
   m_.Ini.setPath(g.FileName);
   m_.LiveTeamColours = m_.TeamColours;
@@ -558,6 +557,11 @@ void LiveSession::GAMEIDLoad() {
   loadRosters();
   journal_.EndAction();
   g.PanelLock = g.NoPlayerDetail[0] && g.NoPlayerDetail[1];
+  // The list shows what the journal shows while recording: a whole team's events without a
+  // jersey, in the window's team colours. Both are known only now.
+  for (int i = 0; i < events_.count(); ++i)
+    RenderEventItem(events_.at(i), g, m_.LiveTeamColours, m_.LanguageOffset);
+  Q_EMIT eventsReset();
   // 13. Every figure from the journal.
   ComputeGameStats(g, events_, m_.StatFilter, sink_);
   // 14. Fouled-out players.

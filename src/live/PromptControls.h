@@ -15,6 +15,9 @@ QFrame* bond(QWidget* parent, int index, int left, int top, int width, int heigh
 void colourBond(QFrame* f, qint32 colour);
 QLabel* label(QWidget* parent, int index, int left, int top, int width);
 void showButton(QPushButton* b, const PromptButton& button);
+// Widens the prompt, when its caption needs it, so the caption fits beside the frame's icon and
+// buttons; the grey picture keeps its size in the middle.
+void fitCaption(QWidget* prompt, QFrame* picture);
 // Hands a key press to the live window's key handler; true when the keypad took it.
 bool forwardKey(const PromptHooks& hooks, QEvent* event);
 }  // namespace prompt_controls

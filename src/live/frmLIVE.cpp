@@ -8,6 +8,7 @@
 #include "foundation/StringTable.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Colour.h"
+#include "platform/Fonts.h"
 #include "shell/WindowUtil.h"
 
 #include <QApplication>
@@ -248,10 +249,12 @@ void frmLIVE::buildScoreboard() {
   const int captionLeft[2] = {4, 522};
   for (int t = 0; t < kTeams; ++t) {
     makeCaption(this, t == 0 ? 1027 : 1028, QRect(captionLeft[t], 2, 60, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    // The home name stands above its period cells, where the room is lower than beside the
+    // visitor's; both names take one size (showHeader).
     livenom_[t] = makeLabel(this, QStringLiteral("livenom"), t,
-                            t == 0 ? QRect(4, 20, 150, 26) : QRect(578, 2, 108, 16),
+                            t == 0 ? QRect(4, 20, 150, 26) : QRect(578, 0, 108, 20),
                             t == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-    livenom_[t]->setFont(sized(font(), t == 0 ? 14 : 10, true));
+    livenom_[t]->setFont(sized(font(), 14, true));
     lblMS_[t] = makeLabel(this, QStringLiteral("lblMS"), t,
                           t == 0 ? QRect(4, 48, 22, 20) : QRect(666, 84, 20, 20));
     lblMS_[t]->setFont(sized(font(), 10, true));
@@ -333,8 +336,9 @@ void frmLIVE::buildTeamPanel(int t) {
   panel->setFrameStyle(QFrame::NoFrame);
   panel->setGeometry(4, kPanelTop, 961, kPanelHeight);
   setBack(panel, QColor(192, 192, 192));
-  lblnomoneplayer_[t] = makeLabel(panel, QStringLiteral("lblnomoneplayer"), t, QRect(4, 2, 184, 52));
-  lblnomoneplayer_[t]->setFont(sized(font(), 22, true));
+  // In place of the first player's number and name, above his time box and rating.
+  lblnomoneplayer_[t] = makeLabel(panel, QStringLiteral("lblnomoneplayer"), t, QRect(4, 2, 184, 19));
+  lblnomoneplayer_[t]->setFont(DesignFont(QStringLiteral("Impact"), 27.75));
   lblnomoneplayer_[t]->hide();
   for (int k = 0; k < 5; ++k) buildRow(5 * t + k, panel, k);
   lblnomoneplayer_[t]->raise();
@@ -503,6 +507,10 @@ void frmLIVE::layOutColumn(int slot) {
 // its edge and shows the panel that goes with that edge on the current side.
 void frmLIVE::arrangePanels() {
   const GameRecord& g = m_.LiveGame;
+  for (int t = 0; t < kTeams; ++t) {
+    QLabel* label = lblnomoneplayer_[t];
+    label->setFont(FittedFont(DesignFont(QStringLiteral("Impact"), 27.75), g.TeamAbb[t], label->size()));
+  }
   for (int t = 0; t < kTeams; ++t) pictTEAM_[t]->resize(session_->panelWidth(t), kPanelHeight);
   if (g.PanelLock) {
     for (int t = 0; t < kTeams; ++t) {
@@ -534,10 +542,11 @@ void frmLIVE::arrangePanels() {
   if (oneWhole) {
     const int w = g.NoPlayerDetail[0] ? 0 : 1;
     const int o = 1 - w;
-    const bool stripLeft = (g.CourtLeft && w == 0) || (!g.CourtLeft && w == 1);
-    picSWITCH_->move(stripLeft ? 6 : 966, kPanelTop);
-    pictTEAM_[o]->move(stripLeft ? 58 : 4, kPanelTop);
-    pictTEAM_[w]->move(stripLeft ? 58 : 772, kPanelTop);
+    // The strip stays at the right edge on either side of the court, so the whole team's
+    // column comes up over the other team's last player, never over its first.
+    picSWITCH_->move(966, kPanelTop);
+    pictTEAM_[o]->move(4, kPanelTop);
+    pictTEAM_[w]->move(772, kPanelTop);
     pictTEAM_[o]->show();
     pictJERSEY_[o]->show();
     pictJERSEY_[w]->hide();
@@ -605,8 +614,16 @@ void frmLIVE::showHeader() {
   const GameRecord& g = m_.LiveGame;
   if (!s.title().isEmpty()) setWindowTitle(s.title());
   colourPanels();
+  // The two team names in one size: the largest, up to 14 points, in which each fits its box.
+  QFont names = sized(font(), 14, true);
   for (int t = 0; t < kTeams; ++t) {
+    const QFont fitted = FittedFont(names, g.TeamAbb[t], livenom_[t]->contentsRect().size());
+    if (fitted.pointSizeF() < names.pointSizeF()) names = fitted;
+  }
+  for (int t = 0; t < kTeams; ++t) {
+    livenom_[t]->setFont(names);
     livenom_[t]->setText(g.TeamAbb[t]);
+    lblnomjersey_[t]->setFont(FittedFont(sized(font(), 12, true), g.TeamAbb[t], lblnomjersey_[t]->contentsRect().size()));
     lblnomjersey_[t]->setText(g.TeamAbb[t]);
     lblMS_[t]->setText(s.mainTeamMark(t));
     lblMS_[t]->setVisible(s.mainTeamMarks());
@@ -791,7 +808,10 @@ bool frmLIVE::eventFilter(QObject* watched, QEvent* event) {
     lblNOTSAVED_Click();
     return true;
   }
-  if (event->type() == QEvent::MouseMove && stripMouseMove(watched, static_cast<QMouseEvent*>(event))) return false;
+  // A move over a letter is the strip's alone: passed on to the strip as well, it would swap
+  // the panels twice.
+  if (event->type() == QEvent::MouseMove && stripMouseMove(watched, static_cast<QMouseEvent*>(event))) return true;
+  stripTrailLeft(watched, event);
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     qint16 code = static_cast<qint16>(VirtualKeyCode(*key));
@@ -803,9 +823,11 @@ bool frmLIVE::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmLIVE::closeEvent(QCloseEvent* event) {
+  const bool byUser = !closing_;
   Form_Unload();
   closing_ = true;
   Form<QWidget>::closeEvent(event);
+  if (byUser && event->isAccepted() && closedByUser) closedByUser();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -124,9 +124,14 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   void lblNOTSAVED_Click();
   // The main window's "LIVEKpad" button state.
   std::function<void(bool pressed)> keypadButton;
+  // The window was closed by the user (its frame's close button), not by a command or by the
+  // load of a finished game.
+  std::function<void()> closedByUser;
 
   // Controls, for the main window and tests.
   QWidget* picSWITCH() const { return picSWITCH_; }
+  // Covers the place the strip left while the pointer is still there.
+  QWidget* stripTrail() const { return stripTrail_; }
   QFrame* pictTEAM(int t) const { return pictTEAM_[t]; }
   QFrame* pictJERSEY(int t) const { return pictJERSEY_[t]; }
   CourtPicture* CourtJ(int i) const { return courtJ_[i]; }
@@ -192,6 +197,8 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   void hoverStrip();
   void drawLetters(const QString& name);
   bool stripMouseMove(QObject* watched, QMouseEvent* event);
+  // The pointer left the place where the strip was: the trail goes.
+  void stripTrailLeft(QObject* watched, QEvent* event);
 
   Module1& m_;
   std::unique_ptr<MessageSink> boxSink_;
@@ -236,6 +243,7 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   QFrame* picINPUT_ = nullptr;
   QLabel* lblACTION_ = nullptr;
   std::array<QLabel*, 7> lblSWITCH_{};
+  QWidget* stripTrail_ = nullptr;
   QPushButton* cmdSWITCH_ = nullptr;
   ListView* lvwEVENT_ = nullptr;
 };

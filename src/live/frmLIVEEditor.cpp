@@ -68,6 +68,16 @@ void frmLIVE::lvwEVENT_MouseUp(int button, int, float, float) {
 void frmLIVE::wireSwitchAndColour() {
   picSWITCH_->setMouseTracking(true);
   for (QLabel* l : lblSWITCH_) l->setMouseTracking(true);
+  // Where the strip stood before a hover moved it, while the pointer is still there: an empty
+  // patch in the panels' grey that takes the clicks.
+  stripTrail_ = new QWidget(this);
+  stripTrail_->setObjectName(QStringLiteral("stripTrail"));
+  QPalette grey = stripTrail_->palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  stripTrail_->setPalette(grey);
+  stripTrail_->setAutoFillBackground(true);
+  stripTrail_->setMouseTracking(true);
+  stripTrail_->hide();
   for (int t = 0; t < 2; ++t) {
     pictTEAM_[t]->setMouseTracking(true);
     connect(cmdCOUL_[t], &QPushButton::clicked, this, [this, t] { cmdCOUL_Click(t); });

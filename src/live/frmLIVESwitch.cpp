@@ -75,8 +75,19 @@ void frmLIVE::pictTEAM_MouseMove(int index, int, int, float, float) {
 bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
   const QPointF at = event->position() * kTwips;
   const int button = event->buttons() & Qt::LeftButton ? 1 : event->buttons() & Qt::RightButton ? 2 : 0;
+  const QRect stripWas = picSWITCH_->geometry();
+  // The pointer stays where the strip was: until it leaves that place, the panel just shown
+  // keeps its buttons and court out from under it, so a click meant for the strip records
+  // nothing.
+  auto trailIfMoved = [&] {
+    if (picSWITCH_->geometry() == stripWas) return;
+    stripTrail_->setGeometry(stripWas);
+    stripTrail_->show();
+    stripTrail_->raise();
+  };
   if (watched == picSWITCH_) {
     picSWITCH_MouseMove(button, 0, at.x(), at.y());
+    trailIfMoved();
     return true;
   }
   for (int i = 0; i < 7; ++i) {
@@ -84,8 +95,13 @@ bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
       // A letter reports the point from the strip's corner, as the strip itself would.
       const QPointF inStrip = lblSWITCH_[i]->mapToParent(event->position()) * kTwips;
       lblSWITCH_MouseMove(i, button, 0, inStrip.x(), inStrip.y());
+      trailIfMoved();
       return true;
     }
+  }
+  if (watched == stripTrail_) {
+    if (!stripTrail_->rect().contains(event->position().toPoint())) stripTrail_->hide();
+    return true;
   }
   for (int t = 0; t < 2; ++t) {
     if (watched == pictTEAM_[t]) {
@@ -94,6 +110,14 @@ bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
     }
   }
   return false;
+}
+
+void frmLIVE::stripTrailLeft(QObject* watched, QEvent* event) {
+  if (!stripTrail_ || !stripTrail_->isVisible()) return;
+  // Left it, or entered another control without passing over it.
+  const bool left = watched == stripTrail_ && event->type() == QEvent::Leave;
+  const bool elsewhere = watched != stripTrail_ && watched != this && event->type() == QEvent::Enter;
+  if (left || elsewhere) stripTrail_->hide();
 }
 
 void frmLIVE::cmdCOUL_Click(int index) {

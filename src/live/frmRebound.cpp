@@ -51,8 +51,9 @@ frmRebound::frmRebound(const LiveSession& session, PromptHooks hooks, QWidget* p
 }
 
 void frmRebound::Form_Load() {
-  MovePromptToMouse(this, 1717, 1320);
   ApplyLanguage(this, s_.state());
+  fitCaption(this, picture_);
+  MovePromptToMouse(this, 1717, 1320);
   jersey_[10]->setText(Tr(1117, s_.state().LanguageOffset));
   const int ts = s_.game().LastShooterSlot > 4 ? 1 : 0;
   colourBond(frame_[0], s_.state().TeamColours[ts]);

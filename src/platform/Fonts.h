@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 // The windows are designed with Verdana, Arial, MS Sans Serif and Impact, which Debian does not
@@ -12,3 +13,7 @@ void RegisterFontSubstitutions();
 // A window's design font. Impact stands for the bold face of its substitute, which a family
 // substitution alone cannot select.
 QFont DesignFont(const QString& family, qreal points, bool bold = false);
+
+// font, or the largest smaller size of it (whole points, not below 6) in which text fits box on
+// one line.
+QFont FittedFont(QFont font, const QString& text, const QSize& box);

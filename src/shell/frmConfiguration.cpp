@@ -58,6 +58,12 @@ frmConfiguration::frmConfiguration(Module1& state, QWidget* owner, MessageSink* 
   Label36 = label(this, QStringLiteral("Label36"), QStringLiteral("1188"));
   Label50 = label(this, QStringLiteral("Label50"), QStringLiteral("1186"));
   Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("1187"));
+  // The two team captions stand over their boxes, as wide as them, on two lines when needed.
+  for (QLabel* l : {Label50, Label2}) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    l->setFixedWidth(txtTOUCHE[0]->width());
+  }
   const char* names[13] = {"PF", "TF", "BS", "ST", "DR", "OR", "TO", "A", "U1", "U2", "IN", "OUT", "OUT All"};
   for (int i = 0; i < 13; ++i)
     commandNames[i] = label(this, QStringLiteral("Label%1").arg(37 + i), QString(), QLatin1String(names[i]));

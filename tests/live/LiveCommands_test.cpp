@@ -1,5 +1,6 @@
 #include "shell/ListView.h"
 #include "live/LiveCommands.h"
+#include "FileBytes.h"
 #include "LiveFixture.h"
 #include "shell/MDI.h"
 #include "foundation/StringTable.h"
@@ -159,6 +160,39 @@ TEST_F(LiveCommandsTest, FinishedGameOpensAndClosesAgain) {
   EXPECT_EQ(state.LiveGame.FileName, chosen);
   EXPECT_FALSE(shown("LIVEKpad") || shown("SWITCH") || shown("GAMEOVER"));
   EXPECT_FALSE(manualButtonsShown());
+}
+
+TEST_F(LiveCommandsTest, ClosingTheLiveWindowByItsFrameEndsTheGameAsCloseDoes) {
+  start();
+  chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  ASSERT_TRUE(liveButtonsShown());
+  QMdiSubWindow* sub = liveSubWindow();
+  ASSERT_NE(sub, nullptr);
+  sub->close();  // the frame's close button
+  settle();
+  EXPECT_EQ(liveSubWindow(), nullptr);
+  EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
+  EXPECT_FALSE(shown("LIVENew") || shown("LIVEOpen") || shown("LIVEKpad") || shown("LIVEMouse") || shown("SWITCH") ||
+               shown("GAMEOVER"));
+  EXPECT_FALSE(manualButtonsShown());
+  // The game-over command finds no game: no dialog opens and nothing is written.
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* d = QApplication::activeModalWidget()) {
+      asked = true;
+      d->close();
+    }
+  });
+  const QByteArray before = readBytes(chosen);
+  mdi->Toolbar_ButtonClick(QStringLiteral("GAMEOVER"));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(readBytes(chosen), before);
+  // Opened again, the game is back with its buttons.
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  EXPECT_EQ(state.LiveGame.FileName, chosen);
+  EXPECT_TRUE(liveButtonsShown());
 }
 
 TEST_F(LiveCommandsTest, NewGameOpensForLiveInputAndAManualGameClosesTheLiveWindow) {

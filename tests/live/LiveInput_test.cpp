@@ -3,8 +3,10 @@
 #include "live/EventEditorPanel.h"
 #include "foundation/FirstRun.h"
 #include "foundation/KeypadSettings.h"
+#include "foundation/StringTable.h"
 #include "shell/ListView.h"
 #include "LiveWindowFixture.h"
+#include "TextFit.h"
 #include "live/SideSwitch.h"
 #include "platform/Colour.h"
 #include "live/frmLIVE.h"
@@ -148,6 +150,34 @@ TEST_F(LiveInputTest, SwitchInTheNormalModeMirrorsCourtsAndShowsTheOtherPanel) {
   EXPECT_EQ(w.pictTEAM(0)->x(), 58);
 }
 
+TEST_F(LiveInputTest, PointerOverALetterSwitchesOnceAndAClickWhereTheStripWasRecordsNothing) {
+  frmLIVE& w = openMidgame();
+  ASSERT_EQ(w.picSWITCH()->x(), 966);
+  QLabel* letter = w.picSWITCH()->findChildren<QLabel*>(QStringLiteral("lblSWITCH")).value(3);
+  ASSERT_NE(letter, nullptr);
+  ASSERT_FALSE(letter->text().isEmpty());
+  const QRect stripWas = w.picSWITCH()->geometry();
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), letter->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(letter, &move);
+  EXPECT_EQ(w.picSWITCH()->x(), 6);
+  EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
+  EXPECT_EQ(letters(), QStringLiteral("LIONS"));
+
+  // Under the pointer, where the strip was, stands an empty patch that takes the click; the
+  // home team's free-throw button is beneath it.
+  const QPoint where(stripWas.center().x(), w.pictTEAM(1)->y() + w.shotButton(shFT, 9)->geometry().center().y());
+  ASSERT_EQ(w.childAt(where), w.stripTrail());
+  const int events = w.session().events().count();
+  press(w.stripTrail(), w.stripTrail()->mapFrom(&w, where));
+  EXPECT_EQ(w.session().events().count(), events);
+  // Once the pointer has left it, the button is there to be pressed.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w.stripTrail(), &leave);
+  EXPECT_FALSE(w.stripTrail()->isVisibleTo(&w));
+  EXPECT_EQ(w.childAt(where), w.shotButton(shFT, 9));
+}
+
 TEST_F(LiveInputTest, HoverWithoutAGameMovesTheStripButKeepsItsColour) {
   frmLIVE& w = openMidgame();
   const QColor before = back(w.picSWITCH());
@@ -174,10 +204,40 @@ TEST_F(LiveInputTest, OneTeamWholeComesUpBesideTheStrip) {
   EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
   screenshot(&w, QStringLiteral("side_one_whole.png"));
 
+  // On the other side of the court the whole team still comes up at the right edge, over the
+  // other team's last column: its first player stays in sight.
   w.cmdSWITCH_Click();
-  EXPECT_EQ(w.picSWITCH()->x(), 6);
-  EXPECT_EQ(w.pictTEAM(1)->x(), 58);
-  EXPECT_EQ(w.pictTEAM(0)->x(), 58);
+  EXPECT_EQ(w.picSWITCH()->x(), 966);
+  EXPECT_EQ(w.pictTEAM(1)->x(), 772);
+  EXPECT_EQ(w.pictTEAM(0)->x(), 4);
+}
+
+TEST_F(LiveInputTest, WholeTeamsPanelLeavesTheOtherTeamsFirstPlayerAndItsOwnCaptionsInSight) {
+  for (const bool visitorWhole : {true, false}) {
+    const int whole = visitorWhole ? 0 : 1, other = 1 - whole;
+    frmLIVE& w = open(wholeGame(visitorWhole, !visitorWhole));
+    for (int side = 0; side < 2; ++side) {
+      SCOPED_TRACE(QStringLiteral("whole %1, side %2").arg(whole).arg(side).toStdString());
+      hover();
+      ASSERT_TRUE(w.pictTEAM(whole)->isVisibleTo(&w));
+      const QRect firstPlayer(w.pictTEAM(other)->pos(), QSize(192, w.pictTEAM(other)->height()));
+      EXPECT_FALSE(w.pictTEAM(whole)->geometry().intersects(firstPlayer));
+      // The large team label stands clear of the time box, the captions and the counters, and
+      // its text fits it.
+      QLabel* label = nullptr;
+      for (QLabel* l : w.pictTEAM(whole)->findChildren<QLabel*>(QStringLiteral("lblnomoneplayer"))) label = l;
+      ASSERT_NE(label, nullptr);
+      ASSERT_TRUE(label->isVisibleTo(&w));
+      const QFontMetrics fm(label->font());
+      EXPECT_LE(fm.horizontalAdvance(label->text()), label->width());
+      EXPECT_LE(fm.height(), label->height());
+      for (QWidget* c : w.pictTEAM(whole)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c == label || !c->isVisibleTo(&w) || c->objectName() == QLatin1String("shpJERSEY")) continue;
+        EXPECT_FALSE(label->geometry().intersects(c->geometry())) << c->objectName().toStdString();
+      }
+      w.cmdSWITCH_Click();
+    }
+  }
 }
 
 TEST_F(LiveInputTest, BothTeamsWholeStandSideBySide) {
@@ -441,20 +501,55 @@ TEST_F(LiveInputTest, WholeGameFromTheKeypadWritesExactlyTheseLines) {
   for (const Played& p : played) EXPECT_EQ(player(p.team, p.jersey).SecondsPlayed, p.seconds) << p.jersey;
 }
 
-TEST_F(LiveInputTest, ScreenshotsOfThePrompts) {
+// What the prompts after a shot show, in both languages, every text within its box measured
+// with the prompt's own font (the caption against the prompt's width, with room for the frame's
+// buttons).
+TEST_F(LiveInputTest, PromptsShowTheShootersTeamMatesAndTheirTextsFit) {
   frmLIVE& w = openMidgame();
-  state.LiveGame.LastShooterSlot = 2;
-  PromptHooks none;
-  auto* a = new Assist(w.session(), none);
-  a->show();
-  screenshot(a, QStringLiteral("prompt_assist.png"));
-  a->close();
-  state.LiveGame.LastShooterSlot = 7;
-  w.session().SetRowId(3, 0);
-  auto* r = new frmRebound(w.session(), none);
-  r->show();
-  screenshot(r, QStringLiteral("prompt_rebound.png"));
-  r->close();
+  auto fits = [](QWidget* prompt) {
+    for (const QLabel* l : prompt->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(prompt) || l->text().isEmpty()) continue;
+      EXPECT_TRUE(TextFitsLabel(l)) << l->text().toStdString();
+    }
+    for (const QPushButton* b : prompt->findChildren<QPushButton*>()) {
+      if (!b->isVisibleTo(prompt)) continue;
+      EXPECT_TRUE(TextFitsWidth(b->font(), b->text(), b->width() - 4)) << b->text().toStdString();
+    }
+    EXPECT_TRUE(TextFitsWidth(prompt->font(), prompt->windowTitle(), prompt->width() - kPromptFrameButtons))
+        << prompt->windowTitle().toStdString();
+  };
+  for (const int lang : {0, 4000}) {
+    SCOPED_TRACE(lang);
+    state.LanguageOffset = lang;
+    open(game);
+    PromptHooks none;
+    state.LiveGame.LastShooterSlot = 2;  // Lions #7
+    Assist a(w.session(), none);
+    a.setAttribute(Qt::WA_DeleteOnClose, false);
+    a.show();
+    EXPECT_EQ(a.windowTitle(), LoadResString(1116 + lang));
+    EXPECT_EQ(a.lblTYPEREBOND()->text(), QStringLiteral("LIONS"));
+    QStringList mates;
+    for (int i = 0; i < 4; ++i) mates << a.cmdJERSEY(i)->text();
+    EXPECT_EQ(mates, (QStringList{"4", "5", "12", "14"}));
+    EXPECT_EQ(a.cmdNOASS()->text(), LoadResString(1117 + lang));
+    fits(&a);
+    screenshot(&a, lang ? QStringLiteral("prompt_assist_fr.png") : QStringLiteral("prompt_assist.png"));
+    a.close();
+
+    state.LiveGame.LastShooterSlot = 7;  // Tigers #11
+    frmRebound r(w.session(), none);
+    r.setAttribute(Qt::WA_DeleteOnClose, false);
+    r.show();
+    EXPECT_EQ(r.windowTitle(), LoadResString(1118 + lang));
+    EXPECT_EQ(r.lblTYPEREBOND(0)->text(), LoadResString(1119 + lang) + QStringLiteral(" TIGERS"));
+    EXPECT_EQ(r.lblTYPEREBOND(1)->text(), LoadResString(1120 + lang) + QStringLiteral(" LIONS"));
+    EXPECT_EQ(r.cmdJERSEY(0)->text(), QStringLiteral("6"));
+    EXPECT_EQ(r.cmdJERSEY(5)->text(), QStringLiteral("4"));
+    fits(&r);
+    screenshot(&r, lang ? QStringLiteral("prompt_rebound_fr.png") : QStringLiteral("prompt_rebound.png"));
+    r.close();
+  }
 }
 
 }  // namespace

@@ -237,9 +237,11 @@ TEST_F(SessionTest, GameWithoutClockUsesTheSpinnerLayout) {
 }
 
 TEST_F(SessionTest, TeamEnteredAsAWholeIsOnCourtWhateverTheLineUp) {
-  open(writeGame(QStringLiteral("whole.GAM"),
-                 gameLines({}, {QStringLiteral("0=9,AAA")}, {QStringLiteral("6=0,B"), QStringLiteral("8=0,C")},
-                           {QStringLiteral("1=10:00,ARRET,IN-,IN-08-")})));
+  const QString path =
+      writeGame(QStringLiteral("whole.GAM"),
+                gameLines({}, {QStringLiteral("0=9,AAA")}, {QStringLiteral("6=0,B"), QStringLiteral("8=0,C")},
+                          {QStringLiteral("1=10:00,ARRET,IN-,IN-08-")}));
+  open(path);
   EXPECT_TRUE(g().NoPlayerDetail[0]);
   EXPECT_FALSE(g().NoPlayerDetail[1]);
   EXPECT_FALSE(g().PanelLock);
@@ -251,6 +253,23 @@ TEST_F(SessionTest, TeamEnteredAsAWholeIsOnCourtWhateverTheLineUp) {
   // Its fouls never turn the warning on.
   for (int i = 0; i < 6; ++i) session->StatPress(sbF, 0);
   EXPECT_FALSE(session->row(0).foulWarning);
+  // Its events read the same in the list while recorded and after the game is opened again:
+  // the team without a jersey, in the window's team colour.
+  session->ShotPress(shFT, 0, true);
+  session->StatPress(sbF, 5);
+  auto listed = [this] {
+    QStringList rows;
+    for (const EventItem& e : session->events().items())
+      rows << e.text + QStringLiteral(" colour ") + QString::number(e.colour);
+    return rows;
+  };
+  const QStringList recorded = listed();
+  ASSERT_EQ(recorded.size(), 9);
+  EXPECT_TRUE(recorded[1].startsWith(QStringLiteral("1-10:00  Aaa  PF ")));
+  EXPECT_TRUE(recorded[7].startsWith(QStringLiteral("1-10:00  Aaa FT")));
+  EXPECT_TRUE(recorded[8].startsWith(QStringLiteral("1-10:00  Bbb #8  PF "))) << recorded[8].toStdString();
+  open(path);
+  EXPECT_EQ(listed(), recorded);
   open(writeGame(QStringLiteral("both.GAM"), gameLines({}, {QStringLiteral("0=9,AAA")}, {QStringLiteral("0=9,BBB")},
                                                          {QStringLiteral("1=10:00,ARRET,IN-,IN-")})));
   EXPECT_TRUE(g().PanelLock);

@@ -2,6 +2,7 @@
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
 #include "LiveWindowFixture.h"
+#include "TextFit.h"
 #include "foundation/StringTable.h"
 #include "platform/Colour.h"
 #include "platform/ProfileStore.h"
@@ -226,6 +227,39 @@ TEST_F(LiveWindowTest, GameWithoutClockShowsThePeriodSpinner) {
   EXPECT_EQ(stored(path, QStringLiteral("PERIODE3"), QStringLiteral("6")), QStringLiteral("00:00,ARRET,IN-04-,IN-06-"));
   w.statButton(sbST, 0)->click();
   EXPECT_EQ(stored(path, QStringLiteral("PERIODE3"), QStringLiteral("7")), QStringLiteral("00:00,SST,0-4"));
+}
+
+// Measured with each control's own font: every text the window shows fits its box, in either
+// language, with the widest abbreviations a team can have; both team names on the scoreboard
+// are the same size.
+TEST_F(LiveWindowTest, TextsFitTheirBoxesInBothLanguages) {
+  QFile source(fixture(QStringLiteral("midgame.GAM")));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QString text = QString::fromUtf8(source.readAll());
+  text.replace(QStringLiteral("EQUIPE0ABB=LIONS"), QStringLiteral("EQUIPE0ABB=WWWWWWW"));
+  text.replace(QStringLiteral("EQUIPE1ABB=TIGERS"), QStringLiteral("EQUIPE1ABB=MMMMMMM"));
+  const QString path = writeGame(QStringLiteral("wide.GAM"), text.split(QStringLiteral("\r\n")));
+  for (const int lang : {0, 4000}) {
+    SCOPED_TRACE(lang);
+    state.LanguageOffset = lang;
+    frmLIVE& w = open(path);
+    ApplyLanguage(&w, state);
+    w.session().SetMainTeamMarks(true);
+    EXPECT_EQ(w.livenom(1)->font(), w.livenom(0)->font());
+    EXPECT_EQ(w.livenom(1)->text(), QStringLiteral("MMMMMMM"));
+    for (int side = 0; side < 2; ++side) {
+      for (const QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&w) || l->text().isEmpty()) continue;
+        EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
+      }
+      for (const QPushButton* b : w.findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(&w) || b->text().isEmpty()) continue;
+        EXPECT_TRUE(TextFitsWidth(b->font(), b->text(), b->width() - 4))
+            << b->objectName().toStdString() << " " << b->text().toStdString();
+      }
+      w.cmdSWITCH_Click();
+    }
+  }
 }
 
 TEST_F(LiveWindowTest, ScreenshotsOfAGameInProgressInBothLanguages) {

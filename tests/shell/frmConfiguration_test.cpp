@@ -7,6 +7,7 @@
 #include "foundation/Module1.h"
 #include "foundation/Settings.h"
 #include "TestApplication.h"
+#include "TextFit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -65,6 +66,24 @@ TEST_F(frmConfigurationTest, OpensWithTheStoredLabels) {
   EXPECT_EQ(w->Command1->text(), QStringLiteral("Save"));
   EXPECT_EQ(w->commandNames[12]->text(), QStringLiteral("OUT All"));
   w->close();
+}
+
+TEST_F(frmConfigurationTest, TeamCaptionsFitOverTheirBoxesInBothLanguages) {
+  for (const int lang : {0, 4000}) {
+    state.LanguageOffset = lang;
+    frmConfiguration w(state, nullptr, &sink);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.show();
+    const std::pair<QLabel*, QLineEdit*> captions[] = {{w.Label50, w.txtTOUCHE[kpOK0]}, {w.Label2, w.txtTOUCHE[kpOK1]}};
+    for (const auto& [label, box] : captions) {
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_TRUE(TextFitsLabel(label));
+      EXPECT_GE(label->geometry().left(), box->geometry().left());
+      EXPECT_LE(label->geometry().right(), box->geometry().right());
+      EXPECT_LT(label->geometry().bottom(), box->geometry().top());
+    }
+    EXPECT_EQ(w.Label50->text(), lang ? QStringLiteral("Équipe PRINCIPALE") : QStringLiteral("MAIN Team"));
+  }
 }
 
 TEST_F(frmConfigurationTest, CapturedKeysAreSavedAsCodeAndLabel) {
