@@ -14,8 +14,11 @@
 // --tab-input(s), --tab-pos leave ENTRIES selected in that tab's lists (each a click),
 // --tab-from/--tab-to switch its dates on and set a bound, --tab-untick Pn clears a row's tick
 // by hand; --dump-tab prints the tab (labels, records, rows, zone tallies and charts).
+// The season reports: --user-stats, --answer, --select, --click-header, --menu, --trace and
+// --pdf (ReportOptions.h).
 // Output: the "Field=value" lines of SeasonDumpLines; messages go to standard error as
-// "TITLE: TEXT". Exit status 0, 1 when FOLDER is not a folder, 2 for bad usage.
+// "TITLE: TEXT". Exit status 0, 1 when FOLDER is not a folder or a report file cannot be
+// written, 2 for bad usage.
 #include "foundation/CourtPictures.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
@@ -25,6 +28,8 @@
 #include "season/lists/GamesHost.h"
 #include "season/lists/ListsDump.h"
 #include "season/lists/SeasonListsCore.h"
+
+#include "ReportOptions.h"
 
 #include <QTextStream>
 
@@ -55,7 +60,8 @@ int usage(const QString& why) {
                           "[--place|--type|--input ENTRIES] [--from D] [--to D] [--tick|--untick Pn]... "
                           "[--generate] [--charts DIR] [--player N | --line KEY] [--tab-inputs|--tab-types|"
                           "--tab-place|--tab-pos ENTRIES] [--tab-from D] [--tab-to D] [--tab-untick Pn]... "
-                          "[--dump-tab]\n"));
+                          "[--dump-tab] [--user-stats A B] [--answer yes|no] [--select N] [--click-header C] "
+                          "[--menu KEY] [--trace FILE] [--pdf FILE]\n"));
   return 2;
 }
 
@@ -90,7 +96,9 @@ int main(int argc, char** argv) {
   const QStringList alone = {QStringLiteral("--french"), QStringLiteral("--generate"), QStringLiteral("--dump-tab")};
   bool french = false;
   for (int i = 1; i < args.size(); ++i) {
-    if (alone.contains(args[i])) {
+    if (const int values = ReportOptions::Values(args[i]); values >= 0) {
+      if ((i += values) >= args.size()) return usage(args[i - values] + QStringLiteral(" needs a value"));
+    } else if (alone.contains(args[i])) {
       french = french || args[i] == QLatin1String("--french");
     } else if (withValue.contains(args[i])) {
       if (++i >= args.size()) return usage(args[i - 1] + QStringLiteral(" needs a value"));
@@ -125,9 +133,21 @@ int main(int argc, char** argv) {
   int generateProgress = 0;
   int tab = 0;
   QString chartsFolder;
+  ReportOptions reports(m, g, lists, sink);
 
   for (int i = 1; i < args.size(); ++i) {
     const QString& o = args[i];
+    if (const int values = ReportOptions::Values(o); values >= 0) {
+      bool failed = false;
+      const QString why = reports.Run(o, args.mid(i + 1, values), &failed);
+      i += values;
+      if (failed) {
+        write(stderr, why + u'\n');
+        return 1;
+      }
+      if (!why.isEmpty()) return usage(why);
+      continue;
+    }
     if (o == QLatin1String("--generate")) {
       lists.Command1_Click();
       generated = true;
