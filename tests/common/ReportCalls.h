@@ -33,14 +33,14 @@ inline QString ColourName(const QString& hex) {
 //   B 258 107 1053 155 w2 [yellow]           Box (black), with its fill when the fill style is solid
 //   L 39 425 39 460 w1 [707070]              Line, with its colour when not black
 //   P 27 112 189x300                         Picture
-inline QStringList Calls(const ReportPage& page) {
+inline QStringList Calls(const QStringList& record) {
   static const QRegularExpression text(QStringLiteral(
       R"re(^PrintText "(.*)" (\S*) \(([-\d.]+), ([-\d.]+)\) bold (-?\d+) colour &H([0-9A-F]+) size (\d+)$)re"));
   static const QRegularExpression shape(QStringLiteral(
       R"re(^(Box|FilledBox|Line) \(([-\d.]+), ([-\d.]+)\)-\(([-\d.]+), ([-\d.]+)\) colour &H([0-9A-F]+) width (\d+)(?: fill (\S+))?$)re"));
   static const QRegularExpression picture(QStringLiteral(R"re(^Picture \(([-\d.]+), ([-\d.]+)\) ([-\d.]+)x([-\d.]+)$)re"));
   QStringList out;
-  for (const QString& line : page.Record()) {
+  for (const QString& line : record) {
     if (auto m = text.match(line); m.hasMatch()) {
       out << QStringLiteral("T \"%1\" %2 %3 %4 s%5 %6 %7")
                  .arg(m.captured(1), m.captured(2), Units(m.captured(3)), Units(m.captured(4)), m.captured(7),
@@ -60,6 +60,8 @@ inline QStringList Calls(const ReportPage& page) {
   }
   return out;
 }
+
+inline QStringList Calls(const ReportPage& page) { return Calls(page.Record()); }
 
 // The calls that begin with prefix.
 inline QStringList Only(const QStringList& calls, const QString& prefix) {
