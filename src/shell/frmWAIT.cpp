@@ -7,9 +7,36 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// A progress bar painted plainly (a frame, the done part in the highlight colour): a long loop
+// repaints it after every step, which the style's own drawing makes ten times slower.
+class PlainProgressBar : public QProgressBar {
+ public:
+  using QProgressBar::QProgressBar;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    const qint64 span = static_cast<qint64>(maximum()) - minimum();
+    if (span > 0 && value() > minimum()) {
+      const qint64 done = static_cast<qint64>(value()) - minimum();
+      const int w = static_cast<int>(done * (r.width() - 1) / span);
+      p.fillRect(QRect(r.left() + 1, r.top() + 1, w, r.height() - 1), palette().color(QPalette::Highlight));
+    }
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(r);
+  }
+};
+
+}  // namespace
 
 frmWAIT::frmWAIT(Module1& state) : Form<QDialog>(QStringLiteral("frmWAIT"), nullptr), state_(state) {
   SetTag(this, QStringLiteral("1373"));
@@ -22,7 +49,7 @@ frmWAIT::frmWAIT(Module1& state) : Form<QDialog>(QStringLiteral("frmWAIT"), null
   lblMESSAGE->setWordWrap(true);
   lblMESSAGE->setMinimumWidth(380);
 
-  PBar = new QProgressBar(this);
+  PBar = new PlainProgressBar(this);
   PBar->setObjectName(QStringLiteral("PBar"));
   PBar->setRange(0, 100);
   PBar->setValue(0);
@@ -48,7 +75,8 @@ void frmWAIT::SetSteps(int maximum) {
 
 void frmWAIT::Step() {
   if (PBar->value() < PBar->maximum()) PBar->setValue(PBar->value() + 1);
-  Repaint();
+  // Only the bar changed: it is drawn at once, the message stays as painted.
+  if (isVisible()) PBar->repaint();
 }
 
 void frmWAIT::Repaint() { repaint(); }

@@ -5,6 +5,7 @@
 #include "foundation/ZoneChart.h"
 
 #include "foundation/CourtPictures.h"
+#include "foundation/FileOrderRosters.h"
 #include "foundation/GameFileHeader.h"
 #include "foundation/GameFormat.h"
 #include "foundation/GameLoader.h"
@@ -217,32 +218,28 @@ void SeasonGames::GAMEIDLoad() { loadGame(sink_); }
 void SeasonGames::loadGame(MessageSink& sink) {
   GameRecord& g = m_.StatsGame;
   LoadGameFile(m_, g, lvwEVENT, false, sink);
-  cinifile& ini = m_.Ini;
-  ini.setPath(g.FileName);
   for (int t = 0; t < 2; ++t) {
     for (int k = 1; k <= kRosterSlots; ++k) {
       g.player(t, k).Number = -1;
       g.player(t, k).Name.clear();
     }
   }
+  const auto rosters = RosterKeysInFileOrder(m_, g.FileName);
   for (int t = 0; t < 2; ++t) {
-    ini.setSection(QString::number(t));
-    const QStringList keys = KeyListNames(ini.INISection());
     // The record has 15 player slots a side: further keys are left out.
-    const int count = std::min<int>(static_cast<int>(keys.size()), kRosterSlots);
+    const int count = std::min<int>(static_cast<int>(rosters[t].size()), kRosterSlots);
     for (int k = 1; k <= count; ++k) {
       PlayerStatRecord& p = g.player(t, k);
-      p.Number = ToInt16(Val(keys[k - 1]));
-      ini.setKey(QString::number(p.Number));
-      const QString value = ini.Value();
-      const qsizetype comma = value.indexOf(u',');
+      const RosterKey& key = rosters[t][static_cast<size_t>(k - 1)];
+      p.Number = key.number;
+      const qsizetype comma = key.value.indexOf(u',');
       if (comma < 0) {
         // A value without a position is a name alone, at position "0".
         p.Position = QStringLiteral("0");
-        p.Name = value;
+        p.Name = key.value;
       } else {
-        p.Position = value.left(comma);
-        p.Name = value.mid(comma + 1);
+        p.Position = key.value.left(comma);
+        p.Name = key.value.mid(comma + 1);
       }
     }
   }

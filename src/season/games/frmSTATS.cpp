@@ -357,7 +357,8 @@ void frmSTATS::buildFigureBlocks() {
     int id;
   } secondHeads[11] = {{"PF", 0}, {"TF", 0}, {"Ast", 0}, {"BS", 0}, {"ST", 0}, {"TO", 0},
                        {"OR", 1371}, {"DR", 1372}, {"TR", 0}, {"U1", 0}, {"U2", 0}};
-  constexpr int kLeft = 4200, kCol = 720, kRow = 225;
+  // The grid ends left of the possession box (x 10680).
+  constexpr int kLeft = 4200, kCol = 640, kRow = 225, kPossession = 10680;
   int heading = 0;
   auto head = [&](const QString& text, int id, int left, int top, int width) {
     QLabel* l = nullptr;
@@ -403,7 +404,7 @@ void frmSTATS::buildFigureBlocks() {
     c.figures[eEFF][static_cast<size_t>(k)]->setGeometry(Place(3000, top + kRow, 1000, 480));
   }
   // Possession.
-  auto* possession = ValueLabel(p, QStringLiteral("Label28"), -1, Place(10950, 6510 - 2 * kRow, 1300, kRow));
+  auto* possession = ValueLabel(p, QStringLiteral("Label28"), -1, Place(kPossession, 6510 - 2 * kRow, 1300, kRow));
   possession->setText(QStringLiteral("POSSESSION"));
   const struct {
     const char* name;
@@ -413,11 +414,11 @@ void frmSTATS::buildFigureBlocks() {
     int index;
   } leads[3] = {{"Label8", 1020, "Ahead", 6510, 0}, {"Label7", 1021, "Tied", 7470, 2}, {"Label9", 1020, "Ahead", 8415, 1}};
   for (const auto& l : leads) {
-    auto* caption = ValueLabel(p, QString::fromLatin1(l.name), 2, Place(10950, l.top, 1300, kRow));
+    auto* caption = ValueLabel(p, QString::fromLatin1(l.name), 2, Place(kPossession, l.top, 1300, kRow));
     caption->setText(QString::fromLatin1(l.text));
     SetTag(caption, QString::number(l.id));
-    c.ePOSn[static_cast<size_t>(l.index)] = ValueLabel(p, QStringLiteral("ePOSn"), l.index, Place(10950, l.top + kRow, 600, kRow));
-    c.ePOSt[static_cast<size_t>(l.index)] = ValueLabel(p, QStringLiteral("ePOSt"), l.index, Place(11600, l.top + kRow, 700, kRow));
+    c.ePOSn[static_cast<size_t>(l.index)] = ValueLabel(p, QStringLiteral("ePOSn"), l.index, Place(kPossession, l.top + kRow, 600, kRow));
+    c.ePOSt[static_cast<size_t>(l.index)] = ValueLabel(p, QStringLiteral("ePOSt"), l.index, Place(kPossession + 620, l.top + kRow, 800, kRow));
   }
 }
 
