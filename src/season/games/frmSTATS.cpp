@@ -206,11 +206,11 @@ void frmSTATS::buildGamesTab() {
     games_->lstequipes_Click(index);
     refresh();
   });
-  MakeLabel(p, QStringLiteral("Label3"), 1122, QStringLiteral("Game Type"), 255, 2205);
+  MakeLabel(p, QStringLiteral("Label3"), 1122, QStringLiteral("Game Type"), 255, 2205, 1560);
   c.lstTYPEPARTIE = CriteriaBox(p, QStringLiteral("lstTYPEPARTIE"), Place(255, 2445, 1485, 1860));
-  MakeLabel(p, QStringLiteral("Label12"), 1304, QStringLiteral("Where"), 1830, 2205);
+  MakeLabel(p, QStringLiteral("Label12"), 1304, QStringLiteral("Where"), 1830, 2205, 2115);
   c.lstOU = CriteriaBox(p, QStringLiteral("lstOU"), Place(1830, 2445, 2115, 510));
-  MakeLabel(p, QStringLiteral("Label13"), 1206, QStringLiteral("Input Type"), 1830, 3330);
+  MakeLabel(p, QStringLiteral("Label13"), 1206, QStringLiteral("Input Type"), 1830, 3330, 2115);
   c.lstSAISIE = CriteriaBox(p, QStringLiteral("lstSAISIE"), Place(1830, 3570, 2115, 735));
   auto criteria = [this](QListWidget* list, void (SeasonGames::*click)(int, bool)) {
     connect(list, &QListWidget::itemClicked, this, [this, list, click](QListWidgetItem* item) {
@@ -388,11 +388,13 @@ void frmSTATS::buildFigureBlocks() {
       }
     }
     const int line = top + 4 * kRow + 60;
+    // The second line has no row headings: it starts at the grid's left edge.
+    constexpr int kSecondCol = (kPossession - 100 - kLeft) / 11;
     for (int i = 0; i < 11; ++i) {
-      const int left = kLeft + 600 + i * (kCol * 9 / 11);
-      head(QString::fromLatin1(secondHeads[i].text), secondHeads[i].id, left, line, kCol * 9 / 11);
+      const int left = kLeft + i * kSecondCol;
+      head(QString::fromLatin1(secondHeads[i].text), secondHeads[i].id, left, line, kSecondCol);
       c.figures[second[i]][static_cast<size_t>(k)] =
-          ValueLabel(p, FigureName(second[i]), k, Place(left, line + kRow, kCol * 9 / 11, kRow));
+          ValueLabel(p, FigureName(second[i]), k, Place(left, line + kRow, kSecondCol, kRow));
     }
     head(QStringLiteral("Rating"), 1005, 3000, top, 1000);
     c.figures[eEFF][static_cast<size_t>(k)] = ValueLabel(p, FigureName(eEFF), k, Place(3000, top + kRow, 1000, kRow));

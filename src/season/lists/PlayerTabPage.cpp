@@ -178,14 +178,15 @@ void PlayerTabPage::BuildFigures(QWidget* page) {
     }
     if (v <= 1) {
       head("", 1024, 7750, y);
-      figure(QStringLiteral("jTEMPS"), 2 * tab_ + v, 8550, y, 900);
+      figure(QStringLiteral("jTEMPS"), 2 * tab_ + v, 8550, y, 750);
     }
     if (v >= 1) {
-      head("", 1005, 9500, y, 600);
-      figure(QStringLiteral("jEFF"), 2 * tab_ + v - 1, 10100, y, 650);
+      // Right-aligned against its box: "Efficacité" is longer than "Rating".
+      head("", 1005, 9300, y, 830)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      figure(QStringLiteral("jEFF"), 2 * tab_ + v - 1, 10150, y, 600);
     }
     if (v == 2) {
-      warning_ = MakeLabel(page, Tr(1383, lang), PagePlace(5000, y, 4400, 210), true, kPoints);
+      warning_ = MakeLabel(page, Tr(1383, lang), PagePlace(5400, y, 4000, 210), true, kPoints);
       warning_->setObjectName(QStringLiteral("lblMINWarning"));
       SetControlIndex(warning_, tab_);
       warning_->setStyleSheet(QStringLiteral("color: rgb(208, 0, 0);"));
@@ -225,14 +226,15 @@ void PlayerTabPage::BuildFilters(QWidget* page) {
   MakeLabel(page, Tr(1122, lang), PagePlace(270, 1860, 1500, 240));
   MakeLabel(page, Tr(1304, lang), PagePlace(1860, 1860, 1500, 240));
   MakeLabel(page, Tr(1206, lang), PagePlace(1860, 2700, 1700, 240));
-  if (tab_ == 0) MakeLabel(page, QStringLiteral("Position"), PagePlace(3660, 1860, 1500, 240));
+  if (tab_ == 0) MakeLabel(page, QStringLiteral("Position"), PagePlace(3960, 1860, 1425, 240));
+  // The input list is wide enough for its longest entry in French ("Au jeu sans temps").
   const struct {
     const char* name;
     QRect place;
   } boxes[] = {{"lstOUJ", PagePlace(1860, 2100, 1700, 510)},
                {"lstTYPEPARTIEJ", PagePlace(270, 2100, 1485, 1860)},
-               {"lstSAISIEJ", PagePlace(1860, 2940, 1700, 735)},
-               {"lstposition", PagePlace(3660, 2100, 1700, 1000)}};
+               {"lstSAISIEJ", PagePlace(1860, 2940, 2010, 735)},
+               {"lstposition", PagePlace(3960, 2100, 1425, 1000)}};
   for (int k = 0; k < (tab_ == 0 ? 4 : 3); ++k) {
     auto* box = new QListWidget(page);
     box->setObjectName(QString::fromLatin1(boxes[k].name));
