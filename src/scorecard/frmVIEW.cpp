@@ -4,6 +4,7 @@
 #include "scorecard/StatColumns.h"
 
 #include "foundation/StringTable.h"
+#include "platform/Fonts.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -379,6 +380,9 @@ void frmVIEW::showHeader() {
   lblPERIOD_->move(lblPERIOD_->x(), (h.hasClock ? 5610 : 5310) / kTwipsPerPixel);
   Shape3_->setVisible(h.manualCover);
   txtDATE_->setText(h.date);
+  // A long game type ("Hors-concours") takes a smaller type rather than lose its end.
+  txtTYPEPARTIE_->setFont(FittedFont(Verdana(8.25, false), h.gameType,
+                                     txtTYPEPARTIE_->contentsRect().size() - QSize(2 * txtTYPEPARTIE_->indent(), 0)));
   txtTYPEPARTIE_->setText(h.gameType);
   txtENDROIT_->setText(h.location);
   txtNBPER_->setText(h.nbPeriods);

@@ -188,8 +188,11 @@ void MDI::buildToolbar() {
       if (def.kind == Kind::DropDown) action->setMenu(new QMenu(this));
       toolbar_->addAction(action);
       if (def.kind == Kind::DropDown) {
+        // "VwREFRESH" reloads on a click on the button and opens its menu on the arrow. The other
+        // drop-down buttons have no command of their own: a click anywhere opens their menu, so it
+        // never looks pressed and does nothing.
         if (auto* tb = qobject_cast<QToolButton*>(toolbar_->widgetForAction(action)))
-          tb->setPopupMode(QToolButton::MenuButtonPopup);
+          tb->setPopupMode(key == toolbar_keys::VwREFRESH ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
       }
       connect(action, &QAction::triggered, this, [this, key] { Toolbar_ButtonClick(key); });
     }
@@ -277,6 +280,12 @@ bool MDI::SetCommand(const QString& key, std::function<void()> command) {
   }
   moduleCommands_.insert(key, std::move(command));
   return true;
+}
+
+bool MDI::HasCommand(const QString& key) const {
+  if (const auto m = moduleCommands_.constFind(key); m != moduleCommands_.constEnd() && *m) return true;
+  const auto it = commands_.constFind(key);
+  return it != commands_.constEnd() && *it;
 }
 
 void MDI::OpenGameForInput(QString path, bool newGame) {

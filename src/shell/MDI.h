@@ -45,6 +45,8 @@ class MDI : public Form<QMainWindow> {
   // them at start); it takes the place of the key's own command. A key that is not one of
   // toolbar_keys (foundation/ToolbarKeys.h) is refused: false, and an assertion in a debug build.
   bool SetCommand(const QString& key, std::function<void()> command);
+  // True when a click on the entry with that key runs a command.
+  bool HasCommand(const QString& key) const;
 
   // Opening a game for input ("LIVENew", "LIVEOpen", the command line): LiveGame is reset and
   // takes the path, then the opener the input windows registered shows the game in the live or

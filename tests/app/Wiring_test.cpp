@@ -21,6 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -57,6 +60,31 @@ class WiringTest : public LiveFixture {
   ProgramModules modules;
   QString chosen;
 };
+
+// A click on any toolbar entry does something: it runs its command or opens its menu. The
+// separators, and the entries never shown, are no commands.
+TEST_F(WiringTest, EveryToolbarEntryRunsACommandOrOpensItsMenu) {
+  const QStringList inert = {toolbar_keys::liveSEP, toolbar_keys::stSEP, toolbar_keys::gSEP, toolbar_keys::LIVEMic,
+                             toolbar_keys::tbVOICE};
+  for (QLatin1String key : toolbar_keys::kAll) {
+    SCOPED_TRACE(key.data());
+    if (inert.contains(key)) continue;
+    if (mdi->HasCommand(key)) continue;
+    QAction* button = mdi->Button(key);
+    ASSERT_NE(button, nullptr) << "a drop-down item without a command";
+    auto* tool = qobject_cast<QToolButton*>(mdi->toolbar()->widgetForAction(button));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_NE(button->menu(), nullptr);
+    EXPECT_EQ(tool->popupMode(), QToolButton::InstantPopup);
+  }
+  // The help button, which has no key, opens its menu too.
+  for (QAction* a : mdi->toolbar()->actions()) {
+    if (!a->objectName().isEmpty() || !a->menu()) continue;
+    auto* tool = qobject_cast<QToolButton*>(mdi->toolbar()->widgetForAction(a));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->popupMode(), QToolButton::InstantPopup);
+  }
+}
 
 TEST_F(WiringTest, KeypadKeysReachTheLiveWindowFromItsFrameAndFromTheScoreCard) {
   const QString game = chosen = fixture(QStringLiteral("midgame.GAM"));

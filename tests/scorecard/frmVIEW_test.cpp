@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "scorecard/frmVIEW.h"
+#include "foundation/StringTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -113,4 +114,23 @@ TEST(frmVIEW, TicksSortAndViewSwitches) {
   Q_EMIT w.view.cmbTEAM()->activated(0);
   w.view.cmbTEAM()->setCurrentIndex(0);
   w.shot("scorecard-lines.png");
+}
+
+// Every game type fits the header's type box in both languages, measured with the box's font.
+TEST(frmVIEW, GameTypeFitsItsBoxInBothLanguages) {
+  Window w;
+  for (const int lang : {0, 4000}) {
+    for (int type = 0; type <= 9; ++type) {
+      w.m.LanguageOffset = lang;
+      w.reader.game.GameType = type;
+      w.view.GAMEIDLoad(false);
+      const QString text = LoadResString(1250 + type + lang);
+      QLabel* box = nullptr;
+      for (QLabel* l : w.view.findChildren<QLabel*>())
+        if (l->text() == text && l->indent() > 0) box = l;
+      ASSERT_NE(box, nullptr) << text.toStdString();
+      const int room = box->contentsRect().width() - 2 * box->indent();
+      EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(text), room) << text.toStdString();
+    }
+  }
 }
