@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -36,6 +37,8 @@ class FakeHost : public SeasonHost {
   QString waitMessage;
   int waitMaximum = -1, waitSteps = 0, loads = 0;
   QStringList filters;  // every filter a load was given
+  QString countText;    // the games label's text when set, else the number of games
+  std::function<void()> onStep;  // run at every step of a wait (what a repaint could let in)
   // The tabs' filter lists (entries and selection) and dates, as the window's load leaves them.
   struct TabState {
     QStringList place{"Home", "Away"}, types{"Practice", "Pre-Season", "Season", "Play-off", "Tournament", "Exhibition",
@@ -55,7 +58,7 @@ class FakeHost : public SeasonHost {
     return out;
   }
   QString Team() const override { return team; }
-  QString GameCountText() const override { return QString::number(games.size()); }
+  QString GameCountText() const override { return countText.isNull() ? QString::number(games.size()) : countText; }
   bool UntimedGames() const override { return untimed; }
   void LoadStatsGame(GameRecord& game, const QString& path, const QString& statFilter) override {
     ++loads;
@@ -106,7 +109,10 @@ class FakeHost : public SeasonHost {
     waitMaximum = maximum;
     waitSteps = 0;
   }
-  void StepWait(bool) override { ++waitSteps; }
+  void StepWait(bool) override {
+    ++waitSteps;
+    if (onStep) onStep();
+  }
   QImage PlayerCourt() const override { return courts.picJoueurORIG(0); }
   QImage ZoneTemplate() const override { return zoneTemplate; }
   QImage PrintCourt() const override { return zoneTemplate; }

@@ -87,6 +87,42 @@ TEST_F(TabFixture, WalkAddsARowPerGameOnTheChosenSide) {
   EXPECT_EQ(tabs.PlayerZoneMade()[0], 1);
 }
 
+// The walk: a choice made while it runs is not taken (no walk inside a walk), a position code
+// outside 0 to 9 reads "N/A" (which the position filter offers, so the game counts), and the
+// wait window's maximum is never 0.
+TEST_F(TabFixture, WalkIsNotReenteredAndReadsOddPositions) {
+  FakeGame first = MakeGame(QStringLiteral("2024-02-03"), true);
+  AddPlayer(first.record, 0, 1, 7, QStringLiteral("Ann"), QStringLiteral("12"));
+  AddPlayer(first.record, 0, 2, 9, QStringLiteral("Bea"));
+  FakeGame second = MakeGame(QStringLiteral("2024-02-10"), true);
+  AddPlayer(second.record, 0, 1, 7, QStringLiteral("Ann"), QStringLiteral("x"));
+  AddPlayer(second.record, 0, 2, 9, QStringLiteral("Bea"));
+  host.games = {first, second};
+  core.Command1_Click();
+  const QStringList& entries = core.Lists().ComboEntries(0);
+  const int ann = static_cast<int>(entries.indexOf(QStringLiteral("7 Ann")));
+  const int bea = static_cast<int>(entries.indexOf(QStringLiteral("9 Bea")));
+  ASSERT_GE(ann, 0);
+  ASSERT_GE(bea, 0);
+  host.onStep = [&] { core.Combo1_Click(0, bea); };
+  const int loadsBefore = host.loads;
+  core.Combo1_Click(0, ann);
+  host.onStep = nullptr;
+  EXPECT_EQ(host.loads - loadsBefore, 2);
+  EXPECT_EQ(Cap("lblNO", 0), "7");
+  ASSERT_EQ(tabs.Games(0).Count(), 2);
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_EQ(GameRow(0, r).cells[7], "N/A") << r;
+    EXPECT_TRUE(GameRow(0, r).checked) << r;
+  }
+  EXPECT_EQ(Cap("jGAME", 0), "2");
+
+  host.countText = QStringLiteral("0");
+  core.Combo1_Click(0, bea);
+  EXPECT_EQ(host.waitMaximum, 1);
+  EXPECT_EQ(Cap("lblNO", 0), "9");
+}
+
 TEST_F(TabFixture, LineRowsOnlyWhereTheLineWasOnCourt) {
   FakeGame a = MakeGame(QStringLiteral("2024-02-03"), true);
   LineStatRecord& l = AddLine(a.record, 0, 1, QStringLiteral("04-05-06-07-08"));
