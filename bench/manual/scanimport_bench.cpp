@@ -5,6 +5,7 @@
 //                         scanned list and the list shown (the wait window included)
 //   BM_OpenShotChartForm  the same for a shot-chart page
 //   BM_RecalcBoxScore     "Recalc Totals": jerseys and every box read again, the list shown
+//   BM_...Core            the same readings without a window (no list shown, no wait window)
 //   BM_ReviewBox          a counter label's request: the box found, framed and read again
 //   BM_ReviewShotCell     the same for a shot-chart cell: its zones read and repainted
 #include "SyntheticScan.h"
@@ -96,6 +97,30 @@ void BM_RecalcBoxScore(benchmark::State& state) {
   for (auto _ : state) s.window->scan().cmdRESCAN_Click();
 }
 
+// The same reading without a window: the reading itself.
+struct NoWait : ScanWait {
+  void Show(const QString&, int) override {}
+  void SetValue(int) override {}
+  void Close() override {}
+  void SetBusy(bool) override {}
+  void ProcessEvents() override {}
+};
+
+void CoreOnly(benchmark::State& state, bool boxScore, bool recalc) {
+  Setup& s = Shared();
+  NoWait wait;
+  ManualSession session(s.m, s.sink);
+  session.GAMEIDLoad();
+  ScanImport scan(session, s.sink, wait);
+  scan.ChooseScanFile = [&](const QString&, const QString&, const QStringList&) { return boxScore ? s.box : s.shot; };
+  scan.cmdIMPORT_Click();
+  for (auto _ : state) recalc ? scan.cmdRESCAN_Click() : scan.cmdIMPORT_Click();
+}
+
+void BM_OpenBoxScoreFormCore(benchmark::State& state) { CoreOnly(state, true, false); }
+void BM_OpenShotChartFormCore(benchmark::State& state) { CoreOnly(state, false, false); }
+void BM_RecalcBoxScoreCore(benchmark::State& state) { CoreOnly(state, true, true); }
+
 void Review(benchmark::State& state, bool boxScore) {
   Setup& s = Shared();
   s.open(boxScore ? s.box : s.shot);
@@ -113,6 +138,9 @@ void BM_ReviewShotCell(benchmark::State& state) { Review(state, false); }
 BENCHMARK(BM_OpenBoxScoreForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenShotChartForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcBoxScore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBoxScoreFormCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenShotChartFormCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcBoxScoreCore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReviewBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReviewShotCell)->Unit(benchmark::kMillisecond);
 

@@ -113,15 +113,17 @@ void ScanImport::cmdIMPORT_Click() {
   m.LastPathBmp = QFileInfo(path).absolutePath();
   setReading(true);
   wait_.SetBusy(true);
-  const ScanImageLoader::Result loaded = ScanImageLoader::Load(path);
-  if (loaded.errorId != 0) {
-    // A refused picture leaves the page held, its boxes, jerseys and list as they were.
-    wait_.SetBusy(false);
-    setReading(false);
-    sink_.showMessage(text(1403), text(loaded.errorId));
-    return;
-  }
-  page_.SetImage(loaded.image);
+  {
+    ScanImageLoader::Result loaded = ScanImageLoader::Load(path);
+    if (loaded.errorId != 0) {
+      // A refused picture leaves the page held, its boxes, jerseys and list as they were.
+      wait_.SetBusy(false);
+      setReading(false);
+      sink_.showMessage(text(1403), text(loaded.errorId));
+      return;
+    }
+    page_.SetImage(loaded.image);
+  }  // the page alone holds the picture: the readings repaint it in place
   view_.lblNOMBMP = path;
   hideReview();
   wait_.Show(text(1376), kLocateMaximum);

@@ -115,12 +115,13 @@ class WaitWindow : public ScanWait {
     wait_->SetMessage(message);
     wait_->SetSteps(maximum);
     wait_->show();
-    wait_->Repaint();
+    Repaint();
   }
+  // The bar moves with every box; the window is drawn once per row, when events run.
   void SetValue(int value) override {
     if (!wait_ || wait_->PBar->value() == value) return;
+    wait_->PBar->setUpdatesEnabled(false);
     wait_->PBar->setValue(std::min(value, wait_->PBar->maximum()));
-    wait_->Repaint();
   }
   void Close() override {
     // What the user did during the reading is dropped before the window takes input again.
@@ -138,6 +139,7 @@ class WaitWindow : public ScanWait {
       QApplication::restoreOverrideCursor();
   }
   void ProcessEvents() override {
+    Repaint();
     InputGuard guard;
     qApp->installEventFilter(&guard);
     QCoreApplication::processEvents();
@@ -145,6 +147,12 @@ class WaitWindow : public ScanWait {
   }
 
  private:
+  void Repaint() {
+    if (!wait_) return;
+    wait_->PBar->setUpdatesEnabled(true);
+    wait_->Repaint();
+  }
+
   Module1& state_;
   QPointer<frmWAIT> wait_;
   bool busy_ = false;

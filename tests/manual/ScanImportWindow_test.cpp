@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -163,7 +164,20 @@ TEST_F(ScanWindow, PenUnderTheMouseAndTheBars) {
   view->ScX()->setValue(100);
   view->ScY()->setValue(50);
   EXPECT_EQ(w->scan().view().scX, 100);
+  QCoreApplication::processEvents();
+  // A dab repaints only the pixels it touched.
+  struct PaintWatch : QObject {
+    std::vector<QRect> areas;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(e)->rect());
+      return false;
+    }
+  } watch;
+  view->Picture3()->installEventFilter(&watch);
   mouse(view->Picture3(), Qt::LeftButton, QPoint(20, 30));
+  QCoreApplication::processEvents();
+  view->Picture3()->removeEventFilter(&watch);
+  EXPECT_EQ(watch.areas, std::vector<QRect>({QRect(18, 28, 5, 5)}));
   EXPECT_EQ(w->scan().page().Image().pixel(120, 80), qRgb(0, 0, 0));
   EXPECT_EQ(w->scan().page().Image().pixel(122, 80), qRgb(0, 0, 0));
   mouse(view->Picture3(), Qt::RightButton, QPoint(20, 30));
