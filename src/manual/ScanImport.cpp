@@ -47,8 +47,8 @@ void AddShots(qint16& made, qint16& attempts, int addMade, int addMissed) {
 
 }  // namespace
 
-ScanImport::ScanImport(ManualSession& session, MessageSink& sink, ScanWait& wait)
-    : session_(session), sink_(sink), wait_(wait) {
+ScanImport::ScanImport(ManualSession& session, MessageSink& errors, ScanWait& wait, MessageSink* warnings)
+    : session_(session), sink_(errors), warnings_(warnings ? *warnings : errors), wait_(wait) {
   page_.SetProgress(this);
   session_.reviewHook = [this](int column) { ShowBoxScoreCell(column, 1); };
   session_.selectionHook = [this] {
@@ -459,6 +459,6 @@ void ScanImport::cmdAJOUTER_Click() {
     QStringList left;
     for (const ManualRow& r : scanned.rows())
       if (!used.count(&r)) left << r.cells[0];
-    if (!left.isEmpty()) sink_.showMessage(text(1139), text(1230) + QLatin1Char(' ') + left.join(QStringLiteral(", ")));
+    if (!left.isEmpty()) warnings_.showMessage(text(1139), text(1230) + QLatin1Char(' ') + left.join(QStringLiteral(", ")));
   }
 }

@@ -38,7 +38,9 @@ class ScanImport : public QObject, private ScanProgress {
   Q_OBJECT
 
  public:
-  ScanImport(ManualSession& session, MessageSink& sink, ScanWait& wait);
+  // errors: the failures of opening and reading a page; warnings: the rows a transfer left
+  // (the errors sink when none is given).
+  ScanImport(ManualSession& session, MessageSink& errors, ScanWait& wait, MessageSink* warnings = nullptr);
   ~ScanImport() override;
 
   // Asks for a scanned page: title, initial folder, and the name filters ("text (*.BMP *.bmp)")
@@ -131,6 +133,7 @@ class ScanImport : public QObject, private ScanProgress {
 
   ManualSession& session_;
   MessageSink& sink_;
+  MessageSink& warnings_;
   ScanWait& wait_;
   ScannedPage page_;
   QImage stroke_;  // the picture while a pen stroke is under way

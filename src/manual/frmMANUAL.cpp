@@ -168,7 +168,7 @@ frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, 
   session_.setHitCourt(hitCourt);
   if (!sink) scanBoxSink_ = std::make_unique<MessageBoxSink>(this, QMessageBox::Critical);
   scanWait_ = std::make_unique<WaitWindow>(state);
-  scan_ = std::make_unique<ScanImport>(session_, sink ? *sink : *scanBoxSink_, *scanWait_);
+  scan_ = std::make_unique<ScanImport>(session_, sink ? *sink : *scanBoxSink_, *scanWait_, sink ? sink : boxSink_.get());
   scan_->ChooseScanFile = [this](const QString& title, const QString& folder, const QStringList& filters) {
     return QFileDialog::getOpenFileName(this, title, folder, filters.join(QStringLiteral(";;")));
   };
