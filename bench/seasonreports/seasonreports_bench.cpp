@@ -37,6 +37,7 @@ void Measure(benchmark::State& state, void (fake::SampleSeason::*fill)(int), int
     draw(b);
     if (toPdf) season::PrintReportToPdf(b.preview, b.m, b.tmp.filePath(QStringLiteral("report.pdf")), b.sink);
   }
+  state.counters["pages"] = b.m.ReportPageCount;
 }
 
 void GameListWithSummary(Bench& b) { season::GameListReport(b.s, b.m, b.preview).RapGameList(true); }
