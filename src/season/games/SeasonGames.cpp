@@ -513,35 +513,40 @@ void SeasonGames::ComputeTeamStats() {
 }
 
 void SeasonGames::DrawGameShots(const GameRow& row, int side) {
+  for (int t = 0; t < 2; ++t) {
+    const int chart = std::abs(t - side);
+    const int block = HiddenBase + t * GameCol::BlockSize;
+    // The two-point list, then the three-point list, each on its own.
+    drawShotList(row.cell(block + BlockCol::S2), chart);
+    drawShotList(row.cell(block + BlockCol::S3), chart);
+  }
+}
+
+void SeasonGames::drawShotList(const QString& list, int chartIndex) {
   constexpr qint32 kGreen = 0x00FF00, kRed = 0x0000FF, kBlack = 0;
   const QImage& zoneMap = courts_.picZoneCoul();
-  for (int t = 0; t < 2; ++t) {
-    const size_t chart = static_cast<size_t>(std::abs(t - side));
-    const int block = HiddenBase + t * GameCol::BlockSize;
-    const QString list = row.cell(block + BlockCol::S2) + row.cell(block + BlockCol::S3);
-    if (list.isEmpty()) continue;
-    // Every item ends with ","; text after the last "," is no item.
-    const QStringView all(list);
-    qsizetype start = 0;
-    for (qsizetype comma = all.indexOf(u','); comma >= 0; start = comma + 1, comma = all.indexOf(u',', start)) {
-      const QStringView item = all.mid(start, comma - start);
-      // An item has five fields: jersey, made flag, line slot, x and y.
-      const auto fields = item.split(u'-');
-      if (fields.size() < 5) continue;
-      bool okX = false, okY = false;
-      const double fx = fields[3].toDouble(&okX), fy = fields[4].toDouble(&okY);
-      if (!okX || !okY || std::fabs(fx) > 32767.5 || std::fabs(fy) > 32767.5) continue;
-      const int x = ToInt16(fx), y = ToInt16(fy);
-      const bool made = fields[1] != QLatin1String("0");
-      const double cx = (chart == 0 ? x : 126 - x) * 1.25, cy = (chart == 0 ? y : 200 - y) * 1.25;
-      StampShot(courtstat[chart], cx, cy, made ? kGreen : kRed, made, kBlack);
-      StampShot(Courtprint[chart], cx, cy, kBlack, made, kBlack);
-      Shots[chart].push_back({cx, cy, made});
-      const int zone = ZoneNumber(zoneMap, x, y);
-      if (zone < 0 || zone >= court::kZones) continue;
-      ++TeamZoneAttempts[chart][static_cast<size_t>(zone)];
-      if (made) ++TeamZoneMade[chart][static_cast<size_t>(zone)];
-    }
+  const size_t chart = static_cast<size_t>(chartIndex);
+  // Every item ends with ","; text after the last "," is no item.
+  const QStringView all(list);
+  qsizetype start = 0;
+  for (qsizetype comma = all.indexOf(u','); comma >= 0; start = comma + 1, comma = all.indexOf(u',', start)) {
+    const QStringView item = all.mid(start, comma - start);
+    // An item has five fields: jersey, made flag, line slot, x and y.
+    const auto fields = item.split(u'-');
+    if (fields.size() < 5) continue;
+    bool okX = false, okY = false;
+    const double fx = fields[3].toDouble(&okX), fy = fields[4].toDouble(&okY);
+    if (!okX || !okY || std::fabs(fx) > 32767.5 || std::fabs(fy) > 32767.5) continue;
+    const int x = ToInt16(fx), y = ToInt16(fy);
+    const bool made = fields[1] != QLatin1String("0");
+    const double cx = (chart == 0 ? x : 126 - x) * 1.25, cy = (chart == 0 ? y : 200 - y) * 1.25;
+    StampShot(courtstat[chart], cx, cy, made ? kGreen : kRed, made, kBlack);
+    StampShot(Courtprint[chart], cx, cy, kBlack, made, kBlack);
+    Shots[chart].push_back({cx, cy, made});
+    const int zone = ZoneNumber(zoneMap, x, y);
+    if (zone < 0 || zone >= court::kZones) continue;
+    ++TeamZoneAttempts[chart][static_cast<size_t>(zone)];
+    if (made) ++TeamZoneMade[chart][static_cast<size_t>(zone)];
   }
 }
 

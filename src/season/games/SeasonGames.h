@@ -160,6 +160,8 @@ class SeasonGames {
 
  private:
   void clearPlayerTab(int index);
+  // Draws and counts the items of one shot list on chart chartIndex.
+  void drawShotList(const QString& list, int chartIndex);
   void loadGame(MessageSink& sink);
   void addRow(int number);
 

@@ -165,6 +165,9 @@ TEST_F(Figures, ShotsAreDrawnOnTheirChartsAndCountedByZone) {
   // Items that are neither drawn nor counted: too few fields, not numbers, beyond 16 bits, and
   // text after the last ",".
   visitor[S3] = QStringLiteral("5-1-0-20,5-1-0-x-5,5-1-0-99999-5,5-1-0-3-4");
+  // A two-point list whose last text has no ",": nothing of it, and the three-point list read
+  // on its own.
+  home[S2] = QStringLiteral("4-1-0-10-10");
   home[S3] = QStringLiteral("4-0-0-63-20,");
   run(kLions, {Row(QStringLiteral("P1"), kLions, kHawks, {0, 0, 0, 0, 0, 0}, visitor, home)});
   const QStringList lines = SeasonDumpLines(*g);
