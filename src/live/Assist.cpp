@@ -38,6 +38,12 @@ void fill(QWidget* w, const QColor& c) {
 
 }  // namespace
 
+QFont CaptionFont(const QWidget* prompt) {
+  QFont f = prompt->font();
+  f.setBold(true);
+  return f;
+}
+
 void MovePromptToMouse(QWidget* prompt, int halfWidth, int rise) {
   const QPoint mouse = QCursor::pos();
   const PromptPlace place = PlacePrompt(mouse.x(), mouse.y(), halfWidth, rise);
@@ -111,7 +117,7 @@ void showButton(QPushButton* b, const PromptButton& button) {
 }
 
 void fitCaption(QWidget* prompt, QFrame* picture) {
-  const int need = QFontMetrics(prompt->font()).horizontalAdvance(prompt->windowTitle()) + kPromptFrameButtons;
+  const int need = QFontMetrics(CaptionFont(prompt)).horizontalAdvance(prompt->windowTitle()) + kPromptFrameButtons;
   const int width = std::max(picture->width(), need);
   prompt->setFixedSize(width, picture->height());
   picture->move((width - picture->width()) / 2, 0);
@@ -135,7 +141,8 @@ using namespace prompt_controls;
 Assist::Assist(const LiveSession& session, PromptHooks hooks, QWidget* parent)
     : Form<QDialog>(QStringLiteral("Assist"), parent), s_(session), hooks_(std::move(hooks)) {
   SetTag(this, QStringLiteral("1116"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // A fixed dialog: its caption and a close button, nothing to minimise or maximise.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(2760 / kTwips, 1425 / kTwips);
   picture_ = new QFrame(this);
   picture_->setObjectName(QStringLiteral("Picture1"));

@@ -21,8 +21,11 @@ struct PromptHooks {
   std::function<void(qint16& keyCode)> keyDown;
 };
 
-// The width a prompt's frame takes from its caption for its icon and buttons (pixels).
-inline constexpr int kPromptFrameButtons = 64;
+// A prompt's caption: the width its frame keeps beside it for its icon, its close button
+// and the buttons a window manager may add (pixels), and the font it is measured with (frames
+// write captions in bold).
+inline constexpr int kPromptFrameButtons = 130;
+QFont CaptionFont(const QWidget* prompt);
 
 // Places a prompt at the mouse pointer as PlacePrompt says, kept on the pointer's screen.
 void MovePromptToMouse(QWidget* prompt, int halfWidth, int rise);

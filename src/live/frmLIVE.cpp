@@ -348,6 +348,8 @@ void frmLIVE::buildRow(int slot, QWidget* panel, int column) {
   const int x0 = kColumnWidth * column;
   QWidget* back = new QWidget(panel);
   shpJERSEY_[slot] = back;
+  // A shape: the pointer over it is over the team panel (which a whole team's panel watches).
+  back->setAttribute(Qt::WA_TransparentForMouseEvents);
   back->setObjectName(QStringLiteral("shpJERSEY"));
   SetControlIndex(back, slot);
   back->setGeometry(x0 + 1, 1, kColumnWidth - 2, kPanelHeight - 2);
@@ -453,6 +455,7 @@ void frmLIVE::buildRosterPanel(int t) {
   panel->setGeometry(4, kRosterTop, 961, kRosterHeight);
   QWidget* back = new QWidget(panel);
   shpBUTJERSEY_[t] = back;
+  back->setAttribute(Qt::WA_TransparentForMouseEvents);
   back->setObjectName(QStringLiteral("shpBUTJERSEY"));
   SetControlIndex(back, t);
   back->setGeometry(0, 0, 961, kRosterHeight);

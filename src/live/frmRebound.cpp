@@ -23,7 +23,8 @@ constexpr int kTwips = 15;
 frmRebound::frmRebound(const LiveSession& session, PromptHooks hooks, QWidget* parent)
     : Form<QDialog>(QStringLiteral("frmRebound"), parent), s_(session), hooks_(std::move(hooks)) {
   SetTag(this, QStringLiteral("1118"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // A fixed dialog: its caption and a close button, nothing to minimise or maximise.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(3345 / kTwips, 2265 / kTwips);
   picture_ = new QFrame(this);
   picture_->setObjectName(QStringLiteral("Picture1"));

@@ -235,6 +235,14 @@ TEST_F(LiveInputTest, WholeTeamsPanelLeavesTheOtherTeamsFirstPlayerAndItsOwnCapt
         if (c == label || !c->isVisibleTo(&w) || c->objectName() == QLatin1String("shpJERSEY")) continue;
         EXPECT_FALSE(label->geometry().intersects(c->geometry())) << c->objectName().toStdString();
       }
+      // The pointer on the other team's panel, between a row's time box and its court, is over
+      // the panel itself (the column's colour is no control): the whole team's panel goes.
+      const QPoint between = w.pictTEAM(other)->mapTo(&w, QPoint(100, 50));
+      EXPECT_EQ(w.childAt(between), w.pictTEAM(other));
+      QMouseEvent move(QEvent::MouseMove, QPointF(100, 50), w.pictTEAM(other)->mapToGlobal(QPointF(100, 50)),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w.pictTEAM(other), &move);
+      EXPECT_FALSE(w.pictTEAM(whole)->isVisibleTo(&w));
       w.cmdSWITCH_Click();
     }
   }
@@ -515,7 +523,7 @@ TEST_F(LiveInputTest, PromptsShowTheShootersTeamMatesAndTheirTextsFit) {
       if (!b->isVisibleTo(prompt)) continue;
       EXPECT_TRUE(TextFitsWidth(b->font(), b->text(), b->width() - 4)) << b->text().toStdString();
     }
-    EXPECT_TRUE(TextFitsWidth(prompt->font(), prompt->windowTitle(), prompt->width() - kPromptFrameButtons))
+    EXPECT_TRUE(TextFitsWidth(CaptionFont(prompt), prompt->windowTitle(), prompt->width() - kPromptFrameButtons))
         << prompt->windowTitle().toStdString();
   };
   for (const int lang : {0, 4000}) {
