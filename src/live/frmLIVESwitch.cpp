@@ -39,7 +39,7 @@ void frmLIVE::hoverStrip() {
   pictTEAM_[h.hidden]->hide();
   if (!g.FileName.isEmpty()) paint(picSWITCH_, m_.LiveTeamColours[h.hidden]);
   drawLetters(g.TeamAbb[h.hidden]);
-  for (int k = 0; k < 2; ++k) pictJERSEY_[k]->setVisible(pictTEAM_[k]->isVisible());
+  for (int k = 0; k < 2; ++k) pictJERSEY_[k]->setVisible(!pictTEAM_[k]->isHidden());
 }
 
 void frmLIVE::picSWITCH_MouseMove(int, int, float, float y) {
@@ -50,7 +50,7 @@ void frmLIVE::picSWITCH_MouseMove(int, int, float, float y) {
     return;
   }
   const int w = g.NoPlayerDetail[0] ? 0 : 1;
-  if (pictTEAM_[w]->isVisible()) return;
+  if (!pictTEAM_[w]->isHidden()) return;
   pictTEAM_[w]->show();
   pictTEAM_[w]->raise();
   pictTEAM_[1 - w]->show();
@@ -66,7 +66,7 @@ void frmLIVE::pictTEAM_MouseMove(int index, int, int, float, float) {
   const GameRecord& g = m_.LiveGame;
   if (g.PanelLock || (!g.NoPlayerDetail[0] && !g.NoPlayerDetail[1])) return;
   const int other = 1 - index;
-  if (pictTEAM_[other]->isVisible() && g.NoPlayerDetail[other]) {
+  if (!pictTEAM_[other]->isHidden() && g.NoPlayerDetail[other]) {
     pictTEAM_[other]->hide();
     pictJERSEY_[other]->hide();
   }

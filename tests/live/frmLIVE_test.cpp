@@ -262,6 +262,23 @@ TEST_F(LiveWindowTest, TextsFitTheirBoxesInBothLanguages) {
   }
 }
 
+// The main window loads a game named on the command line before it shows itself: the roster
+// panel of the team shown is there once the window shows.
+TEST_F(LiveWindowTest, GameLoadedBeforeTheWindowShowsHasItsRosterPanel) {
+  state.LiveGame = state.BlankGame;
+  state.LiveGame.FileName = fixture(QStringLiteral("midgame.GAM"));
+  frmLIVE w(state);
+  w.setAttribute(Qt::WA_DeleteOnClose, false);
+  w.SetCourtPictures(&courts);
+  w.SetMessageSink(&messages);
+  w.PrepareForGame();
+  w.GAMEIDLoad();
+  w.show();
+  EXPECT_TRUE(w.pictTEAM(0)->isVisible());
+  EXPECT_TRUE(w.pictJERSEY(0)->isVisible());
+  EXPECT_FALSE(w.pictJERSEY(1)->isVisible());
+}
+
 TEST_F(LiveWindowTest, ScreenshotsOfAGameInProgressInBothLanguages) {
   frmLIVE& w = openMidgame();
   state.SaveRebound = false;
