@@ -531,9 +531,15 @@ void SeasonGames::drawShotList(const QString& list, int chartIndex) {
   qsizetype start = 0;
   for (qsizetype comma = all.indexOf(u','); comma >= 0; start = comma + 1, comma = all.indexOf(u',', start)) {
     const QStringView item = all.mid(start, comma - start);
-    // An item has five fields: jersey, made flag, line slot, x and y.
-    const auto fields = item.split(u'-');
-    if (fields.size() < 5) continue;
+    // An item has five fields joined by "-": jersey, made flag, line slot, x and y.
+    std::array<QStringView, 5> fields;
+    int count = 0;
+    for (qsizetype i = 0, from = 0; i <= item.size() && count < 5; ++i) {
+      if (i < item.size() && item[i] != u'-') continue;
+      fields[static_cast<size_t>(count++)] = item.mid(from, i - from);
+      from = i + 1;
+    }
+    if (count < 5) continue;
     bool okX = false, okY = false;
     const double fx = fields[3].toDouble(&okX), fy = fields[4].toDouble(&okY);
     if (!okX || !okY || std::fabs(fx) > 32767.5 || std::fabs(fy) > 32767.5) continue;

@@ -50,8 +50,10 @@ void StampShot(QImage& chart, double cx, double cy, qint32 outline, bool filled,
   const int x = ToInt32(cx), y = ToInt32(cy);
   const QRgb o = ToQRgb(outline), f = ToQRgb(fill);
   const int w = chart.width(), h = chart.height();
+  uchar* bits = chart.bits();  // one detach for the whole mark
+  const qsizetype line = chart.bytesPerLine();
   auto put = [&](int px, int py, QRgb c) {
-    if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(chart.scanLine(py))[px] = c;
+    if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * line)[px] = c;
   };
   if (filled)
     for (const auto& d : kInside) put(x + d[0], y + d[1], f);
