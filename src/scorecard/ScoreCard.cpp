@@ -244,9 +244,7 @@ void ScoreCard::DrawShotChart() {
   }
 }
 
-void ScoreCard::TimerCoach_Timer() {
-  if (!m_.ViewGame.FileName.isEmpty()) GAMEIDLoad(true);
-}
+bool ScoreCard::TimerCoach_Timer() { return !m_.ViewGame.FileName.isEmpty() && GAMEIDLoad(true); }
 
 void ScoreCard::lvwSTAT_ItemCheck(int team, const QString& key, bool checked) {
   lists_.at(team).setChecked(key, checked);

@@ -35,8 +35,9 @@ class ScoreCard {
   // Rebuilds both totals panels from the ticked rows, then the charts.
   void DoTotal();
   void DrawShotChart();
-  // The reload timer's tick: a reload when a game is viewed.
-  void TimerCoach_Timer();
+  // The reload timer's tick: a reload when a game is viewed. Returns true when the game was
+  // reloaded (the window then shows the new figures).
+  bool TimerCoach_Timer();
 
   // A row's tick changed (the user's click); the totals follow unless the lists are being filled.
   void lvwSTAT_ItemCheck(int team, const QString& key, bool checked);

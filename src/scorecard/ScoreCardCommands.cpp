@@ -13,6 +13,7 @@
 #include "foundation/GameFormat.h"
 #include "foundation/StringTable.h"
 
+#include <QActionGroup>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +31,15 @@ ScoreCardCommands* WireScoreCardCommands(MDI& mdi, GameReader& reader) {
   mdi.SetCommand(toolbar_keys::VwMA, [c] { c->VwMA(); });
   mdi.SetCommand(toolbar_keys::vwPRINT, [c] { c->vwPRINT(); });
   mdi.SetCommand(toolbar_keys::VwCLOSE, [c] { c->VwCLOSE(); });
+  // The reload intervals are marked in their menu: the one in effect carries the check mark.
+  auto* intervals = new QActionGroup(c);
+  for (const QLatin1String key : {toolbar_keys::VwREFSEC00, toolbar_keys::VwREFSEC10, toolbar_keys::VwREFSEC30,
+                                  toolbar_keys::VwREFSEC60}) {
+    QAction* item = mdi.MenuItem(key);
+    item->setCheckable(true);
+    intervals->addAction(item);
+  }
+  c->MarkReloadInterval(0);
   mdi.SetCommand(toolbar_keys::VwREFSEC00, [c] { c->VwREFSEC(5000, false, 13); });
   mdi.SetCommand(toolbar_keys::VwREFSEC10, [c] { c->VwREFSEC(10000, true, 18); });
   mdi.SetCommand(toolbar_keys::VwREFSEC30, [c] { c->VwREFSEC(30000, true, 19); });
@@ -118,6 +128,7 @@ void ScoreCardCommands::VwREFRESH() {
   if (!view_) return;
   if (!mdi_.state().ViewGame.FileName.isEmpty()) view_->GAMEIDLoad(true);
   view_->TimerCoach.stop();
+  MarkReloadInterval(0);
 }
 
 void ScoreCardCommands::VwREFSEC(int milliseconds, bool enabled, int picture) {
@@ -127,7 +138,16 @@ void ScoreCardCommands::VwREFSEC(int milliseconds, bool enabled, int picture) {
     if (enabled) view_->TimerCoach.start();
     if (!mdi_.state().ViewGame.FileName.isEmpty()) view_->GAMEIDLoad(true);
   }
+  MarkReloadInterval(view_ && enabled ? milliseconds : 0);
   mdi_.SetButtonImage(toolbar_keys::VwREFRESH, picture);
+}
+
+void ScoreCardCommands::MarkReloadInterval(int milliseconds) {
+  const QLatin1String key = milliseconds == 10000   ? toolbar_keys::VwREFSEC10
+                            : milliseconds == 30000 ? toolbar_keys::VwREFSEC30
+                            : milliseconds == 60000 ? toolbar_keys::VwREFSEC60
+                                                    : toolbar_keys::VwREFSEC00;
+  if (QAction* item = mdi_.MenuItem(key)) item->setChecked(true);
 }
 
 void ScoreCardCommands::VwLIGNE() {
@@ -171,6 +191,7 @@ void ScoreCardCommands::VwCLOSE() {
 
 void ScoreCardCommands::forgetWindow() {
   view_ = nullptr;
+  MarkReloadInterval(0);  // a score card opened again starts without its timer
   mdi_.state().ViewGame.FileName.clear();
   mdi_.ShowButtons(MDI::ScoreCardSet(), false);
 }

@@ -23,6 +23,9 @@ class ScoreCardCommands : public QObject {
   void VwREFRESH();
   // A reload interval of "VwREFRESH"'s menu: the timer's interval, whether it runs, the picture.
   void VwREFSEC(int milliseconds, bool enabled, int picture);
+  // Puts the check mark of the reload menu on the interval of that many milliseconds; 0 (or
+  // any other value) marks the reload by hand.
+  void MarkReloadInterval(int milliseconds);
   void VwLIGNE();
   void VwMA();
   void vwPRINT();

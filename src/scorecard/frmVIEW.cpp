@@ -1,6 +1,7 @@
 #include "scorecard/frmVIEW.h"
 
 #include "shell/MessageBoxSink.h"
+#include "shell/WindowUtil.h"
 #include "scorecard/StatColumns.h"
 
 #include "foundation/StringTable.h"
@@ -133,12 +134,17 @@ void frmVIEW::buildHeader() {
   lblnomadv_ = caption(12780, 5010, 1965, 195, 0);
   lblPTS_[0][0] = label(9915, 5220, 915, 555, kBlack, kYellow, 18, true);
   lblPTS_[1][0] = label(13305, 5220, 915, 555, kBlack, kYellow, 18, true);
+  lblPTS_[0][0]->setObjectName(QStringLiteral("lblPTS0"));
+  lblPTS_[1][0]->setObjectName(QStringLiteral("lblPTSADV0"));
   lblTEMPS_ = label(11348, 5010, 1455, 555, kBlack, kWhite, 18, true);
   lblTEMPS_->setText(QStringLiteral("00:00"));
   lblPERIOD_ = label(11700, 5625, 765, 405, kBlack, kWhite, 14, true);
 
+  // In a game of manual input the grey box hides the period grid and the lead table, their
+  // captions whole: from the period numbers above the grid to the lead captions below it.
   Shape3_ = new QWidget(this);
-  Place(Shape3_, 9075, 5940, 5985, 1320);
+  Shape3_->setObjectName(QStringLiteral("Shape3"));
+  Place(Shape3_, 9075, 5850, 5985, 1440);
   Shape3_->setAutoFillBackground(true);
   QPalette sp = Shape3_->palette();
   sp.setColor(QPalette::Window, Long(kGrey));
@@ -279,7 +285,10 @@ void frmVIEW::buildTotals() {
 
 void frmVIEW::Form_Load() {
   const int lang = card_.module().LanguageOffset;
-  for (const auto& [label, id] : captions_) label->setText(Tr(id, lang));
+  for (const auto& [label, id] : captions_) {
+    label->setText(Tr(id, lang));
+    FitLabelText(label);
+  }
   showAll();
 }
 
@@ -309,8 +318,8 @@ void frmVIEW::clearLists() {
 }
 
 void frmVIEW::TimerCoach_Timer() {
-  card_.TimerCoach_Timer();
-  update();
+  // What the reload read is shown at once, not at the next refresh.
+  if (card_.TimerCoach_Timer()) showAll();
 }
 
 void frmVIEW::cmbTEAM_Click(int index) {
@@ -396,6 +405,8 @@ void frmVIEW::showHeader() {
   if (h.loaded) {
     lblOTHER1_->setText(h.userStatDesc[0]);
     lblOTHER2_->setText(h.userStatDesc[1]);
+    FitLabelText(lblOTHER1_);
+    FitLabelText(lblOTHER2_);
   }
   for (int t = 0; t < kTeams; ++t) lvwSTAT_[t]->setVisible(card_.selectedTeam() == t);
 }

@@ -1,5 +1,7 @@
 #include "shell/WindowUtil.h"
 
+#include <QScreen>
+
 #include "shell/Controls.h"
 #include "shell/FormRegistry.h"
 #include "shell/MessageBoxSink.h"
@@ -8,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPrinter>
@@ -80,4 +83,46 @@ bool CheckDefaultPrinter(QWidget* parent, const std::function<bool()>& destinati
   else
     MessageBoxSink(parent).showMessage(title, text);
   return false;
+}
+
+void CentreOverOwner(QWidget* window) {
+  QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  if (!owner) return;
+  window->adjustSize();
+  const QSize size = window->frameGeometry().size().expandedTo(window->size());
+  QRect place(QPoint(), size);
+  place.moveCenter(owner->frameGeometry().center());
+  if (const QScreen* screen = owner->screen()) {
+    const QRect area = screen->availableGeometry();
+    place.moveLeft(qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width() + 1)));
+    place.moveTop(qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height() + 1)));
+  }
+  window->move(place.topLeft());
+}
+
+void FitLabelText(QLabel* label, double smallestPoints) {
+  QVariant design = label->property("DesignFont");
+  if (!design.isValid()) {
+    design = label->font();
+    label->setProperty("DesignFont", design);
+  }
+  QFont font = design.value<QFont>();
+  // A text cut at the last call is fitted again from the whole text.
+  QString text = label->text();
+  if (label->property("CutText").toString() == text && !text.isEmpty()) text = label->property("FullText").toString();
+  const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+  auto width = [](const QFont& f, const QString& s) { return QFontMetrics(f).horizontalAdvance(s); };
+  while (width(font, text) > room && font.pointSizeF() - 0.25 >= smallestPoints)
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  label->setFont(font);
+  QString shown = text;
+  if (width(font, text) > room) {
+    const QString dots = QStringLiteral("...");
+    while (!shown.isEmpty() && width(font, shown + dots) > room) shown.chop(1);
+    shown = shown.trimmed() + dots;
+  }
+  label->setText(shown);
+  label->setToolTip(shown == text ? QString() : text.toHtmlEscaped());
+  label->setProperty("CutText", shown == text ? QString() : shown);
+  label->setProperty("FullText", text);
 }

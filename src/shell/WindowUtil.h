@@ -5,6 +5,7 @@
 #include <functional>
 
 class MessageSink;
+class QLabel;
 class QWidget;
 
 // Colours the stat and shot buttons of the live window (command buttons whose name begins
@@ -19,6 +20,16 @@ void SetStatButtonsColor(qint32 colour);
 // controls had them, so the form's key handler sees every key while it is the active window.
 // Call it once the form is in its frame.
 void ForwardFrameKeys(QWidget* form);
+
+// Makes a one-line label's text fit its box: the label's design font (the font it had at the
+// first call) when the text fits in it, else that font made smaller, down to smallestPoints,
+// and below that the text cut with "..." (the whole text then in its tool tip). Call it
+// again after each change of the text.
+void FitLabelText(QLabel* label, double smallestPoints = 6.0);
+
+// Places a window centred over its owner's main window (its size as it will show), kept on the
+// owner's screen. Nothing when the window has no owner.
+void CentreOverOwner(QWidget* window);
 
 // True when Qt offers somewhere to print: a printer, or its PDF writer, which counts as one.
 bool PrintDestinationAvailable();

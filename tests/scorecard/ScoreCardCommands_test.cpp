@@ -188,6 +188,10 @@ TEST(ScoreCardCommands, ViewSwitchesAndReloadIntervals) {
     EXPECT_EQ(v->TimerCoach.isActive(), i.active) << i.key;
     EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), i.picture) << i.key;
     EXPECT_EQ(w.reader.loads, loads + 1) << i.key;  // one reload at once
+    // The interval in effect, and only it, is marked in the menu.
+    for (const char* key : {"VwREFSEC00", "VwREFSEC10", "VwREFSEC30", "VwREFSEC60"})
+      EXPECT_EQ(w.mdi->MenuItem(QLatin1String(key))->isChecked(), QLatin1String(key) == QLatin1String(i.key))
+          << i.key << " menu item " << key;
   }
   // The button itself reloads once and stops the timer; its picture stays.
   w.mdi->MenuItem("VwREFSEC10")->trigger();
@@ -196,6 +200,8 @@ TEST(ScoreCardCommands, ViewSwitchesAndReloadIntervals) {
   EXPECT_FALSE(v->TimerCoach.isActive());
   EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), 18);
   EXPECT_EQ(w.reader.loads, loads + 1);
+  EXPECT_TRUE(w.mdi->MenuItem("VwREFSEC00")->isChecked());  // the timer no longer runs
+  EXPECT_FALSE(w.mdi->MenuItem("VwREFSEC10")->isChecked());
 }
 
 TEST(ScoreCardCommands, PrintShowsTheGameReportInThePreview) {

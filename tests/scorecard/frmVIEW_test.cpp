@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "scorecard/frmVIEW.h"
+#include "platform/Fonts.h"
 #include "foundation/StringTable.h"
 
 #include <QApplication>
@@ -17,7 +18,11 @@ int argc = 1;
 char arg0[] = "frmVIEW_test";
 char* argv[] = {arg0, nullptr};
 QApplication* App() {
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    RegisterFontSubstitutions();  // the program's fonts, as at its start
+    return a;
+  }();
   return app;
 }
 
@@ -73,6 +78,31 @@ TEST(frmVIEW, ShowsTheMainTeamWithColumnsInDisplayOrder) {
   EXPECT_TRUE(w.view.lvwSTAT(0)->isVisibleTo(&w.view));
   EXPECT_FALSE(w.view.lvwSTAT(1)->isVisibleTo(&w.view));
   w.shot("scorecard-players.png");
+}
+
+TEST(frmVIEW, TimerReloadShowsWhatItRead) {
+  Window w;
+  EXPECT_EQ(w.box(statTOTpts, 0)->text(), "22");
+  QLabel* visitorPoints = w.view.findChild<QLabel*>("lblPTS0");
+  ASSERT_NE(visitorPoints, nullptr);
+  EXPECT_EQ(visitorPoints->text(), "60");
+  // Another station records a three-pointer for player 12 meanwhile.
+  w.reader.players[{0, 12}].F3Made = 1;
+  w.reader.players[{0, 12}].F3Att = 1;
+  w.reader.game.Score[0][0] = 63;
+
+  w.view.TimerCoach.setInterval(10);
+  w.view.TimerCoach.start();
+  const int loads = w.reader.loads;
+  while (w.reader.loads == loads) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  w.view.TimerCoach.stop();
+  EXPECT_EQ(w.box(statTOTpts, 0)->text(), "25");
+  EXPECT_EQ(w.box(statF3, 0)->text(), "2");
+  EXPECT_EQ(visitorPoints->text(), "63");
+  const QTreeWidget* l = w.view.lvwSTAT(0);
+  for (int i = 0; i < l->topLevelItemCount(); ++i) {
+    if (l->topLevelItem(i)->text(0) == "12") EXPECT_EQ(l->topLevelItem(i)->text(colPts - 1), "5");
+  }
 }
 
 TEST(frmVIEW, TicksSortAndViewSwitches) {
@@ -131,6 +161,54 @@ TEST(frmVIEW, GameTypeFitsItsBoxInBothLanguages) {
       ASSERT_NE(box, nullptr) << text.toStdString();
       const int room = box->contentsRect().width() - 2 * box->indent();
       EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(text), room) << text.toStdString();
+    }
+  }
+}
+
+namespace {
+
+// A window in a language, opened on the fixture game as live or manual input.
+struct LocalisedWindow : AppInit, fixture::Env {
+  std::unique_ptr<frmVIEW> view;
+  LocalisedWindow(int language, bool manual) {
+    m.LanguageOffset = language;
+    fixture::LiveOvertimeGame(*this);
+    if (manual) reader.game.InputType = 1;
+    m.ViewGame.FileName = path();
+    view = std::make_unique<frmVIEW>(m, reader, &sink);
+    view->resize(1010, 660);
+    view->GAMEIDLoad(false);
+  }
+};
+
+}  // namespace
+
+TEST(frmVIEW, TextsFitTheirBoxesInBothLanguages) {
+  for (int language : {0, 4000}) {
+    for (bool manual : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "language " << language << (manual ? " manual" : " live"));
+      LocalisedWindow w(language, manual);
+      const QWidget* cover = w.view->findChild<QWidget*>("Shape3");
+      ASSERT_NE(cover, nullptr);
+      EXPECT_EQ(cover->isVisibleTo(w.view.get()), manual);
+      for (const QLabel* label : w.view->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(w.view.get()) || label->text().isEmpty() || label->wordWrap()) continue;
+        // Measured with the label's own font against its box.
+        const int room = label->contentsRect().width() - qMax(0, label->indent());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room) << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().height(), label->height() + 2) << label->text().toStdString();
+        // The grey box of a manual game hides a caption whole or leaves it whole.
+        if (cover->isVisibleTo(w.view.get()) && label->geometry().intersects(cover->geometry())) {
+          EXPECT_TRUE(cover->geometry().contains(label->geometry())) << label->text().toStdString();
+        }
+      }
+      // The totals captions are shown whole, in a smaller font where they must be.
+      for (int id : {1003, 1004, 1005, 1432, 1007, 1008, 1009, 1010, 1011}) {
+        const QString text = Tr(id, language);
+        bool found = false;
+        for (const QLabel* label : w.view->findChildren<QLabel*>()) found = found || label->text() == text;
+        EXPECT_TRUE(found) << text.toStdString();
+      }
     }
   }
 }
