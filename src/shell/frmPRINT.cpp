@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
@@ -21,8 +22,10 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -132,6 +135,7 @@ frmPRINT::frmPRINT(Module1& state, QWidget* owner)
   viewport_->setPalette(grey);
   PicINNER = new PagePicture(viewport_);
   PicINNER->setObjectName(QStringLiteral("PicINNER"));
+  for (QWidget* w : {static_cast<QWidget*>(PicFRAME), viewport_, static_cast<QWidget*>(PicINNER)}) w->installEventFilter(this);
   HBar = new QScrollBar(Qt::Horizontal, this);
   HBar->setObjectName(QStringLiteral("HBar"));
   HBar->hide();
@@ -211,6 +215,36 @@ void frmPRINT::HBar_Change() { PicINNER->move(Px(-HBar->value()), PicINNER->y())
 
 void frmPRINT::VBar_Change() { PicINNER->move(PicINNER->x(), Px(-VBar->value())); }
 
+void frmPRINT::PlacePage() {
+  // Along a scroll bar the page stays where the bar put it; across the grey area it is centred.
+  const bool hbar = HBar->isVisibleTo(this), vbar = VBar->isVisibleTo(this);
+  const int x = hbar ? qMin(0, PicINNER->x()) : (viewport_->width() - PicINNER->width()) / 2;
+  const int y = vbar ? qMin(0, PicINNER->y()) : (viewport_->height() - PicINNER->height()) / 2;
+  PicINNER->move(x, y);
+}
+
+void frmPRINT::wheelEvent(QWheelEvent* event) {
+  QPoint delta = event->angleDelta();
+  if (delta.x() == 0 && (event->modifiers() & Qt::ShiftModifier)) delta = QPoint(delta.y(), 0);
+  // One notch of the wheel (120) moves the page by three lines of 20 pixels.
+  const auto scroll = [](QScrollBar* bar, int notch) {
+    if (!bar->isVisibleTo(bar->parentWidget()) || notch == 0) return false;
+    bar->setValue(bar->value() - qRound(notch / 120.0 * Tw(60)));
+    return true;
+  };
+  const bool moved = scroll(VBar, delta.y()) | scroll(HBar, delta.x());
+  event->setAccepted(moved);
+}
+
+bool frmPRINT::eventFilter(QObject* watched, QEvent* event) {
+  // The page and the grey area around it take the wheel for the window.
+  if (event->type() == QEvent::Wheel) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    if (event->isAccepted()) return true;
+  }
+  return Form<QWidget>::eventFilter(watched, event);
+}
+
 void frmPRINT::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Form_Resize();
@@ -272,6 +306,7 @@ void frmPRINT::SetupScrollBars() {
   } else {
     VBar->hide();
   }
+  PlacePage();
 }
 
 void frmPRINT::ChangeTitle(const QString& answer) {
@@ -281,12 +316,29 @@ void frmPRINT::ChangeTitle(const QString& answer) {
   PicINNER->SetPicture(PagePixmap(document_.Picture1(document_.CurrentPage()), 1));
 }
 
+std::unique_ptr<QInputDialog> frmPRINT::TitleQuestion() {
+  auto question = std::make_unique<QInputDialog>(this);
+  question->setInputMode(QInputDialog::TextInput);
+  question->setWindowTitle(QStringLiteral("Changement de titre"));
+  question->setLabelText(QStringLiteral("Titre du rapport"));
+  question->setTextValue(state_.ReportTitle);
+  // The window manager draws the caption beside its buttons, and the text box shows the whole
+  // subtitle: the text box is made wide enough for both, within the screen.
+  const QFontMetrics captionMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+  const int caption = captionMetrics.horizontalAdvance(question->windowTitle()) + 160;
+  if (auto* box = question->findChild<QLineEdit*>()) {
+    const int text = box->fontMetrics().horizontalAdvance(state_.ReportTitle + QStringLiteral("MM")) + 20;
+    const QScreen* screen = this->screen();
+    const int most = screen ? screen->availableGeometry().width() - 80 : 940;
+    box->setMinimumWidth(qMin(most, std::max({caption, text, 300})));
+  }
+  return question;
+}
+
 void frmPRINT::Command3_Click() {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(this, QStringLiteral("Changement de titre"), QStringLiteral("Titre du rapport"),
-                                               QLineEdit::Normal, state_.ReportTitle, &ok);
-  if (!ok) return;  // cancelled: the subtitle stays as it is
-  ChangeTitle(answer);
+  const std::unique_ptr<QInputDialog> question = TitleQuestion();
+  if (question->exec() != QDialog::Accepted) return;  // cancelled: the subtitle stays as it is
+  ChangeTitle(question->textValue());
 }
 
 void frmPRINT::Command2_Click() { close(); }

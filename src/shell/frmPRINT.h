@@ -11,6 +11,7 @@
 struct Module1;
 class MessageSink;
 class QFrame;
+class QInputDialog;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -63,6 +64,9 @@ class frmPRINT : public Form<QWidget>, public ReportPages {
   // The subtitle change once the user has answered (Command3 asks). Cancelling the question
   // does not come here: it changes nothing.
   void ChangeTitle(const QString& answer);
+  // The subtitle question that Command3 shows: its fixed texts, the current subtitle as the
+  // answer, wide enough for its caption and for the subtitle in its text box.
+  std::unique_ptr<QInputDialog> TitleQuestion();
 
   // Printing, the parts around the printer-settings dialog: the settings it opens with (the
   // printer last chosen, pages 1 to ReportPageCount, the report's orientation), and the
@@ -73,12 +77,18 @@ class frmPRINT : public Form<QWidget>, public ReportPages {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The wheel scrolls the page: up and down, or left and right with Shift or a sideways wheel.
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Load();
   void ShowPage();       // the page display: the current page at the slider's zoom
   void ShowPageLabel();  // lblpage
   void SetupScrollBars();
+  // PicINNER kept at its scrolled place along a needed scroll bar, centred in the grey area
+  // along a side that needs none.
+  void PlacePage();
 
   Module1& state_;
   MessageSink* sink_ = nullptr;

@@ -1,4 +1,5 @@
 #include "teams/frmEQUIPES.h"
+#include "shell/WindowUtil.h"
 
 #include "shell/ApplyLanguage.h"
 #include "shell/CColorDialog.h"
@@ -223,7 +224,7 @@ void frmEQUIPES::buildControls() {
 }
 
 void frmEQUIPES::Form_Load() {
-  move(1000 / kTwipsPerPixel, 1600 / kTwipsPerPixel);
+  CentreOverOwner(this);
   ::ApplyLanguage(this, state_);
   fillPositionList();
   LoadTeamList();

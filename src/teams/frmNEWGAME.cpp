@@ -1,7 +1,9 @@
 #include "teams/frmNEWGAME.h"
 
 #include "shell/MessageBoxSink.h"
+#include "shell/WindowUtil.h"
 #include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
 #include "teams/TeamStore.h"
 #include "teams/UpDownBox.h"
 
@@ -23,16 +25,9 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 enum Column { colNumber = 0, colPosition, colName, colPosNo };
 
 QColor toQColor(qint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// The file-type filter of the save dialog from its "description|pattern" text.
-QString dialogFilter(const QString& text) {
-  const qsizetype bar = text.indexOf(u'|');
-  return bar < 0 ? text : text.left(bar) + QStringLiteral(" (") + text.mid(bar + 1) + u')';
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ frmNEWGAME::frmNEWGAME(Module1& state, QWidget* parent) : QDialog(parent), state
   setModal(true);
   buildControls();
   saveDialog_ = [this](const QString& proposed) {
-    QFileDialog d(this, tr_(1138), proposed, dialogFilter(tr_(1058)));
+    QFileDialog d(this, tr_(1138), proposed, FileDialogFilter(tr_(1058)));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("GAM"));
     d.selectFile(proposed);
@@ -52,12 +47,12 @@ frmNEWGAME::frmNEWGAME(Module1& state, QWidget* parent) : QDialog(parent), state
     MessageBoxSink(this, QMessageBox::NoIcon).showMessage(title, text);
   };
   Form_Load();
+  CentreOverOwner(this);
 }
 
 QString frmNEWGAME::tr_(int id) const { return Tr(id, state_.LanguageOffset); }
 
 void frmNEWGAME::buildControls() {
-  move(1000 / kTwipsPerPixel, 1600 / kTwipsPerPixel);
   auto* root = new QVBoxLayout(this);
   auto* teamsRow = new QHBoxLayout;
   root->addLayout(teamsRow);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +125,10 @@ TEST_F(frmPRINTTest, ZoomSizesTheDisplayedPageAndItsScrollBars) {
     Control<QSlider>("Slider1")->setValue(c.slider);
     QWidget* inner = Control("PicINNER");
     EXPECT_EQ(inner->size(), c.page);
-    EXPECT_EQ(inner->pos(), QPoint(0, 0));
+    // A page smaller than the grey area stands in its middle.
+    const QSize area = inner->parentWidget()->size();
+    EXPECT_EQ(inner->pos(), c.bars ? QPoint(0, 0)
+                                   : QPoint((area.width() - c.page.width()) / 2, (area.height() - c.page.height()) / 2));
     EXPECT_EQ(Shown("HBar"), c.bars);
     EXPECT_EQ(Shown("VBar"), c.bars);
     // The viewport and the bars share the window below the button band.
@@ -147,6 +152,65 @@ TEST_F(frmPRINTTest, ChangingPageKeepsTheVerticalScrollButResetsTheHorizontal) {
   EXPECT_EQ(inner->pos(), QPoint(0, 0));
   EXPECT_EQ(h->value(), 0);
   EXPECT_EQ(v->value(), 3000);
+}
+
+TEST_F(frmPRINTTest, TheWheelScrollsThePage) {
+  DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+  preview->show();
+  Control<QSlider>("Slider1")->setValue(200);
+  auto* h = Control<QScrollBar>("HBar");
+  auto* v = Control<QScrollBar>("VBar");
+  QWidget* inner = Control("PicINNER");
+  auto wheel = [inner](QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWheelEvent e(QPointF(10, 10), inner->mapToGlobal(QPointF(10, 10)), QPoint(), angle, Qt::NoButton, modifiers,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(inner, &e);
+  };
+  const struct {
+    const char* what;
+    QPoint angle;
+    Qt::KeyboardModifiers modifiers;
+    int h, v;
+  } steps[] = {
+      {"down one notch", {0, -120}, Qt::NoModifier, 0, 900},
+      {"down two more", {0, -240}, Qt::NoModifier, 0, 2700},
+      {"up one", {0, 120}, Qt::NoModifier, 0, 1800},
+      {"right with Shift", {0, -120}, Qt::ShiftModifier, 900, 1800},
+      {"left by a sideways wheel", {120, 0}, Qt::NoModifier, 0, 1800},
+      {"up past the top", {0, 1200}, Qt::NoModifier, 0, 0},
+  };
+  for (const auto& s : steps) {
+    wheel(s.angle, s.modifiers);
+    EXPECT_EQ(h->value(), s.h) << s.what;
+    EXPECT_EQ(v->value(), s.v) << s.what;
+    EXPECT_EQ(inner->pos(), QPoint(-s.h / 15, -s.v / 15)) << s.what;
+  }
+  // Without bars the wheel moves nothing.
+  Control<QSlider>("Slider1")->setValue(50);
+  const QPoint centred = inner->pos();
+  wheel({0, -120});
+  EXPECT_EQ(inner->pos(), centred);
+}
+
+TEST_F(frmPRINTTest, TheTitleQuestionFitsItsCaptionAndTheSubtitle) {
+  for (const char* title : {"Season 2024", "Championnat régional des moins de dix-huit ans, phase finale à domicile"}) {
+    SCOPED_TRACE(title);
+    state.ReportTitle = QString::fromUtf8(title);
+    const std::unique_ptr<QInputDialog> question = preview->TitleQuestion();
+    question->show();
+    QApplication::processEvents();
+    EXPECT_EQ(question->windowTitle(), QStringLiteral("Changement de titre"));
+    EXPECT_EQ(question->labelText(), QStringLiteral("Titre du rapport"));
+    EXPECT_EQ(question->textValue(), state.ReportTitle);
+    auto* box = question->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    // The subtitle in the text box, and the caption beside the frame's buttons.
+    EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(state.ReportTitle)) << box->width();
+    EXPECT_GE(question->width(), QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                         .horizontalAdvance(question->windowTitle()) + 120);
+    EXPECT_LE(question->width(), 1024);
+    question->hide();
+  }
 }
 
 TEST_F(frmPRINTTest, SubtitleChangeShowsTheCurrentPageUnscaled) {
