@@ -162,7 +162,7 @@ TEST(GameReport, FirstPageTexts) {
       R"(T "Maximum PF" R 689 343.5 s10 reg black)",
       R"(T "Maximum TF" R 689 364.5 s10 reg black)",
       R"(T "4" C 714 280 s10 bold black)",
-      R"(T "10:00" C 714 301.5 s10 bold black)",
+      R"(T "10:00" C 714 301.5 s8 bold black)",  // smaller, to fit its cell
       R"(T "5" C 714 322.5 s10 bold black)",
       R"(T "5" C 714 343.5 s10 bold black)",
       R"(T "2" C 714 364.5 s10 bold black)",
@@ -219,7 +219,7 @@ TEST(GameReport, PeriodsNotPlayedAndGameWithoutClock) {
     for (double ty : {119.0, 143.0, 191.0, 215.0})
       EXPECT_TRUE(calls.contains(QStringLiteral(R"(T "---" C %1 %2 s14 bold black)").arg(x).arg(ty))) << x << " " << ty;
   EXPECT_TRUE(calls.contains(R"(T "12" C 607.5 119 s14 bold black)"));
-  EXPECT_TRUE(calls.contains(R"(T "00:00" C 714 301.5 s10 bold black)"));
+  EXPECT_TRUE(calls.contains(R"(T "00:00" C 714 301.5 s8 bold black)"));
   // The possession table stays as it is.
   EXPECT_TRUE(calls.contains(R"(T "15:00" C 487.5 312 s14 bold black)"));
 }
@@ -586,29 +586,108 @@ TEST(GameReport, TeamsLeftOutOfTheSummaries) {
   EXPECT_EQ(RowTexts(r.calls(0), 472).value(0), "VIS@133.5");
 }
 
-TEST(GameReport, LongPlayerNamesAreShortened) {
-  Report r;
-  const QString longName = "Maximiliana Wolfeschlegelsteinhausen";
-  const QString longKey = "01-02-03-04-05-06-07-08-09-10-11-12-13-14-15";
-  fixture::WriteGame(r.path(), {}, {"1=1," + longName, "2=2,Ann Lee"}, {"7=1,Eve Gray"});
-  r.reader.game.TeamAbb = {"VIS", "HOM"};
-  r.reader.game.LineStats[0][1].Number = 1;
-  r.reader.game.LineStats[0][1].Name = longKey;
-  r.print();
-  const QStringList calls = r.calls(0);
-  // Rows at 576 and 595 (texts at 586 and 604).
-  const QString shown = RowTexts(calls, 586).value(1).section(u'@', 0, 0);
+// A text printed centred on page 1 at (x, ty): its text and size; size 0 when none is.
+std::pair<QString, int> PrintedAt(const QStringList& calls, double x, double ty) {
+  static const QRegularExpression text(QStringLiteral(R"re(^T "(.*)" C ([-\d.]+) ([-\d.]+) s(\d+) )re"));
+  for (const QString& c : calls)
+    if (auto m = text.match(c); m.hasMatch() && m.captured(2).toDouble() == x && m.captured(3).toDouble() == ty)
+      return {m.captured(1), m.captured(4).toInt()};
+  return {QString(), 0};
+}
+
+double WidthAt(const QString& text, int size, bool bold) {
   ReportPage measure;
   measure.SetFontName("Verdana");
-  measure.SetFontSize(10);
-  ASSERT_GT(measure.TextWidth(longName), 2025);
-  EXPECT_TRUE(longName.startsWith(shown));
-  EXPECT_LT(measure.TextWidth(shown), 2025);
-  EXPECT_GE(measure.TextWidth(longName.left(shown.size() + 1)), 2025);
-  EXPECT_EQ(RowTexts(calls, 604).value(1), "Ann Lee@103");
-  // A line key is printed whole however wide.
-  ASSERT_GT(measure.TextWidth(longKey), 2025);
-  EXPECT_EQ(Only(calls, QStringLiteral(R"(T "%1" C 114 )").arg(longKey)).size(), 1);
+  measure.SetFontSize(size);
+  measure.SetFontBold(bold);
+  return measure.TextWidth(text);
+}
+
+TEST(GameReport, LongNamesStayInsideTheirCells) {
+  const QString names[] = {"Ann Lee", "Jean-Baptiste Martin", "Maximiliana Wolfeschlegelsteinhausen"};
+  const QString keys[] = {"04-05-12", "01-02-03-04-05-06-07-08", "01-02-03-04-05-06-07-08-09-10-11-12-13-14-15"};
+  Report r;
+  fixture::WriteGame(r.path(), {}, {"1=1," + names[0], "2=2," + names[1], "3=0," + names[2]}, {"7=1,Eve Gray"});
+  r.reader.game.TeamAbb = {"VIS", "HOM"};
+  for (int s = 1; s <= 3; ++s) {
+    r.reader.game.LineStats[0][s].Number = static_cast<qint16>(s);
+    r.reader.game.LineStats[0][s].Name = keys[s - 1];
+  }
+  r.print();
+  QStringList calls;
+  for (int p = 0; p < r.m.ReportPageCount; ++p) calls << r.calls(p);
+
+  // The name cells: a player's from 39 to 168 (centre 103), a line's from 39 to 189 (centre 114),
+  // each with two units of margin on either side.
+  struct Cell {
+    double x;
+    double room;
+  };
+  const Cell player{103, (168 - 39 - 4) * 15.0}, line{114, (189 - 39 - 4) * 15.0};
+  auto check = [&](const QString& whole, const Cell& cell) {
+    SCOPED_TRACE(whole.toStdString());
+    QString shown;
+    int size = 0;
+    for (const QString& c : calls) {
+      static const QRegularExpression text(QStringLiteral(R"re(^T "(.*)" C ([-\d.]+) [-\d.]+ s(\d+) reg)re"));
+      const auto m = text.match(c);
+      if (!m.hasMatch() || m.captured(2).toDouble() != cell.x) continue;
+      const QString t = m.captured(1);
+      // The whole text, or else a cut of it (a longer text may share its start).
+      if (shown != whole && (t == whole || (t.endsWith("...") && whole.startsWith(t.chopped(3))))) {
+        shown = t;
+        size = m.captured(3).toInt();
+      }
+    }
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_LE(WidthAt(shown, size, false), cell.room) << shown.toStdString() << " s" << size;
+    EXPECT_GE(size, 8);
+    EXPECT_LE(size, 10);
+    if (WidthAt(whole, 10, false) <= cell.room) {
+      EXPECT_EQ(shown, whole);  // what fits is printed whole, in the design's size
+      EXPECT_EQ(size, 10);
+    } else if (shown != whole) {
+      EXPECT_GT(WidthAt(whole, 8, false), cell.room);  // cut only where even 8 points is too wide
+      EXPECT_EQ(size, 8);
+    }
+  };
+  for (const QString& n : names) check(n, player);
+  for (const QString& k : keys) check(k, line);
+  // The longest of each is cut, the middle one printed whole in a smaller size.
+  EXPECT_FALSE(calls.filter(QStringLiteral("T \"Maximiliana Wolf")).filter("...\" C 103").isEmpty());
+  for (const char* whole : {R"(T "Jean-Baptiste Martin" C 103 )", R"(T "01-02-03-04-05-06-07-08" C 114 )"}) {
+    const QStringList printed = calls.filter(QString::fromLatin1(whole));
+    ASSERT_FALSE(printed.isEmpty()) << whole;
+    EXPECT_FALSE(printed.first().contains(" s10 ")) << whole;
+  }
+}
+
+TEST(GameReport, ParameterValuesFitTheirCells) {
+  // The minutes of a period, and the other values, between the lines at 693 and 735.
+  const struct {
+    int minutes;
+    int periods;
+    QString time;
+  } cases[] = {{2, 4, "02:00"}, {10, 4, "10:00"}, {100, 12, "100:00"}, {0, 1, "00:00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time.toStdString());
+    Report r;
+    fixture::LiveOvertimeGame(r);
+    r.reader.game.PeriodMinutes = static_cast<qint16>(c.minutes);
+    r.reader.game.NbPeriods = static_cast<quint8>(c.periods);
+    r.reader.game.EnteredBy = "Bartholomew Maximilian Wolfeschlegelsteinhausen-Berger";
+    r.print();
+    const QStringList calls = r.calls(0);
+    const auto [time, size] = PrintedAt(calls, 714, 301.5);
+    EXPECT_EQ(time, c.time);
+    EXPECT_LE(WidthAt(time, size, true), (735 - 693 - 4) * 15.0) << size;
+    const auto [periods, periodsSize] = PrintedAt(calls, 714, 280);
+    EXPECT_EQ(periods, QString::number(c.periods));
+    EXPECT_EQ(periodsSize, 10);
+    const auto [by, bySize] = PrintedAt(calls, 646.5, 406.5);
+    EXPECT_TRUE(by.endsWith("...")) << by.toStdString();
+    EXPECT_LE(WidthAt(by, bySize, true), (735 - 558 - 4) * 15.0);
+  }
 }
 
 TEST(GameReport, PageHeaderAndItsSettings) {

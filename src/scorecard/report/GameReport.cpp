@@ -37,8 +37,16 @@ constexpr int kNotesRight = 1049;
 constexpr int kNotesTop = 286;
 constexpr int kNotesBottom = 416;
 
-// A player or line name wider than this (twips) is shortened.
-constexpr double kNameWidth = 2025;
+// The room a text has in a cell: the cell's width less a margin of 2 units on either side.
+constexpr double CellRoom(double left, double right) { return (right - left - 4) * kScale; }
+// The name cells of the statistic tables: a player's between the lines at 39 and 168 (its
+// position letter has the next cell), a line's between 39 and 189.
+constexpr double kPlayerNameRoom = CellRoom(39, 168);
+constexpr double kLineNameRoom = CellRoom(39, 189);
+// The parameter values of page 1, right of the line at 693 in the box that ends at 735.
+constexpr double kParameterRoom = CellRoom(693, 735);
+// The statistician's name, across the parameters box from 558 to 735.
+constexpr double kStatisticianRoom = CellRoom(558, 735);
 
 qint16 Sat(int v) { return static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
 
@@ -328,13 +336,19 @@ void GameReport::DrawFirstPage() {
   text(Tr(1066, lang), 689, 322.5, 10, false, kBlack, right);
   text(Tr(1067, lang), 689, 343.5, 10, false, kBlack, right);
   text(Tr(1068, lang), 689, 364.5, 10, false, kBlack, right);
-  text(Num(game_.NbPeriods), 714, 280, 10, true, kBlack);
-  text(SecondsToTime(game_.PeriodMinutes * 60), 714, 301.5, 10, true, kBlack);
-  text(Num(game_.Bonus), 714, 322.5, 10, true, kBlack);
-  text(Num(game_.PfMax), 714, 343.5, 10, true, kBlack);
-  text(Num(game_.TfMax), 714, 364.5, 10, true, kBlack);
+  // The values in their narrow cells, and the statistician across the box, in a smaller size
+  // where the design's one does not fit.
+  auto fitted = [&](const QString& s, double x, double ty, double room) {
+    const FittedText f = Fit(s, room, true, 10, 6, 0);
+    text(f.text, x, ty, f.size, true, kBlack);
+  };
+  fitted(Num(game_.NbPeriods), 714, 280, kParameterRoom);
+  fitted(SecondsToTime(game_.PeriodMinutes * 60), 714, 301.5, kParameterRoom);
+  fitted(Num(game_.Bonus), 714, 322.5, kParameterRoom);
+  fitted(Num(game_.PfMax), 714, 343.5, kParameterRoom);
+  fitted(Num(game_.TfMax), 714, 364.5, kParameterRoom);
   text(Tr(1069, lang), 646.5, 385.5, 10, false, kBlack);
-  text(game_.EnteredBy, 646.5, 406.5, 10, true, kBlack);
+  fitted(game_.EnteredBy, 646.5, 406.5, kStatisticianRoom);
 
   // Notes.
   text(QStringLiteral("Notes"), 904.5, 257, 14, true, kWhite);
@@ -456,16 +470,20 @@ void GameReport::SummaryHeader(int lineMode, const QString& title) {
     ReportStatHeader(lineMode, cursor.y, cursor.page, kScale, title);
 }
 
-QString GameReport::FittedName(const QString& name) {
-  auto width = [&](const QString& s) {
-    return MeasureText(preview_, s, QStringLiteral("C"), 0, 0, 0, kBlack, 10, cursor.page);
+GameReport::FittedText GameReport::Fit(const QString& text, double room, bool bold, int size, int smallest,
+                                       int page) {
+  auto width = [&](const QString& s, int points) {
+    return MeasureText(preview_, s, QStringLiteral("C"), 0, 0, bold ? -1 : 0, kBlack, static_cast<qint16>(points), page);
   };
-  if (width(name) <= kNameWidth) return name;
-  for (qsizetype n = name.size(); n >= 1; --n) {
-    const QString cut = name.left(n);
-    if (width(cut) < kNameWidth) return cut;
-  }
-  return QString();
+  // The text whole in the largest size that holds it, down to the smallest.
+  for (int points = size; points >= smallest; --points)
+    if (width(text, points) <= room) return {text, points};
+  // Too wide even then: cut, with "..." where the text stops.
+  const QString dots = QStringLiteral("...");
+  QString cut = text;
+  while (!cut.isEmpty() && width(cut + dots, smallest) > room) cut.chop(1);
+  while (cut.endsWith(u' ')) cut.chop(1);
+  return {cut + dots, smallest};
 }
 
 void GameReport::DrawRow(int lineMode, const PlayerStatRecord& r) {
@@ -485,12 +503,9 @@ void GameReport::DrawRow(int lineMode, const PlayerStatRecord& r) {
   const qint16 rating = Sat(points16 + r.Or + r.Dr + r.Ast + r.St + r.Bs - (att16 - made16) - r.To);
 
   Text(Num(r.Number), 28.5, ty);
-  if (lineMode == 0) {
-    const QString name = FittedName(r.Name);
-    if (!name.isEmpty()) Text(name, 103, ty, false, 10);
-  } else {
-    Text(r.Name, 114, ty, false, 10);
-  }
+  // A long name is printed smaller, or cut, so that it stays inside its cell.
+  const FittedText name = Fit(r.Name, lineMode == 0 ? kPlayerNameRoom : kLineNameRoom, false, 10, 8, cursor.page);
+  if (!name.text.isEmpty()) Text(name.text, lineMode == 0 ? 103 : 114, ty, false, name.size);
   Text(r.Position.left(1), 178, ty);
   Text(SecondsToTime(r.SecondsPlayed), 209, ty);
   Text(Num(rating), 243, ty);

@@ -65,7 +65,14 @@ class GameReport {
   void SummaryHeader(int lineMode, const QString& title);
   void DrawRow(int lineMode, const PlayerStatRecord& r);
   void Text(const QString& text, double x, double ty, bool bold = false, int size = 8);
-  QString FittedName(const QString& name);
+  // A text and the size it is printed in, so that it stays inside a cell `room` twips wide:
+  // the given size when it fits, else the largest smaller size down to `smallest` that holds
+  // it, else the smallest size with the text cut and ended with "...".
+  struct FittedText {
+    QString text;
+    int size;
+  };
+  FittedText Fit(const QString& text, double room, bool bold, int size, int smallest, int page);
   void PrintNotes();
 
   const ScoreCard& card_;
