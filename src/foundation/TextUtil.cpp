@@ -245,3 +245,13 @@ QString NumText(double v) {
   if (s.endsWith(u'.')) s.chop(1);
   return s;
 }
+
+QString FileDialogFilter(const QString& typeText) {
+  const qsizetype bar = typeText.indexOf(u'|');
+  if (bar < 0) return typeText.trimmed();
+  const QString description = typeText.left(bar).trimmed();
+  const QString pattern = typeText.mid(bar + 1).trimmed();
+  const QString bracketed = u'(' + pattern + u')';
+  if (pattern.isEmpty() || description.endsWith(bracketed, Qt::CaseInsensitive)) return description;
+  return description + u' ' + bracketed;
+}

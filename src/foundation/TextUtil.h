@@ -68,5 +68,10 @@ inline void AddSat(qint16& counter, int delta) {
   counter = static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));
 }
 
+// The filter of a file dialog from a file-type text of the string table, "description|pattern":
+// the description followed by the pattern in brackets, unless the description already ends
+// with it ("Game (*.GAM)|*.GAM" gives "Game (*.GAM)", never "Game (*.GAM) (*.GAM)").
+QString FileDialogFilter(const QString& typeText);
+
 // Splits a NUL-separated key list into its names.
 QStringList KeyListNames(const QString& keyList);

@@ -2,6 +2,7 @@
 
 #include "shell/ApplyLanguage.h"
 #include "shell/Controls.h"
+#include "foundation/TextUtil.h"
 #include "foundation/CourtPictures.h"
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
@@ -212,10 +213,7 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
     return box.clickedButton() == here ? 0 : (box.clickedButton() == elsewhere ? 1 : 2);
   };
   chooseSaveFile = [this](const QString& proposed) {
-    const QString types = Tr(1058, m_.LanguageOffset);
-    const qsizetype bar = types.indexOf(u'|');
-    QFileDialog d(this, Tr(1138, m_.LanguageOffset), proposed,
-                  bar < 0 ? types : types.left(bar) + QStringLiteral(" (") + types.mid(bar + 1) + u')');
+    QFileDialog d(this, Tr(1138, m_.LanguageOffset), proposed, FileDialogFilter(Tr(1058, m_.LanguageOffset)));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("GAM"));
     d.selectFile(proposed);

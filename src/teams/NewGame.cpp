@@ -152,8 +152,15 @@ QString NewGameModel::ProposedFileName() const {
     const int i = Teams[t].ListIndex;
     return (i >= 0 && i < static_cast<int>(teams_.size())) ? teams_[i].Text : QString();
   };
-  const QString name = Date + u' ' + type + u' ' + entry(0) + u' ' + entry(1);
-  return m_.ProgramFolder + u'/' + safeFileText(name) + QStringLiteral(".GAM");
+  // Each part goes in without its outer blanks and with one blank for a run of them, and an
+  // empty part adds nothing: a team entry padded with blanks in the team file would otherwise
+  // give a name with a blank before ".GAM" or two blanks in a row.
+  QStringList parts;
+  for (const QString& part : {Date, type, entry(0), entry(1)}) {
+    const QString clean = safeFileText(part).simplified();
+    if (!clean.isEmpty()) parts << clean;
+  }
+  return m_.ProgramFolder + u'/' + parts.join(u' ') + QStringLiteral(".GAM");
 }
 
 QString NewGameModel::Abbreviation(int t) const {

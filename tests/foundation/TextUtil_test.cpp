@@ -116,3 +116,17 @@ TEST(TextUtil, RoundingAndRanges) {
 }
 
 }  // namespace
+
+TEST(TextUtil, FileDialogFilter) {
+  const struct {
+    const char* text;
+    const char* filter;
+  } cases[] = {
+      {"KORVANE Basketball Game (*.GAM)|*.GAM", "KORVANE Basketball Game (*.GAM)"},
+      {"Partie de basketball KORVANE (*.GAM)|*.GAM", "Partie de basketball KORVANE (*.GAM)"},
+      {"Game|*.GAM", "Game (*.GAM)"},
+      {"Game (*.gam)|*.GAM", "Game (*.gam)"},
+      {"Game ", "Game"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileDialogFilter(QString::fromUtf8(c.text)), QString::fromUtf8(c.filter)) << c.text;
+}

@@ -144,9 +144,29 @@ TEST_F(NewGameTest, ValidationMessagesInOrder) {
 
 TEST_F(NewGameTest, ProposedFileName) {
   chooseGame();
-  EXPECT_EQ(model.ProposedFileName(), dir.path() + "/2026-12-14 Season OWLS-U18 LYNX-AAA .GAM");
-  model.Date = "2026/12/14\n";
-  EXPECT_EQ(model.ProposedFileName(), dir.path() + "/2026_12_14_ Season OWLS-U18 LYNX-AAA .GAM");
+  // The home entry is "LYNX-AAA " in the team file: its trailing blank stays out of the name.
+  EXPECT_EQ(model.ProposedFileName(), dir.path() + "/2026-12-14 Season OWLS-U18 LYNX-AAA.GAM");
+  struct Case {
+    const char* what;
+    std::function<void(NewGameModel&)> change;
+    const char* name;
+  } cases[] = {
+      {"a separator in the date", [](NewGameModel& g) { g.Date = "2026/12/14\n"; }, "2026_12_14_ Season OWLS-U18 LYNX-AAA"},
+      {"blanks around the date", [](NewGameModel& g) { g.Date = "  2026-12-14 "; }, "2026-12-14 Season OWLS-U18 LYNX-AAA"},
+      {"no date", [](NewGameModel& g) { g.Date = ""; }, "Season OWLS-U18 LYNX-AAA"},
+      {"no game type", [](NewGameModel& g) { g.GameTypeIndex = -1; }, "2026-12-14 OWLS-U18 LYNX-AAA"},
+      {"no home team", [](NewGameModel& g) { g.Teams[1].ListIndex = -1; }, "2026-12-14 Season OWLS-U18"},
+  };
+  for (const Case& c : cases) {
+    NewGameModel g{m};
+    g.Load();
+    g.ChooseTeam(0, entry("OWLS-U18"), kToday);
+    g.ChooseTeam(1, entry("LYNX-AAA "), kToday);
+    g.GameTypeIndex = 2;
+    g.Date = "2026-12-14";
+    c.change(g);
+    EXPECT_EQ(g.ProposedFileName(), dir.path() + "/" + c.name + ".GAM") << c.what;
+  }
 }
 
 TEST_F(NewGameTest, LiveGameFile) {
