@@ -7,6 +7,7 @@
 #include "shell/MessageBoxSink.h"
 #include "foundation/MessageSink.h"
 #include "platform/Colour.h"
+#include "platform/Fonts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -112,8 +113,9 @@ void FitLabelText(QLabel* label, double smallestPoints) {
   if (label->property("CutText").toString() == text && !text.isEmpty()) text = label->property("FullText").toString();
   const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
   auto width = [](const QFont& f, const QString& s) { return QFontMetrics(f).horizontalAdvance(s); };
-  while (width(font, text) > room && font.pointSizeF() - 0.25 >= smallestPoints)
-    font.setPointSizeF(font.pointSizeF() - 0.25);
+  if (width(font, text) > room)
+    font = FittedFont(font, text, QSize(room, QFontMetrics(font).height()));
+  if (font.pointSizeF() < smallestPoints) font.setPointSizeF(smallestPoints);
   label->setFont(font);
   QString shown = text;
   if (width(font, text) > room) {

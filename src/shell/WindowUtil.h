@@ -22,9 +22,9 @@ void SetStatButtonsColor(qint32 colour);
 void ForwardFrameKeys(QWidget* form);
 
 // Makes a one-line label's text fit its box: the label's design font (the font it had at the
-// first call) when the text fits in it, else that font made smaller, down to smallestPoints,
-// and below that the text cut with "..." (the whole text then in its tool tip). Call it
-// again after each change of the text.
+// first call) when the text fits in it, else that font made smaller (FittedFont), not below
+// smallestPoints, and where even that is too wide the text cut with "..." (the whole text then
+// in its tool tip). Call it again after each change of the text.
 void FitLabelText(QLabel* label, double smallestPoints = 6.0);
 
 // Places a window centred over its owner's main window (its size as it will show), kept on the

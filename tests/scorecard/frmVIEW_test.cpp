@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "TextFit.h"
 #include "scorecard/frmVIEW.h"
 #include "platform/Fonts.h"
 #include "foundation/StringTable.h"
@@ -100,9 +101,10 @@ TEST(frmVIEW, TimerReloadShowsWhatItRead) {
   EXPECT_EQ(w.box(statF3, 0)->text(), "2");
   EXPECT_EQ(visitorPoints->text(), "63");
   const QTreeWidget* l = w.view.lvwSTAT(0);
-  for (int i = 0; i < l->topLevelItemCount(); ++i) {
-    if (l->topLevelItem(i)->text(0) == "12") EXPECT_EQ(l->topLevelItem(i)->text(colPts - 1), "5");
-  }
+  QString points12;
+  for (int i = 0; i < l->topLevelItemCount(); ++i)
+    if (l->topLevelItem(i)->text(0) == "12") points12 = l->topLevelItem(i)->text(colPts - 1);
+  EXPECT_EQ(points12, "5");
 }
 
 TEST(frmVIEW, TicksSortAndViewSwitches) {
@@ -194,9 +196,7 @@ TEST(frmVIEW, TextsFitTheirBoxesInBothLanguages) {
       for (const QLabel* label : w.view->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(w.view.get()) || label->text().isEmpty() || label->wordWrap()) continue;
         // Measured with the label's own font against its box.
-        const int room = label->contentsRect().width() - qMax(0, label->indent());
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room) << label->text().toStdString();
-        EXPECT_LE(label->fontMetrics().height(), label->height() + 2) << label->text().toStdString();
+        EXPECT_TRUE(TextFitsLabel(label)) << label->text().toStdString();
         // The grey box of a manual game hides a caption whole or leaves it whole.
         if (cover->isVisibleTo(w.view.get()) && label->geometry().intersects(cover->geometry())) {
           EXPECT_TRUE(cover->geometry().contains(label->geometry())) << label->text().toStdString();
