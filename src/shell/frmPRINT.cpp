@@ -35,6 +35,8 @@ constexpr double kTwipsPerPixel = 15;
 constexpr double kBand = 400;
 
 int Px(double twips) { return qRound(twips / kTwipsPerPixel); }
+// What a window manager's frame adds to a window's height: its title bar and borders.
+constexpr int kFrameAllowance = 32;
 
 // A page drawn on white at a zoom, in screen pixels.
 QPixmap PagePixmap(const ReportPage& page, double zoom) {
@@ -165,6 +167,13 @@ void frmPRINT::Form_Load() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screenWidth = screen ? screen->geometry().width() : width();
   move((screenWidth - width()) / 2, Px(1000));
+  // On a small screen (1024 x 768) the design's height would put the bottom of the window, its
+  // scroll bar with it, below the screen: the window is made lower so that its frame fits.
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    const int room = area.bottom() + 1 - y() - kFrameAllowance;
+    if (height() > room) resize(width(), qMax(Px(5500), room));
+  }
   lblpage->setText(QStringLiteral("Page 1"));
 }
 

@@ -754,4 +754,17 @@ TEST(GameReport, UserStatisticHeaders) {
   const QStringList calls = r.calls(0);
   EXPECT_TRUE(calls.contains(R"(T "U2" C 1267.5 442.5 s8 bold black)"));
   EXPECT_TRUE(calls.contains(R"(T "" C 1288.5 442.5 s8 bold black)"));
+
+  // A long abbreviation stays inside its 21-unit column: smaller, or cut with "...".
+  Report longer;
+  fixture::LiveOvertimeGame(longer);
+  longer.reader.game.UserStat = {"STAT-First", "STATISTIC-Second"};
+  longer.print();
+  const QStringList header = longer.calls(0);
+  for (const auto& [x, whole] : {std::pair{1267.5, QStringLiteral("STAT")}, std::pair{1288.5, QStringLiteral("STATISTIC")}}) {
+    const auto [shown, size] = PrintedAt(header, x, 442.5);
+    SCOPED_TRACE(whole.toStdString());
+    EXPECT_TRUE(shown == whole || (shown.endsWith("...") && whole.startsWith(shown.chopped(3)))) << shown.toStdString();
+    EXPECT_LE(WidthAt(shown, size, true), (1278 - 1257 - 4) * 15.0) << shown.toStdString() << " s" << size;
+  }
 }

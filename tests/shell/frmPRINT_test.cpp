@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -57,8 +58,12 @@ QStringList PdfPageTexts(const QString& pdf) {
 }
 
 TEST_F(frmPRINTTest, LoadsWithItsSizeAndAFirstPageLabel) {
-  EXPECT_EQ(preview->size(), QSize(952, 700));  // 14275 x 10500 twips
+  // 14275 x 10500 twips at 1000 twips from the top, made lower when the screen is too small
+  // to hold it with its frame.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(preview->width(), 952);
   EXPECT_EQ(preview->y(), 67);
+  EXPECT_EQ(preview->height(), qBound(367, area.bottom() + 1 - 67 - 32, 700));
   EXPECT_EQ(Label(), QStringLiteral("Page 1"));
   EXPECT_EQ(Control<QSlider>("Slider1")->value(), 100);
   EXPECT_EQ(preview->windowTitle(), QStringLiteral("Print Preview"));

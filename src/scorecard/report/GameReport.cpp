@@ -47,6 +47,8 @@ constexpr double kLineNameRoom = CellRoom(39, 189);
 constexpr double kParameterRoom = CellRoom(693, 735);
 // The statistician's name, across the parameters box from 558 to 735.
 constexpr double kStatisticianRoom = CellRoom(558, 735);
+// A user statistic's column of the tables, 21 units wide.
+constexpr double kUserColumnRoom = CellRoom(1257, 1278);
 
 qint16 Sat(int v) { return static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
 
@@ -228,10 +230,13 @@ void GameReport::ReportStatHeader(int lineMode, int& y, int p, int scale, const 
   text(QStringLiteral("Def"), 1225.5, lower);
   text(QStringLiteral("T"), 1246.5, lower);
 
+  // The user statistics' abbreviations in their narrow columns, smaller or cut when long.
   separator(1257);
-  text(UserStatAbb(game_.UserStat[0]), 1267.5, full, true);
+  const FittedText user1 = Fit(UserStatAbb(game_.UserStat[0]), kUserColumnRoom, true, 8, 6, p);
+  text(user1.text, 1267.5, full, true, user1.size);
   separator(1278);
-  text(UserStatAbb(game_.UserStat[1]), 1288.5, full, true);
+  const FittedText user2 = Fit(UserStatAbb(game_.UserStat[1]), kUserColumnRoom, true, 8, 6, p);
+  text(user2.text, 1288.5, full, true, user2.size);
 
   pg.SetDrawWidth(2);
   pg.Box(kFrameLeft * scale, y * scale, kFrameRight * scale, (y + 35) * scale, kBlack);
