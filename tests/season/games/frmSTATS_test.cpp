@@ -1,6 +1,6 @@
 // The season window driven through its controls shows what its core holds: its widgets, read
 // back as the seasondump tool's lines, equal the tool's output for the same clicks.
-#include "SeasonFixture.h"
+#include "SeasonWindowFixture.h"
 
 #include "season/games/SeasonCommands.h"
 #include "season/games/SeasonDump.h"
@@ -23,42 +23,7 @@
 
 namespace {
 
-class Sink : public MessageSink {
- public:
-  void showMessage(const QString& title, const QString& text) override { messages << title + u':' + text; }
-  QStringList messages;
-};
-
-struct Main {
-  QTemporaryDir program, games;
-  Module1 state;
-  Sink sink;
-  std::unique_ptr<MDI> mdi;
-  SeasonCommands* commands = nullptr;
-  QStringList opened;
-
-  Main() {
-    static int argc = 1;
-    static char name[] = "season_window_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    state.ProgramFolder = program.path();
-    state.Main();
-    mdi = std::make_unique<MDI>(state);
-    mdi->setMessageSink(&sink);
-    EXPECT_TRUE(mdi->MDIForm_Load());
-    commands = WireSeasonCommands(*mdi);
-    commands->sink = &sink;
-    commands->OpenInScoreCard = [this](const QString& path) { opened << path; };
-    state.LastPathGame = games.path();
-  }
-  ~Main() { mdi->close(); }
-  frmSTATS* window() { return commands->window(); }
-  template <class T>
-  T* control(const QString& name, int index = -1) {
-    return FindControl<T>(window(), name, index);
-  }
-};
+using Main = SeasonWindowFixture;
 
 void Write(Main& m) {
   const struct {

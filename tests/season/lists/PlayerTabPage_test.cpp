@@ -1,7 +1,7 @@
 // The player and line tabs of the season window driven through their controls: the selector,
 // the tab's filter lists, a hand tick and the chart switch. What the tab's widgets show, read
 // back as the seasondump tool's lines, equals the tool's output for the same clicks.
-#include "SeasonFixture.h"
+#include "SeasonWindowFixture.h"
 
 #include "season/games/SeasonCommands.h"
 #include "season/games/frmSTATS.h"
@@ -25,42 +25,12 @@
 
 namespace {
 
-class Sink : public MessageSink {
- public:
-  void showMessage(const QString& title, const QString& text) override { messages << title + u':' + text; }
-  QStringList messages;
-};
-
-struct Main {
-  QTemporaryDir program, games;
-  Module1 state;
-  Sink sink;
-  std::unique_ptr<MDI> mdi;
-  SeasonCommands* commands = nullptr;
-
-  Main() {
-    static int argc = 1;
-    static char name[] = "player_tab_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    state.ProgramFolder = program.path();
-    state.Main();
-    mdi = std::make_unique<MDI>(state);
-    mdi->setMessageSink(&sink);
-    EXPECT_TRUE(mdi->MDIForm_Load());
-    commands = WireSeasonCommands(*mdi);
-    commands->sink = &sink;
-    commands->AttachLists = [this](frmSTATS& window) {
-      window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi->courts()));
-    };
-    state.LastPathGame = games.path();
-  }
-  ~Main() { mdi->close(); }
-  frmSTATS* window() { return commands->window(); }
-  template <class T>
-  T* control(const QString& name, int index = -1) {
-    return FindControl<T>(window(), name, index);
-  }
+// The season window with its lists attached, as the program wires it.
+struct Main : SeasonWindowFixture {
+  Main()
+      : SeasonWindowFixture([](frmSTATS& window, MDI& mdi) {
+          window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi.courts()));
+        }) {}
 };
 
 // Three games of LIONS (away, at home in a manual game, at home), one without them. Number 5
