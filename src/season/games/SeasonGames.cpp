@@ -200,7 +200,7 @@ void SeasonGames::LoadGamesList() {
         ScanSkipped.push_back({name, header.markedRunning ? QStringLiteral("not finished") : QStringLiteral("not a 2.0 game")});
         continue;
       }
-      loadGame(sink);
+      loadGame(sink, m_.StatFilter);
       addRow(rowNumber++);
     }
     if (progress_) progress_->Close();
@@ -213,9 +213,11 @@ void SeasonGames::LoadGamesList() {
   RefreshTeamSummary();
 }
 
-void SeasonGames::GAMEIDLoad() { loadGame(sink_); }
+void SeasonGames::GAMEIDLoad() { loadGame(sink_, m_.StatFilter); }
 
-void SeasonGames::loadGame(MessageSink& sink) {
+void SeasonGames::GAMEIDLoad(const QString& statFilter) { loadGame(sink_, statFilter); }
+
+void SeasonGames::loadGame(MessageSink& sink, const QString& statFilter) {
   GameRecord& g = m_.StatsGame;
   LoadGameFile(m_, g, lvwEVENT, false, sink);
   for (int t = 0; t < 2; ++t) {
@@ -243,7 +245,7 @@ void SeasonGames::loadGame(MessageSink& sink) {
       }
     }
   }
-  ComputeGameStats(g, lvwEVENT, m_.StatFilter, sink);
+  ComputeGameStats(g, lvwEVENT, statFilter, sink);
 }
 
 void SeasonGames::addRow(int number) {

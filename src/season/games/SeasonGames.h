@@ -130,6 +130,10 @@ class SeasonGames {
   void LoadGamesList();
   // Loads StatsGame.FileName into StatsGame with its rosters and figures.
   void GAMEIDLoad();
+  // The same with the statistics engine given statFilter for this load alone ("OJ" and a
+  // jersey, "OL" and a line key): the shot lists keep that player's or line's shots only. The
+  // shared StatFilter is never changed, so no load can leave it set.
+  void GAMEIDLoad(const QString& statFilter);
   // A folder chosen in the browser (empty: none chosen).
   void cmdFILTER_Click(const QString& chosenFolder);
   void ApplyGameFilter();
@@ -162,7 +166,7 @@ class SeasonGames {
   void clearPlayerTab(int index);
   // Draws and counts the items of one shot list on chart chartIndex.
   void drawShotList(const QString& list, int chartIndex);
-  void loadGame(MessageSink& sink);
+  void loadGame(MessageSink& sink, const QString& statFilter);
   void addRow(int number);
 
   Module1& m_;

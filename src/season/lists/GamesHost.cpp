@@ -26,10 +26,8 @@ bool GamesHost::UntimedGames() const { return games_.UntimedGames; }
 void GamesHost::LoadStatsGame(GameRecord& game, const QString& path, const QString& statFilter) {
   Module1& m = games_.state();
   m.StatsGame.FileName = path;
-  // The filter reaches the engine for this one load only.
-  m.StatFilter = statFilter;
-  games_.GAMEIDLoad();
-  m.StatFilter = QStringLiteral("NO");
+  // The filter reaches the engine for this one load only; the shared one stays "NO".
+  games_.GAMEIDLoad(statFilter);
   if (&game != &m.StatsGame) game = m.StatsGame;
 }
 
