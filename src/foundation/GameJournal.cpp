@@ -122,9 +122,21 @@ void GameJournal::setState(SaveState state, int unsaved) {
 }
 
 bool GameJournal::write(const std::vector<ProfileStore::Change>& changes) {
-  const bool ok = ProfileStore::instance().writeChanges(m_.LiveGame.FileName, changes);
+  // A record written again as it stands (the line-ups of the current stoppage when players come
+  // back on court) changes nothing: no write, and nothing to count.
+  ProfileStore& store = ProfileStore::instance();
+  const bool same = std::all_of(changes.begin(), changes.end(), [&](const ProfileStore::Change& c) {
+    return store.read(file(), c.section, c.key) == c.value;
+  });
+  if (same) return true;
+  const bool ok = store.writeChanges(file(), changes);
   if (!actions_.empty()) {
-    ++actionWrites_;  // on disk, or not, when the action ends
+    // On disk, or not, when the action ends. A record written several times in one action (the
+    // line-ups of a clock stop) counts once, and the event counter goes with its events.
+    for (const ProfileStore::Change& c : changes) {
+      if (c.key.compare(gamefile::kEventNumberKey, Qt::CaseInsensitive) != 0)
+        actionKeys_.insert(c.section.toLower() + u'\n' + c.key.toLower());
+    }
     return ok;
   }
   finishWrite(ok, 1);
@@ -147,20 +159,24 @@ void GameJournal::finishWrite(bool ok, int changes, bool retry) {
   setState(state_ == SaveState::FileLost ? state_ : SaveState::Unsaved, unsaved_ + changes);
   if (failureReported_ && !retry) return;
   failureReported_ = true;
-  ReportWriteFailure(sink_, m_.LiveGame.FileName, store.lastError(), m_.LanguageOffset);
+  ReportWriteFailure(sink_, file(), store.lastError(), m_.LanguageOffset);
 }
 
 bool GameJournal::Store(const std::vector<ProfileStore::Change>& changes) { return write(changes); }
 
+bool GameJournal::StoreHeader(const QString& key, const QString& value) {
+  return write({{gamefile::kDetails, key, value}});
+}
+
 bool GameJournal::Retry() {
-  const bool ok = ProfileStore::instance().flush(m_.LiveGame.FileName);
+  const bool ok = ProfileStore::instance().flush(file());
   finishWrite(ok, 0, true);
   return ok;
 }
 
 bool GameJournal::SaveGameAs(const QString& path) {
   auto& store = ProfileStore::instance();
-  const QString from = m_.LiveGame.FileName;
+  const QString from = file();
   if (!store.isHeld(from)) store.hold(from);
   if (!store.saveHeldAs(from, path)) {
     ReportWriteFailure(sink_, path, store.lastError(), m_.LanguageOffset);
@@ -174,8 +190,8 @@ bool GameJournal::SaveGameAs(const QString& path) {
 }
 
 void GameJournal::BeginAction() {
-  if (actions_.empty()) actionWrites_ = 0;
-  actions_.push_back(std::make_unique<ProfileStore::Group>(m_.LiveGame.FileName));
+  if (actions_.empty()) actionKeys_.clear();
+  actions_.push_back(std::make_unique<ProfileStore::Group>(file()));
 }
 
 bool GameJournal::EndAction() {
@@ -185,10 +201,11 @@ bool GameJournal::EndAction() {
   const bool ok = group->commit();
   if (!actions_.empty()) return ok;
   const ProfileStore& store = ProfileStore::instance();
-  if (ok || actionWrites_ > 0 || store.hasUnsavedChanges(m_.LiveGame.FileName)) {
-    finishWrite(ok, std::max(actionWrites_, 1));
+  const int changed = static_cast<int>(actionKeys_.size());
+  if (ok || changed > 0 || store.hasUnsavedChanges(file())) {
+    finishWrite(ok, changed);
   }
-  actionWrites_ = 0;
+  actionKeys_.clear();
   return ok;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/ProfileStore.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -25,6 +26,7 @@ constexpr int kStopTextId = 1080;   // "STOP"
 constexpr int kNotSavedTextId = 1352;      // "Not saved: %1"
 constexpr int kRetrySaveTipId = 1353;      // the mark's tool tip
 constexpr int kGameFileLostTextId = 1354;  // "The game file was deleted, ..."
+constexpr int kGameFileBehindTextId = 1359;  // "The game file does not hold every event ..."
 constexpr int kNothingLostTextId = 1358;   // "Nothing recorded is lost: ..."
 constexpr int kSaveHereTextId = 1355;
 constexpr int kSaveElsewhereTextId = 1356;
@@ -85,6 +87,8 @@ class GameJournal {
   // over): written like events, counted and kept when the write fails. The changes land whole
   // or not at all.
   bool Store(const std::vector<platform::ProfileStore::Change>& changes);
+  // One key of the game file's [DETAILS] section, stored as Store does.
+  bool StoreHeader(const QString& key, const QString& value);
 
   // The writes of one action the user sees as one (a substitution that adds a clock stop, the
   // overtime, game over, opening a game): every write of the game file between BeginAction and
@@ -109,6 +113,9 @@ class GameJournal {
 
  private:
   bool write(const std::vector<platform::ProfileStore::Change>& changes);
+  // The file written: the one held, else LiveGame's (an action may clear LiveGame's name, as
+  // the game's end does, before its writes land).
+  const QString& file() const { return path_.isEmpty() ? m_.LiveGame.FileName : path_; }
   void finishWrite(bool ok, int changes, bool retry = false);
   void setState(SaveState state, int unsaved);
   // Index of the item of that event number when it is a clock-stop record not marked deleted.
@@ -123,5 +130,5 @@ class GameJournal {
   int unsaved_ = 0;
   bool failureReported_ = false;
   std::vector<std::unique_ptr<platform::ProfileStore::Group>> actions_;
-  int actionWrites_ = 0;  // journal writes of the open action
+  QSet<QString> actionKeys_;  // records and header keys the open action changed
 };

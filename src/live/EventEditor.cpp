@@ -105,8 +105,10 @@ void EventEditor::Accept() {
   const QString rec = NewRecord();
   if (rec.isEmpty()) return;  // no player (or no action) chosen yet
   if (rec != record_) {
+    s_.journal().BeginAction();
     store(rec, rec.mid(rec.indexOf(u',') + 1));
     rebuild();
+    s_.journal().EndAction();
   }
   finish();
 }
@@ -115,8 +117,10 @@ void EventEditor::DeleteOrUndelete() {
   if (!isOpen()) return;
   const QString rec = deleted_ ? record_.mid(1) : u'E' + record_;
   const QString event = record_.mid(record_.indexOf(u',') + 1);
+  s_.journal().BeginAction();  // the edit and the line-ups put back land together
   store(rec, deleted_ ? event : u'E' + event);
   rebuild();
+  s_.journal().EndAction();
   finish();
 }
 
@@ -133,11 +137,9 @@ void EventEditor::store(const QString& listRecord, const QString& value) {
     list.at(index).listRecord = listRecord;
     s_.journal().ShowEventItem(number);
   }
-  Module1& m = s_.state();
-  const QString& file = s_.game().FileName;
-  m.Ini.setPath(file);
-  if (!m.Ini.set(QStringLiteral("PERIODE") + periodOf(listRecord), key_.mid(1), value))
-    ReportWriteFailure(s_.sink(), file, m.Ini.lastError(), m.LanguageOffset);
+  // Through the journal: a failed write is counted with the unsaved events and written again
+  // with them.
+  s_.journal().Store({{QStringLiteral("PERIODE") + periodOf(listRecord), key_.mid(1), value}});
 }
 
 // Every figure again from the journal, then the players of the line-ups back on court.

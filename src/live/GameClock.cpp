@@ -54,11 +54,13 @@ void LiveSession::ClockPress() {
         periodText_ = otText + QString::number(g.CurrentPeriod - g.NbPeriods);
         g.ClockSeconds = g.PeriodMinutes * 60;
         Q_EMIT headerChanged();
+        journal_.BeginAction();  // the dialog's choice and the clock stop land together
         host_.ShowOvertime();
         setStart(startText, true);
         startColour_ = kClockStoppedColour;
         clockText_ = SecondsToTime(g.ClockSeconds);
         journalStop();
+        journal_.EndAction();
         UpdateScoreboard();
         Q_EMIT headerChanged();
         return;

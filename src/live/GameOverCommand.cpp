@@ -5,6 +5,7 @@
 #include "shell/MDI.h"
 #include "foundation/Module1.h"
 #include "live/frmGAMEOVER.h"
+#include "live/frmLIVE.h"
 
 void LiveCommands::GAMEOVER() {
   Module1& m = mdi_.state();
@@ -15,9 +16,14 @@ void LiveCommands::GAMEOVER() {
   auto stopClock = [this] {
     if (live_ && !live_->closed() && live_->session().clockRunning()) live_->cmdSTART_Click();
   };
-  frmGAMEOVER::Ask(m, &mdi_, sink, stopClock);
+  GameJournal* journal = live_ && !live_->closed() ? &live_->session().journal() : nullptr;
+  frmGAMEOVER::Ask(m, &mdi_, sink, stopClock, journal);
   if (!m.LiveGame.GameOver) return;
-  m.LiveGame.FileName.clear();
+  // A game file that lacks what was recorded is saved before the window closes; while the user
+  // saves later, the window stays open with its game.
+  if (journal) m.LiveGame.FileName = journal->path();
   closeForm(QStringLiteral("frmLIVE"));
+  if (live_ && !live_->closed()) return;
+  m.LiveGame.FileName.clear();
   hideGameButtons();
 }

@@ -27,6 +27,10 @@ LiveCommands::LiveCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi
 LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
   auto* c = new LiveCommands(mdi, courts);
   mdi.SetInputOpener([c](const QString& path, bool newGame) { c->OpenForInput(path, newGame); });
+  mdi.SetInputLeaver([c] {
+    frmLIVE* w = c->window();
+    return !w || w->closed() || w->SaveBeforeLeaving();
+  });
   mdi.SetCommand(toolbar_keys::LIVE, [c] { c->LIVE(); });
   mdi.SetCommand(toolbar_keys::LIVEOpen, [c] { c->LIVEOpen(); });
   mdi.SetCommand(toolbar_keys::CLOSELIVEMANUAL, [c] { c->CLOSELIVEMANUAL(); });
@@ -94,8 +98,8 @@ frmLIVE* LiveCommands::prepareWindow() {
     live_->keypadButton = [this](bool pressed) {
       if (QAction* a = mdi_.Button(toolbar_keys::LIVEKpad)) a->setChecked(pressed);
     };
-    live_->gameOverDialog = [this] { frmGAMEOVER::Ask(mdi_.state(), &mdi_, sink); };
-    live_->overtimeDialog = [this] { frmOVERTIME::Ask(mdi_.state(), &mdi_, sink); };
+    live_->gameOverDialog = [this] { frmGAMEOVER::Ask(mdi_.state(), &mdi_, sink, {}, &live_->session().journal()); };
+    live_->overtimeDialog = [this] { frmOVERTIME::Ask(mdi_.state(), &mdi_, sink, &live_->session().journal()); };
     // Closed by its frame, the window ends the game as "CLOSELIVEMANUAL" does.
     live_->closedByUser = [this] {
       mdi_.state().LiveGame.FileName.clear();

@@ -1,6 +1,7 @@
 #include "live/frmGAMEOVER.h"
 
 #include "foundation/GameFileHeader.h"
+#include "foundation/GameJournal.h"
 #include "shell/ApplyLanguage.h"
 #include "platform/Colour.h"
 #include "shell/Controls.h"
@@ -93,9 +94,11 @@ frmGAMEOVER::frmGAMEOVER(Module1& state, QWidget* owner, MessageSink* sink)
 
 frmGAMEOVER::~frmGAMEOVER() = default;
 
-void frmGAMEOVER::Ask(Module1& state, QWidget* owner, MessageSink* sink, std::function<void()> beforeClose) {
+void frmGAMEOVER::Ask(Module1& state, QWidget* owner, MessageSink* sink, std::function<void()> beforeClose,
+                      GameJournal* journal) {
   auto* dialog = new frmGAMEOVER(state, owner, sink);
   dialog->BeforeClose = std::move(beforeClose);
+  dialog->Journal = journal;
   dialog->exec();
 }
 
@@ -119,7 +122,10 @@ QString frmGAMEOVER::note() const {
 }
 
 void frmGAMEOVER::write(const QString& key, const QString& value) {
-  m_.Ini.setPath(m_.LiveGame.FileName);
+  if (Journal) {
+    Journal->StoreHeader(key, value);
+    return;
+  }
   MessageBoxSink boxes(this);
   GameFileHeader::Write(m_.LiveGame.FileName, key, value, sink_ ? sink_ : &boxes, m_.LanguageOffset);
 }
@@ -127,10 +133,12 @@ void frmGAMEOVER::write(const QString& key, const QString& value) {
 void frmGAMEOVER::cmd1_Click() {
   GameRecord& g = m_.LiveGame;
   if (cmd1->text() == Tr(1145, m_.LanguageOffset)) {
+    if (Journal) Journal->BeginAction();
     if (BeforeClose) BeforeClose();
     write(gamefile::kFinishedKey, QStringLiteral("1"));
     g.GameOver = true;
     write(gamefile::kNotesKey, note());
+    if (Journal) Journal->EndAction();
     g.FileName.clear();
   } else {
     write(gamefile::kFinishedKey, QStringLiteral("0"));
@@ -141,7 +149,7 @@ void frmGAMEOVER::cmd1_Click() {
 
 void frmGAMEOVER::cmd2_Click() {
   if (cmd2->text() == Tr(1144, m_.LanguageOffset))
-    write(QStringLiteral("NOTES"), note());
+    write(gamefile::kNotesKey, note());
   else
     m_.LiveGame.FileName.clear();
   close();

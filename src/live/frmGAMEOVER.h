@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class GameJournal;
 class MessageSink;
 class QLabel;
 class QPlainTextEdit;
@@ -24,9 +25,11 @@ class frmGAMEOVER : public Form<QDialog> {
   ~frmGAMEOVER() override;
 
   // Shows the dialog modally, owned by owner; returns once it has closed. beforeClose runs when
-  // the user closes an open game, before anything is written.
+  // the user closes an open game, before anything is written. With the game's journal, the
+  // dialog writes through it: closing the game (the clock's stop, the end mark and the note)
+  // lands in one rewrite, and a failed write is counted with the unsaved events.
   static void Ask(Module1& state, QWidget* owner, MessageSink* sink = nullptr,
-                  std::function<void()> beforeClose = {});
+                  std::function<void()> beforeClose = {}, GameJournal* journal = nullptr);
 
   void cmd1_Click();
   void cmd2_Click();
@@ -34,6 +37,7 @@ class frmGAMEOVER : public Form<QDialog> {
   // Runs when "Save Note and Close Game" is chosen, while the game file is still current (the
   // live clock is stopped there, so that the last stint is journaled).
   std::function<void()> BeforeClose;
+  GameJournal* Journal = nullptr;
 
   QLabel* Label2 = nullptr;
   QPlainTextEdit* txtNOTES = nullptr;

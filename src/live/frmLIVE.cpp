@@ -676,12 +676,22 @@ void frmLIVE::GameFileLost() {
   QTimer::singleShot(0, this, [this] { askWhereToSave(); });
 }
 
+bool frmLIVE::SaveBeforeLeaving() {
+  GameJournal& journal = session_->journal();
+  if (journal.saveState() == GameJournal::SaveState::Unsaved) journal.Retry();
+  askWhereToSave();
+  return journal.saveState() == GameJournal::SaveState::Saved;
+}
+
 void frmLIVE::askWhereToSave() {
-  if (askingLostFile_ || session_->journal().saveState() != GameJournal::SaveState::FileLost) return;
+  const GameJournal::SaveState state = session_->journal().saveState();
+  if (askingLostFile_ || state == GameJournal::SaveState::Saved) return;
   askingLostFile_ = true;
   const int lang = m_.LanguageOffset;
-  const QString path = m_.LiveGame.FileName;
-  const QString text = Tr(kGameFileLostTextId, lang) + u'\n' + path + QStringLiteral("\n\n") + Tr(kNothingLostTextId, lang);
+  // The game's own file, also when the game's end has already let go of its name.
+  const QString path = session_->journal().path().isEmpty() ? m_.LiveGame.FileName : session_->journal().path();
+  const int what = state == GameJournal::SaveState::FileLost ? kGameFileLostTextId : kGameFileBehindTextId;
+  const QString text = Tr(what, lang) + u'\n' + path + QStringLiteral("\n\n") + Tr(kNothingLostTextId, lang);
   const int answer = askLostFile(text);
   if (answer == 0) {
     session_->SaveGameAs(path);
@@ -826,6 +836,12 @@ bool frmLIVE::eventFilter(QObject* watched, QEvent* event) {
 void frmLIVE::closeEvent(QCloseEvent* event) {
   const bool byUser = !closing_;
   Form_Unload();
+  // Nothing recorded is let go unsaved: "Later" keeps the window open with its game.
+  if (!SaveBeforeLeaving()) {
+    closing_ = false;
+    event->ignore();
+    return;
+  }
   closing_ = true;
   Form<QWidget>::closeEvent(event);
   if (byUser && event->isAccepted() && closedByUser) closedByUser();

@@ -119,6 +119,10 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost 
   // in another file, 2 later; and the file chosen for 1 (empty: cancelled). Tests replace them.
   std::function<int(const QString& text)> askLostFile;
   std::function<QString(const QString& proposed)> chooseSaveFile;
+  // Before the game is let go (the window closes, another game opens): what the game file lacks
+  // is written again; when that fails the user is asked where to save the whole game. False
+  // while it is still unsaved (the answer "Later"): the game stays open in the window.
+  bool SaveBeforeLeaving();
   // The mark beside the clock while the game file lags behind: a click writes it again.
   QLabel* lblNOTSAVED() const { return lblNOTSAVED_; }
   void lblNOTSAVED_Click();

@@ -142,6 +142,6 @@ void frmLIVE::cmdCOUL_Click(int index) {
     picker.Show(true);
     colour = m_.PickedColour;
   }
-  SetLiveTeamColour(m_, index, colour);
+  SetLiveTeamColour(m_, session_->journal(), index, colour);
   colourPanels();
 }

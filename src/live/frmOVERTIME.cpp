@@ -1,6 +1,7 @@
 #include "live/frmOVERTIME.h"
 
 #include "foundation/GameFileHeader.h"
+#include "foundation/GameJournal.h"
 #include "shell/ApplyLanguage.h"
 #include "platform/Colour.h"
 #include "shell/Controls.h"
@@ -80,8 +81,9 @@ frmOVERTIME::frmOVERTIME(Module1& state, QWidget* owner, MessageSink* sink)
 
 frmOVERTIME::~frmOVERTIME() = default;
 
-void frmOVERTIME::Ask(Module1& state, QWidget* owner, MessageSink* sink) {
+void frmOVERTIME::Ask(Module1& state, QWidget* owner, MessageSink* sink, GameJournal* journal) {
   auto* dialog = new frmOVERTIME(state, owner, sink);
+  dialog->Journal = journal;
   dialog->exec();
 }
 
@@ -91,9 +93,12 @@ void frmOVERTIME::cmdOK_Click() {
   GameRecord& g = m_.LiveGame;
   g.ClockSeconds = UpDown1->value() * 60;
   g.KeepBonus = Check1->isChecked();
-  m_.Ini.setPath(g.FileName);
-  MessageBoxSink boxes(this);
-  GameFileHeader::Write(g.FileName, gamefile::kKeepBonusKey, g.KeepBonus ? QStringLiteral("1") : QStringLiteral("0"),
-                        sink_ ? sink_ : &boxes, m_.LanguageOffset);
+  const QString keep = g.KeepBonus ? QStringLiteral("1") : QStringLiteral("0");
+  if (Journal) {
+    Journal->StoreHeader(gamefile::kKeepBonusKey, keep);
+  } else {
+    MessageBoxSink boxes(this);
+    GameFileHeader::Write(g.FileName, gamefile::kKeepBonusKey, keep, sink_ ? sink_ : &boxes, m_.LanguageOffset);
+  }
   close();
 }

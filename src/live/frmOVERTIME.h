@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class GameJournal;
 class MessageSink;
 class QCheckBox;
 class QLabel;
@@ -22,8 +23,9 @@ class frmOVERTIME : public Form<QDialog> {
   explicit frmOVERTIME(Module1& state, QWidget* owner = nullptr, MessageSink* sink = nullptr);
   ~frmOVERTIME() override;
 
-  // Shows the dialog modally, owned by owner; returns once it has closed.
-  static void Ask(Module1& state, QWidget* owner, MessageSink* sink = nullptr);
+  // Shows the dialog modally, owned by owner; returns once it has closed. With the game's
+  // journal, the choice is written through it (counted with the unsaved events on failure).
+  static void Ask(Module1& state, QWidget* owner, MessageSink* sink = nullptr, GameJournal* journal = nullptr);
 
   void UpDown1_Change();
   void cmdOK_Click();
@@ -32,6 +34,7 @@ class frmOVERTIME : public Form<QDialog> {
   QSpinBox* UpDown1 = nullptr;
   QCheckBox* Check1 = nullptr;
   QPushButton* cmdOK = nullptr;
+  GameJournal* Journal = nullptr;
 
  private:
   Module1& m_;

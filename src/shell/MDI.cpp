@@ -7,6 +7,7 @@
 #include "shell/FormRegistry.h"
 #include "shell/MessageBoxSink.h"
 #include "foundation/Settings.h"
+#include "platform/ProfileStore.h"
 #include "platform/ShellOpen.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
@@ -289,6 +290,7 @@ bool MDI::HasCommand(const QString& key) const {
 }
 
 void MDI::OpenGameForInput(QString path, bool newGame) {
+  if (inputLeaver_ && !inputLeaver_()) return;
   state_.LiveGame = state_.BlankGame;
   state_.LiveGame.FileName = path;
   if (inputOpener_) inputOpener_(path, newGame);
@@ -413,6 +415,11 @@ bool MDI::MDIForm_Load() {
   }
 
   ReadLabelsAndFolders(state_, writeSink());
+  // What writes cut short by a kill left in the settings folder and the games folder goes now
+  // (only the copy that runs may remove them: another copy may be writing).
+  platform::ProfileStore::removeStaleTemporaryFiles(state_.ProgramFolder);
+  if (QFileInfo(state_.LastPathGame) != QFileInfo(state_.ProgramFolder))
+    platform::ProfileStore::removeStaleTemporaryFiles(state_.LastPathGame);
   localise();
   ReadKeypadAndToggles(state_);
   Button(toolbar_keys::LIVEMouse)->setChecked(state_.SaveRebound);
@@ -456,6 +463,13 @@ void MDI::closeEvent(QCloseEvent* event) {
   // Every child window closes as its own Close does, before the program ends: the live window
   // stops a running clock and journals the stop.
   mdiArea_->closeAllSubWindows();
+  // A child window that keeps what is not saved yet (the user's "Later") keeps the program open.
+  for (const QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+    if (!sub->isHidden()) {
+      event->ignore();
+      return;
+    }
+  }
   if (loaded_) MDIForm_Unload();
   loaded_ = false;
   event->accept();

@@ -53,6 +53,9 @@ class MDI : public Form<QMainWindow> {
   // manual window. newGame tells a game just created from one chosen on disk.
   using InputOpener = std::function<void(const QString& path, bool newGame)>;
   void SetInputOpener(InputOpener opener) { inputOpener_ = std::move(opener); }
+  // Asked before another game opens for input: false keeps the game open now (what it recorded
+  // is not saved yet), and nothing opens.
+  void SetInputLeaver(std::function<bool()> leaver) { inputLeaver_ = std::move(leaver); }
   // The path is taken by value: callers pass LiveGame's own file name, which the reset empties.
   void OpenGameForInput(QString path, bool newGame);
 
@@ -135,5 +138,6 @@ class MDI : public Form<QMainWindow> {
   MessageSink* sink_ = nullptr;
   std::unique_ptr<MessageSink> boxSink_;
   InputOpener inputOpener_;
+  std::function<bool()> inputLeaver_;
   bool loaded_ = false;
 };

@@ -1,9 +1,12 @@
 // The modules as the program wires them: keys of the external keypad reach the live window
 // from wherever the user left the focus.
 
+#include "FileBytes.h"
 #include "LiveFixture.h"
+#include "WatchedDisk.h"
 
 #include "app/Wiring.h"
+#include "app/WaysOut.h"
 #include "foundation/StringTable.h"
 #include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
@@ -22,9 +25,13 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <csignal>
 
 #include <memory>
 
@@ -193,17 +200,40 @@ TEST_F(WiringTest, InputFormsFromThePrintMenu) {
   preview->close();
 }
 
-// Closing the main window while the game clock runs ends the clock as closing the live window
-// does: the stop and the playing time since the start are journaled.
-TEST_F(WiringTest, ClosingTheMainWindowStopsARunningClock) {
-  const QString game = chosen = fixture(QStringLiteral("midgame.GAM"));
-  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
-  frmLIVE* live = modules.live->window();
-  ASSERT_NE(live, nullptr);
-  live->cmdSTART_Click();
-  EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("23")), QStringLiteral("06:12,DEPART"));
-  mdi->close();
-  EXPECT_TRUE(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("24")).contains(QStringLiteral(",ARRET,IN-")));
+// Every way out of the program while the game clock runs ends the clock as closing the live
+// window does: the stop and the playing time since the start are journaled, once.
+TEST_F(WiringTest, EveryWayOutStopsARunningClock) {
+  const struct {
+    const char* name;
+    std::function<void(MDI&)> leave;
+  } ways[] = {
+      {"the main window closed", [](MDI& m) { m.close(); }},
+      {"the program quits",
+       [](MDI&) {
+         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+         qApp->exec();
+       }},
+      {"SIGTERM", [](MDI&) { std::raise(SIGTERM); }},
+      {"SIGHUP", [](MDI&) { std::raise(SIGHUP); }},
+      {"SIGINT", [](MDI&) { std::raise(SIGINT); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    if (!mdi) SetUp();
+    EndOnEveryWayOut(*qApp, *mdi);
+    const QString game = chosen = fixture(QStringLiteral("midgame.GAM"));
+    mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+    frmLIVE* live = modules.live->window();
+    ASSERT_NE(live, nullptr);
+    live->cmdSTART_Click();
+    EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("23")), QStringLiteral("06:12,DEPART"));
+    way.leave(*mdi);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("24")).contains(QStringLiteral(",ARRET,IN-")));
+    EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("25")), QString());
+    EXPECT_FALSE(mdi->isVisible());
+    TearDown();
+  }
 }
 
 }  // namespace
@@ -261,6 +291,35 @@ TEST_F(WiringTest, TheCommandLineOpensAManualGameOnlyWithASecondEvent) {
     EXPECT_EQ(modules.manual->window() != nullptr, inManual) << path.toStdString();
     EXPECT_EQ(mdi->Button(QStringLiteral("saveMANUAL"))->isVisible(), inManual);
   }
+}
+
+// The program does not end, nor another game open, while the live window holds events its game
+// file lacks and the user answers "Later"; once the game is saved it ends.
+TEST_F(WiringTest, UnsavedEventsKeepTheProgramOpenUntilSaved) {
+  const QString game = chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmLIVE* live = modules.live->window();
+  ASSERT_NE(live, nullptr);
+  int answer = 2, asked = 0;
+  live->askLostFile = [&](const QString&) { return ++asked, answer; };
+  WatchedDisk disk;
+  disk.failing() = true;
+  live->statButton(sbF, 2)->click();
+  ASSERT_EQ(live->session().journal().unsavedCount(), 1);
+
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));  // another game: not now
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(state.LiveGame.FileName, game);
+  EXPECT_FALSE(mdi->close());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(mdi->isVisible());
+  EXPECT_EQ(modules.live->window(), live);
+  EXPECT_FALSE(live->closed());
+
+  disk.failing() = false;
+  answer = 0;  // saved there, and the program ends
+  EXPECT_TRUE(mdi->close());
+  EXPECT_TRUE(readBytes(game).contains("23=06:12,SPF,0-7"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "live/EventEditor.h"
 #include "foundation/GameJournal.h"
 #include "SessionFixture.h"
+#include "foundation/GameFileHeader.h"
 #include "foundation/StringTable.h"
+#include "live/TeamColour.h"
+#include "WatchedDisk.h"
 
 #include <QFile>
 
@@ -229,6 +232,35 @@ TEST_F(EditorTest, DeleteAndUndeleteAreExactInverses) {
   EXPECT_EQ(journal(2, 20), QStringLiteral("08:30,GFG,0-14,50,100"));
   EXPECT_EQ(g().Score[0][0], before + 2);
   EXPECT_EQ(text(4, rlFG), QStringLiteral("1"));
+}
+
+// An edited event and a team colour change the game file as events do: each lands in one write;
+// while the disk fails they are counted with the unsaved events, told once, and a retry writes
+// them all.
+TEST_F(EditorTest, EditsAndColoursAreCountedWhileTheDiskFails) {
+  WatchedDisk disk;
+  GameJournal& journal = session->journal();
+  ASSERT_TRUE(open(19));
+  editor->DeleteOrUndelete();
+  EXPECT_EQ(disk.writes(), 1);
+  EXPECT_EQ(this->journal(2, 19), QStringLiteral("E09:00,STF,1-21"));
+
+  disk.failing() = true;
+  ASSERT_TRUE(open(19));
+  editor->DeleteOrUndelete();
+  SetLiveTeamColour(state, journal, 1, 255);
+  EXPECT_TRUE(fileBytes().contains("\r\n19=E09:00,STF,1-21\r\n"));  // the disk as it was
+  EXPECT_EQ(journal.saveState(), GameJournal::SaveState::Unsaved);
+  EXPECT_EQ(session->saveMark(), Tr(kNotSavedTextId, 0).arg(2));
+  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(state.LiveTeamColours[1], 255);
+
+  disk.failing() = false;
+  ASSERT_TRUE(journal.Retry());
+  EXPECT_EQ(disk.writes(), 2);
+  EXPECT_EQ(this->journal(2, 19), QStringLiteral("09:00,STF,1-21"));
+  EXPECT_EQ(stored(game, QStringLiteral("DETAILS"), gamefile::TeamColourKey(1)), QStringLiteral("255"));
+  EXPECT_EQ(session->saveMark(), QString());
 }
 
 TEST_F(EditorTest, EventOfPeriodTenIsWrittenToItsSection) {

@@ -20,6 +20,9 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "FileBytes.h"
+#include "WatchedDisk.h"
+
 #include <memory>
 
 namespace {
@@ -229,6 +232,91 @@ TEST_F(GameOverCommandTest, EndingTheGameWhileTheClockRunsJournalsTheLastStint) 
   EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEOpen"))->isEnabled());
   // Only one stop: the live window's close found no running clock.
   EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("25")), QString());
+}
+
+// A game of two periods stopped level at the end of the second.
+QStringList levelAtTheEnd() {
+  return {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.0"), QStringLiteral("EQUIPE0ABB=AAA"),
+          QStringLiteral("EQUIPE1ABB=BBB"), QStringLiteral("NBREPERIODE=2"), QStringLiteral("DUREE=5"),
+          QStringLiteral("TERMINE=0"), QStringLiteral("[0]"), QStringLiteral("4=2,A"), QStringLiteral("[1]"),
+          QStringLiteral("6=2,C"), QStringLiteral("[PERIODE1]"), QStringLiteral("1=05:00,ARRET,IN-04-,IN-06-"),
+          QStringLiteral("[PERIODE2]"), QStringLiteral("2=05:00,ARRET,IN-04-,IN-06-"), QStringLiteral("3=05:00,DEPART"),
+          QStringLiteral("4=00:00,ARRET,IN-04-,IN-06-")};
+}
+
+// The overtime (its choice and its clock stop) and the game's end (the clock's stop, the end
+// mark and the note) are each one action: one write of the game file. While the disk fails they
+// are counted with the unsaved events, and a retry writes them whole.
+TEST_F(GameOverCommandTest, OvertimeAndGameEndLandInOneWriteEach) {
+  for (bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "failing disk" : "working disk");
+    mdi = std::make_unique<MDI>(state, QString());
+    mdi->setMessageSink(&messages);
+    LiveCommands* commands = WireLiveCommands(*mdi, courts);
+    commands->sink = &messages;
+    const QString game = writeGame(QStringLiteral("level.GAM"), levelAtTheEnd());
+    commands->ChooseGameFile = [&] { return game; };
+    ASSERT_TRUE(mdi->MDIForm_Load());
+    mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+    frmLIVE* live = commands->window();
+    ASSERT_NE(live, nullptr);
+    GameJournal& journal = live->session().journal();
+    WatchedDisk disk;
+    disk.failing() = failing;
+
+    QTimer::singleShot(0, [] {
+      auto* d = qobject_cast<frmOVERTIME*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      d->Check1->setChecked(true);
+      d->cmdOK->click();
+    });
+    live->cmdSTART_Click();  // level: the overtime
+    EXPECT_EQ(journal.unsavedCount(), failing ? 2 : 0);
+    EXPECT_EQ(disk.writes(), failing ? 0 : 1);
+    EXPECT_EQ(readBytes(game).contains("KEEPBONUS=1"), !failing);
+
+    live->cmdSTART_Click();  // the overtime starts
+    QTimer::singleShot(0, [] {
+      auto* d = qobject_cast<frmGAMEOVER*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      d->txtNOTES->setPlainText(QStringLiteral("Won in overtime"));
+      d->cmd1->click();
+    });
+    disk.writes() = 0;
+    int asked = 0;  // the question before the window closes with changes unsaved: "Later"
+    live->askLostFile = [&](const QString&) { return ++asked, 2; };
+    mdi->Toolbar_ButtonClick(QStringLiteral("GAMEOVER"));
+    if (!failing) {
+      EXPECT_EQ(asked, 0);
+      EXPECT_EQ(disk.writes(), 1);
+      EXPECT_EQ(stored(game, QStringLiteral("PERIODE3"), QStringLiteral("7")), QStringLiteral("05:00,ARRET,IN-04-,IN-06-"));
+      EXPECT_EQ(stored(game, QStringLiteral("DETAILS"), QStringLiteral("TERMINE")), QStringLiteral("1"));
+      EXPECT_EQ(stored(game, QStringLiteral("DETAILS"), QStringLiteral("NOTES")), QStringLiteral("Won in overtime"));
+    } else {
+      // The window would close with the game's end unsaved: the user is asked first, and
+      // "Later" keeps it open with its game; once the disk is back a click on the mark writes
+      // everything, and the window closes.
+      EXPECT_EQ(disk.writes(), 0);
+      EXPECT_EQ(asked, 1);
+      EXPECT_FALSE(readBytes(game).contains("TERMINE=1"));
+      EXPECT_EQ(commands->window(), live);
+      EXPECT_FALSE(live->closed());
+      EXPECT_EQ(state.LiveGame.FileName, game);
+      EXPECT_EQ(journal.unsavedCount(), 6);  // the overtime's two, the start, and the end's three
+      disk.failing() = false;
+      live->lblNOTSAVED_Click();
+      EXPECT_EQ(disk.writes(), 1);
+      EXPECT_TRUE(readBytes(game).contains("TERMINE=1"));
+      EXPECT_TRUE(readBytes(game).contains("NOTES=Won in overtime"));
+      EXPECT_TRUE(readBytes(game).contains("KEEPBONUS=1"));
+      EXPECT_TRUE(live->parentWidget()->close());
+      EXPECT_EQ(asked, 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mdi.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages.messages.clear();
+  }
 }
 
 struct FakeTime : TimeSource {

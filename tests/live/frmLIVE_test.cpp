@@ -6,6 +6,8 @@
 #include "foundation/StringTable.h"
 #include "platform/Colour.h"
 #include "platform/ProfileStore.h"
+#include "FileBytes.h"
+#include "WatchedDisk.h"
 #include "live/frmLIVE.h"
 
 #include <QFile>
@@ -356,6 +358,66 @@ TEST_F(LiveWindowTest, UnsavedMarkAndTheQuestionWhenTheFileVanished) {
   EXPECT_FALSE(w.lblNOTSAVED()->isVisibleTo(&w));
   EXPECT_EQ(journal(26), QStringLiteral("06:12,SPF,1-6"));
   EXPECT_EQ(journal(1, 1).isEmpty(), false);  // the whole game, from its first event
+}
+
+// Closing the window while the game file lags behind: what it lacks is written again first; when
+// that fails the user is asked, and the window closes only once the whole game is saved. "Later",
+// or a save that fails, keeps it open with its mark; nothing recorded is let go.
+TEST_F(LiveWindowTest, ClosingWithUnsavedEventsSavesThemFirst) {
+  state.SaveRebound = false;
+  WatchedDisk disk;
+  QStringList asked;
+  std::vector<int> answers;
+  const QString other = dir.filePath(QStringLiteral("elsewhere.GAM"));
+  auto answering = [&](frmLIVE& w) {
+    w.askLostFile = [&](const QString& text) {
+      asked << text;
+      const int a = answers.empty() ? 2 : answers.front();
+      if (!answers.empty()) answers.erase(answers.begin());
+      return a;
+    };
+    w.chooseSaveFile = [&](const QString&) { return other; };
+  };
+
+  // The disk came back before the close: written without a question.
+  {
+    frmLIVE& w = openMidgame();
+    answering(w);
+    disk.failing() = true;
+    w.statButton(sbF, 2)->click();
+    disk.failing() = false;
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(readBytes(game).contains("23=06:12,SPF,0-7"));
+  }
+
+  // Still failing: "Later", then "Save Here" that fails again, keep the window open.
+  window.reset();
+  frmLIVE& w = openMidgame();
+  answering(w);
+  disk.failing() = true;
+  disk.failingFile() = game;
+  w.statButton(sbF, 2)->click();
+  w.statButton(sbF, 3)->click();
+  answers = {2, 0};
+  EXPECT_FALSE(w.close());
+  EXPECT_FALSE(w.closed());
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith(Tr(kGameFileBehindTextId, 0) + u'\n' + game));
+  EXPECT_EQ(w.lblNOTSAVED()->text(), Tr(kNotSavedTextId, 0).arg(2));
+  EXPECT_FALSE(w.close());
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_TRUE(w.lblNOTSAVED()->isVisibleTo(&w));
+  EXPECT_FALSE(readBytes(game).contains("24=06:12,SPF,0-12"));
+
+  // "Save As...": the whole game goes to the other file, and the window closes.
+  answers = {1};
+  EXPECT_TRUE(w.close());
+  EXPECT_TRUE(w.closed());
+  const QByteArray saved = readBytes(other);
+  EXPECT_TRUE(saved.contains("23=06:12,SPF,0-7\r\n24=06:12,SPF,0-12\r\n"));
+  EXPECT_TRUE(saved.contains("[PERIODE1]\r\n"));
+  EXPECT_TRUE(saved.contains("[0]\r\n"));
 }
 
 // The question as the user sees it, in both languages.

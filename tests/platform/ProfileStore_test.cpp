@@ -227,37 +227,55 @@ TEST_F(ProfileStoreTest, WriteThroughALinkKeepsTheLink) {
   EXPECT_TRUE(QFileInfo(file("REL.GAM")).isSymLink());
 }
 
-// For real, as a user without rights on the folder: run where the test can drop its rights
-// (as root), the write fails, is reported, and leaves the file alone.
-TEST_F(ProfileStoreTest, UserWithoutRightsOnTheFolderCannotWrite) {
-  const QString folder = file("locked");
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + "/G.GAM";
-  const QByteArray bytes = "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
-  ASSERT_TRUE(writeBytes(path, bytes));
-  ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-  if (::geteuid() != 0) {
-    EXPECT_FALSE(store.write(path, "PERIODE1", "2", "10:00,DEPART"));
-  } else {
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-      ProfileStore& s = ProfileStore::instance();
-      s.clearCache();
-      s.hold(path);
-      const bool wrote = s.write(path, "PERIODE1", "2", "10:00,DEPART");
-      const bool kept = s.hasUnsavedChanges(path) && s.read(path, "PERIODE1", "2").value_or("") == "10:00,DEPART";
-      ::_exit(wrote ? 1 : (kept && !s.lastError().isEmpty() ? 0 : 2));
+// For real, as a user without rights: run where the test can drop its rights (as root), a write
+// to a folder he may not write, or over a file he may not write in a folder he may (a rename
+// would replace it), fails, is reported, keeps the change in the held copy, and leaves the file
+// alone, its owner's file.
+TEST_F(ProfileStoreTest, UserWithoutRightsCannotWriteNorReplace) {
+  const struct {
+    const char* name;
+    mode_t folderMode, fileMode;
+  } cases[] = {{"folder not writable", 0555, 0644}, {"file not writable, folder writable", 0777, 0644}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = file("locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/G.GAM";
+    const QByteArray bytes = "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
+    ASSERT_TRUE(writeBytes(path, bytes));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+    if (::geteuid() != 0) {
+      // Without root the file is the user's own: only the folder can be closed to him.
+      if (c.folderMode == 0777) continue;
+      EXPECT_FALSE(store.write(path, "PERIODE1", "2", "10:00,DEPART"));
+    } else {
+      ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        ProfileStore& s = ProfileStore::instance();
+        s.clearCache();
+        s.hold(path);
+        const bool wrote = s.write(path, "PERIODE1", "2", "10:00,DEPART");
+        const bool kept = s.hasUnsavedChanges(path) && s.read(path, "PERIODE1", "2").value_or("") == "10:00,DEPART";
+        ::_exit(wrote ? 1 : (kept && !s.lastError().isEmpty() ? 0 : 2));
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(path), bytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Hidden | QDir::Files).size() == 1);  // no temporary file left
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QDir(folder).removeRecursively();
   }
-  EXPECT_EQ(readBytes(path), bytes);
-  ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
 
 // Writes the user sees as one action land whole or not at all.

@@ -113,6 +113,36 @@ TEST_F(MDITest, LaterStartWritesNothing) {
   EXPECT_EQ(QFileInfo(config).lastModified(), modified);
 }
 
+// Temporary files that writes cut short by a kill left beside the settings file and the games
+// go when the program starts in those folders; other files stay, and a second copy, which may
+// meet the first copy's writes, removes nothing.
+TEST_F(MDITest, StartRemovesTemporaryFilesOfWritesCutShort) {
+  {
+    Start first(folder);
+    ASSERT_TRUE(first.mdi->MDIForm_Load());
+    first.mdi->close();
+  }
+  QTemporaryDir games;
+  cinifile ini;
+  ini.setPath(config);
+  ASSERT_TRUE(ini.set("CONFIGURATION", "LASTPATHGAME", games.path()));
+  const QStringList leftovers = {folder + "/.CONFIG.INI.a1B2c3", games.path() + "/.Lions-Hawks.GAM.Zz9Yx8",
+                                 games.path() + "/.final.gam.000000"};
+  const QStringList kept = {folder + "/.hidden.txt.a1B2c3", games.path() + "/Lions-Hawks.GAM",
+                            games.path() + "/.Lions-Hawks.GAM.toolong1", games.path() + "/notes.GAM.a1B2c3"};
+  for (const QString& f : leftovers + kept) writeBytes(f, "[DETAILS]\r\n");
+
+  Start first(folder);
+  ASSERT_TRUE(first.mdi->MDIForm_Load());
+  for (const QString& f : leftovers) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+  for (const QString& f : kept) EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+
+  writeBytes(leftovers[1], "[DETAILS]\r\n");
+  Start second(folder);
+  EXPECT_FALSE(second.mdi->MDIForm_Load());
+  EXPECT_TRUE(QFile::exists(leftovers[1]));
+}
+
 TEST_F(MDITest, ToolbarStartsWithTheHeadsAndEveryPictureDrawn) {
   Start s(folder);
   ASSERT_TRUE(s.mdi->MDIForm_Load());
