@@ -3,19 +3,24 @@
 //                             events, repairs, rosters and every figure; the counters give the
 //                             file's size, the rewrites of the file the open made, and the peak
 //                             memory of the process
-// Run on its own (a process of its own) for a meaningful peak.
+//   BM_OpenLargeGameInTheWindow  the same game opened in the live window itself, its event list
+//                             filled as the statistician sees it
+// Run each on its own (--benchmark_filter, a process of its own) for a meaningful peak.
 #include "live/LiveSession.h"
+#include "live/frmLIVE.h"
 #include "SyntheticGame.h"
 #include "platform/ProfileStore.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::ProfileStore;
 
@@ -46,15 +51,40 @@ bool countingWriter(const QString& path, const QByteArray& bytes, QString* error
   return ProfileStore::atomicWrite(path, bytes, error);
 }
 
-void BM_OpenLargeGameForInput(benchmark::State& state) {
+QTemporaryDir& folder() {
   static QTemporaryDir dir;
-  const QString original = dir.filePath(QStringLiteral("LARGE.GAM"));
-  if (!QFile::exists(original)) {
+  return dir;
+}
+
+// The large game, written once by a child process so that its making adds nothing to the peak
+// of the open measured here.
+QString largeGame() {
+  const QString original = folder().filePath(QStringLiteral("LARGE.GAM"));
+  if (QFile::exists(original)) return original;
+  const pid_t child = ::fork();
+  if (child == 0) {
     SyntheticGameOptions o;
     o.events = 760000;
     o.periods = 4;
     WriteSyntheticGame(original, o);
+    ::_exit(0);
   }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return original;
+}
+
+void reportPeak(benchmark::State& state, qint64 size) {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["file_MB"] = static_cast<double>(size) / 1e6;
+  state.counters["rewrites"] = writes;
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_OpenLargeGameForInput(benchmark::State& state) {
+  const QTemporaryDir& dir = folder();
+  const QString original = largeGame();
   ProfileStore::instance().setWriter(&countingWriter);
   qint64 size = 0;
   for (auto _ : state) {
@@ -81,19 +111,50 @@ void BM_OpenLargeGameForInput(benchmark::State& state) {
     state.ResumeTiming();
   }
   ProfileStore::instance().setWriter(&ProfileStore::atomicWrite);
-  struct rusage usage {};
-  ::getrusage(RUSAGE_SELF, &usage);
-  state.counters["file_MB"] = static_cast<double>(size) / 1e6;
-  state.counters["rewrites"] = writes;
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  reportPeak(state, size);
 }
 BENCHMARK(BM_OpenLargeGameForInput)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenLargeGameInTheWindow(benchmark::State& state) {
+  const QTemporaryDir& dir = folder();
+  const QString original = largeGame();
+  ProfileStore::instance().setWriter(&countingWriter);
+  qint64 size = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString path = dir.filePath(QStringLiteral("OPEN.GAM"));
+    QFile::remove(path);
+    QFile::copy(original, path);
+    size = QFileInfo(path).size();
+    ProfileStore::instance().clearCache();
+    writes = 0;
+    Module1 m;
+    m.Main();
+    m.LiveGame = m.BlankGame;
+    m.LiveGame.FileName = path;
+    Quiet sink;
+    auto window = std::make_unique<frmLIVE>(m);
+    window->SetMessageSink(&sink);
+    window->resize(1024, 768);
+    window->show();
+    state.ResumeTiming();
+    window->PrepareForGame();
+    window->GAMEIDLoad();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  ProfileStore::instance().setWriter(&ProfileStore::atomicWrite);
+  reportPeak(state, size);
+}
+BENCHMARK(BM_OpenLargeGameInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
