@@ -133,7 +133,8 @@ void BM_OpenLargeGameInTheWindow(benchmark::State& state) {
     m.LiveGame = m.BlankGame;
     m.LiveGame.FileName = path;
     Quiet sink;
-    auto window = std::make_unique<frmLIVE>(m);
+    auto* window = new frmLIVE(m);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->SetMessageSink(&sink);
     window->resize(1024, 768);
     window->show();
@@ -142,13 +143,14 @@ void BM_OpenLargeGameInTheWindow(benchmark::State& state) {
     window->GAMEIDLoad();
     QCoreApplication::processEvents();
     state.PauseTiming();
-    window.reset();
+    window->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
   ProfileStore::instance().setWriter(&ProfileStore::atomicWrite);
   reportPeak(state, size);
 }
-BENCHMARK(BM_OpenLargeGameInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenLargeGameInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
