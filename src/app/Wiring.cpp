@@ -2,6 +2,7 @@
 
 #include "foundation/GameFileHeader.h"
 #include "foundation/ToolbarKeys.h"
+#include "foundation/Settings.h"
 #include "live/LiveCommands.h"
 #include "manual/ManualCommands.h"
 #include "manual/ManualList.h"
@@ -67,6 +68,20 @@ void WireInputForms(MDI& mdi, ProgramModules& modules) {
 
 }  // namespace
 
+void OpenCommandLineGame(MDI& mdi, const ProgramModules& modules, const CommandLineGame& game) {
+  switch (game.where) {
+    case OpenIn::Nothing:
+      return;
+    case OpenIn::LiveWindow:
+    case OpenIn::ManualWindow:
+      mdi.OpenGameForInput(game.path, false);
+      return;
+    case OpenIn::ScoreCard:
+      modules.scoreCard->OpenGame(game.path);
+      return;
+  }
+}
+
 ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   ProgramModules modules;
   WireTeamsCommands(mdi);
@@ -90,6 +105,8 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   };
   LiveCommands* live = modules.live;
   ManualCommands* manual = modules.manual;
+  // The live window activates and closes the manual window when one is loaded.
+  live->ManualWindow = [manual]() -> QWidget* { return manual->window(); };
   modules.scoreCard->KeypadForward = [live](QKeyEvent* key) { return live->KeypadKey(*key); };
   WireInputForms(mdi, modules);
   // The filled form prints the team and the jerseys as the manual window shows them.
@@ -101,9 +118,11 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
     }
     return source;
   };
+  // A game opened for input shows in the manual window when it was made for manual input, else
+  // in the live window; the two never show a game at the same time.
   mdi.SetInputOpener([live, manual](const QString& path, bool newGame) {
     if (GameFileHeader::Probe(path).manualInput()) {
-      live->OpenForInput(path, newGame);  // closes the live window
+      live->CloseWindow();
       manual->Open(path);
     } else {
       manual->CloseWindow();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+struct CommandLineGame;
 class GameReader;
 class MessageSink;
 class LiveCommands;
@@ -53,3 +54,8 @@ struct ProgramModules {
 // the external keypad keeps recording in the live window while the score card is in front, and a
 // game opened for input goes to the live or the manual window by its input type.
 ProgramModules WireModules(MDI& mdi, GameReader& reader);
+
+
+// Opens the game the command line named (resolved once by the program at start) in the window
+// it calls for: the live or manual window through the input opener, or the score card.
+void OpenCommandLineGame(MDI& mdi, const ProgramModules& modules, const CommandLineGame& game);

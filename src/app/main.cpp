@@ -3,7 +3,7 @@
 #include "scorecard/FoundationGameReader.h"
 #include "shell/MDI.h"
 #include "foundation/Module1.h"
-#include "scorecard/ScoreCardCommands.h"
+#include "foundation/Settings.h"
 #include "app/Wiring.h"
 #include "app/WaysOut.h"
 
@@ -19,12 +19,12 @@ int main(int argc, char** argv) {
 
   // The whole text after the program's name: a game file to open, quotes and all.
   const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
-  MDI mdi(state, commandLine);
+  MDI mdi(state);
   FoundationGameReader gameReader(state);
   const ProgramModules modules = WireModules(mdi, gameReader);
   if (!mdi.MDIForm_Load()) return 0;  // another copy is running
   mdi.show();
   EndOnEveryWayOut(app, mdi);
-  modules.scoreCard->OpenCommandLineGame();
+  OpenCommandLineGame(mdi, modules, ResolveCommandLineGame(state.Ini, commandLine));
   return app.exec();
 }

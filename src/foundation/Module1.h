@@ -50,9 +50,6 @@ struct Module1 {
   qint32 ReportPageRight = 0;
   qint32 PickedColour = 0;
   std::array<qint32, 16> CustomColours{};
-  // The live window's start button while an event is edited.
-  bool SavedStartEnabled = false;
-  QString SavedStartCaption;
 
   // The folder of the program: CONFIG.INI, logo.jpg and guide.pdf live there.
   QString ProgramFolder;

@@ -26,7 +26,6 @@ LiveCommands::LiveCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi
 
 LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
   auto* c = new LiveCommands(mdi, courts);
-  mdi.SetInputOpener([c](const QString& path, bool newGame) { c->OpenForInput(path, newGame); });
   mdi.SetInputLeaver([c] {
     frmLIVE* w = c->window();
     return !w || w->closed() || w->SaveBeforeLeaving();
@@ -56,7 +55,7 @@ void LiveCommands::message(const QString& title, const QString& text) {
 
 void LiveCommands::LIVE() {
   QWidget* live = FindForm(QStringLiteral("frmLIVE"));
-  QWidget* manual = FindForm(QStringLiteral("frmMANUAL"));
+  QWidget* manual = ManualWindow ? ManualWindow() : nullptr;
   if (live || manual) {
     if (live) activate(live);
     if (manual) activate(manual);
@@ -79,9 +78,17 @@ void LiveCommands::activate(QWidget* w) {
   w->activateWindow();
 }
 
+void LiveCommands::CloseWindow() { closeForm(QStringLiteral("frmLIVE")); }
+
+void LiveCommands::closeManualWindow() {
+  if (QWidget* w = ManualWindow ? ManualWindow() : nullptr) closeWindow(w);
+}
+
 void LiveCommands::closeForm(const QString& name) {
-  QWidget* w = FindForm(name);
-  if (!w) return;
+  if (QWidget* w = FindForm(name)) closeWindow(w);
+}
+
+void LiveCommands::closeWindow(QWidget* w) {
   if (live_ && w == live_.data()) live_->closedByUser = nullptr;  // the program closes it, not the user
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
     sub->close();
@@ -122,12 +129,6 @@ frmLIVE* LiveCommands::prepareWindow() {
 void LiveCommands::OpenForInput(const QString& path, bool newGame) {
   Module1& m = mdi_.state();
   m.Ini.setPath(path);
-  if (GameFileHeader::Probe(path).manualInput()) {
-    // A game of manual input: the manual window shows it, the live window closes.
-    closeForm(QStringLiteral("frmLIVE"));
-    return;
-  }
-  if (newGame) closeForm(QStringLiteral("frmMANUAL"));
   frmLIVE* w = nullptr;
   if (!newGame && live_ && !live_->closed()) {
     w = live_;
@@ -136,7 +137,6 @@ void LiveCommands::OpenForInput(const QString& path, bool newGame) {
     w = prepareWindow();
   }
   w->GAMEIDLoad();
-  if (!newGame) closeForm(QStringLiteral("frmMANUAL"));
   const bool over = m.LiveGame.GameOver;
   mdi_.ShowButtons(MDI::LiveInputSet(), !over);
   mdi_.ShowButtons(MDI::ManualInputSet(), false);
@@ -160,7 +160,7 @@ void LiveCommands::LIVEOpen() {
 void LiveCommands::CLOSELIVEMANUAL() {
   Module1& m = mdi_.state();
   m.LiveGame.FileName.clear();
-  closeForm(QStringLiteral("frmMANUAL"));
+  closeManualWindow();
   hideGameButtons();
 }
 

@@ -21,10 +21,13 @@ class LiveCommands : public QObject {
  public:
   LiveCommands(MDI& mdi, const CourtPictures& courts);
 
-  // Opens the game at path (LiveGame already reset and pointed at it) in the input window its
-  // input type calls for. newGame: the game was just created ("LIVENew"), which prepares the
-  // live window again even when it is open.
+  // Opens the game at path (LiveGame already reset and pointed at it) in the live window.
+  // newGame: the game was just created ("LIVENew"), which prepares
+  // the live window again even when it is open. The program's wiring chooses between this and
+  // the manual window's opener.
   void OpenForInput(const QString& path, bool newGame);
+  // Closes the live window when it is loaded (a game of manual input is opened instead).
+  void CloseWindow();
   // Activates the open input window; with none, shows or hides "LIVENew" and "LIVEOpen".
   void LIVE();
   // Asks for a game file, tests its version and opens it for input.
@@ -44,6 +47,9 @@ class LiveCommands : public QObject {
   std::function<QString()> ChooseGameFile;
   // Where messages go; message boxes when nullptr.
   MessageSink* sink = nullptr;
+  // The loaded manual input window, nullptr when there is none; the program's wiring tells it.
+  // The live and manual windows never show a game at the same time.
+  std::function<QWidget*()> ManualWindow;
 
  private:
   // Shows the live window (created when it is not loaded), activates it and prepares its
@@ -51,6 +57,8 @@ class LiveCommands : public QObject {
   frmLIVE* prepareWindow();
   void activate(QWidget* w);
   void closeForm(const QString& name);
+  void closeWindow(QWidget* w);
+  void closeManualWindow();
   // Hides the input commands of a game and leaves "LIVE" alone of its group.
   void hideGameButtons();
   void message(const QString& title, const QString& text);

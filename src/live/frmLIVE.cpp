@@ -4,8 +4,10 @@
 #include "shell/Controls.h"
 #include "foundation/TextUtil.h"
 #include "foundation/CourtPictures.h"
+#include "foundation/Localiser.h"
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
+#include "shell/MessageBoxSink.h"
 #include "foundation/StringTable.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Colour.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
+#include <QComboBox>
 #include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,9 +132,7 @@ class frmLIVE::SinkProxy : public MessageSink {
       w_.sink_->showMessage(title, text);
       return;
     }
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, w_.window());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    MessageBoxSink(w_.window()).showMessage(title, text);
   }
 
  private:
@@ -324,6 +325,14 @@ void frmLIVE::buildScoreboard() {
   cmdSWITCH_->setGeometry(290, 86, 44, 20);
   cmdSWITCH_->setFocusPolicy(Qt::NoFocus);
   connect(cmdSWITCH_, &QPushButton::clicked, this, [this] { cmdSWITCH_Click(); });
+}
+
+void frmLIVE::LocaliseOwnTexts(int languageOffset, bool) {
+  if (auto* actions = FindControl<QComboBox>(this, QStringLiteral("cmdEDITAct"))) {
+    actions->clear();
+    actions->addItems(EditActionTexts(languageOffset));
+  }
+  if (cmdSTART_) cmdSTART_->setText(CarryClockCaption(cmdSTART_->text(), languageOffset));
 }
 
 void frmLIVE::buildTeamPanel(int t) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ApplyLanguage.h"
 #include "shell/Form.h"
 #include "foundation/KeypadInterpreter.h"
 #include "live/LiveSession.h"
@@ -30,12 +31,15 @@ class ShotPushButton;
 // the window builds the controls, mirrors the session and forwards events to it.
 //
 // The keypad interpreter presses the window's buttons through KeypadLiveWindow.
-class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, private LiveHost {
+class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, private LiveHost {
   Q_OBJECT
 
  public:
   explicit frmLIVE(Module1& state, QWidget* parent = nullptr);
   ~frmLIVE() override;
+
+  // The event editor's action list and the clock button's caption in the current language.
+  void LocaliseOwnTexts(int languageOffset, bool trace) override;
 
   LiveSession& session() { return *session_; }
   // True once the window has begun to close (a finished game closes it during its load).

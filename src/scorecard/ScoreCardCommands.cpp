@@ -196,8 +196,11 @@ void ScoreCardCommands::forgetWindow() {
   mdi_.ShowButtons(MDI::ScoreCardSet(), false);
 }
 
-void ScoreCardCommands::OpenCommandLineGame() {
-  if (mdi_.state().ViewGame.FileName.isEmpty() || view_) return;
+void ScoreCardCommands::OpenGame(const QString& path) {
+  Module1& m = mdi_.state();
+  if (path.isEmpty() || view_) return;
+  m.ViewGame = m.BlankGame;
+  m.ViewGame.FileName = path;
   showWindow()->GAMEIDLoad(false);
   mdi_.ShowButtons(MDI::ScoreCardSet(), true);
 }

@@ -30,8 +30,9 @@ class ScoreCardCommands : public QObject {
   void VwMA();
   void vwPRINT();
   void VwCLOSE();
-  // A game named on the command line for the score card (the main window set ViewGame's file).
-  void OpenCommandLineGame();
+  // Shows the game at path in the score card (a game named on the command line); nothing when
+  // the score card is already open.
+  void OpenGame(const QString& path);
 
   // The loaded score card, nullptr when it is not loaded.
   frmVIEW* window() const { return view_; }

@@ -9,12 +9,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -132,50 +130,6 @@ QList<QWidget*> controlsOf(QWidget* window) {
   return controls;
 }
 
-void localiseLive(const Context& cx, QWidget* window) {
-  if (auto* actions = FindControl<QComboBox>(window, QStringLiteral("cmdEDITAct"))) {
-    actions->clear();
-    actions->addItems(EditActionTexts(cx.offset));
-  }
-  if (auto* start = FindControl<QPushButton>(window, QStringLiteral("cmdSTART")))
-    start->setText(CarryClockCaption(start->text(), cx.offset));
-}
-
-void localiseTeams(const Context& cx, QWidget* window) {
-  auto* positions = FindControl<QComboBox>(window, QStringLiteral("cmbPOSITION"));
-  if (!positions) return;
-  positions->clear();
-  for (const PositionEntry& e : PositionEntries(cx.offset, cx.trace)) positions->addItem(e.text, e.code);
-}
-
-void localiseSeason(const Context& cx, QWidget* window, const Module1& state) {
-  if (auto* tabs = FindControl<QTabWidget>(window, QStringLiteral("SSTab1"))) {
-    const int ids[] = {1181, 1182, 1183, 1184, 1026};
-    for (int i = 0; i < 5 && i < tabs->count(); ++i)
-      if (auto text = LocalText(ids[i], cx.offset)) tabs->setTabText(i, *text);
-  }
-  const QString u1 = UserStatAbbreviation(state.UserStatLabels[0]);
-  const QString u2 = UserStatAbbreviation(state.UserStatLabels[1]);
-  for (int i = 0; i <= 7; ++i) {
-    if (auto* l = FindControl<QLabel>(window, QStringLiteral("lblU1"), i)) l->setText(u1);
-    if (auto* l = FindControl<QLabel>(window, QStringLiteral("lblU2"), i)) l->setText(u2);
-  }
-  for (const QString& name : {QStringLiteral("lvwSTATjoueurs"), QStringLiteral("lvwSTATlignes")}) {
-    for (int i = 0; i <= 2; ++i) {
-      if (auto* list = FindControl<ListView>(window, name, i)) {
-        list->SetHeaderText(51, u1);
-        list->SetHeaderText(52, u2);
-      }
-    }
-  }
-  for (int i = 0; i <= 1; ++i) {
-    if (auto* list = FindControl<ListView>(window, QStringLiteral("lvwJOUEURGAME"), i)) {
-      list->SetHeaderText(56, u1);
-      list->SetHeaderText(57, u2);
-    }
-  }
-}
-
 }  // namespace
 
 void ApplyLanguage(QWidget* window, const Module1& state) {
@@ -187,10 +141,7 @@ void ApplyLanguage(QWidget* window, const Module1& state) {
   if (const auto id = WholeNumber(tag))
     if (const auto text = LocalText(*id, cx.offset)) window->setWindowTitle(TraceValuePrefix(cx.trace, tag) + *text);
 
-  const QString name = window->objectName();
-  if (name == QStringLiteral("frmLIVE")) localiseLive(cx, window);
-  if (name == QStringLiteral("frmEQUIPES")) localiseTeams(cx, window);
-  if (name == QStringLiteral("frmSTATS")) localiseSeason(cx, window, state);
+  if (auto* own = dynamic_cast<OwnTexts*>(window)) own->LocaliseOwnTexts(cx.offset, cx.trace);
 
   for (QWidget* control : controlsOf(window)) localiseControl(cx, control);
 }

@@ -13,11 +13,22 @@ struct Module1;
 // are translated; the window caption is looked up whatever its id. An id the table lacks
 // leaves its property as designed.
 //
-// It also rebuilds what no property carries in three windows it knows by name: the event
-// editor's action list and the clock button of "frmLIVE", the position list of "frmEQUIPES",
-// and the tab captions and user-statistic headings of "frmSTATS". Controls of other loaded
-// windows inside this one (the main window's MDI children) are left to their own call.
+// A window with texts that no property carries (a list it fills, a caption made of parts)
+// rebuilds them itself through OwnTexts, which this calls after the caption and before the
+// controls. Controls of other loaded windows inside this one (the main window's MDI children)
+// are left to their own call.
 //
 // With the trace display on (first user-statistic label beginning with "QZ-TRACE") every
 // translated text is preceded by its id.
 void ApplyLanguage(QWidget* window, const Module1& state);
+
+// The localiser's hook in a window: puts the current language's texts into what the window
+// builds itself. trace: the trace display is on (each text preceded by its id where the
+// window's texts carry one).
+class OwnTexts {
+ public:
+  virtual void LocaliseOwnTexts(int languageOffset, bool trace) = 0;
+
+ protected:
+  ~OwnTexts() = default;
+};

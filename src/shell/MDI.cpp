@@ -144,8 +144,8 @@ class BackgroundArea : public QMdiArea {
 
 }  // namespace
 
-MDI::MDI(Module1& state, const QString& commandLine, QWidget* parent)
-    : Form<QMainWindow>(QStringLiteral("MDI"), parent), state_(state), commandLine_(commandLine) {
+MDI::MDI(Module1& state, QWidget* parent)
+    : Form<QMainWindow>(QStringLiteral("MDI"), parent), state_(state) {
   // The program keeps its main window for the whole run; closing it ends the program.
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(Caption());
@@ -426,26 +426,7 @@ bool MDI::MDIForm_Load() {
   Button(toolbar_keys::LIVEKpad)->setChecked(state_.KeypadOn);
   PaintZoneMaps();
   loaded_ = true;
-  openCommandLineGame();
   return true;
-}
-
-void MDI::openCommandLineGame() {
-  const CommandLineGame game = ResolveCommandLineGame(state_.Ini, commandLine_);
-  switch (game.where) {
-    case OpenIn::Nothing:
-      return;
-    case OpenIn::ManualWindow:
-    case OpenIn::LiveWindow:
-      // The input windows' opener reads "INPUTTYPE" again and shows the live or manual window
-      // as for a game chosen on disk.
-      OpenGameForInput(game.path, false);
-      return;
-    case OpenIn::ScoreCard:
-      // The score card's module shows it once the window is up.
-      state_.ViewGame.FileName = game.path;
-      return;
-  }
 }
 
 void MDI::MDIForm_Unload() {

@@ -21,18 +21,17 @@ class QLabel;
 
 // The main window: the frame the program's other windows open in. Its toolbar serves as the
 // menu bar; every button and drop-down item has a key, and Toolbar_ButtonClick runs the command
-// of a key. MDIForm_Load reads the settings and opens a game named on the command line;
+// of a key. MDIForm_Load reads the settings (the program then opens a command-line game);
 // closing the window (MDIForm_Unload) saves the last folders and ends the program.
 class MDI : public Form<QMainWindow> {
   Q_OBJECT
 
  public:
-  // commandLine: the text after the program's name (a game file to open, or empty).
-  MDI(Module1& state, const QString& commandLine = QString(), QWidget* parent = nullptr);
+  explicit MDI(Module1& state, QWidget* parent = nullptr);
   ~MDI() override;
 
   // Start-up: settings (first-run defaults when missing), single-instance check, language,
-  // toolbar toggles, court pictures, command-line game. False when another copy of the program
+  // toolbar toggles, court pictures. False when another copy of the program
   // is running: the user has been told and the program ends without showing this window.
   bool MDIForm_Load();
   // Shutdown: writes the last folders and closes the preview and team windows.
@@ -49,8 +48,8 @@ class MDI : public Form<QMainWindow> {
   bool HasCommand(const QString& key) const;
 
   // Opening a game for input ("LIVENew", "LIVEOpen", the command line): LiveGame is reset and
-  // takes the path, then the opener the input windows registered shows the game in the live or
-  // manual window. newGame tells a game just created from one chosen on disk.
+  // takes the path, then the opener the program's wiring registered shows the game in the live
+  // or manual window. newGame tells a game just created from one chosen on disk.
   using InputOpener = std::function<void(const QString& path, bool newGame)>;
   void SetInputOpener(InputOpener opener) { inputOpener_ = std::move(opener); }
   // Asked before another game opens for input: false keeps the game open now (what it recorded
@@ -110,7 +109,6 @@ class MDI : public Form<QMainWindow> {
   void buildToolbar();
   void wireCommands();
   void showBackground();
-  void openCommandLineGame();
   void message(const QString& title, const QString& text, QMessageBox::Icon icon);
   MessageSink* writeSink();
 
@@ -125,7 +123,6 @@ class MDI : public Form<QMainWindow> {
   void AidABOUT_Click();
 
   Module1& state_;
-  QString commandLine_;
   QMdiArea* mdiArea_ = nullptr;
   QToolBar* toolbar_ = nullptr;
   QLabel* picAlt_ = nullptr;

@@ -1,7 +1,10 @@
 #include "shell/MessageBoxSink.h"
 
+#include "foundation/StatsEngine.h"
+
 void MessageBoxSink::showMessage(const QString& title, const QString& text) {
-  QMessageBox box(icon_, title, text, QMessageBox::Ok, owner_);
+  // A replay error stops with the critical icon in every window.
+  QMessageBox box(title == kReplayErrorTitle ? QMessageBox::Critical : icon_, title, text, QMessageBox::Ok, owner_);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

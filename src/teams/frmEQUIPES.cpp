@@ -70,6 +70,12 @@ frmEQUIPES::frmEQUIPES(Module1& state, QWidget* owner)
 
 frmEQUIPES::~frmEQUIPES() = default;
 
+void frmEQUIPES::LocaliseOwnTexts(int languageOffset, bool trace) {
+  if (!cmbPOSITION) return;
+  cmbPOSITION->clear();
+  for (const PositionEntry& e : PositionEntries(languageOffset, trace)) cmbPOSITION->addItem(e.text, e.code);
+}
+
 frmEQUIPES* frmEQUIPES::Loaded() { return qobject_cast<frmEQUIPES*>(FindForm(QStringLiteral("frmEQUIPES"))); }
 
 frmEQUIPES* frmEQUIPES::Show(Module1& state, QWidget* owner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ApplyLanguage.h"
 #include "shell/Form.h"
 #include "shell/ListView.h"
 #include "foundation/Module1.h"
@@ -23,7 +24,7 @@ class UpDownBox;
 // The teams window: the team list of the settings file, the selected team's record and its
 // roster, which it edits and prints. Edits live in the window until a save or an add of a
 // player writes them; changing the selection or closing the window discards them.
-class frmEQUIPES : public Form<QDialog> {
+class frmEQUIPES : public Form<QDialog>, public OwnTexts {
   Q_OBJECT
  public:
   // Roster list columns, from 0 (the entry text).
@@ -31,6 +32,9 @@ class frmEQUIPES : public Form<QDialog> {
 
   frmEQUIPES(Module1& state, QWidget* owner);
   ~frmEQUIPES() override;
+
+  // The position list in the current language.
+  void LocaliseOwnTexts(int languageOffset, bool trace) override;
 
   // Shows the window modeless in front of owner, creating it first when it is not loaded; a
   // loaded window is only shown again, with its state.
@@ -70,7 +74,7 @@ class frmEQUIPES : public Form<QDialog> {
   UpDownBox *txtNBREPERIODE, *txtDUREE, *txtBONUS, *txtPF, *txtTF;
   ListView* lvwJOUEURS;
   UpDownBox* txtJOUEURNO;
-  QComboBox* cmbPOSITION;
+  QComboBox* cmbPOSITION = nullptr;
   QLineEdit *txtJOUEURNOM, *txtGRANDEUR, *txtPOIDS, *txtAGE, *txtGRADE;
   QPushButton *cmdAJOUTERJOUEUR, *cmdEFFACER;
 

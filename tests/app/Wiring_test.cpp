@@ -7,6 +7,7 @@
 
 #include "app/Wiring.h"
 #include "app/WaysOut.h"
+#include "foundation/Settings.h"
 #include "foundation/StringTable.h"
 #include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
@@ -21,6 +22,7 @@
 #include "shell/MDI.h"
 #include "shell/frmPRINT.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -42,7 +44,7 @@ class WiringTest : public LiveFixture {
   void SetUp() override {
     LiveFixture::SetUp();
     reader = std::make_unique<FoundationGameReader>(state);
-    mdi = std::make_unique<MDI>(state, QString());
+    mdi = std::make_unique<MDI>(state);
     mdi->setMessageSink(&messages);
     modules = WireModules(*mdi, *reader);
     modules.live->sink = &messages;
@@ -284,10 +286,11 @@ TEST_F(WiringTest, TheCommandLineOpensAManualGameOnlyWithASecondEvent) {
   for (const auto& [path, inManual] : {std::pair{twoEvents, true}, std::pair{oneEvent, false}}) {
     mdi.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mdi = std::make_unique<MDI>(state, u'"' + path + u'"');
+    mdi = std::make_unique<MDI>(state);
     mdi->setMessageSink(&messages);
     modules = WireModules(*mdi, *reader);
     ASSERT_TRUE(mdi->MDIForm_Load());
+    OpenCommandLineGame(*mdi, modules, ResolveCommandLineGame(state.Ini, u'"' + path + u'"'));
     EXPECT_EQ(modules.manual->window() != nullptr, inManual) << path.toStdString();
     EXPECT_EQ(mdi->Button(QStringLiteral("saveMANUAL"))->isVisible(), inManual);
   }
@@ -323,3 +326,43 @@ TEST_F(WiringTest, UnsavedEventsKeepTheProgramOpenUntilSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+bool liveOpen(const ProgramModules& modules) { return modules.live->window() && !modules.live->window()->closed(); }
+
+}  // namespace
+
+// The command line, resolved once at start, opens its game by value in the window it calls for.
+TEST_F(WiringTest, CommandLineGameOpensInTheWindowItCallsFor) {
+  const QString live = fixture(QStringLiteral("midgame.GAM"));
+  OpenCommandLineGame(*mdi, modules, ResolveCommandLineGame(state.Ini, u'"' + live + u'"'));
+  ASSERT_TRUE(liveOpen(modules));
+  EXPECT_EQ(state.LiveGame.FileName, live);
+  EXPECT_TRUE(mdi->Button(QStringLiteral("LIVEKpad"))->isVisible());
+  EXPECT_EQ(modules.live->window()->lblPTS(1, 0)->text(), QStringLiteral("3"));
+  EXPECT_TRUE(state.ViewGame.FileName.isEmpty());
+  EXPECT_EQ(modules.scoreCard->window(), nullptr);
+}
+
+TEST_F(WiringTest, CommandLineGameWithoutEventsOpensInTheScoreCard) {
+  const QString card = writeGame(QStringLiteral("card.GAM"),
+                                 {"[DETAILS]", "VERSION=2.0", "[PERIODE1]", "1=10:00,ARRET,IN-,IN-"});
+  OpenCommandLineGame(*mdi, modules, ResolveCommandLineGame(state.Ini, card));
+  EXPECT_FALSE(liveOpen(modules));
+  EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
+  EXPECT_EQ(state.ViewGame.FileName, card);
+  EXPECT_NE(modules.scoreCard->window(), nullptr);
+  EXPECT_TRUE(mdi->Button(QStringLiteral("VwCLOSE"))->isVisible());
+}
+
+TEST_F(WiringTest, CommandLineWithoutACapitalGamOpensNothing) {
+  const QString lower = writeGame(QStringLiteral("live.gam"),
+                                  {"[DETAILS]", "VERSION=2.0", "[PERIODE1]", "2=09:58,SA,0-4"});
+  OpenCommandLineGame(*mdi, modules, ResolveCommandLineGame(state.Ini, lower));
+  EXPECT_FALSE(liveOpen(modules));
+  EXPECT_EQ(modules.scoreCard->window(), nullptr);
+  EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
+  EXPECT_TRUE(state.ViewGame.FileName.isEmpty());
+  EXPECT_TRUE(messages.messages.empty());
+}

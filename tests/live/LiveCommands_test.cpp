@@ -19,10 +19,13 @@ namespace {
 // The main window started in the fixture's program folder with the live commands wired.
 class LiveCommandsTest : public LiveFixture {
  protected:
-  void start(const QString& commandLine = QString()) {
-    mdi = std::make_unique<MDI>(state, commandLine);
+  void start() {
+    mdi = std::make_unique<MDI>(state);
     mdi->setMessageSink(&messages);
     commands = WireLiveCommands(*mdi, courts);
+    // The program's wiring chooses between the live and the manual window; here every game is
+    // one of live input.
+    mdi->SetInputOpener([c = commands](const QString& path, bool newGame) { c->OpenForInput(path, newGame); });
     commands->sink = &messages;
     commands->ChooseGameFile = [this] { return chosen; };
     ASSERT_TRUE(mdi->MDIForm_Load());
@@ -195,7 +198,7 @@ TEST_F(LiveCommandsTest, ClosingTheLiveWindowByItsFrameEndsTheGameAsCloseDoes) {
   EXPECT_TRUE(liveButtonsShown());
 }
 
-TEST_F(LiveCommandsTest, NewGameOpensForLiveInputAndAManualGameClosesTheLiveWindow) {
+TEST_F(LiveCommandsTest, NewGameOpensForLiveInput) {
   start();
   // The new-game dialog leaves the game as the current one, and that path is handed on.
   state.LiveGame.FileName = fixture(QStringLiteral("midgame.GAM"));
@@ -204,22 +207,6 @@ TEST_F(LiveCommandsTest, NewGameOpensForLiveInputAndAManualGameClosesTheLiveWind
   EXPECT_EQ(state.LiveGame.FileName, dir.path() + QStringLiteral("/midgame.GAM"));
   EXPECT_TRUE(liveButtonsShown());
   EXPECT_EQ(commands->window()->rowLabel(5, rlNO)->text(), QStringLiteral("6"));
-  mdi->OpenGameForInput(writeGame(QStringLiteral("manual.GAM"),
-                                  {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.0"),
-                                   QStringLiteral("INPUTTYPE=1")}),
-                        true);
-  settle();
-  EXPECT_EQ(liveSubWindow(), nullptr);
-}
-
-TEST_F(LiveCommandsTest, CommandLineGameOpensInTheLiveWindow) {
-  const QString path = fixture(QStringLiteral("midgame.GAM"));
-  start(u'"' + path + u'"');
-  QMdiSubWindow* sub = liveSubWindow();
-  ASSERT_NE(sub, nullptr);
-  EXPECT_EQ(state.LiveGame.FileName, path);
-  EXPECT_TRUE(liveButtonsShown());
-  EXPECT_EQ(commands->window()->lblPTS(1, 0)->text(), QStringLiteral("3"));
 }
 
 TEST_F(LiveCommandsTest, CloseLiveManualEndsTheGameAndResetsTheToolbar) {

@@ -198,9 +198,10 @@ class GameOverCommandTest : public LiveFixture {
 };
 
 TEST_F(GameOverCommandTest, EndingTheGameWhileTheClockRunsJournalsTheLastStint) {
-  mdi = std::make_unique<MDI>(state, QString());
+  mdi = std::make_unique<MDI>(state);
   mdi->setMessageSink(&messages);
   LiveCommands* commands = WireLiveCommands(*mdi, courts);
+  mdi->SetInputOpener([commands](const QString& path, bool newGame) { commands->OpenForInput(path, newGame); });
   commands->sink = &messages;
   const QString game = fixture(QStringLiteral("midgame.GAM"));
   commands->ChooseGameFile = [&] { return game; };

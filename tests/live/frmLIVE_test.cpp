@@ -1,4 +1,5 @@
 #include "shell/ApplyLanguage.h"
+#include "shell/Controls.h"
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
 #include "LiveWindowFixture.h"
@@ -11,6 +12,7 @@
 #include "live/frmLIVE.h"
 
 #include <QFile>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QLabel>
@@ -446,3 +448,27 @@ TEST_F(LiveWindowTest, ScreenshotsOfTheVanishedFileQuestion) {
 }
 
 }  // namespace
+
+// The localiser's hook: a language switch keeps the clock button's state in the new language
+// and rebuilds the event editor's action list.
+TEST_F(LiveWindowTest, LanguageSwitchKeepsTheClockStateAndRebuildsTheEditorActions) {
+  frmLIVE& w = open(fixture(QStringLiteral("midgame.GAM")));
+  const struct {
+    const char* caption;
+    const char* french;
+  } cases[] = {{"STOP", "ARRÊT"}, {"START", "DÉPART"}, {"OT", "TS"}, {"---", "---"}};
+  for (const auto& c : cases) {
+    state.LanguageOffset = 0;
+    w.cmdSTART()->setText(QString::fromUtf8(c.caption));
+    auto* actions = FindControl<QComboBox>(&w, QStringLiteral("cmdEDITAct"));
+    ASSERT_NE(actions, nullptr);
+    actions->clear();
+    actions->addItem(QStringLiteral("stale"));
+    state.LanguageOffset = 4000;
+    ApplyLanguage(&w, state);
+    EXPECT_EQ(w.cmdSTART()->text(), QString::fromUtf8(c.french));
+    ASSERT_EQ(actions->count(), 10);
+    EXPECT_EQ(actions->itemText(0), QString::fromUtf8("PF (Faute personnelle)"));
+    EXPECT_EQ(actions->itemText(9), QString::fromUtf8("U2 (Autre 2)"));
+  }
+}

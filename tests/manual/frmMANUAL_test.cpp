@@ -34,7 +34,7 @@ struct ManualWindow : ManualFixture {
   void SetUp() override {
     ManualFixture::SetUp();
     m.ProgramFolder = dir.path();
-    mdi = std::make_unique<MDI>(m, QString());
+    mdi = std::make_unique<MDI>(m);
     mdi->setMessageSink(&sink);
     commands = WireManualCommands(*mdi, mdi->courts());
     commands->sink = &sink;

@@ -35,10 +35,10 @@ namespace {
 // One start of the program in a temporary program folder: its shared state, its main window
 // and the messages the window would have shown.
 struct Start {
-  explicit Start(const QString& folder, const QString& commandLine = QString()) {
+  explicit Start(const QString& folder) {
     state.ProgramFolder = folder;
     state.Main();
-    mdi = std::make_unique<MDI>(state, commandLine);
+    mdi = std::make_unique<MDI>(state);
     mdi->setMessageSink(&sink);
   }
   Module1 state;
@@ -382,50 +382,6 @@ TEST_F(MDITest, AboutItemShowsTheAboutBoxOverTheMainWindow) {
   EXPECT_EQ(shown, "frmABOUT");
   EXPECT_EQ(owner, s.mdi.get());
   EXPECT_FALSE(IsFormLoaded("frmABOUT"));
-}
-
-TEST_F(MDITest, CommandLineGameBecomesTheGameOfItsWindow) {
-  writeBytes(folder + "/live.GAM", "[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=0\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n2=09:58,SA,0-4\r\n");
-  writeBytes(folder + "/card.GAM", "[DETAILS]\r\nVERSION=2.0\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n");
-  struct Opened {
-    QString path;
-    bool newGame = true;
-    int calls = 0;
-  };
-  auto start = [&](const QString& commandLine, Opened& opened) {
-    auto s = std::make_unique<Start>(folder, commandLine);
-    s->mdi->SetInputOpener([&opened](const QString& path, bool newGame) {
-      opened.path = path;
-      opened.newGame = newGame;
-      ++opened.calls;
-    });
-    EXPECT_TRUE(s->mdi->MDIForm_Load());
-    return s;
-  };
-  {
-    Opened opened;
-    auto s = start('"' + folder + "/live.GAM\"", opened);
-    EXPECT_EQ(s->state.LiveGame.FileName, folder + "/live.GAM");
-    EXPECT_EQ(opened.calls, 1);
-    EXPECT_EQ(opened.path, folder + "/live.GAM");
-    EXPECT_FALSE(opened.newGame);
-    EXPECT_TRUE(s->state.ViewGame.FileName.isEmpty());
-  }
-  {
-    Opened opened;
-    auto s = start(folder + "/card.GAM", opened);
-    EXPECT_EQ(opened.calls, 0);
-    EXPECT_TRUE(s->state.LiveGame.FileName.isEmpty());
-    EXPECT_EQ(s->state.ViewGame.FileName, folder + "/card.GAM");
-  }
-  {
-    Opened opened;
-    auto s = start(folder + "/live.gam", opened);
-    EXPECT_EQ(opened.calls, 0);
-    EXPECT_TRUE(s->state.LiveGame.FileName.isEmpty());
-    EXPECT_TRUE(s->state.ViewGame.FileName.isEmpty());
-    EXPECT_TRUE(s->sink.messages.empty());
-  }
 }
 
 TEST_F(MDITest, PressOnACourtPictureShowsItsColourInTheCaption) {

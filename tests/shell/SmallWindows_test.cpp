@@ -3,7 +3,9 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
 #include "platform/ShellOpen.h"
+#include "shell/MessageBoxSink.h"
 #include "shell/WindowUtil.h"
+#include "foundation/StatsEngine.h"
 #include "shell/frmABOUT.h"
 #include "shell/frmQUESTION.h"
 #include "shell/frmWAIT.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -218,3 +221,24 @@ TEST_F(SmallWindowsTest, NoPrintDestinationIsToldOnce) {
 }
 
 }  // namespace
+
+// The message boxes of every window: the statistics engine's replay error always stops with the
+// critical icon, other messages keep the window's own icon.
+TEST_F(SmallWindowsTest, ReplayErrorBoxCarriesTheCriticalIcon) {
+  const struct {
+    QString title;
+    QMessageBox::Icon expected;
+  } cases[] = {{kReplayErrorTitle, QMessageBox::Critical}, {QStringLiteral("Attention"), QMessageBox::Warning}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title.toStdString());
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&shown] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->icon();
+        box->accept();
+      }
+    });
+    MessageBoxSink(nullptr).showMessage(c.title, QStringLiteral("Erreur dans le fichier (EVENT= 1,05:12,SA,0-99 )"));
+    EXPECT_EQ(shown, c.expected);
+  }
+}

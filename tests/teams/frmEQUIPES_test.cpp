@@ -1,4 +1,5 @@
 #include "teams/frmEQUIPES.h"
+#include "shell/ApplyLanguage.h"
 #include "platform/Colour.h"
 #include "teams/UpDownBox.h"
 #include "shell/frmPRINT.h"
@@ -435,3 +436,17 @@ TEST_F(TeamsWindowTest, PrintShowsTheTickedEntriesAsShown) {
 }
 
 }  // namespace
+
+// The localiser's hook rebuilds the position list in the language switched to.
+TEST_F(TeamsWindowTest, PositionListFollowsTheLanguage) {
+  TestTeams& w = open();
+  w.cmbPOSITION->addItem(QStringLiteral("old"), 5);
+  for (int offset : {0, 4000}) {
+    state.LanguageOffset = static_cast<qint16>(offset);
+    ApplyLanguage(&w, state);
+    ASSERT_EQ(w.cmbPOSITION->count(), 4);
+    const int codes[] = {0, 1, 2, 9};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w.cmbPOSITION->itemData(i).toInt(), codes[i]);
+  }
+  EXPECT_EQ(w.cmbPOSITION->itemText(3), QString::fromUtf8("N/D"));
+}

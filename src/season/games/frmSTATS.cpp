@@ -1,6 +1,7 @@
 #include "season/games/frmSTATS.h"
 
 #include "shell/ApplyLanguage.h"
+#include "season/games/SeasonWindowTexts.h"
 #include "shell/Controls.h"
 #include "shell/ListView.h"
 #include "shell/MDI.h"
@@ -598,3 +599,5 @@ void frmSTATS::closeEvent(QCloseEvent* event) {
   Form_Unload();
   Form<QWidget>::closeEvent(event);
 }
+
+void frmSTATS::LocaliseOwnTexts(int, bool) { LocaliseSeasonWindowTexts(this, mdi_.state()); }

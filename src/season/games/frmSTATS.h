@@ -2,6 +2,7 @@
 
 #include "season/games/SeasonGames.h"
 
+#include "shell/ApplyLanguage.h"
 #include "shell/Form.h"
 
 #include <QWidget>
@@ -15,10 +16,12 @@ class QTabWidget;
 // The season statistics window: five tabs (games, team by player, team by line, player, line)
 // over the games core SeasonGames. It shows the core's state and forwards its events; the
 // lists room fills tabs 1 to 4 (SeasonCommands::AttachLists).
-class frmSTATS : public Form<QWidget> {
+class frmSTATS : public Form<QWidget>, public OwnTexts {
   Q_OBJECT
 
  public:
+  // The tab captions and user-statistic headings in the current language.
+  void LocaliseOwnTexts(int languageOffset, bool trace) override;
   frmSTATS(MDI& mdi, MessageSink* sink, QWidget* parent = nullptr);
   ~frmSTATS() override;
 
