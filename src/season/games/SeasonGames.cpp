@@ -65,8 +65,8 @@ SeasonGames::SeasonGames(Module1& state, const CourtPictures& courts, MessageSin
   }
   // The main window's design states of the season entries.
   for (const QString& key : MenuKeys()) Menu[key] = true;
-  for (const char* key : {"StLISTGAMES", "StLISTGAMESSOMM", "stSTATJOUEURS", "stSTATLIGNES"})
-    Menu[QString::fromLatin1(key)] = false;
+  using namespace toolbar_keys;
+  for (QLatin1String key : {StLISTGAMES, StLISTGAMESSOMM, stSTATJOUEURS, stSTATLIGNES}) Menu[key] = false;
 }
 
 const std::vector<QString>& SeasonGames::MenuKeys() {
@@ -97,8 +97,8 @@ QString SeasonGames::ChosenTeam() const {
 void SeasonGames::Form_Load(const QDate& today) {
   Loading = true;
   Folder = m_.LastPathGame;
-  SetMenu(QStringLiteral("stSTATJOUEURS"), false);
-  SetMenu(QStringLiteral("stSTATLIGNES"), false);
+  SetMenu(toolbar_keys::stSTATJOUEURS, false);
+  SetMenu(toolbar_keys::stSTATLIGNES, false);
 
   const QDate first(today.year(), today.month(), 1);
   Dates.PickFrom = first;
@@ -406,11 +406,11 @@ void SeasonGames::RefreshTeamSummary() {
     lblRESREC = RecordText(home[0], home[1], home[2]);
     lblRESVIS = RecordText(away[0], away[1], away[2]);
   }
-  SetMenu(QStringLiteral("StLISTGAMES"), ticked > 0);
-  SetMenu(QStringLiteral("StLISTGAMESSOMM"), ticked > 0);
-  for (const char* key : {"stSTATJOUEURS", "stSTATLIGNES", "stSTATJOUEURSAUTRES", "stSTATLIGNESAUTRES", "stMENEURSTOT",
-                          "stMENEURSMOY", "stMENEURSMIN", "stRAPJOUEUR", "stRAPLIGNE"})
-    SetMenu(QString::fromLatin1(key), false);
+  SetMenu(toolbar_keys::StLISTGAMES, ticked > 0);
+  SetMenu(toolbar_keys::StLISTGAMESSOMM, ticked > 0);
+  // The list entries wait for the lists to be generated again.
+  for (const QString& key : MenuKeys())
+    if (key != toolbar_keys::StLISTGAMES && key != toolbar_keys::StLISTGAMESSOMM) SetMenu(key, false);
   ComputeTeamStats();
 }
 

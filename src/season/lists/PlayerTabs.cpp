@@ -3,6 +3,7 @@
 #include "season/lists/SeasonLists.h"
 
 #include "platform/Colour.h"
+#include "foundation/ToolbarKeys.h"
 #include "foundation/CourtPictures.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
@@ -394,7 +395,7 @@ void PlayerTabs::LoadPlayerTotals(int tab) {
     jTEMPS_[2 * tab] = SecondsToTime(static_cast<qint32>(seconds));
     for (int k = 0; k < kCountLabels; ++k) counts_[static_cast<size_t>(k)][static_cast<size_t>(b)] = FormatNumber(totals[static_cast<size_t>(k)], 0);
   }
-  host_.SetMenuEnabled(tab == 0 ? QStringLiteral("stRAPJOUEUR") : QStringLiteral("stRAPLIGNE"), games > 0);
+  host_.SetMenuEnabled(tab == 0 ? toolbar_keys::stRAPJOUEUR : toolbar_keys::stRAPLIGNE, games > 0);
   if (games == 0) return;
 
   for (int p = 0; p < kPercentLabels; ++p) {

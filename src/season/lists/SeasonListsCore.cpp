@@ -1,15 +1,15 @@
 #include "season/lists/SeasonListsCore.h"
 
+#include "foundation/ToolbarKeys.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
 namespace season {
 
 const QStringList& SeasonListMenuKeys() {
-  static const QStringList keys = {
-      QStringLiteral("stSTATJOUEURS"), QStringLiteral("stSTATLIGNES"), QStringLiteral("stSTATJOUEURSAUTRES"),
-      QStringLiteral("stSTATLIGNESAUTRES"), QStringLiteral("stMENEURSTOT"), QStringLiteral("stMENEURSMOY"),
-      QStringLiteral("stMENEURSMIN"), QStringLiteral("stRAPJOUEUR"), QStringLiteral("stRAPLIGNE")};
+  using namespace toolbar_keys;
+  static const QStringList keys = {stSTATJOUEURS, stSTATLIGNES, stSTATJOUEURSAUTRES, stSTATLIGNESAUTRES, stMENEURSTOT,
+                                   stMENEURSMOY,  stMENEURSMIN, stRAPJOUEUR,         stRAPLIGNE};
   return keys;
 }
 
@@ -40,7 +40,7 @@ void SeasonListsCore::Command1_Click() {
   const QStringList& keys = SeasonListMenuKeys();
   for (int k = 0; k < 7; ++k) {
     // The per-minute leaders mean nothing while a ticked game has no playing time.
-    const bool on = keys.at(k) != QLatin1String("stMENEURSMIN") || !host_.UntimedGames();
+    const bool on = keys.at(k) != toolbar_keys::stMENEURSMIN || !host_.UntimedGames();
     host_.SetMenuEnabled(keys.at(k), on);
   }
   host_.SetMenuEnabled(keys.at(7), false);
