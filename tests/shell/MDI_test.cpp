@@ -213,7 +213,7 @@ TEST_F(MDITest, SecondCopyIsRefusedInTheLanguageReadAndTheFirstRunsOn) {
   ASSERT_TRUE(ini.set("CONFIGURATION", "STATU1", "broken"));
   const QByteArray before = readBytes(config);
 
-  Start second(folder, QStringLiteral("nothing.GAM"));
+  Start second(folder);
   EXPECT_FALSE(second.mdi->MDIForm_Load());
   ASSERT_EQ(second.sink.messages.size(), 1u);
   EXPECT_EQ(second.sink.messages[0].title, "Attention");
