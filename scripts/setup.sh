@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+  qt6-translations-l10n
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth poppler-utils
   clang libclang-rt-14-dev

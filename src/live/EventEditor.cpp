@@ -1,6 +1,7 @@
 #include "live/EventEditor.h"
 
 #include "live/LiveSession.h"
+#include "foundation/Localiser.h"
 #include "foundation/Settings.h"
 #include "foundation/StatsEngine.h"
 #include "foundation/StringTable.h"
@@ -159,6 +160,8 @@ void EventEditor::rebuild() {
     }
   }
 }
+
+void EventEditor::LanguageChanged() { savedCaption_ = CarryClockCaption(savedCaption_, s_.state().LanguageOffset); }
 
 void EventEditor::finish() {
   panel_ = kNone;

@@ -36,6 +36,8 @@ class EventEditor {
   void DeleteOrUndelete();
   // Closes without change.
   void Close();
+  // After a language switch: the clock button's caption to restore, in the new language.
+  void LanguageChanged();
 
   Panel panel() const { return panel_; }
   bool isOpen() const { return panel_ != kNone; }

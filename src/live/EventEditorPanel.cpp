@@ -3,6 +3,7 @@
 #include "shell/Controls.h"
 #include "shell/CourtPicture.h"
 #include "live/LiveSession.h"
+#include "foundation/Localiser.h"
 #include "foundation/StringTable.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -81,7 +83,7 @@ void EventEditorPanel::build(QWidget* window) {
   actions_ = new QComboBox(panel_[0]);
   actions_->setObjectName(QStringLiteral("cmdEDITAct"));
   actions_->setGeometry(6, 52, 200, 22);
-  for (int k = 0; k < 10; ++k) actions_->addItem(Tr(1106 + k, lang));
+  actions_->addItems(EditActionTexts(lang));
   connect(actions_, &QComboBox::activated, this, [this](int k) { editor_.SelectAction(k); });
 
   QWidget* shotPanel = panel_[1];
@@ -112,6 +114,21 @@ void EventEditorPanel::build(QWidget* window) {
     connect(sb, &ShotPushButton::mouseDown, this,
             [this, b](int, int mb) { s_.ShotPress(static_cast<ShotButton>(b), 10, mb == 1); });
   }
+}
+
+void EventEditorPanel::LanguageChanged() {
+  editor_.LanguageChanged();
+  const int chosen = actions_->currentIndex();
+  {
+    QSignalBlocker quiet(actions_);
+    actions_->clear();
+    actions_->addItems(EditActionTexts(s_.state().LanguageOffset));
+    actions_->setCurrentIndex(chosen);
+  }
+  if (!editor_.isOpen()) return;
+  const int i = editor_.panel();
+  period_[i]->setText(editor_.periodLabel());
+  delete_[i]->setText(editor_.deleteCaption());
 }
 
 void EventEditorPanel::lvwEVENT_DblClick(int index) {

@@ -28,6 +28,9 @@ class EventEditorPanel : public QObject {
   EventEditorPanel(LiveSession& session, QWidget* window, QWidget* eventList, std::function<void()> focusSwitch);
 
   EventEditor& editor() { return editor_; }
+  // After a language switch: the action list (the chosen action kept) and an open panel's
+  // period and delete captions in the new language.
+  void LanguageChanged();
 
   // lvwEVENT_DblClick on the item at index.
   void lvwEVENT_DblClick(int index);

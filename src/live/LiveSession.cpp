@@ -3,6 +3,7 @@
 #include "platform/Colour.h"
 #include "foundation/CourtPictures.h"
 #include "foundation/GameLoader.h"
+#include "foundation/Localiser.h"
 #include "foundation/Settings.h"
 #include "foundation/StatsEngine.h"
 #include "foundation/StringTable.h"
@@ -515,6 +516,19 @@ void LiveSession::loadRosters() {
     }
   }
   if (cut) sink_.showMessage(text(1139), text(1084));
+}
+
+void LiveSession::LanguageChanged() {
+  const GameRecord& g = game();
+  if (!g.FileName.isEmpty()) {
+    if (!title_.isEmpty()) title_ = text(1001) + QStringLiteral(" - ") + g.FileName;
+    if (!periodText_.isEmpty() && periodText_ != QLatin1String("F")) periodText_ = PeriodCaption();
+  }
+  startCaption_ = CarryClockCaption(startCaption_, m_.LanguageOffset);
+  for (QString& mark : msText_)
+    if (mark == QLatin1String("M") || mark == QLatin1String("P"))
+      mark = m_.LanguageOffset == 0 ? QStringLiteral("M") : QStringLiteral("P");
+  Q_EMIT headerChanged();
 }
 
 void LiveSession::SetMainTeamMarks(bool shown) {

@@ -166,6 +166,9 @@ class LiveSession : public QObject, public LiveWindowPort {
   void ShowEditShot(const QString& kind, const QString& xy);
   // The clock button's caption and state, as the event editor locks and restores it.
   void SetStartButton(const QString& caption, bool enabled);
+  // After a language switch: the title with the game's path, the overtime period, the clock
+  // button's caption (its state kept) and the main-team mark in the new language.
+  void LanguageChanged();
   MessageSink& sink() { return sink_; }
 
   // --- The game clock (GameClock.cpp). The clock button press and the timer's tick; the timer

@@ -4,10 +4,10 @@
 #include "shell/Controls.h"
 #include "foundation/TextUtil.h"
 #include "foundation/CourtPictures.h"
-#include "foundation/Localiser.h"
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
 #include "shell/MessageBoxSink.h"
+#include "live/EventEditorPanel.h"
 #include "foundation/StringTable.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Colour.h"
@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
-#include <QComboBox>
 #include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
@@ -327,12 +326,10 @@ void frmLIVE::buildScoreboard() {
   connect(cmdSWITCH_, &QPushButton::clicked, this, [this] { cmdSWITCH_Click(); });
 }
 
-void frmLIVE::LocaliseOwnTexts(int languageOffset, bool) {
-  if (auto* actions = FindControl<QComboBox>(this, QStringLiteral("cmdEDITAct"))) {
-    actions->clear();
-    actions->addItems(EditActionTexts(languageOffset));
-  }
-  if (cmdSTART_) cmdSTART_->setText(CarryClockCaption(cmdSTART_->text(), languageOffset));
+void frmLIVE::LocaliseOwnTexts(int, bool) {
+  if (editor_) editor_->LanguageChanged();
+  // The caption with the game's path, the clock button and the main-team mark.
+  session_->LanguageChanged();
 }
 
 void frmLIVE::buildTeamPanel(int t) {

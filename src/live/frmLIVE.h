@@ -38,7 +38,8 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   explicit frmLIVE(Module1& state, QWidget* parent = nullptr);
   ~frmLIVE() override;
 
-  // The event editor's action list and the clock button's caption in the current language.
+  // The localiser's hook: the caption with the game's path, the clock button (its state kept),
+  // the main-team mark and the event editor in the current language.
   void LocaliseOwnTexts(int languageOffset, bool trace) override;
 
   LiveSession& session() { return *session_; }

@@ -371,11 +371,9 @@ QWidget* frmMANUAL::buildPanel() {
   return panel;
 }
 
-void frmMANUAL::localise() {
-  ApplyLanguage(this, session_.state());
-  // What no design property carries: the caption with the game, the user statistics, the origin.
-  session_.languageChanged();
-}
+void frmMANUAL::localise() { ApplyLanguage(this, session_.state()); }
+
+void frmMANUAL::LocaliseOwnTexts(int, bool) { session_.languageChanged(); }
 
 void frmMANUAL::GAMEIDLoad() { session_.GAMEIDLoad(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manual/ManualSession.h"
+#include "shell/ApplyLanguage.h"
 #include "shell/Form.h"
 
 #include <QWidget>
@@ -25,7 +26,7 @@ class ShotPushButton;
 // The manual input window: the chosen team's totals list, the scanned-totals list, the player
 // panel with its counter buttons, and the court the field goals are placed on. It shows the
 // state of a ManualSession and forwards the mouse to it; counters act on the mouse press only.
-class frmMANUAL : public Form<QWidget> {
+class frmMANUAL : public Form<QWidget>, public OwnTexts {
   Q_OBJECT
 
  public:
@@ -42,6 +43,8 @@ class frmMANUAL : public Form<QWidget> {
   bool SaveALL();
   // Puts the current language's texts on the window.
   void localise();
+  // The localiser's hook: the caption with the game, the user statistics, the origin.
+  void LocaliseOwnTexts(int languageOffset, bool trace) override;
 
   // Told when the user closes the window from its frame: the program closes the manual game.
   std::function<void()> Closed;

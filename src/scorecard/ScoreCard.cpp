@@ -87,6 +87,13 @@ bool ScoreCard::GAMEIDLoad(bool bRefresh) {
   return true;
 }
 
+void ScoreCard::LanguageChanged() {
+  GameRecord& g = m_.ViewGame;
+  if (g.FileName.isEmpty() || GAMEIDLoad(true)) return;
+  FillHeader(header_, g, m_.LanguageOffset);
+  LoadStat();
+}
+
 void ScoreCard::report(const CollectingSink& messages, bool bRefresh) {
   FileState now;
   const QFileInfo info(m_.ViewGame.FileName);

@@ -32,6 +32,10 @@ class ScoreCard {
   bool GAMEIDLoad(bool bRefresh);
   // Fills or refreshes both lists from ViewGame, then the totals and the charts.
   void LoadStat();
+  // After a language switch: the header, the list headings and the players' positions in the
+  // new language. The game is reloaded as a refresh does (rows, ticks, sort and team kept);
+  // while its file cannot be read, the header and headings alone follow.
+  void LanguageChanged();
   // Rebuilds both totals panels from the ticked rows, then the charts.
   void DoTotal();
   void DrawShotChart();

@@ -47,11 +47,9 @@ constexpr qint32 kBlack = 0, kWhite = 0xFFFFFF, kYellow = 0xFFFF, kPink = 0x8080
 }  // namespace
 
 frmVIEW::frmVIEW(Module1& state, GameReader& reader, MessageSink* sink, QWidget* parent)
-    : QWidget(parent),
+    : Form<QWidget>(QStringLiteral("frmVIEW"), parent),
       boxSink_(sink ? nullptr : new MessageBoxSink(this, QMessageBox::Critical)),
       card_(state, reader, sink ? *sink : *boxSink_) {
-  setObjectName(QStringLiteral("frmVIEW"));
-  setAttribute(Qt::WA_DeleteOnClose);
   buildControls();
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   installEventFilter(this);
@@ -292,6 +290,11 @@ void frmVIEW::Form_Load() {
   showAll();
 }
 
+void frmVIEW::LocaliseOwnTexts(int, bool) {
+  card_.LanguageChanged();
+  Form_Load();
+}
+
 void frmVIEW::setCourtPictures(const std::array<QImage, kTeams>& screen, const std::array<QImage, kTeams>& print) {
   card_.setCourtPictures(screen, print);
   showCharts();
@@ -346,7 +349,7 @@ void frmVIEW::lvwSTAT_ColumnClick(int t, int logical) {
 
 void frmVIEW::closeEvent(QCloseEvent* event) {
   TimerCoach.stop();
-  QWidget::closeEvent(event);
+  Form<QWidget>::closeEvent(event);
   if (Closed) Closed();
 }
 

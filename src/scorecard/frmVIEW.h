@@ -5,6 +5,8 @@
 
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
+#include "shell/ApplyLanguage.h"
+#include "shell/Form.h"
 
 #include <QHash>
 #include <QTimer>
@@ -21,7 +23,7 @@ class QTreeWidgetItem;
 // The game score card: one game's statistics by player or by line, the totals of the ticked
 // rows, both teams' shot charts and the game's header. Shows the state of a ScoreCard and
 // forwards the user's clicks and the reload timer to it.
-class frmVIEW : public QWidget {
+class frmVIEW : public Form<QWidget>, public OwnTexts {
   Q_OBJECT
 
  public:
@@ -50,6 +52,8 @@ class frmVIEW : public QWidget {
   void setCourtPictures(const std::array<QImage, kTeams>& screen, const std::array<QImage, kTeams>& print);
   // Puts the texts of the current language on the window's fixed captions and headers.
   void Form_Load();
+  // The localiser's hook: the game shown again in the current language.
+  void LocaliseOwnTexts(int languageOffset, bool trace) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -141,7 +141,7 @@ void ApplyLanguage(QWidget* window, const Module1& state) {
   if (const auto id = WholeNumber(tag))
     if (const auto text = LocalText(*id, cx.offset)) window->setWindowTitle(TraceValuePrefix(cx.trace, tag) + *text);
 
-  if (auto* own = dynamic_cast<OwnTexts*>(window)) own->LocaliseOwnTexts(cx.offset, cx.trace);
-
   for (QWidget* control : controlsOf(window)) localiseControl(cx, control);
+
+  if (auto* own = dynamic_cast<OwnTexts*>(window)) own->LocaliseOwnTexts(cx.offset, cx.trace);
 }

@@ -14,8 +14,8 @@ struct Module1;
 // leaves its property as designed.
 //
 // A window with texts that no property carries (a list it fills, a caption made of parts)
-// rebuilds them itself through OwnTexts, which this calls after the caption and before the
-// controls. Controls of other loaded windows inside this one (the main window's MDI children)
+// rebuilds them itself through OwnTexts, which this calls last, so the window has the last word
+// over what the design gave (a caption with the game's path in it). Controls of other loaded windows inside this one (the main window's MDI children)
 // are left to their own call.
 //
 // With the trace display on (first user-statistic label beginning with "QZ-TRACE") every

@@ -2,6 +2,7 @@
 
 #include "foundation/ToolbarKeys.h"
 #include "shell/ApplyLanguage.h"
+#include "platform/ToolkitLanguage.h"
 #include "platform/Colour.h"
 #include "foundation/FirstRun.h"
 #include "shell/FormRegistry.h"
@@ -149,6 +150,8 @@ MDI::MDI(Module1& state, QWidget* parent)
   // The program keeps its main window for the whole run; closing it ends the program.
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(Caption());
+  // Every window of the program, the child windows and dialogs included, carries its icon.
+  QGuiApplication::setWindowIcon(ProgramIcon());
   mdiArea_ = new BackgroundArea(this);
   mdiArea_->setObjectName(QStringLiteral("MDIClient"));
   setCentralWidget(mdiArea_);
@@ -342,7 +345,10 @@ const QStringList& MDI::SeasonSet() {
   return keys;
 }
 
-void MDI::localise() { ApplyLanguage(this, state_); }
+void MDI::localise() {
+  UseToolkitLanguage(state_.LanguageOffset == 4000);
+  ApplyLanguage(this, state_);
+}
 
 void MDI::PaintZoneMaps() { courts_.PaintZoneMaps(state_.ZoneColours); }
 
@@ -469,6 +475,8 @@ void MDI::LIVEMouse_Click() {
 
 void MDI::tbLANGUE_Click() {
   SwitchLanguage(state_, writeSink());
+  // The toolkit's own dialogs and buttons follow.
+  UseToolkitLanguage(state_.LanguageOffset == 4000);
   // Every loaded window, this one included, takes the new language, except the season window,
   // which is closed instead and localised anew when it opens again.
   QWidget* season = nullptr;

@@ -377,3 +377,19 @@ QImage DesignedBackground() {
   p.end();
   return img;
 }
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128}) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal scale = size / 32.0;
+    p.scale(scale, scale);
+    Basketball(p, QPointF(16, 16), 14.5);
+    p.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}

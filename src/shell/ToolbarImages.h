@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
-// The main window's pictures, drawn at start: the toolbar's image list and the background the
-// window shows when the program folder holds no logo.jpg.
+// The main window's pictures, drawn at start: the toolbar's image list, the background the
+// window shows when the program folder holds no logo.jpg, and the program's icon.
 
 constexpr int kToolbarImageSize = 32;
 
@@ -14,3 +15,7 @@ QPixmap ToolbarImage(int index);
 
 // The designed background picture, 1000 by 650 pixels.
 QImage DesignedBackground();
+
+// The program's icon, a basketball, which every window and dialog of the program carries in
+// place of the toolkit's.
+QIcon ProgramIcon();

@@ -20,6 +20,7 @@
 #include "season/reports/SeasonShown.h"
 #include "shell/ListView.h"
 #include "shell/MDI.h"
+#include "shell/ToolbarImages.h"
 #include "shell/frmPRINT.h"
 
 #include <QFile>
@@ -365,4 +366,78 @@ TEST_F(WiringTest, CommandLineWithoutACapitalGamOpensNothing) {
   EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
   EXPECT_TRUE(state.ViewGame.FileName.isEmpty());
   EXPECT_TRUE(messages.messages.empty());
+}
+
+namespace {
+
+QStringList HeaderTexts(const QTreeWidget* list) {
+  QStringList texts;
+  for (int c = 0; c < list->columnCount(); ++c) texts << list->headerItem()->text(c);
+  return texts;
+}
+
+bool ShowsLabel(const QWidget* window, const QString& text) {
+  for (const QLabel* l : window->findChildren<QLabel*>())
+    if (l->text() == text) return true;
+  return false;
+}
+
+QImage IconPicture(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
+
+}  // namespace
+
+// The language switch reaches every open window at once: the live window keeps its game in its
+// caption, its clock button's state and the main team's mark; the score card shows its game in
+// the language switched to; the toolkit's own buttons follow. Both windows carry the program's
+// icon.
+TEST_F(WiringTest, LanguageSwitchRelocalisesTheOpenWindowsAtOnce) {
+  const QString game = chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmLIVE* live = modules.live->window();
+  ASSERT_NE(live, nullptr);
+  mdi->Toolbar_ButtonClick(QStringLiteral("VIEW"));
+  frmVIEW* view = modules.scoreCard->window();
+  ASSERT_NE(view, nullptr);
+  for (QWidget* window : {static_cast<QWidget*>(live), static_cast<QWidget*>(view)})
+    EXPECT_EQ(IconPicture(window->parentWidget()->windowIcon()), IconPicture(ProgramIcon()));
+  ASSERT_EQ(live->cmdSTART()->text(), QStringLiteral("START"));
+  ASSERT_TRUE(live->lblMS(1)->isVisible());
+
+  const struct {
+    int offset;
+    const char* mark;
+    const char* cancel;
+  } languages[] = {{4000, "P", "Annuler"}, {0, "M", "Cancel"}};
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.offset);
+    mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+    ASSERT_EQ(state.LanguageOffset, l.offset);
+    EXPECT_EQ(live->windowTitle(), Tr(1001, l.offset) + QStringLiteral(" - ") + game);
+    EXPECT_EQ(live->cmdSTART()->text(), Tr(1075, l.offset));
+    EXPECT_EQ(live->lblMS(1)->text(), QLatin1String(l.mark));
+    EXPECT_EQ(live->lblMS(0)->text(), QStringLiteral("S"));
+    EXPECT_EQ(view->windowTitle(), Tr(1002, l.offset) + QStringLiteral(" - ") + game);
+    EXPECT_TRUE(ShowsLabel(view, Tr(1011, l.offset)));
+    EXPECT_FALSE(ShowsLabel(view, Tr(1011, 4000 - l.offset)));
+    EXPECT_TRUE(HeaderTexts(view->lvwSTAT(0)).contains(Tr(1023, l.offset)));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QLatin1String(l.cancel));
+    // The clock runs and stops in the language switched to.
+    live->cmdSTART_Click();
+    EXPECT_EQ(live->cmdSTART()->text(), Tr(1080, l.offset));
+    live->cmdSTART_Click();
+    EXPECT_EQ(live->cmdSTART()->text(), Tr(1075, l.offset));
+  }
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(WiringTest, LanguageSwitchKeepsTheManualWindowsGameInItsCaption) {
+  const QString game = chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmMANUAL* manual = modules.manual->window();
+  ASSERT_NE(manual, nullptr);
+  EXPECT_EQ(IconPicture(manual->parentWidget()->windowIcon()), IconPicture(ProgramIcon()));
+  for (int offset : {4000, 0}) {
+    mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+    EXPECT_EQ(manual->windowTitle(), Tr(1401, offset) + QStringLiteral(" - ") + game);
+  }
 }

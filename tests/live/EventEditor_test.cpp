@@ -69,6 +69,20 @@ TEST_F(EditorTest, OpensOnlyStatisticsAndShotsWhileTheClockStands) {
   EXPECT_FALSE(editor->Open(session->events().count()));
 }
 
+// A language switch while the panel is open: the clock button comes back in the new language,
+// still standing.
+TEST_F(EditorTest, ClockButtonComesBackInTheLanguageSwitchedTo) {
+  session->SetStartButton(QStringLiteral("START"), true);
+  ASSERT_TRUE(open(21));
+  state.LanguageOffset = 4000;
+  editor->LanguageChanged();
+  session->LanguageChanged();
+  EXPECT_EQ(session->startCaption(), QStringLiteral("---"));
+  editor->Close();
+  EXPECT_EQ(session->startCaption(), QString::fromUtf8("DÉPART"));
+  EXPECT_TRUE(session->startEnabled());
+}
+
 TEST_F(EditorTest, OpeningShowsTheEventsActionPlayerAndPeriod) {
   ASSERT_TRUE(open(21));
   EXPECT_EQ(editor->panel(), EventEditor::kStatPanel);

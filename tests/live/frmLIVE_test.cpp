@@ -459,7 +459,7 @@ TEST_F(LiveWindowTest, LanguageSwitchKeepsTheClockStateAndRebuildsTheEditorActio
   } cases[] = {{"STOP", "ARRÊT"}, {"START", "DÉPART"}, {"OT", "TS"}, {"---", "---"}};
   for (const auto& c : cases) {
     state.LanguageOffset = 0;
-    w.cmdSTART()->setText(QString::fromUtf8(c.caption));
+    w.session().SetStartButton(QString::fromUtf8(c.caption), true);
     auto* actions = FindControl<QComboBox>(&w, QStringLiteral("cmdEDITAct"));
     ASSERT_NE(actions, nullptr);
     actions->clear();
@@ -467,6 +467,7 @@ TEST_F(LiveWindowTest, LanguageSwitchKeepsTheClockStateAndRebuildsTheEditorActio
     state.LanguageOffset = 4000;
     ApplyLanguage(&w, state);
     EXPECT_EQ(w.cmdSTART()->text(), QString::fromUtf8(c.french));
+    EXPECT_EQ(w.session().startCaption(), QString::fromUtf8(c.french));
     ASSERT_EQ(actions->count(), 10);
     EXPECT_EQ(actions->itemText(0), QString::fromUtf8("PF (Faute personnelle)"));
     EXPECT_EQ(actions->itemText(9), QString::fromUtf8("U2 (Autre 2)"));
