@@ -50,7 +50,7 @@ struct ScanWindow : ManualFixture {
   void SetUp() override {
     ManualFixture::SetUp();
     m.ProgramFolder = dir.path();
-    mdi = std::make_unique<MDI>(m, QString());
+    mdi = std::make_unique<MDI>(m);
     mdi->setMessageSink(&sink);
     commands = WireManualCommands(*mdi, mdi->courts());
     commands->sink = &sink;
