@@ -251,9 +251,10 @@ QStringList levelAtTheEnd() {
 TEST_F(GameOverCommandTest, OvertimeAndGameEndLandInOneWriteEach) {
   for (bool failing : {false, true}) {
     SCOPED_TRACE(failing ? "failing disk" : "working disk");
-    mdi = std::make_unique<MDI>(state, QString());
+    mdi = std::make_unique<MDI>(state);
     mdi->setMessageSink(&messages);
     LiveCommands* commands = WireLiveCommands(*mdi, courts);
+    mdi->SetInputOpener([commands](const QString& path, bool newGame) { commands->OpenForInput(path, newGame); });
     commands->sink = &messages;
     const QString game = writeGame(QStringLiteral("level.GAM"), levelAtTheEnd());
     commands->ChooseGameFile = [&] { return game; };
