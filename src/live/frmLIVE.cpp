@@ -5,7 +5,7 @@
 #include "foundation/TextUtil.h"
 #include "foundation/CourtPictures.h"
 #include "shell/CourtPicture.h"
-#include "shell/ListView.h"
+#include "live/EventListView.h"
 #include "shell/MessageBoxSink.h"
 #include "live/EventEditorPanel.h"
 #include "foundation/StringTable.h"
@@ -170,13 +170,8 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   lblACTION_->setFont(sized(font(), 18, true));
   picINPUT_->hide();
 
-  lvwEVENT_ = new ListView(this);
+  lvwEVENT_ = new EventListView(session_->events(), this);
   lvwEVENT_->setObjectName(QStringLiteral("lvwEVENT"));
-  lvwEVENT_->AddColumn(QString(), QString(), 300);
-  lvwEVENT_->AddColumn(QString(), QString(), 0);
-  lvwEVENT_->SetSortOnHeaderClick(false);
-  lvwEVENT_->setHeaderHidden(true);
-  lvwEVENT_->setRootIsDecorated(false);
   lvwEVENT_->setFocusPolicy(Qt::NoFocus);
   lvwEVENT_->setGeometry(kEventLeft, 2, 1016 - kEventLeft - 4, kEventHeight);
   lvwEVENT_->setFont(sized(font(), 8));
@@ -195,9 +190,7 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   connect(session_.get(), &LiveSession::fileStateChanged, this, &frmLIVE::showSaveState);
   connect(session_.get(), &LiveSession::eventsReset, this, &frmLIVE::refillEvents);
   connect(session_.get(), &LiveSession::eventChanged, this, &frmLIVE::showEvent);
-  connect(session_.get(), &LiveSession::scrollToLast, this, [this] {
-    if (lvwEVENT_->ItemCount() > 0) lvwEVENT_->scrollToItem(lvwEVENT_->ItemAt(lvwEVENT_->ItemCount() - 1));
-  });
+  connect(session_.get(), &LiveSession::scrollToLast, this, [this] { lvwEVENT_->ScrollToLast(); });
 
   keypad_ = [this](qint16& code) { KeypadKeyDown(m_, *this, code); };
   askLostFile = [this](const QString& text) {
@@ -708,23 +701,11 @@ void frmLIVE::askWhereToSave() {
   askingLostFile_ = false;
 }
 
-void frmLIVE::showEvent(int index) {
-  const EventList& events = session_->events();
-  if (index < 0 || index >= events.count()) return;
-  const EventItem& e = events.at(index);
-  QTreeWidgetItem* item = lvwEVENT_->Item(e.key);
-  if (!item) item = lvwEVENT_->AddItem(e.key, e.text);
-  if (!item) return;
-  lvwEVENT_->SetCell(item, 1, e.text);
-  lvwEVENT_->SetSubItem(item, 1, e.listRecord);
-  item->setForeground(0, e.colour == EventItem::kDefaultColour ? lvwEVENT_->palette().color(QPalette::Text)
-                                                              : ToQColor(e.colour));
-}
+void frmLIVE::showEvent(int index) { lvwEVENT_->events().changed(index); }
 
 void frmLIVE::refillEvents() {
-  lvwEVENT_->ClearItems();
-  for (int i = 0; i < session_->events().count(); ++i) showEvent(i);
-  if (lvwEVENT_->ItemCount() > 0) lvwEVENT_->scrollToItem(lvwEVENT_->ItemAt(lvwEVENT_->ItemCount() - 1));
+  lvwEVENT_->events().reset();
+  lvwEVENT_->ScrollToLast();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@
 class CourtPicture;
 class CourtPictures;
 class EventEditorPanel;
-class ListView;
+class EventListView;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -161,7 +161,7 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   QFrame* picINPUT() const { return picINPUT_; }
   QLabel* lblACTION() const { return lblACTION_; }
   QLabel* livenom(int t) const { return livenom_[t]; }
-  ListView* lvwEVENT() const { return lvwEVENT_; }
+  EventListView* lvwEVENT() const { return lvwEVENT_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -254,5 +254,5 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   std::array<QLabel*, 7> lblSWITCH_{};
   QWidget* stripTrail_ = nullptr;
   QPushButton* cmdSWITCH_ = nullptr;
-  ListView* lvwEVENT_ = nullptr;
+  EventListView* lvwEVENT_ = nullptr;
 };

@@ -2,7 +2,7 @@
 #include "live/Assist.h"
 #include "live/EventEditorPanel.h"
 #include "foundation/GameJournal.h"
-#include "shell/ListView.h"
+#include "live/EventListView.h"
 #include "live/frmLIVE.h"
 #include "live/frmRebound.h"
 
@@ -26,9 +26,9 @@ void runPrompt(LiveSession& session, PromptHooks hooks, QWidget* owner) {
 void frmLIVE::buildEditorAndPrompts() {
   wireSwitchAndColour();
   editor_ = new EventEditorPanel(*session_, this, lvwEVENT_, [this] { FocusSwitch(); });
-  connect(lvwEVENT_, &QTreeWidget::itemDoubleClicked, this, [this] { lvwEVENT_DblClick(); });
+  connect(lvwEVENT_, &QAbstractItemView::doubleClicked, this, [this] { lvwEVENT_DblClick(); });
   lvwEVENT_->setContextMenuPolicy(Qt::PreventContextMenu);
-  connect(lvwEVENT_, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem*, int) {
+  connect(lvwEVENT_, &QAbstractItemView::pressed, this, [this] {
     if (QApplication::mouseButtons() & Qt::RightButton) lvwEVENT_MouseUp(2);
   });
 
@@ -49,20 +49,20 @@ void frmLIVE::buildEditorAndPrompts() {
 }
 
 void frmLIVE::lvwEVENT_DblClick() {
-  QTreeWidgetItem* item = lvwEVENT_->currentItem();
-  if (!item || lvwEVENT_->ItemCount() == 0) return;
-  editor_->lvwEVENT_DblClick(session_->events().find(lvwEVENT_->Key(item)));
+  const int row = lvwEVENT_->CurrentRow();
+  if (row < 0 || lvwEVENT_->ItemCount() == 0) return;
+  editor_->lvwEVENT_DblClick(session_->events().find(lvwEVENT_->Key(row)));
 }
 
 void frmLIVE::lvwEVENT_MouseUp(int button, int, float, float) {
   if (button != 2 || lvwEVENT_->ItemCount() == 0) return;
-  QTreeWidgetItem* item = lvwEVENT_->currentItem();
-  if (!item) return;
-  const int index = session_->events().find(lvwEVENT_->Key(item));
+  const int row = lvwEVENT_->CurrentRow();
+  if (row < 0) return;
+  const int index = session_->events().find(lvwEVENT_->Key(row));
   if (index < 0) return;
   EventItem fresh = session_->events().at(index);
   RenderEventItem(fresh, m_.LiveGame, m_.LiveTeamColours, m_.LanguageOffset);
-  lvwEVENT_->SetCell(item, 1, EventEditor::ToggleMarker(lvwEVENT_->Cell(item, 1), fresh.text));
+  lvwEVENT_->events().setShown(row, EventEditor::ToggleMarker(lvwEVENT_->Text(row), fresh.text));
 }
 
 void frmLIVE::wireSwitchAndColour() {

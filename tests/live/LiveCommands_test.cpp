@@ -1,4 +1,4 @@
-#include "shell/ListView.h"
+#include "live/EventListView.h"
 #include "live/LiveCommands.h"
 #include "FileBytes.h"
 #include "LiveFixture.h"

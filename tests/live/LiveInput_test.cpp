@@ -4,7 +4,7 @@
 #include "foundation/FirstRun.h"
 #include "foundation/KeypadSettings.h"
 #include "foundation/StringTable.h"
-#include "shell/ListView.h"
+#include "live/EventListView.h"
 #include "LiveWindowFixture.h"
 #include "TextFit.h"
 #include "live/SideSwitch.h"
@@ -290,7 +290,7 @@ TEST_F(LiveInputTest, EditorPanelReplacesTheListAndLocksTheClock) {
   state.KeypadOn = true;
   frmLIVE& w = openMidgame();
   EventEditorPanel& p = w.editorPanel();
-  w.lvwEVENT()->setCurrentItem(w.lvwEVENT()->Item(QStringLiteral("E21")));
+  w.lvwEVENT()->SetCurrentRow(w.lvwEVENT()->Row(QStringLiteral("E21")));
   w.lvwEVENT_DblClick();
   EXPECT_TRUE(p.pictEDITEVE(0)->isVisibleTo(&w));
   EXPECT_FALSE(w.lvwEVENT()->isVisibleTo(&w));
@@ -314,7 +314,7 @@ TEST_F(LiveInputTest, EditorPanelReplacesTheListAndLocksTheClock) {
   EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("21")), QStringLiteral("07:45,SST,1-15"));
   EXPECT_EQ(w.rowLabel(8, rlFAUTE)->text(), QStringLiteral("3"));
 
-  w.lvwEVENT()->setCurrentItem(w.lvwEVENT()->Item(QStringLiteral("E9")));
+  w.lvwEVENT()->SetCurrentRow(w.lvwEVENT()->Row(QStringLiteral("E9")));
   w.lvwEVENT_DblClick();
   EXPECT_TRUE(p.pictEDITEVE(1)->isVisibleTo(&w));
   EXPECT_EQ(p.lbleditshot()->text(), QStringLiteral("F3 (Field Goal 3Pts)"));
@@ -324,20 +324,21 @@ TEST_F(LiveInputTest, EditorPanelReplacesTheListAndLocksTheClock) {
   EXPECT_TRUE(w.lvwEVENT()->isVisibleTo(&w));
 
   // Clicking a clock record opens nothing.
-  w.lvwEVENT()->setCurrentItem(w.lvwEVENT()->Item(QStringLiteral("E22")));
+  w.lvwEVENT()->SetCurrentRow(w.lvwEVENT()->Row(QStringLiteral("E22")));
   w.lvwEVENT_DblClick();
   EXPECT_TRUE(w.lvwEVENT()->isVisibleTo(&w));
 }
 
 TEST_F(LiveInputTest, RightClickPutsAndTakesTheMarker) {
   frmLIVE& w = openMidgame();
-  QTreeWidgetItem* item = w.lvwEVENT()->Item(QStringLiteral("E21"));
-  const QString plain = w.lvwEVENT()->Cell(item, 1);
-  w.lvwEVENT()->setCurrentItem(item);
+  const int row = w.lvwEVENT()->Row(QStringLiteral("E21"));
+  ASSERT_GE(row, 0);
+  const QString plain = w.lvwEVENT()->Text(row);
+  w.lvwEVENT()->SetCurrentRow(row);
   w.lvwEVENT_MouseUp(2);
-  EXPECT_EQ(w.lvwEVENT()->Cell(item, 1).at(plain.indexOf(u' ')), u'*');
+  EXPECT_EQ(w.lvwEVENT()->Text(row).at(plain.indexOf(u' ')), u'*');
   w.lvwEVENT_MouseUp(2);
-  EXPECT_EQ(w.lvwEVENT()->Cell(item, 1), plain);
+  EXPECT_EQ(w.lvwEVENT()->Text(row), plain);
 }
 
 TEST_F(LiveInputTest, DefaultKeypadKeysRecordWhilePromptsWaitAndRestWhileTheEditorIsOpen) {
@@ -367,7 +368,7 @@ TEST_F(LiveInputTest, DefaultKeypadKeysRecordWhilePromptsWaitAndRestWhileTheEdit
   prompt->close();
   target = w.picSWITCH();
   // The editor hides the list: keys go nowhere.
-  w.lvwEVENT()->setCurrentItem(w.lvwEVENT()->Item(QStringLiteral("E21")));
+  w.lvwEVENT()->SetCurrentRow(w.lvwEVENT()->Row(QStringLiteral("E21")));
   w.lvwEVENT_DblClick();
   keys({{Qt::Key_9, pad}, {Qt::Key_4, pad}, {Qt::Key_Backspace, Qt::NoModifier}});
   w.editorPanel().cmdANNULEREDIT_Click(0);

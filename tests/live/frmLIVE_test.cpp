@@ -1,7 +1,7 @@
 #include "shell/ApplyLanguage.h"
 #include "shell/Controls.h"
 #include "shell/CourtPicture.h"
-#include "shell/ListView.h"
+#include "live/EventListView.h"
 #include "LiveWindowFixture.h"
 #include "TextFit.h"
 #include "foundation/StringTable.h"
@@ -78,8 +78,8 @@ TEST_F(LiveWindowTest, LoadFillsRowsScoreboardAndRosters) {
   EXPECT_EQ(w.pictTEAM(0)->x(), 4);
   EXPECT_EQ(w.picSWITCH()->x(), 966);
   EXPECT_EQ(w.lvwEVENT()->ItemCount(), 22);
-  EXPECT_EQ(w.lvwEVENT()->SubItem(w.lvwEVENT()->ItemAt(2), 1), QStringLiteral("1,09:41,GFG,0-5,45,120"));
-  EXPECT_EQ(w.lvwEVENT()->ItemAt(2)->text(0), QStringLiteral("1-09:41  Lions #5 FG"));
+  EXPECT_EQ(w.lvwEVENT()->Record(2), QStringLiteral("1,09:41,GFG,0-5,45,120"));
+  EXPECT_EQ(w.lvwEVENT()->Text(2), QStringLiteral("1-09:41  Lions #5 FG"));
   EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(LiveWindowTest, ScriptedPressesAndCourtClicksJournalExactlyOneEventEach) 
   EXPECT_EQ(w.lblPTS(0, 2)->text(), QStringLiteral("4"));
   EXPECT_EQ(w.lblPTS(1, 0)->text(), QStringLiteral("5"));
   EXPECT_EQ(w.lblPTS(1, 2)->text(), QStringLiteral("2"));
-  EXPECT_EQ(w.lvwEVENT()->ItemAt(28)->text(0), QStringLiteral("2-06:12  Tigers #11 FG"));
+  EXPECT_EQ(w.lvwEVENT()->Text(28), QStringLiteral("2-06:12  Tigers #11 FG"));
   EXPECT_EQ(w.CourtJ(7)->image().pixel(102, 40) & 0xFFFFFF, 0x00FF00u);
   EXPECT_EQ(w.CourtJ(2)->image().pixel(kKeyPoint.x + 2, kKeyPoint.y) & 0xFFFFFF, 0xFF0000u);
 }
