@@ -6,6 +6,7 @@
 #include "platform/Colour.h"
 #include "foundation/FirstRun.h"
 #include "shell/FormRegistry.h"
+#include "shell/MaximisedChild.h"
 #include "shell/MessageBoxSink.h"
 #include "foundation/Settings.h"
 #include "platform/ProfileStore.h"
@@ -157,6 +158,7 @@ MDI::MDI(Module1& state, QWidget* parent)
   setCentralWidget(mdiArea_);
   boxSink_ = std::make_unique<MessageBoxSink>(this);  // settings writes: exclamation icon
   buildToolbar();
+  maximisedChild_ = new MaximisedChild(this, mdiArea_, toolbar_, Caption());
   wireCommands();
   static_cast<BackgroundArea*>(mdiArea_)->setPicture(DesignedBackground());
   resize(1024, 768);

@@ -18,6 +18,7 @@
 class QMdiArea;
 class QToolBar;
 class QLabel;
+class MaximisedChild;
 
 // The main window: the frame the program's other windows open in. Its toolbar serves as the
 // menu bar; every button and drop-down item has a key, and Toolbar_ButtonClick runs the command
@@ -91,6 +92,8 @@ class MDI : public Form<QMainWindow> {
   // The picture behind the child windows: logo.jpg from the program folder, or our own.
   QImage backgroundPicture() const;
   QToolBar* toolbar() const { return toolbar_; }
+  // A maximised child's frameless show, its controls at the toolbar's end and the caption.
+  MaximisedChild* maximisedChild() const { return maximisedChild_; }
   // A hidden drawing surface other windows borrow.
   QLabel* picAlt() const { return picAlt_; }
   Module1& state() { return state_; }
@@ -125,6 +128,7 @@ class MDI : public Form<QMainWindow> {
   Module1& state_;
   QMdiArea* mdiArea_ = nullptr;
   QToolBar* toolbar_ = nullptr;
+  MaximisedChild* maximisedChild_ = nullptr;
   QLabel* picAlt_ = nullptr;
   CourtPictures courts_;
   QHash<QString, QAction*> buttons_;

@@ -1,0 +1,100 @@
+#include "shell/MaximisedChild.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSizePolicy>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+constexpr const char* kWatched = "maximisedChildWatched";
+constexpr const char* kFramedFlags = "framedWindowFlags";
+
+}  // namespace
+
+MaximisedChild::MaximisedChild(QMainWindow* window, QMdiArea* area, QToolBar* toolbar, QString caption)
+    : QObject(window), window_(window), area_(area), caption_(std::move(caption)) {
+  // The controls stand at the toolbar's right end, behind a gap that takes the free room.
+  auto* gap = new QWidget(toolbar);
+  gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  spacer_ = toolbar->addWidget(gap);
+  spacer_->setObjectName(QStringLiteral("childControlsGap"));
+  QStyle* style = toolbar->style();
+  auto control = [&](const char* name, QStyle::StandardPixmap icon) {
+    auto* action = toolbar->addAction(style->standardIcon(icon), QString());
+    action->setObjectName(QLatin1String(name));
+    return action;
+  };
+  minimise_ = control("childMinimise", QStyle::SP_TitleBarMinButton);
+  restore_ = control("childRestore", QStyle::SP_TitleBarNormalButton);
+  close_ = control("childClose", QStyle::SP_TitleBarCloseButton);
+  connect(minimise_, &QAction::triggered, this, [this] {
+    if (QMdiSubWindow* sub = target()) sub->showMinimized();
+  });
+  connect(restore_, &QAction::triggered, this, [this] {
+    if (QMdiSubWindow* sub = target()) sub->showNormal();
+  });
+  // Closing here is closing by the frame: the child's own close handling runs.
+  connect(close_, &QAction::triggered, this, [this] {
+    if (QMdiSubWindow* sub = target()) sub->close();
+  });
+
+  connect(area_, &QMdiArea::subWindowActivated, this, [this] { refresh(); });
+  // A new child is polished when first shown, the moment to follow its state and caption.
+  area_->viewport()->installEventFilter(this);
+  refresh();
+}
+
+bool MaximisedChild::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_->viewport() &&
+      (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildRemoved))
+    refresh();
+  return QObject::eventFilter(watched, event);
+}
+
+void MaximisedChild::watch(QMdiSubWindow* sub) {
+  if (sub->property(kWatched).toBool()) return;
+  sub->setProperty(kWatched, true);
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { refresh(); });
+  connect(sub, &QWidget::windowTitleChanged, this, [this] { refresh(); });
+  connect(sub, &QObject::destroyed, this, [this] { refresh(); }, Qt::QueuedConnection);
+}
+
+void MaximisedChild::setFramed(QMdiSubWindow* sub, bool framed) {
+  const bool frameless = sub->windowFlags().testFlag(Qt::FramelessWindowHint);
+  if (frameless != framed) return;
+  if (framed) {
+    sub->setWindowFlags(Qt::WindowFlags(sub->property(kFramedFlags).toInt()));
+  } else {
+    sub->setProperty(kFramedFlags, int(sub->windowFlags()));
+    sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+  }
+}
+
+QMdiSubWindow* MaximisedChild::target() const {
+  QMdiSubWindow* current = area_->currentSubWindow();
+  if (current && current->isVisible() && current->isMaximized()) return current;
+  const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+    if ((*it)->isVisible() && (*it)->isMaximized()) return *it;
+  return nullptr;
+}
+
+void MaximisedChild::refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  for (QMdiSubWindow* sub : area_->subWindowList()) {
+    watch(sub);
+    setFramed(sub, !(sub->isMaximized() && !sub->isMinimized()));
+  }
+  QMdiSubWindow* sub = target();
+  for (QAction* a : {spacer_, minimise_, restore_, close_}) a->setVisible(sub != nullptr);
+  QString title = caption_;
+  if (sub && !sub->windowTitle().isEmpty()) title += QStringLiteral(" - [") + sub->windowTitle() + QLatin1Char(']');
+  window_->setWindowTitle(title);
+  refreshing_ = false;
+}

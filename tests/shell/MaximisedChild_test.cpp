@@ -1,0 +1,161 @@
+#include "shell/MaximisedChild.h"
+#include "shell/MDI.h"
+#include "TestApplication.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A child whose content wants the whole area: a grid of buttons down to its bottom edge, and a
+// close handling that may refuse, as the input windows' does.
+class Child : public QWidget {
+ public:
+  explicit Child(const QString& caption) {
+    setWindowTitle(caption);
+    auto* grid = new QGridLayout(this);
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 6; ++col) grid->addWidget(new QPushButton(QString::number(row * 6 + col)), row, col);
+    bottom = new QPushButton(QStringLiteral("bottom"));
+    grid->addWidget(bottom, 4, 0, 1, 6);
+  }
+  QPushButton* bottom = nullptr;
+  int closes = 0;
+  bool refuse = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    ++closes;
+    if (refuse) event->ignore();
+  }
+};
+
+class MaximisedChildTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { StartTestApplication(); }
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    state.ProgramFolder = dir.path();
+    mdi = std::make_unique<MDI>(state);
+    mdi->resize(1024, 768);
+    mdi->show();
+    QApplication::processEvents();
+  }
+  // A child in the area, shown maximised as the program's windows open.
+  QMdiSubWindow* open(Child* child) {
+    QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    mdi->mdiArea()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+    return sub;
+  }
+  bool controlsShown() const {
+    const MaximisedChild& m = *mdi->maximisedChild();
+    return m.minimiseButton()->isVisible() && m.restoreButton()->isVisible() && m.closeButton()->isVisible();
+  }
+
+  QTemporaryDir dir;
+  Module1 state;
+  std::unique_ptr<MDI> mdi;
+};
+
+TEST_F(MaximisedChildTest, MaximisedChildHasNoFrameAndFitsTheArea) {
+  auto* child = new Child(QStringLiteral("Game"));
+  QMdiSubWindow* sub = open(child);
+  QWidget* viewport = mdi->mdiArea()->viewport();
+
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_EQ(sub->geometry(), viewport->rect());
+  // No title bar or border: the child's content takes the whole area, its bottom row included.
+  EXPECT_EQ(child->geometry(), sub->rect());
+  const QRect content(child->mapTo(viewport, QPoint()), child->size());
+  EXPECT_TRUE(viewport->rect().contains(content));
+  const QRect bottom(child->bottom->mapTo(viewport, QPoint()), child->bottom->size());
+  EXPECT_TRUE(viewport->rect().contains(bottom));
+  EXPECT_TRUE(controlsShown());
+  // The controls stand at the toolbar's right end.
+  QToolBar* bar = mdi->toolbar();
+  const QWidget* close = bar->widgetForAction(mdi->maximisedChild()->closeButton());
+  ASSERT_NE(close, nullptr);
+  EXPECT_GT(close->geometry().right(), bar->width() - 2 * close->width() - 12);
+  EXPECT_EQ(bar->actions().constLast(), mdi->maximisedChild()->closeButton());
+}
+
+TEST_F(MaximisedChildTest, RestoreBringsTheFrameBackAndMinimiseKeepsATitleBar) {
+  auto* child = new Child(QStringLiteral("Game"));
+  QMdiSubWindow* sub = open(child);
+  mdi->maximisedChild()->restoreButton()->trigger();
+  QApplication::processEvents();
+
+  EXPECT_FALSE(sub->isMaximized());
+  EXPECT_FALSE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowTitleHint));
+  EXPECT_GT(child->geometry().top(), 0);  // below its title bar again
+  EXPECT_FALSE(controlsShown());
+  EXPECT_EQ(mdi->windowTitle(), MDI::Caption());
+
+  sub->showMaximized();
+  QApplication::processEvents();
+  EXPECT_EQ(child->geometry(), sub->rect());
+  mdi->maximisedChild()->minimiseButton()->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(sub->isMinimized());
+  EXPECT_FALSE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_FALSE(controlsShown());
+}
+
+TEST_F(MaximisedChildTest, CloseControlClosesTheActiveChildThroughItsCloseHandling) {
+  auto* first = new Child(QStringLiteral("First"));
+  auto* second = new Child(QStringLiteral("Second"));
+  open(first);
+  QMdiSubWindow* sub2 = open(second);
+  ASSERT_EQ(mdi->maximisedChild()->target(), sub2);
+
+  // A refused close leaves the child open, as a refused close by its frame does.
+  second->refuse = true;
+  mdi->maximisedChild()->closeButton()->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(second->closes, 1);
+  EXPECT_EQ(first->closes, 0);
+  EXPECT_TRUE(sub2->isVisible());
+
+  QPointer<QMdiSubWindow> gone(sub2);
+  second->refuse = false;
+  mdi->maximisedChild()->closeButton()->trigger();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_TRUE(gone.isNull());
+  EXPECT_EQ(first->closes, 0);
+  EXPECT_EQ(mdi->windowTitle(), MDI::Caption() + " - [First]");
+
+  mdi->maximisedChild()->closeButton()->trigger();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_EQ(mdi->windowTitle(), MDI::Caption());
+  EXPECT_FALSE(controlsShown());
+}
+
+TEST_F(MaximisedChildTest, CaptionNamesTheMaximisedChildAndFollowsItsCaption) {
+  auto* child = new Child(QStringLiteral("Game 1"));
+  open(child);
+  EXPECT_EQ(mdi->windowTitle(), "KORVANE Basketball v2.10 - [Game 1]");
+  child->setWindowTitle(QStringLiteral("Partie 1"));
+  QApplication::processEvents();
+  EXPECT_EQ(mdi->windowTitle(), "KORVANE Basketball v2.10 - [Partie 1]");
+}
+
+}  // namespace
