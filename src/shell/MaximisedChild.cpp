@@ -44,21 +44,28 @@ MaximisedChild::MaximisedChild(QMainWindow* window, QMdiArea* area, QToolBar* to
   });
 
   connect(area_, &QMdiArea::subWindowActivated, this, [this] { refresh(); });
-  // A new child is polished when first shown, the moment to follow its state and caption.
+  // A new child is polished when first shown, the moment to follow its state, showing and caption.
   area_->viewport()->installEventFilter(this);
   refresh();
 }
 
 bool MaximisedChild::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_->viewport() &&
-      (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildRemoved))
-    refresh();
+  const QEvent::Type type = event->type();
+  if (watched == area_->viewport()) {
+    if (type == QEvent::ChildPolished || type == QEvent::ChildRemoved) refresh();
+  } else if (type == QEvent::Show || type == QEvent::Hide) {
+    // A child shows and hides in the middle of its state changes: its frame waits until the
+    // change is over.
+    QMetaObject::invokeMethod(this, &MaximisedChild::refresh, Qt::QueuedConnection);
+  }
   return QObject::eventFilter(watched, event);
 }
 
 void MaximisedChild::watch(QMdiSubWindow* sub) {
   if (sub->property(kWatched).toBool()) return;
   sub->setProperty(kWatched, true);
+  // A child is polished before it is shown: its controls and caption wait for the show.
+  sub->installEventFilter(this);
   connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { refresh(); });
   connect(sub, &QWidget::windowTitleChanged, this, [this] { refresh(); });
   connect(sub, &QObject::destroyed, this, [this] { refresh(); }, Qt::QueuedConnection);

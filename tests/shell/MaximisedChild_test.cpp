@@ -100,6 +100,7 @@ TEST_F(MaximisedChildTest, RestoreBringsTheFrameBackAndMinimiseKeepsATitleBar) {
   QApplication::processEvents();
 
   EXPECT_FALSE(sub->isMaximized());
+  EXPECT_FALSE(sub->isMinimized());
   EXPECT_FALSE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowTitleHint));
   EXPECT_GT(child->geometry().top(), 0);  // below its title bar again
@@ -156,6 +157,23 @@ TEST_F(MaximisedChildTest, CaptionNamesTheMaximisedChildAndFollowsItsCaption) {
   child->setWindowTitle(QStringLiteral("Partie 1"));
   QApplication::processEvents();
   EXPECT_EQ(mdi->windowTitle(), "KORVANE Basketball v2.10 - [Partie 1]");
+}
+
+// A game named on the command line opens before the main window shows.
+TEST_F(MaximisedChildTest, ChildOpenedBeforeTheMainWindowShowsGetsItsControlsAndCaption) {
+  mdi->hide();
+  auto* child = new Child(QStringLiteral("Game 1"));
+  QMdiSubWindow* sub = open(child);
+  mdi->show();
+  QApplication::processEvents();
+  EXPECT_EQ(child->geometry(), sub->rect());
+  EXPECT_TRUE(controlsShown());
+  EXPECT_EQ(mdi->windowTitle(), "KORVANE Basketball v2.10 - [Game 1]");
+  mdi->maximisedChild()->restoreButton()->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(sub->isMinimized());
+  EXPECT_FALSE(sub->isMaximized());
+  EXPECT_GT(child->height(), 100);
 }
 
 }  // namespace
