@@ -119,7 +119,7 @@ frmLIVE* LiveCommands::prepareWindow() {
     QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(live_);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     ForwardFrameKeys(live_);
-    sub->showMaximized();
+    ShowMaximisedInFrame(sub);
   }
   activate(live_);
   live_->PrepareForGame();

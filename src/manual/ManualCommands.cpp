@@ -3,6 +3,7 @@
 #include "foundation/CourtPictures.h"
 #include "foundation/ToolbarKeys.h"
 #include "shell/MDI.h"
+#include "shell/WindowUtil.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -29,7 +30,7 @@ void ManualCommands::Open(const QString& path) {
     };
     QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(window_);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->showMaximized();
+    ShowMaximisedInFrame(sub);
   }
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget())) mdi_.mdiArea()->setActiveSubWindow(sub);
   mdi_.ShowButtons(MDI::LiveInputSet(), false);

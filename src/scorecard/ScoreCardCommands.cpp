@@ -89,7 +89,7 @@ void ScoreCardCommands::createWindow() {
   QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(view_);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   ForwardFrameKeys(view_);
-  sub->showMaximized();
+  ShowMaximisedInFrame(sub);
 }
 
 void ScoreCardCommands::VIEW() {

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QStyle>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -127,4 +129,14 @@ void FitLabelText(QLabel* label, double smallestPoints) {
   label->setToolTip(shown == text ? QString() : text.toHtmlEscaped());
   label->setProperty("CutText", shown == text ? QString() : shown);
   label->setProperty("FullText", text);
+}
+
+void ShowMaximisedInFrame(QMdiSubWindow* frame) {
+  if (QWidget* form = frame->widget()) {
+    const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+    const int title = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    const QSize design = form->size().expandedTo(form->minimumSize());
+    frame->resize(design + QSize(2 * border, title + border));
+  }
+  frame->showMaximized();
 }

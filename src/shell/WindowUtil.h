@@ -6,6 +6,7 @@
 
 class MessageSink;
 class QLabel;
+class QMdiSubWindow;
 class QWidget;
 
 // Colours the stat and shot buttons of the live window (command buttons whose name begins
@@ -30,6 +31,11 @@ void FitLabelText(QLabel* label, double smallestPoints = 6.0);
 // Places a window centred over its owner's main window (its size as it will show), kept on the
 // owner's screen. Nothing when the window has no owner.
 void CentreOverOwner(QWidget* window);
+
+// Shows a form's frame maximised in the main window. Restored later, the frame comes back at the
+// form's own designed size (its size when it was put in the frame) with room for the frame's title
+// bar and borders, not at the few pixels of an empty frame.
+void ShowMaximisedInFrame(QMdiSubWindow* frame);
 
 // True when Qt offers somewhere to print: a printer, or its PDF writer, which counts as one.
 bool PrintDestinationAvailable();

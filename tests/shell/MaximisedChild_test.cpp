@@ -1,5 +1,6 @@
 #include "shell/MaximisedChild.h"
 #include "shell/MDI.h"
+#include "shell/WindowUtil.h"
 #include "TestApplication.h"
 
 #include <QAction>
@@ -177,3 +178,27 @@ TEST_F(MaximisedChildTest, ChildOpenedBeforeTheMainWindowShowsGetsItsControlsAnd
 }
 
 }  // namespace
+
+// A form placed by coordinates, without a layout (as the live and season windows are), has no
+// size of its own to offer its frame: restored, the frame must come back at the form's designed
+// size, not at the few pixels of an empty frame.
+TEST_F(MaximisedChildTest, RestoredFormWithoutLayoutGetsItsDesignedSize) {
+  auto* form = new QWidget;
+  form->setWindowTitle(QStringLiteral("Placed"));
+  auto* button = new QPushButton(QStringLiteral("far"), form);
+  button->setGeometry(560, 380, 60, 20);
+  form->resize(640, 420);
+  QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(form);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  ShowMaximisedInFrame(sub);
+  mdi->mdiArea()->setActiveSubWindow(sub);
+  QApplication::processEvents();
+  ASSERT_TRUE(sub->isMaximized());
+
+  mdi->maximisedChild()->restoreButton()->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(sub->isMaximized());
+  EXPECT_FALSE(sub->isMinimized());
+  EXPECT_GE(form->width(), 640);
+  EXPECT_GE(form->height(), 420);
+}

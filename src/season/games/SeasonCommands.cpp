@@ -1,6 +1,7 @@
 #include "season/games/SeasonCommands.h"
 
 #include "shell/MDI.h"
+#include "shell/WindowUtil.h"
 
 #include "foundation/ToolbarKeys.h"
 
@@ -35,7 +36,7 @@ void SeasonCommands::STATS() {
   connect(window_, &QObject::destroyed, this, [frame] {
     if (frame) frame->close();
   });
-  sub->showMaximized();
+  ShowMaximisedInFrame(sub);
   mdi_.ShowButtons(MDI::SeasonSet(), true);
   window_->Form_Load(QDate::currentDate());
   mdi_.mdiArea()->setActiveSubWindow(sub);
