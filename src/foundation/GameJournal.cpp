@@ -21,15 +21,22 @@ QString trimBlanks(const QString& s) {
   return s.mid(b, e - b);
 }
 
+QStringView trimBlanks(QStringView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b] == u' ') ++b;
+  while (e > b && s[e - 1] == u' ') --e;
+  return s.mid(b, e - b);
+}
+
 // The team index a record's team digit names, -1 when it names none.
-int teamOf(const QString& teamJersey) {
-  const double v = std::nearbyint(Val(QStringView(teamJersey).left(1)));
+int teamOf(QStringView teamJersey) {
+  const double v = std::nearbyint(Val(teamJersey.left(1)));
   return v == 0 ? 0 : (v == 1 ? 1 : -1);
 }
 
 QString capitalised(const QString& s) { return s.left(1).toUpper() + s.mid(1).toLower(); }
 
-QString statLabel(const QString& code, const GameRecord& game) {
+QString statLabel(QStringView code, const GameRecord& game) {
   static const std::array<std::pair<QLatin1StringView, QLatin1StringView>, 8> fixed = {{
       {QLatin1StringView("SPF"), QLatin1StringView(" PF ")},
       {QLatin1StringView("STF"), QLatin1StringView(" TF ")},
@@ -52,34 +59,60 @@ QString statLabel(const QString& code, const GameRecord& game) {
 
 void RenderEventItem(EventItem& item, const GameRecord& game, const std::array<qint32, 2>& teamColours,
                      int languageOffset) {
-  QString r = item.listRecord;
+  // A large game renders every event when it opens: the fields are read in place and the text
+  // is built in one string.
+  QStringView r = item.listRecord;
   const bool deleted = r.startsWith(u'E');
-  if (deleted) r.remove(0, 1);
-  const QString comma = QStringLiteral(",");
-  const QString prefix =
-      trimBlanks(GetField(r, comma, 1)) + u'-' + trimBlanks(GetField(r, comma, 2)) + QStringLiteral("  ");
-  const QString code = GetField(r, comma, 3);
+  if (deleted) r = r.mid(1);
+  const QStringView code = FieldView(r, u',', 3);
+  QString text;
+  const auto prefix = [&] {
+    text += trimBlanks(FieldView(r, u',', 1));
+    text += u'-';
+    text += trimBlanks(FieldView(r, u',', 2));
+    text += QLatin1StringView("  ");
+  };
 
   if (code.startsWith(u'S') || code.startsWith(u'G')) {
-    const QString tj = trimBlanks(GetField(r, comma, 4));
+    const QStringView tj = trimBlanks(FieldView(r, u',', 4));
     const int t = teamOf(tj);
     const bool wholeTeam = t >= 0 && game.NoPlayerDetail[t];
-    const QString jersey = tj.mid(2);
-    const QString name = t >= 0 ? capitalised(game.TeamAbb[t]) : QStringLiteral("---");
+    const QStringView jersey = tj.mid(2);
+    prefix();
+    if (t >= 0)
+      text += capitalised(game.TeamAbb[t]);
+    else
+      text += QLatin1StringView("---");
     if (code.startsWith(u'S')) {
-      item.text = prefix + name + u' ' + (wholeTeam ? QString() : u'#' + jersey + u' ') + statLabel(code, game);
+      text += u' ';
+      if (!wholeTeam) {
+        text += u'#';
+        text += jersey;
+        text += u' ';
+      }
+      text += statLabel(code, game);
     } else {
-      QString shot = code.mid(1);
+      if (!wholeTeam) {
+        text += QLatin1StringView(" #");
+        text += jersey;
+      }
+      text += u' ';
+      QString shot = code.mid(1).toString();
       shot.replace(QLatin1StringView("LD"), QLatin1StringView("LR"));
       shot.replace(QLatin1StringView("LG"), QLatin1StringView("LL"));
-      item.text = prefix + name + (wholeTeam ? QString() : QStringLiteral(" #") + jersey) + u' ' + shot;
+      text += shot;
     }
+    item.text = std::move(text);
     if (t >= 0) item.colour = teamColours[t];
   } else if (code == QLatin1StringView("DEPART")) {
-    item.text = prefix + Tr(kStartTextId, languageOffset);
+    prefix();
+    text += Tr(kStartTextId, languageOffset);
+    item.text = std::move(text);
     item.colour = kClockStartColour;
   } else if (code == QLatin1StringView("ARRET")) {
-    item.text = prefix + Tr(kStopTextId, languageOffset);
+    prefix();
+    text += Tr(kStopTextId, languageOffset);
+    item.text = std::move(text);
     item.colour = kClockStopColour;
   }
 

@@ -239,6 +239,7 @@ class Loader {
                                              [](const ProfileStore::Entry& e) { return e.isKey; });
       if (!anyKey) break;  // a missing or empty section ends the events
       g_.CurrentPeriod = static_cast<quint8>(p);
+      events_.reserve(next + static_cast<int>(sec->entries.size()));
       const QString prefix = QString::number(p) + u',';
       const QString deletedPrefix = QStringLiteral("E") + prefix;
       int largestHere = INT_MIN;

@@ -17,6 +17,17 @@ QString GetField(const QString& text, const QString& sep, int n) {
   }
 }
 
+QStringView FieldView(QStringView text, QChar sep, int n) {
+  if (n < 1) return {};
+  qsizetype start = 0;
+  for (int field = 1;; ++field) {
+    const qsizetype at = text.indexOf(sep, start);
+    if (at < 0) return field == n ? text.mid(start) : QStringView();
+    if (field == n) return text.mid(start, at - start);
+    start = at + 1;
+  }
+}
+
 int CountOccurrences(const QString& text, const QString& sep) {
   if (text.isEmpty() || sep.isEmpty()) return 0;
   int count = 0;

@@ -18,6 +18,8 @@ struct FieldError : std::runtime_error {
 
 // The n-th field (from 1) of text split at sep; "" when n < 1 or the text has fewer fields.
 QString GetField(const QString& text, const QString& sep, int n);
+// The same, read in place with a one-character separator; empty when there is no field n.
+QStringView FieldView(QStringView text, QChar sep, int n);
 // Number of separators in text.
 int CountOccurrences(const QString& text, const QString& sep);
 

@@ -268,17 +268,18 @@ void LiveSession::LoadCourt(int index) {
   const int t = SlotTeam(index);
   if (rows_[index].id > 0) {
     const QString& jersey = rows_[index].text[rlNO];
+    // Every event of a large game is looked at for each row: the fields are read in place.
     for (const EventItem& item : events_.items()) {
-      const QString& rec = item.listRecord;
-      if (rec.startsWith(u'E') || !rec.contains(QLatin1String(",G"))) continue;
-      const QString code = GetField(rec, QStringLiteral(","), 3).trimmed();
-      const QString kind = code.left(3);
-      if (kind != QLatin1String("GF3") && kind != QLatin1String("GFG")) continue;
-      const QString player = GetField(rec, QStringLiteral(","), 4);
+      const QStringView rec = item.listRecord;
+      if (rec.startsWith(u'E') || !rec.contains(u",G")) continue;
+      const QStringView code = FieldView(rec, u',', 3).trimmed();
+      const QStringView kind = code.left(3);
+      if (kind != u"GF3" && kind != u"GFG") continue;
+      const QStringView player = FieldView(rec, u',', 4);
       if (ToInt32(Val(player.left(1))) != t) continue;
       if (QString::number(ToInt32(Val(player.mid(2)))) != jersey) continue;
-      const int x = ToInt32(Val(GetField(rec, QStringLiteral(","), 5)));
-      const int y = ToInt32(Val(GetField(rec, QStringLiteral(","), 6)));
+      const int x = ToInt32(Val(FieldView(rec, u',', 5)));
+      const int y = ToInt32(Val(FieldView(rec, u',', 6)));
       const bool made = !code.contains(u'A');
       if (left)
         drawMark(index, x, y, made);
