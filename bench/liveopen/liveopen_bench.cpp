@@ -82,6 +82,20 @@ void reportPeak(benchmark::State& state, qint64 size) {
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// A fresh copy of the large game for one open (the first open of a game repairs its records),
+// the store's cache emptied and the write count reset; the program state holds it as the live game.
+qint64 FreshCopy(const QTemporaryDir& dir, const QString& original, Module1& m) {
+  const QString path = dir.filePath(QStringLiteral("OPEN.GAM"));
+  QFile::remove(path);
+  QFile::copy(original, path);
+  ProfileStore::instance().clearCache();
+  writes = 0;
+  m.Main();
+  m.LiveGame = m.BlankGame;
+  m.LiveGame.FileName = path;
+  return QFileInfo(path).size();
+}
+
 void BM_OpenLargeGameForInput(benchmark::State& state) {
   const QTemporaryDir& dir = folder();
   const QString original = largeGame();
@@ -89,17 +103,8 @@ void BM_OpenLargeGameForInput(benchmark::State& state) {
   qint64 size = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    // A fresh copy each time: the first open of a game repairs its records.
-    const QString path = dir.filePath(QStringLiteral("OPEN.GAM"));
-    QFile::remove(path);
-    QFile::copy(original, path);
-    size = QFileInfo(path).size();
-    ProfileStore::instance().clearCache();
-    writes = 0;
     Module1 m;
-    m.Main();
-    m.LiveGame = m.BlankGame;
-    m.LiveGame.FileName = path;
+    size = FreshCopy(dir, original, m);
     Host host;
     Quiet sink;
     auto session = std::make_unique<LiveSession>(m, host, sink);
@@ -122,16 +127,8 @@ void BM_OpenLargeGameInTheWindow(benchmark::State& state) {
   qint64 size = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const QString path = dir.filePath(QStringLiteral("OPEN.GAM"));
-    QFile::remove(path);
-    QFile::copy(original, path);
-    size = QFileInfo(path).size();
-    ProfileStore::instance().clearCache();
-    writes = 0;
     Module1 m;
-    m.Main();
-    m.LiveGame = m.BlankGame;
-    m.LiveGame.FileName = path;
+    size = FreshCopy(dir, original, m);
     Quiet sink;
     auto* window = new frmLIVE(m);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
