@@ -1,7 +1,7 @@
 // The scanned form in the manual window on the offscreen platform: "Open a Form" through the
 // window, the scanned list as it shows, the page view with the review's frame, count and "Next",
 // the pen under the mouse, the commands while a page is read, and both languages.
-#include "ManualFixture.h"
+#include "ManualWindowFixture.h"
 #include "ScanPages.h"
 #include "TestApplication.h"
 
@@ -27,7 +27,7 @@ using forms::FormPage;
 
 namespace {
 
-struct ScanWindow : ManualFixture {
+struct ScanWindow : ManualWindowFixture {
   static inline QTemporaryDir* pages = nullptr;
   static inline QString boxPage;
   static void SetUpTestSuite() {
@@ -48,46 +48,15 @@ struct ScanWindow : ManualFixture {
   static void TearDownTestSuite() { delete pages; }
 
   void SetUp() override {
-    ManualFixture::SetUp();
-    m.ProgramFolder = dir.path();
-    mdi = std::make_unique<MDI>(m);
-    mdi->setMessageSink(&sink);
-    commands = WireManualCommands(*mdi, mdi->courts());
-    commands->sink = &sink;
-    ASSERT_TRUE(mdi->MDIForm_Load());
-    mdi->resize(1024, 768);
-    mdi->show();
-    m.ZoneColours = {kDefaultColour2Pts, kDefaultColourBox, kDefaultColour3Pts};
-    writeBytes(path, (Header() + Rosters()).toUtf8());
-    platform::ProfileStore::instance().clearCache();
-    m.LiveGame = m.BlankGame;
-    commands->Open(path);
-    w = commands->window();
+    ManualWindowFixture::SetUp();
+    w = open(Header() + Rosters());
     ASSERT_NE(w, nullptr);
     w->scan().ChooseScanFile = [](const QString&, const QString&, const QStringList&) { return boxPage; };
     w->scan().AskQuestion = [this] { return answer; };
     sink.messages.clear();
   }
-  void TearDown() override {
-    mdi.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ManualFixture::TearDown();
-  }
-  static void mouse(QWidget* widget, Qt::MouseButton b, QPoint at = QPoint(5, 5)) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), b, b, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-  }
-  void clickRow(int lv, const QString& key) {
-    ListView* list = w->lvwSTAT(lv);
-    QTreeWidgetItem* item = list->Item(key);
-    ASSERT_NE(item, nullptr);
-    mouse(list->viewport(), Qt::LeftButton, list->visualItemRect(item).center());
-  }
+  void clickRow(int lv, const QString& key) { ManualWindowFixture::clickRow(w, lv, key); }
 
-  std::unique_ptr<MDI> mdi;
-  ManualCommands* commands = nullptr;
   frmMANUAL* w = nullptr;
   int answer = 1;
 };

@@ -1,7 +1,7 @@
 // The manual input window on the offscreen platform: the opener and the toolbar sets, the team
 // selector, the counter buttons under the mouse and the keyboard, the enabled states, the court
 // under the mouse, the save and the close.
-#include "ManualFixture.h"
+#include "ManualWindowFixture.h"
 #include "TestApplication.h"
 
 #include "manual/ManualCommands.h"
@@ -26,59 +26,22 @@ using namespace manual;
 
 namespace {
 
-struct ManualWindow : ManualFixture {
+struct ManualWindow : ManualWindowFixture {
   static void SetUpTestSuite() {
     StartTestApplication();
     RegisterFontSubstitutions();
   }
   void SetUp() override {
-    ManualFixture::SetUp();
-    m.ProgramFolder = dir.path();
-    mdi = std::make_unique<MDI>(m);
-    mdi->setMessageSink(&sink);
-    commands = WireManualCommands(*mdi, mdi->courts());
-    commands->sink = &sink;
-    ASSERT_TRUE(mdi->MDIForm_Load());
-    mdi->resize(1024, 768);
-    mdi->show();
-    m.ZoneColours = {kDefaultColour2Pts, kDefaultColourBox, kDefaultColour3Pts};
+    ManualWindowFixture::SetUp();
     sink.messages.clear();
   }
-  void TearDown() override {
-    mdi.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ManualFixture::TearDown();
-  }
-  // Writes the game and opens it as the main window opens a game of manual input.
-  frmMANUAL* open(const QString& text) {
-    writeBytes(path, text.toUtf8());
-    platform::ProfileStore::instance().clearCache();
-    m.LiveGame = m.BlankGame;
-    commands->Open(path);
-    return commands->window();
-  }
   bool shown(const QString& key) { return mdi->Button(key)->isVisible(); }
-  static void mouse(QWidget* w, Qt::MouseButton b, QPoint at = QPoint(5, 5)) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), b, b, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-  }
   static void key(QWidget* w, int k) {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
   }
-  void clickRow(frmMANUAL* w, int lv, const QString& key) {
-    ListView* list = w->lvwSTAT(lv);
-    QTreeWidgetItem* item = list->Item(key);
-    ASSERT_NE(item, nullptr);
-    mouse(list->viewport(), Qt::LeftButton, list->visualItemRect(item).center());
-  }
-
-  std::unique_ptr<MDI> mdi;
-  ManualCommands* commands = nullptr;
 };
 
 TEST_F(ManualWindow, OpensMaximisedWithTheManualSetAndTheMainTeam) {
