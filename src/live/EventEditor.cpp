@@ -148,6 +148,7 @@ void EventEditor::rebuild() {
   GameRecord& g = s_.game();
   ComputeGameStats(g, s_.events(), s_.state().StatFilter, s_.sink());
   s_.UpdateScoreboard();
+  const LiveSession::CourtBatch courts(s_);
   for (int slot = 0; slot < 10; ++slot) s_.SetRowId(slot, 0);
   for (int t = 0; t < kTeams; ++t) {
     for (int j = kRosterSlots * t; j < kRosterSlots * (t + 1); ++j) {

@@ -12,6 +12,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -254,6 +256,7 @@ void LiveSession::drawMark(int index, double x, double y, bool made) {
 }
 
 void LiveSession::SetCourtSide(int index, bool left) {
+  if (index >= 0 && index <= 9) pendingCourts_ &= ~(1u << index);  // its marks are wiped anyway
   courtTags_[index] = left ? kLeft : kRight;
   resetCourt(index, left ? 0 : 1);
   Q_EMIT courtChanged(index);
@@ -261,14 +264,40 @@ void LiveSession::SetCourtSide(int index, bool left) {
 
 void LiveSession::LoadCourt(int index) {
   if (index < 0 || index > 9) return;
+  if (courtBatches_ > 0) {
+    pendingCourts_ |= 1u << index;
+    return;
+  }
+  loadCourts(1u << index);
+}
+
+void LiveSession::loadPendingCourts() {
+  const unsigned mask = pendingCourts_;
+  pendingCourts_ = 0;
+  if (mask != 0) loadCourts(mask);
+}
+
+void LiveSession::loadCourts(unsigned mask) {
   const GameRecord& g = game();
-  const bool left = (g.CourtLeft && index <= 4) || (!g.CourtLeft && index > 4);
-  courtTags_[index] = left ? kLeft : kRight;
-  resetCourt(index, left ? 0 : 1);
-  const int t = SlotTeam(index);
-  if (rows_[index].id > 0) {
+  struct Wanted {
+    int index, team, jersey;
+    bool left;
+  };
+  std::vector<Wanted> wanted;
+  for (int index = 0; index <= 9; ++index) {
+    if (!(mask & (1u << index))) continue;
+    const bool left = (g.CourtLeft && index <= 4) || (!g.CourtLeft && index > 4);
+    courtTags_[index] = left ? kLeft : kRight;
+    resetCourt(index, left ? 0 : 1);
+    if (rows_[index].id <= 0) continue;
+    // A shot is the player's when its jersey, written as a number, is the row's jersey text.
     const QString& jersey = rows_[index].text[rlNO];
-    // Every event of a large game is looked at for each row: the fields are read in place.
+    bool ok = false;
+    const int number = jersey.toInt(&ok);
+    if (ok && QString::number(number) == jersey) wanted.push_back({index, SlotTeam(index), number, left});
+  }
+  // Every event of a large game is looked at once for all the courts: the fields are read in place.
+  if (!wanted.empty()) {
     for (const EventItem& item : events_.items()) {
       const QStringView rec = item.listRecord;
       if (rec.startsWith(u'E') || !rec.contains(u",G")) continue;
@@ -276,18 +305,28 @@ void LiveSession::LoadCourt(int index) {
       const QStringView kind = code.left(3);
       if (kind != u"GF3" && kind != u"GFG") continue;
       const QStringView player = FieldView(rec, u',', 4);
-      if (ToInt32(Val(player.left(1))) != t) continue;
-      if (QString::number(ToInt32(Val(player.mid(2)))) != jersey) continue;
-      const int x = ToInt32(Val(FieldView(rec, u',', 5)));
-      const int y = ToInt32(Val(FieldView(rec, u',', 6)));
-      const bool made = !code.contains(u'A');
-      if (left)
-        drawMark(index, x, y, made);
-      else
-        drawMark(index, kCourtWidth - x, kCourtHeight - y, made);
+      const int team = ToInt32(Val(player.left(1)));
+      const int number = ToInt32(Val(player.mid(2)));
+      bool read = false;
+      int x = 0, y = 0;
+      for (const Wanted& w : wanted) {
+        if (w.team != team || w.jersey != number) continue;
+        if (!read) {
+          x = ToInt32(Val(FieldView(rec, u',', 5)));
+          y = ToInt32(Val(FieldView(rec, u',', 6)));
+          read = true;
+        }
+        const bool made = !code.contains(u'A');
+        if (w.left)
+          drawMark(w.index, x, y, made);
+        else
+          drawMark(w.index, kCourtWidth - x, kCourtHeight - y, made);
+      }
     }
   }
-  Q_EMIT courtChanged(index);
+  for (int index = 0; index <= 9; ++index) {
+    if (mask & (1u << index)) Q_EMIT courtChanged(index);
+  }
 }
 
 void LiveSession::CourtMouseDown(int index, bool made, double x, double y) {
@@ -542,6 +581,7 @@ void LiveSession::SetMainTeamMarks(bool shown) {
 
 void LiveSession::GAMEIDLoad() {
   GameRecord& g = game();
+  auto courts = std::make_optional<CourtBatch>(*this);  // the courts are drawn once, after step 18
   // 1. Every jersey button empty and on the bench.
   for (int j = 0; j < 2 * kRosterSlots; ++j) {
     jerseys_[j] = JerseyButton{};
@@ -612,6 +652,7 @@ void LiveSession::GAMEIDLoad() {
       if (g.LineUp[t].contains(u'-' + x + u'-')) BringIn(j);
     }
   }
+  courts.reset();
   // 19 to 21. Scoreboard, clock and the layout of a game without clock.
   UpdateScoreboard();
   clockText_ = SecondsToTime(g.ClockSeconds);

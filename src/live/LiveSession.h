@@ -110,6 +110,21 @@ class LiveSession : public QObject, public LiveWindowPort {
   void CourtMouseDown(int index, bool made, double x, double y);
   // Sets the side of a row's court and redraws it with the row player's field goals.
   void LoadCourt(int index);
+  // While a batch is open, courts asked to load are drawn once, together, when the outermost
+  // batch ends: one look at the events for all of them (a game open or a side switch loads
+  // every court several times over).
+  class CourtBatch {
+   public:
+    explicit CourtBatch(LiveSession& s) : s_(s) { ++s_.courtBatches_; }
+    ~CourtBatch() {
+      if (--s_.courtBatches_ == 0) s_.loadPendingCourts();
+    }
+    CourtBatch(const CourtBatch&) = delete;
+    CourtBatch& operator=(const CourtBatch&) = delete;
+
+   private:
+    LiveSession& s_;
+  };
   // Sets a row court's side: the picture and the Tag, without marks.
   void SetCourtSide(int index, bool left);
   const QImage& court(int index) const { return courts_[index]; }
@@ -218,6 +233,9 @@ class LiveSession : public QObject, public LiveWindowPort {
   void rowRefresh(int slot);
   void resetCourt(int index, int side);
   void drawMark(int index, double x, double y, bool made);
+  // Draws the courts of mask's bits (bit i: row court i) with one pass over the events.
+  void loadCourts(unsigned mask);
+  void loadPendingCourts();
   void loadRosters();
   void setStart(const QString& caption, bool enabled);
   QString text(int id) const;
@@ -234,6 +252,8 @@ class LiveSession : public QObject, public LiveWindowPort {
   std::array<JerseyButton, 2 * kRosterSlots> jerseys_;
   std::array<QImage, 11> courts_;
   std::array<QString, 11> courtTags_;
+  int courtBatches_ = 0;
+  unsigned pendingCourts_ = 0;  // row courts to draw when the batch ends
   Scoreboard board_;
   QString title_, periodText_, clockText_, startCaption_;
   bool startEnabled_ = true;

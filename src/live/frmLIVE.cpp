@@ -712,7 +712,10 @@ void frmLIVE::refillEvents() {
 // Operations
 
 void frmLIVE::PrepareForGame() {
-  for (int i = 0; i < 10; ++i) session_->LoadCourt(i);
+  {
+    const LiveSession::CourtBatch courts(*session_);
+    for (int i = 0; i < 10; ++i) session_->LoadCourt(i);
+  }
   m_.LiveGame.CourtLeft = true;
   picSWITCH_->move(966, kPanelTop);
   picSWITCH_MouseMove(0, 0, 1, 1);
@@ -756,11 +759,14 @@ void frmLIVE::Timer1_Timer() { session_->ClockTick(); }
 void frmLIVE::cmdSWITCH_Click() {
   if (IsActiveWindow()) FocusSwitch();
   m_.LiveGame.CourtLeft = !m_.LiveGame.CourtLeft;
-  for (int i = 0; i < 5; ++i) {
-    layOutColumn(i);
-    layOutColumn(i + 5);
-    session_->LoadCourt(i);
-    session_->LoadCourt(i + 5);
+  {
+    const LiveSession::CourtBatch courts(*session_);
+    for (int i = 0; i < 5; ++i) {
+      layOutColumn(i);
+      layOutColumn(i + 5);
+      session_->LoadCourt(i);
+      session_->LoadCourt(i + 5);
+    }
   }
   arrangePanels();
   FocusSwitch();

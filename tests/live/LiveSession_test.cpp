@@ -4,6 +4,7 @@
 #include "foundation/TextUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -625,6 +626,33 @@ TEST_F(SessionTest, LoadCourtDrawsThePlayersFieldGoals) {
     for (int x = 0; x < court.width(); ++x)
       if ((court.pixel(x, y) & 0xFFFFFF) == 0x00FF00) ++green;
   EXPECT_EQ(green, 0);
+}
+
+// Courts loaded together (a game open, a side switch) come out as each loaded alone; a court
+// whose side is set afterwards in the same batch stays without marks.
+TEST_F(SessionTest, CourtsLoadedTogetherMatchEachLoadedAlone) {
+  openMidgame();
+  for (const bool left : {true, false}) {
+    g().CourtLeft = left;
+    std::array<QImage, 10> alone;
+    for (int i = 0; i < 10; ++i) {
+      session->LoadCourt(i);
+      alone[i] = session->court(i);
+    }
+    for (int i = 0; i < 10; ++i) session->SetCourtSide(i, true);
+    {
+      const LiveSession::CourtBatch batch(*session);
+      for (int i = 0; i < 10; ++i) session->LoadCourt(i);
+      session->LoadCourt(1);  // asked twice, drawn once
+    }
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(session->court(i), alone[i]) << "court " << i << " left " << left;
+  }
+  {
+    const LiveSession::CourtBatch batch(*session);
+    session->LoadCourt(1);
+    session->SetCourtSide(1, true);
+  }
+  EXPECT_EQ(pixel(1, 47, 120), kDefaultZones[0]);
 }
 
 TEST_F(SessionTest, EmptyingARowBlanksItAndItsCourt) {
