@@ -1,5 +1,6 @@
 // Writes a synthetic game file, for benchmarks and checks by hand:
 //   gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]
+// --help prints the usage; a bad command line writes nothing and exits with 2.
 #include "SyntheticGame.h"
 
 #include <QCoreApplication>
@@ -7,30 +8,48 @@
 
 #include <cstdio>
 
+namespace {
+
+const char kUsage[] = "usage: gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]\n";
+
+bool known(const QString& option) {
+  for (const char* o : {"--events", "--periods", "--minutes", "--seed", "--manual"})
+    if (option == QLatin1String(o)) return true;
+  return false;
+}
+
+int usage(const QString& why) {
+  if (!why.isEmpty()) std::fprintf(stderr, "gamegen: %s\n", qPrintable(why));
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
-  if (a.isEmpty() || a.size() % 2 == 0) {
-    std::fprintf(stderr, "usage: gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]\n");
-    return 2;
+  if (a.contains(QLatin1String("--help")) || a.contains(QLatin1String("-h"))) {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
+  if (a.isEmpty()) return usage(QString());
+  // The file comes first: a name that starts like an option is an option out of place.
+  if (known(a[0])) return usage(QStringLiteral("no file given"));
+  if (a[0].startsWith(u'-')) return usage(QStringLiteral("unknown option ") + a[0]);
   SyntheticGameOptions o;
-  for (qsizetype i = 1; i + 1 < a.size(); i += 2) {
+  for (qsizetype i = 1; i < a.size(); i += 2) {
+    const QString& option = a[i];
+    if (!known(option)) return usage(QStringLiteral("unknown option ") + option);
+    if (i + 1 >= a.size()) return usage(option + QStringLiteral(" needs a value"));
     bool ok = false;
     const int v = a[i + 1].toInt(&ok);
-    if (!ok || v < 0) {
-      std::fprintf(stderr, "gamegen: bad number %s\n", qPrintable(a[i + 1]));
-      return 2;
-    }
-    if (a[i] == QLatin1String("--events")) o.events = v;
-    else if (a[i] == QLatin1String("--periods")) o.periods = v;
-    else if (a[i] == QLatin1String("--minutes")) o.minutes = v;
-    else if (a[i] == QLatin1String("--seed")) o.seed = static_cast<unsigned>(v);
-    else if (a[i] == QLatin1String("--manual")) o.manual = v != 0;
-    else {
-      std::fprintf(stderr, "gamegen: unknown option %s\n", qPrintable(a[i]));
-      return 2;
-    }
+    if (!ok || v < 0) return usage(QStringLiteral("bad number ") + a[i + 1]);
+    if (option == QLatin1String("--events")) o.events = v;
+    else if (option == QLatin1String("--periods")) o.periods = v;
+    else if (option == QLatin1String("--minutes")) o.minutes = v;
+    else if (option == QLatin1String("--seed")) o.seed = static_cast<unsigned>(v);
+    else o.manual = v != 0;
   }
   if (!WriteSyntheticGame(a[0], o)) {
     std::fprintf(stderr, "gamegen: cannot write %s\n", qPrintable(a[0]));
