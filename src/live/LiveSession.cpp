@@ -196,13 +196,7 @@ void LiveSession::ShotPress(ShotButton b, int slot, bool made) {
     resetCourt(10, 0);
     editXY_.clear();
     editKind_ = QLatin1String(info.code).mid(2) + suffix;
-    switch (b) {
-      case shLUD: editShot_ = text(1366) + suffix + QStringLiteral(" (") + text(1077) + u')'; break;
-      case shLUG: editShot_ = text(1365) + suffix + QStringLiteral(" (") + text(1078) + u')'; break;
-      case shFT: editShot_ = QStringLiteral("FT") + suffix + QStringLiteral(" (") + text(1076) + u')'; break;
-      case shPB: editShot_ = QStringLiteral("PB") + suffix + QStringLiteral(" (") + text(1079) + u')'; break;
-      default: editShot_ = QStringLiteral("DK") + suffix + QStringLiteral(" (Dunks)"); break;
-    }
+    editShot_ = EditShotCaption(editKind_);
     Q_EMIT editorChanged();
     return;
   }
@@ -374,11 +368,9 @@ void LiveSession::CourtMouseDown(int index, bool made, double x, double y) {
     UpdateShotTotals(index);
   } else {
     resetCourt(10, 0);
-    if (!made && m_.LanguageOffset == 4000) suffix = QStringLiteral("T");
-    editShot_ = (three ? QStringLiteral("F3") : QStringLiteral("FG")) + suffix + QStringLiteral(" (") +
-                text(three ? 1083 : 1082) + u')';
     editXY_ = u',' + NumText(x) + u',' + NumText(y);
     editKind_ = (three ? QStringLiteral("F3") : QStringLiteral("FG")) + (made ? QString() : QStringLiteral("A"));
+    editShot_ = EditShotCaption(editKind_);
     Q_EMIT editorChanged();
   }
   drawMark(index, x, y, made);
@@ -569,6 +561,10 @@ void LiveSession::LanguageChanged() {
     if (mark == QLatin1String("M") || mark == QLatin1String("P"))
       mark = m_.LanguageOffset == 0 ? QStringLiteral("M") : QStringLiteral("P");
   Q_EMIT headerChanged();
+  if (!editKind_.isEmpty()) {
+    editShot_ = EditShotCaption(editKind_);
+    Q_EMIT editorChanged();
+  }
 }
 
 void LiveSession::SetMainTeamMarks(bool shown) {
@@ -690,28 +686,32 @@ void LiveSession::ShowEditShot(const QString& kind, const QString& xy) {
   resetCourt(10, 0);
   const bool missed = kind.endsWith(u'A');
   const QString base = missed ? kind.chopped(1) : kind;
-  const QString suffix = missed ? QStringLiteral("A") : QString();
   editKind_ = kind;
+  editShot_ = EditShotCaption(kind);
   editXY_.clear();
   if (base == QLatin1String("FG") || base == QLatin1String("F3")) {
-    const bool three = base == QLatin1String("F3");
-    const QString marker = missed && m_.LanguageOffset == 4000 ? QStringLiteral("T") : suffix;
-    editShot_ = base + marker + QStringLiteral(" (") + text(three ? 1083 : 1082) + u')';
     editXY_ = xy;
     drawMark(10, Val(GetField(xy, QStringLiteral(","), 2)), Val(GetField(xy, QStringLiteral(","), 3)), !missed);
-  } else if (base == QLatin1String("LD")) {
-    editShot_ = text(1366) + suffix + QStringLiteral(" (") + text(1077) + u')';
-  } else if (base == QLatin1String("LG")) {
-    editShot_ = text(1365) + suffix + QStringLiteral(" (") + text(1078) + u')';
-  } else if (base == QLatin1String("FT")) {
-    editShot_ = QStringLiteral("FT") + suffix + QStringLiteral(" (") + text(1076) + u')';
-  } else if (base == QLatin1String("PB")) {
-    editShot_ = QStringLiteral("PB") + suffix + QStringLiteral(" (") + text(1079) + u')';
-  } else {
-    editShot_ = base + suffix + QStringLiteral(" (Dunks)");
   }
   Q_EMIT courtChanged(10);
   Q_EMIT editorChanged();
+}
+
+QString LiveSession::EditShotCaption(const QString& kind) const {
+  const bool missed = kind.endsWith(u'A');
+  const QString base = missed ? kind.chopped(1) : kind;
+  const QString suffix = missed ? QStringLiteral("A") : QString();
+  auto caption = [&](const QString& name, const QString& what) { return name + QStringLiteral(" (") + what + u')'; };
+  if (base == QLatin1String("FG") || base == QLatin1String("F3")) {
+    // A missed field goal is marked "T" in French.
+    const QString marker = missed && m_.LanguageOffset == 4000 ? QStringLiteral("T") : suffix;
+    return caption(base + marker, text(base == QLatin1String("F3") ? 1083 : 1082));
+  }
+  if (base == QLatin1String("LD")) return caption(text(1366) + suffix, text(1077));
+  if (base == QLatin1String("LG")) return caption(text(1365) + suffix, text(1078));
+  if (base == QLatin1String("FT")) return caption(QStringLiteral("FT") + suffix, text(1076));
+  if (base == QLatin1String("PB")) return caption(QStringLiteral("PB") + suffix, text(1079));
+  return caption(base + suffix, QStringLiteral("Dunks"));
 }
 
 void LiveSession::SetStartButton(const QString& caption, bool enabled) {

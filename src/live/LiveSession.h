@@ -182,7 +182,8 @@ class LiveSession : public QObject, public LiveWindowPort {
   // The clock button's caption and state, as the event editor locks and restores it.
   void SetStartButton(const QString& caption, bool enabled);
   // After a language switch: the title with the game's path, the overtime period, the clock
-  // button's caption (its state kept) and the main-team mark in the new language.
+  // button's caption (its state kept), the main-team mark and the event editor's shot kind in
+  // the new language.
   void LanguageChanged();
   MessageSink& sink() { return sink_; }
 
@@ -239,6 +240,8 @@ class LiveSession : public QObject, public LiveWindowPort {
   void loadRosters();
   void setStart(const QString& caption, bool enabled);
   QString text(int id) const;
+  // The editor's caption of a shot kind (code after "G") in the current language.
+  QString EditShotCaption(const QString& kind) const;
   double now() const { return time_->Now(); }
   void journalStop();
   void takeOut(int j);

@@ -1,6 +1,7 @@
 #include "shell/ApplyLanguage.h"
 #include "shell/Controls.h"
 #include "shell/CourtPicture.h"
+#include "live/EventEditorPanel.h"
 #include "live/EventListView.h"
 #include "LiveWindowFixture.h"
 #include "TextFit.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -471,5 +473,40 @@ TEST_F(LiveWindowTest, LanguageSwitchKeepsTheClockStateAndRebuildsTheEditorActio
     ASSERT_EQ(actions->count(), 10);
     EXPECT_EQ(actions->itemText(0), QString::fromUtf8("PF (Faute personnelle)"));
     EXPECT_EQ(actions->itemText(9), QString::fromUtf8("U2 (Autre 2)"));
+  }
+}
+
+// The event editor's shot panel left open across language switches: the shot kind, as stored
+// or as chosen in the panel, follows the language at once.
+TEST_F(LiveWindowTest, OpenShotEditorFollowsTheLanguage) {
+  const struct {
+    const char* event;
+    std::function<void(LiveSession&)> choose;
+    const char* english;
+    const char* french;
+  } cases[] = {
+      {"E9", nullptr, "F3 (Field Goal 3Pts)", "F3 (Panier 3pts)"},
+      {"E14", nullptr, "LUR (Layup Right)", "LUR (Double-pas droit)"},
+      {"E7", [](LiveSession& s) { s.ShotPress(shPB, 10, false); }, "PBA (Put-Back)", "PBA (Claquette)"},
+      {"E3", [](LiveSession& s) { s.CourtMouseDown(10, false, kThreePoint.x, kThreePoint.y); },
+       "F3A (Field Goal 3Pts)", "F3T (Panier 3pts)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event);
+    state.LanguageOffset = 0;
+    frmLIVE& w = open(fixture(QStringLiteral("midgame.GAM")));
+    ApplyLanguage(&w, state);
+    EventEditorPanel& p = w.editorPanel();
+    w.lvwEVENT()->SetCurrentRow(w.lvwEVENT()->Row(QString::fromLatin1(c.event)));
+    w.lvwEVENT_DblClick();
+    ASSERT_TRUE(p.pictEDITEVE(1)->isVisibleTo(&w));
+    if (c.choose) c.choose(w.session());
+    EXPECT_EQ(p.lbleditshot()->text().toStdString(), c.english);
+    for (int lang : {4000, 0}) {
+      state.LanguageOffset = lang;
+      ApplyLanguage(&w, state);
+      EXPECT_EQ(p.lbleditshot()->text().toStdString(), lang == 0 ? c.english : c.french) << lang;
+    }
+    p.cmdANNULEREDIT(1)->click();
   }
 }
