@@ -100,7 +100,7 @@ void loadPerKey(GameRecord& g, EventList& events, MessageSink& sink) {
       largest = std::max(largest, n);
       const QString record = readOnce(path, section, QString::number(n));
       EventItem item;
-      item.key = gamefile::ListKey(n);
+      item.number = n;
       item.listRecord = gamefile::ListRecord(p, record);
       events.add(std::move(item));
       if (record.contains(QLatin1String("ARRET"))) {
@@ -159,7 +159,7 @@ void BM_LoadAndReplayPerKey(benchmark::State& state) {
   const bool same = slow.count() == fast.count() &&
                     std::equal(slow.items().begin(), slow.items().end(), fast.items().begin(),
                                [](const EventItem& a, const EventItem& b) {
-                                 return a.key == b.key && a.listRecord == b.listRecord;
+                                 return a.number == b.number && a.listRecord == b.listRecord;
                                });
   if (!same || sink.count != 0 || m->ViewGame.Score[0][0] != score) {
     state.SkipWithError("the baseline does not read what the loader reads");

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "foundation/GameFormat.h"
+
 #include <QString>
 
 #include <vector>
 
-// One row of a window's event list (its lvwEVENT): one event of the game file.
+// One row of a window's event list (its lvwEVENT): one event of the game file. A large game
+// holds hundreds of thousands of them, so an item keeps only what cannot be worked out: its
+// number and its list record. What a row shows is rendered when a window asks for it.
 struct EventItem {
   static constexpr qint32 kDefaultColour = -1;  // the list's own text colour
 
-  QString key;         // "E" followed by the event number
+  qint32 number = 0;   // the event number
   QString listRecord;  // the first sub-item: "<period>,<record>", or "E<period>,<record>" when deleted
-  QString text;        // what the row shows: the journal's rendering in the live window, else empty
-  qint32 colour = kDefaultColour;  // text colour, a Windows colour value (red in the low byte)
+
+  QString key() const { return gamefile::ListKey(number); }  // "E" followed by the event number
 };
 
 // The events of one game in journal order, as the loader and the journal keep them. A window
@@ -36,16 +40,20 @@ class EventList {
   EventItem& at(int index) { return items_[static_cast<size_t>(index)]; }
   const EventItem& at(int index) const { return items_[static_cast<size_t>(index)]; }
 
-  // Index of the item with that key, -1 when there is none. Searches from the end: the journal
-  // asks for recent events.
-  int find(const QString& key) const {
+  // Index of the item with that event number, -1 when there is none. Searches from the end: the
+  // journal asks for recent events.
+  int find(int number) const {
     for (int i = count() - 1; i >= 0; --i) {
-      if (items_[static_cast<size_t>(i)].key == key) return i;
+      if (items_[static_cast<size_t>(i)].number == number) return i;
     }
     return -1;
   }
-  // The same for the key of an event number ("E" + number).
-  int find(int number) const { return find(QStringLiteral("E") + QString::number(number)); }
+  // The same for a key ("E" + number); a text that is no item's key finds nothing.
+  int find(const QString& key) const {
+    bool ok = false;
+    const int number = key.startsWith(u'E') ? QStringView(key).mid(1).toInt(&ok) : 0;
+    return ok && gamefile::ListKey(number) == key ? find(number) : -1;
+  }
 
   const std::vector<EventItem>& items() const { return items_; }
 

@@ -57,15 +57,16 @@ QString statLabel(QStringView code, const GameRecord& game) {
 
 }  // namespace
 
-void RenderEventItem(EventItem& item, const GameRecord& game, const std::array<qint32, 2>& teamColours,
-                     int languageOffset) {
-  // A large game renders every event when it opens: the fields are read in place and the text
-  // is built in one string.
+EventRow RenderEventItem(const EventItem& item, const GameRecord& game, const std::array<qint32, 2>& teamColours,
+                         int languageOffset) {
+  // Rows are rendered as a view draws them: the fields are read in place and the text is built
+  // in one string.
+  EventRow row;
   QStringView r = item.listRecord;
   const bool deleted = r.startsWith(u'E');
   if (deleted) r = r.mid(1);
   const QStringView code = FieldView(r, u',', 3);
-  QString text;
+  QString& text = row.text;
   const auto prefix = [&] {
     text += trimBlanks(FieldView(r, u',', 1));
     text += u'-';
@@ -102,25 +103,23 @@ void RenderEventItem(EventItem& item, const GameRecord& game, const std::array<q
       shot.replace(QLatin1StringView("LG"), QLatin1StringView("LL"));
       text += shot;
     }
-    item.text = std::move(text);
-    if (t >= 0) item.colour = teamColours[t];
+    if (t >= 0) row.colour = teamColours[t];
   } else if (code == QLatin1StringView("DEPART")) {
     prefix();
     text += Tr(kStartTextId, languageOffset);
-    item.text = std::move(text);
-    item.colour = kClockStartColour;
+    row.colour = kClockStartColour;
   } else if (code == QLatin1StringView("ARRET")) {
     prefix();
     text += Tr(kStopTextId, languageOffset);
-    item.text = std::move(text);
-    item.colour = kClockStopColour;
+    row.colour = kClockStopColour;
   }
 
   if (deleted) {
-    item.colour = kDeletedEventColour;
-    const qsizetype blank = item.text.indexOf(u' ');
-    if (blank >= 0) item.text[blank] = u'E';
+    row.colour = kDeletedEventColour;
+    const qsizetype blank = text.indexOf(u' ');
+    if (blank >= 0) text[blank] = u'E';
   }
+  return row;
 }
 
 using platform::ProfileStore;
@@ -254,8 +253,7 @@ void GameJournal::AddGameEvent(QString& rec) {
   const QString section = gamefile::PeriodSection(g.CurrentPeriod);
 
   EventItem item;
-  item.key = gamefile::ListKey(g.EventNumber);
-  item.text = period + u'-' + clock;
+  item.number = g.EventNumber;
   item.listRecord = period + u',' + clock + rec;
   window_.eventList().add(std::move(item));
   ShowEventItem(g.EventNumber);
@@ -280,9 +278,7 @@ void GameJournal::AddGameEvent(QString& rec) {
 void GameJournal::ShowEventItem(qint32 eventNumber) {
   EventList& list = window_.eventList();
   const int index = list.find(eventNumber);
-  if (index < 0) return;
-  RenderEventItem(list.at(index), m_.LiveGame, m_.LiveTeamColours, m_.LanguageOffset);
-  window_.eventItemChanged(index);
+  if (index >= 0) window_.eventItemChanged(index);
 }
 
 int GameJournal::liveClockStop(int eventNumber) const {

@@ -32,13 +32,20 @@ constexpr int kSaveHereTextId = 1355;
 constexpr int kSaveElsewhereTextId = 1356;
 constexpr int kSaveLaterTextId = 1357;
 
+// What a row of the live window's event list shows for one item.
+struct EventRow {
+  QString text;
+  qint32 colour = EventItem::kDefaultColour;  // a Windows colour value (red in the low byte)
+};
+
 // Renders an event-list item from its list record as the statistician reads it: period, clock,
 // team, jersey and what happened ("1-09:41  Lions #5  PF "), in the team's colour; clock starts
-// and stops in green and red; a deleted event in red with "E" after the clock. The text of an
-// item whose code is none of these stays as it was. A team digit other than 0 or 1 shows "---"
-// for the team and keeps the colour.
-void RenderEventItem(EventItem& item, const GameRecord& game, const std::array<qint32, 2>& teamColours,
-                     int languageOffset);
+// and stops in green and red; a deleted event in red with "E" after the clock. An item whose
+// code is none of these shows no text (red when deleted). A team digit other than 0 or 1 shows
+// "---" for the team in the list's own colour. The game gives the team abbreviations, whole-team
+// entry and user-statistic labels; the rendering is that of the game as it is now.
+EventRow RenderEventItem(const EventItem& item, const GameRecord& game, const std::array<qint32, 2>& teamColours,
+                         int languageOffset);
 
 // The journal of a game recorded live: every statistic, shot, clock start and clock stop is
 // written under the next event number to the current period's section of LiveGame's file the
@@ -108,7 +115,8 @@ class GameJournal {
   // missing or deleted, a new clock-stop record with the current line-ups is appended first.
   void UpdateLineup(const QString& action, qint16 jersey, qint16 team);
 
-  // Renders the item of that event number again; nothing when the list has no such item.
+  // The window shows the item of that event number anew, rendered from its list record as it now
+  // is; nothing when the list has no such item.
   void ShowEventItem(qint32 eventNumber);
 
  private:

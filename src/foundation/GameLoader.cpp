@@ -82,23 +82,6 @@ bool containsClockStop(QStringView r) {
   return false;
 }
 
-// Sets an item's key, "E" followed by the event number, using the text's room again.
-void setKey(QString& key, int n) {
-  char16_t buf[16];
-  int len = 0;
-  unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-  do {
-    buf[15 - len++] = static_cast<char16_t>(u'0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (n < 0) buf[15 - len++] = u'-';
-  buf[15 - len++] = u'E';
-  const QStringView text(buf + 16 - len, len);
-  if (key == text) return;
-  key.resize(len);
-  std::copy(text.begin(), text.end(), key.data());
-}
-
 // Whether listRecord is already the list record of record in a period with these prefixes.
 bool isListRecord(const QString& listRecord, const QString& prefix, const QString& deletedPrefix,
                   QStringView record) {
@@ -269,12 +252,10 @@ class Loader {
         const int index = next++;
         if (index == events_.count()) events_.add(EventItem());
         EventItem& item = events_.at(index);
-        setKey(item.key, n);
+        item.number = n;
         if (!isListRecord(item.listRecord, prefix, deletedPrefix, record)) {
           setListRecord(item.listRecord, prefix, deletedPrefix, record);
         }
-        if (!item.text.isNull()) item.text = QString();
-        item.colour = EventItem::kDefaultColour;
 
         if (clockStop) {
           g_.LastStopEvent = n;
@@ -294,7 +275,6 @@ class Loader {
           }
           seenStop_ = true;
         }
-        if (live_) RenderEventItem(events_.at(index), g_, m_.LiveTeamColours, m_.LanguageOffset);
       }
     }
     events_.truncate(next);

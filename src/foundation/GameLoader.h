@@ -8,8 +8,9 @@
 // Reads the game file named by game.FileName into game and events:
 // - the header fields with their fallbacks, and m.TeamColours (with live, m.LiveTeamColours too);
 // - every roster slot emptied (Number -1) for the caller's roster loader;
-// - one item per event of [PERIODE1], [PERIODE2], ... in file order (key "E" + number, the list
-//   record, and with live the journal's rendering), up to the first missing or empty section;
+// - one item per event of [PERIODE1], [PERIODE2], ... in file order (the event number and the
+//   list record; a window renders what a row shows when it draws it), up to the first missing or
+//   empty section;
 // - CurrentPeriod (the last period with events), LastStopEvent and LineUp (the last clock stop)
 //   and EventNumber (one more than the largest event number).
 // The rosters are not read and the figures are not computed: the caller's roster loader and

@@ -44,7 +44,7 @@ bool EventEditor::Open(int index) {
   const QString jersey = player.mid(2);
 
   record_ = item.listRecord;
-  key_ = item.key;
+  key_ = item.key();
   deleted_ = record_.startsWith(u'E');
   savedCaption_ = s_.startCaption();
   savedEnabled_ = s_.startEnabled();

@@ -2,8 +2,8 @@
 
 #include "platform/Colour.h"
 
-EventListModel::EventListModel(const EventList& events, QObject* parent)
-    : QAbstractListModel(parent), events_(events), rows_(events.count()) {}
+EventListModel::EventListModel(const EventList& events, const Module1& state, QObject* parent)
+    : QAbstractListModel(parent), events_(events), state_(state), rows_(events.count()) {}
 
 int EventListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
@@ -12,17 +12,18 @@ int EventListModel::rowCount(const QModelIndex& parent) const {
 QVariant EventListModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   if (!index.isValid() || row < 0 || row >= rows_ || row >= events_.count()) return {};
-  const EventItem& e = events_.at(row);
   switch (role) {
     case Qt::DisplayRole:
       return shown(row);
-    case Qt::ForegroundRole:
-      if (e.colour == EventItem::kDefaultColour) return {};
-      return ToQColor(e.colour);
+    case Qt::ForegroundRole: {
+      const qint32 colour = rendered(row).colour;
+      if (colour == EventItem::kDefaultColour) return {};
+      return ToQColor(colour);
+    }
     case kKeyRole:
-      return e.key;
+      return events_.at(row).key();
     case kRecordRole:
-      return e.listRecord;
+      return events_.at(row).listRecord;
     default:
       return {};
   }
@@ -48,16 +49,24 @@ void EventListModel::changed(int index) {
   Q_EMIT dataChanged(at, at);
 }
 
+void EventListModel::refresh() {
+  if (rows_ > 0) Q_EMIT dataChanged(index(0), index(rows_ - 1));
+}
+
+EventRow EventListModel::rendered(int row) const {
+  if (row < 0 || row >= events_.count()) return {};
+  return RenderEventItem(events_.at(row), state_.LiveGame, state_.LiveTeamColours, state_.LanguageOffset);
+}
+
 QString EventListModel::shown(int row) const {
   const auto it = marked_.find(row);
   if (it != marked_.end()) return it->second;
-  if (row < 0 || row >= events_.count()) return {};
-  return events_.at(row).text;
+  return rendered(row).text;
 }
 
 void EventListModel::setShown(int row, const QString& text) {
   if (row < 0 || row >= rows_) return;
-  if (row < events_.count() && text == events_.at(row).text)
+  if (text == rendered(row).text)
     marked_.erase(row);
   else
     marked_[row] = text;

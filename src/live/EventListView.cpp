@@ -1,7 +1,7 @@
 #include "live/EventListView.h"
 
-EventListView::EventListView(const EventList& events, QWidget* parent)
-    : QListView(parent), model_(events), list_(events) {
+EventListView::EventListView(const EventList& events, const Module1& state, QWidget* parent)
+    : QListView(parent), model_(events, state), list_(events) {
   setModel(&model_);
   setUniformItemSizes(true);
   setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,13 +4,13 @@
 
 #include <QListView>
 
-// The live window's event list (lvwEVENT): a view over the session's events that draws only
-// the rows in sight, whatever the length of the game.
+// The live window's event list (lvwEVENT): a view over the session's events that renders and
+// draws only the rows in sight, whatever the length of the game.
 class EventListView : public QListView {
   Q_OBJECT
 
  public:
-  EventListView(const EventList& events, QWidget* parent = nullptr);
+  EventListView(const EventList& events, const Module1& state, QWidget* parent = nullptr);
 
   EventListModel& events() { return model_; }
 

@@ -608,10 +608,8 @@ void LiveSession::GAMEIDLoad() {
   loadRosters();
   journal_.EndAction();
   g.PanelLock = g.NoPlayerDetail[0] && g.NoPlayerDetail[1];
-  // The list shows what the journal shows while recording: a whole team's events without a
-  // jersey, in the window's team colours. Both are known only now.
-  for (int i = 0; i < events_.count(); ++i)
-    RenderEventItem(events_.at(i), g, m_.LiveTeamColours, m_.LanguageOffset);
+  // The window's list renders each row from the game as it is when the row is drawn: a whole
+  // team's events without a jersey, in the window's team colours.
   Q_EMIT eventsReset();
   // 13. Every figure from the journal.
   ComputeGameStats(g, events_, m_.StatFilter, sink_);

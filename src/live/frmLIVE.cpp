@@ -170,7 +170,7 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
   lblACTION_->setFont(sized(font(), 18, true));
   picINPUT_->hide();
 
-  lvwEVENT_ = new EventListView(session_->events(), this);
+  lvwEVENT_ = new EventListView(session_->events(), m_, this);
   lvwEVENT_->setObjectName(QStringLiteral("lvwEVENT"));
   lvwEVENT_->setFocusPolicy(Qt::NoFocus);
   lvwEVENT_->setGeometry(kEventLeft, 2, 1016 - kEventLeft - 4, kEventHeight);
@@ -323,6 +323,8 @@ void frmLIVE::LocaliseOwnTexts(int, bool) {
   if (editor_) editor_->LanguageChanged();
   // The caption with the game's path, the clock button and the main-team mark.
   session_->LanguageChanged();
+  // The clock rows of the event list.
+  if (lvwEVENT_) lvwEVENT_->events().refresh();
 }
 
 void frmLIVE::buildTeamPanel(int t) {

@@ -60,9 +60,8 @@ void frmLIVE::lvwEVENT_MouseUp(int button, int, float, float) {
   if (row < 0) return;
   const int index = session_->events().find(lvwEVENT_->Key(row));
   if (index < 0) return;
-  EventItem fresh = session_->events().at(index);
-  RenderEventItem(fresh, m_.LiveGame, m_.LiveTeamColours, m_.LanguageOffset);
-  lvwEVENT_->events().setShown(row, EventEditor::ToggleMarker(lvwEVENT_->Text(row), fresh.text));
+  const QString fresh = lvwEVENT_->events().rendered(index).text;
+  lvwEVENT_->events().setShown(row, EventEditor::ToggleMarker(lvwEVENT_->Text(row), fresh));
 }
 
 void frmLIVE::wireSwitchAndColour() {

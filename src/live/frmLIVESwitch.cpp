@@ -1,5 +1,6 @@
 // The live window's side strip, team panels on hover, and team colour button.
 #include "shell/CColorDialog.h"
+#include "live/EventListView.h"
 #include "live/SideSwitch.h"
 #include "live/TeamColour.h"
 #include "platform/Colour.h"
@@ -144,4 +145,5 @@ void frmLIVE::cmdCOUL_Click(int index) {
   }
   SetLiveTeamColour(m_, session_->journal(), index, colour);
   colourPanels();
+  lvwEVENT_->events().refresh();  // the team's rows take the colour
 }

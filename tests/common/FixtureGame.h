@@ -47,7 +47,7 @@ inline EventList List() {
   int n = 0;
   for (const auto& [period, record] : Events()) {
     EventItem item;
-    item.key = gamefile::ListKey(++n);
+    item.number = ++n;
     item.listRecord = gamefile::ListRecord(period, record);
     list.add(item);
   }

@@ -111,6 +111,10 @@ class GameJournalTest : public ::testing::Test {
     for (const EventItem& i : window.list.items()) out << i.listRecord;
     return out;
   }
+  // What the live window's row of the item at index shows.
+  EventRow rendered(int index) const {
+    return RenderEventItem(window.list.at(index), m->LiveGame, m->LiveTeamColours, m->LanguageOffset);
+  }
 
   QTemporaryDir dir;
   std::unique_ptr<Module1> m;
@@ -132,10 +136,10 @@ TEST_F(GameJournalTest, AddGameEventWritesListsAndCounts) {
   EXPECT_EQ(section("PERIODE1"), (QStringList{"1=10:00,ARRET,IN-,IN-", "7=09:41,SA,0-5"}));
   ASSERT_EQ(window.list.count(), 2);
   const EventItem& item = window.list.at(1);
-  EXPECT_EQ(item.key, "E7");
+  EXPECT_EQ(item.key(), "E7");
   EXPECT_EQ(item.listRecord, "1,09:41,SA,0-5");
-  EXPECT_EQ(item.text, "1-09:41  Lions #5  Ast ");
-  EXPECT_EQ(item.colour, m->LiveTeamColours[0]);
+  EXPECT_EQ(rendered(1).text, "1-09:41  Lions #5  Ast ");
+  EXPECT_EQ(rendered(1).colour, m->LiveTeamColours[0]);
   EXPECT_EQ(window.changed, std::vector<int>{1});
   EXPECT_EQ(window.scrolls, 1);
   EXPECT_EQ(evenum(), "8");
@@ -217,7 +221,7 @@ TEST_F(GameJournalTest, FileLinesWithTheClockStoppedAndRunning) {
   EXPECT_EQ(listRecords(), (QStringList{"1,10:00,ARRET,IN-05-12-23-,IN-07-", "1,10:00,DEPART",
                                         "1,09:41,GFG,0-5,45.5,120", "1,09:41,SA,0-12",
                                         "1,09:30,ARRET,IN-12-23-,IN-07-09-", "1,09:30,GFTA,1-9"}));
-  EXPECT_EQ(window.list.at(4).text, "1-09:30  STOP");
+  EXPECT_EQ(rendered(4).text, "1-09:30  STOP");
   EXPECT_EQ(g.LineUp[0], "IN-12-23-");
   EXPECT_EQ(g.LineUp[1], "IN-07-09-");
   EXPECT_EQ(g.LastStopEvent, 5);
@@ -466,7 +470,7 @@ TEST_F(GameJournalTest, GameOfFortyThousandEvents) {
   open(10, period1);
   GameRecord& g = m->LiveGame;
   ASSERT_EQ(window.list.count(), 40000);
-  EXPECT_EQ(window.list.at(39999).key, "E40000");
+  EXPECT_EQ(window.list.at(39999).key(), "E40000");
   EXPECT_EQ(window.list.at(39999).listRecord, "1,05:00,GFT,0-5");
   EXPECT_EQ(g.EventNumber, 40001);
   EXPECT_EQ(g.player(0, 1).FtMade, 20000);
@@ -527,25 +531,24 @@ TEST_F(GameJournalTest, RenderingOfEveryKindOfItem) {
       {"E1,09:41,GFG,0-5,1,1", false, 0, "1-09:41E Lions #5 FG", 255},
       {"E1,09:41,SPF,0-5", false, 0, "1-09:41E Lions #5  PF ", 255},
       {"1,09:41,SA,7-5", false, 0, "1-09:41  --- #5  Ast ", -1},  // no such team
-      {"1,09:41,XYZ,0-5", false, 0, "as it was", -1},
-      {"E1,09:41,XYZ,0-5", false, 0, "asEit was", 255},
+      {"1,09:41,XYZ,0-5", false, 0, "", -1},  // no such code
+      {"E1,09:41,XYZ,0-5", false, 0, "", 255},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listRecord);
     g->NoPlayerDetail = {c.wholeTeam0, false};
-    EventItem item{"E1", QString::fromUtf8(c.listRecord), "as it was", EventItem::kDefaultColour};
-    RenderEventItem(item, *g, colours, c.languageOffset);
-    EXPECT_EQ(item.text, QString::fromUtf8(c.text));
-    EXPECT_EQ(item.colour, c.colour);
+    const EventRow row = RenderEventItem(EventItem{1, QString::fromUtf8(c.listRecord)}, *g, colours, c.languageOffset);
+    EXPECT_EQ(row.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(row.colour, c.colour);
   }
 }
 
-TEST_F(GameJournalTest, ShowEventItemRendersByEventNumber) {
+TEST_F(GameJournalTest, ShowEventItemShowsTheItemOfThatEventNumberAnew) {
   open();
   window.list.at(0).listRecord = "E1,10:00,ARRET,IN-,IN-";
   window.changed.clear();
   journal->ShowEventItem(1);
-  EXPECT_EQ(window.list.at(0).text, "1-10:00E STOP");
+  EXPECT_EQ(rendered(0).text, "1-10:00E STOP");
   EXPECT_EQ(window.changed, std::vector<int>{0});
   journal->ShowEventItem(99);  // no such item: nothing
   EXPECT_EQ(window.changed, std::vector<int>{0});

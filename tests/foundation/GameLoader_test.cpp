@@ -112,7 +112,7 @@ TEST_F(GameLoaderTest, MissingFileLoadsAsAnEmptyGame) {
   game().TeamAbb[0] = "OLD";
   game().KeypadEntry = "12";
   for (int k = 1; k <= kRosterSlots; ++k) game().PlayerStats[1][k].Number = static_cast<qint16>(k);
-  events.add(EventItem{"E1", "1,10:00,DEPART", "", EventItem::kDefaultColour});
+  events.add(EventItem{1, "1,10:00,DEPART"});
   load();
   const GameRecord& g = game();
   EXPECT_EQ(g.TeamAbb[0], "");
@@ -132,14 +132,12 @@ TEST_F(GameLoaderTest, EventListOfTheFixtureGame) {
   ASSERT_TRUE(fixture::WriteFile(path, fixture::FileBytes()));
   load();
   ASSERT_EQ(events.count(), 18);
-  EXPECT_EQ(events.at(0).key, "E1");
+  EXPECT_EQ(events.at(0).key(), "E1");
   EXPECT_EQ(events.at(0).listRecord, "1,10:00,ARRET,IN-05-12-,IN-07-");
-  EXPECT_EQ(events.at(4).key, "E5");
+  EXPECT_EQ(events.at(4).key(), "E5");
   EXPECT_EQ(events.at(4).listRecord, "E1,08:50,SA,0-12");  // deleted: the mark goes first
   EXPECT_EQ(events.at(12).listRecord, "2,10:00,ARRET,IN-05-12-,IN-07-09-");
-  EXPECT_EQ(events.at(17).key, "E18");
-  EXPECT_EQ(events.at(17).text, "");
-  EXPECT_EQ(events.at(17).colour, EventItem::kDefaultColour);
+  EXPECT_EQ(events.at(17).key(), "E18");
   EXPECT_EQ(game().CurrentPeriod, 2);
   EXPECT_EQ(game().EventNumber, 19);  // "EVENUM" says 3
   EXPECT_EQ(game().LastStopEvent, 18);
@@ -156,11 +154,11 @@ TEST_F(GameLoaderTest, EventsRunAcrossPeriodSections) {
   write(lines);
   load();
   ASSERT_EQ(events.count(), 77);
-  EXPECT_EQ(events.at(0).key, "E1");
+  EXPECT_EQ(events.at(0).key(), "E1");
   EXPECT_EQ(events.at(39).listRecord, "1,09:00,SA,0-5");
-  EXPECT_EQ(events.at(40).key, "E41");
+  EXPECT_EQ(events.at(40).key(), "E41");
   EXPECT_EQ(events.at(40).listRecord, "2,04:00,SA,1-7");
-  EXPECT_EQ(events.at(76).key, "E77");
+  EXPECT_EQ(events.at(76).key(), "E77");
   EXPECT_EQ(game().CurrentPeriod, 2);
   EXPECT_EQ(game().EventNumber, 78);
 }
@@ -187,7 +185,11 @@ TEST_F(GameLoaderTest, KeysAreReadUnderTheirNumber) {
   write({"[DETAILS]", "[PERIODE1]", "3=09:00,SA,0-5", "05=09:00,SA,0-7", "3=08:00,SA,0-9", "7=  \"08:00,SA,0-4 \""});
   load();
   ASSERT_EQ(events.count(), 4);
-  EXPECT_EQ(events.at(1).key, "E5");
+  EXPECT_EQ(events.at(1).key(), "E5");
+  // A key finds the last item of its number; a text that is no item's key finds none.
+  EXPECT_EQ(events.find("E3"), 2);
+  EXPECT_EQ(events.find(3), 2);
+  for (const char* key : {"E05", "5", "E", "E5x", "e5"}) EXPECT_EQ(events.find(key), -1) << key;
   EXPECT_EQ(listRecords(), (QStringList{"1,09:00,SA,0-5", "1,", "1,09:00,SA,0-5", "1,08:00,SA,0-4"}));
   EXPECT_EQ(game().EventNumber, 8);
 }
@@ -254,17 +256,15 @@ TEST_F(GameLoaderTest, RepairThatCannotBeWrittenIsReportedOncePerLoad) {
   EXPECT_EQ(listRecords(), (QStringList{"1,10:00,ARRET,IN-05-,IN-07-", "1,09:00,ARRET,IN-05-,IN-09-"}));
 }
 
-TEST_F(GameLoaderTest, LiveLoadRendersEveryItemInTheTeamColours) {
+// The live window renders its rows in these colours (EventListModel); another window's load
+// leaves them alone.
+TEST_F(GameLoaderTest, LiveLoadGivesTheWindowTheTeamColours) {
   ASSERT_TRUE(fixture::WriteFile(path, fixture::FileBytes()));
+  m->LiveTeamColours = {1, 2};
+  load();
+  EXPECT_EQ(m->LiveTeamColours, (std::array<qint32, 2>{1, 2}));
   load(true);
   EXPECT_EQ(m->LiveTeamColours, (std::array<qint32, 2>{255, 11660000}));
-  EXPECT_EQ(events.at(1).text, "1-10:00  " + Tr(kStartTextId, 0));
-  EXPECT_EQ(events.at(2).text, "1-09:30  Lions #05 FG");
-  EXPECT_EQ(events.at(2).colour, 255);
-  EXPECT_EQ(events.at(3).text, "1-09:00  Hawks #7 F3");
-  EXPECT_EQ(events.at(3).colour, 11660000);
-  EXPECT_EQ(events.at(4).text, "1-08:50E Lions #12  Ast ");
-  EXPECT_EQ(events.at(4).colour, 255);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ EventList ListOf(const std::vector<std::pair<int, QString>>& events) {
   int n = 0;
   for (const auto& [period, record] : events) {
     EventItem item;
-    item.key = gamefile::ListKey(++n);
+    item.number = ++n;
     item.listRecord = gamefile::ListRecord(period, record);
     list.add(item);
   }
@@ -393,11 +393,11 @@ TEST_F(StatsEngineTest, DamagedRecordStopsTheReplayWithTheMessage) {
     sink.messages.clear();
     EventList list = ListOf({{1, "10:00,ARRET,IN-05-,IN-"}, {1, "09:00,GFG,0-5,1,1"}});
     EventItem bad;
-    bad.key = "E3";
+    bad.number = 3;
     bad.listRecord = QString::fromLatin1(c.record);
     list.add(bad);
     EventItem after;
-    after.key = "E4";
+    after.number = 4;
     after.listRecord = "1,08:00,GFG,0-5,1,1";
     list.add(after);
     replay(list);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   const QStringList records = text.split(u'\n');
   EventList list;
   int n = 0;
-  for (const QString& r : records) list.add(EventItem{QStringLiteral("E%1").arg(++n), r, QString(), -1});
+  for (const QString& r : records) list.add(EventItem{++n, r});
   CollectingSink sink;
   const QString filter = records.value(0).left(4);
   ComputeGameStats(*game, list, filter, sink);

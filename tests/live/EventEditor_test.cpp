@@ -279,7 +279,7 @@ TEST_F(EditorTest, EditsAndColoursAreCountedWhileTheDiskFails) {
 
 TEST_F(EditorTest, EventOfPeriodTenIsWrittenToItsSection) {
   EventItem item;
-  item.key = QStringLiteral("E30");
+  item.number = 30;
   item.listRecord = QStringLiteral("10,02:00,SPF,0-4");
   session->events().add(item);
   ASSERT_TRUE(open(30));

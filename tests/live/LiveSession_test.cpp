@@ -260,8 +260,10 @@ TEST_F(SessionTest, TeamEnteredAsAWholeIsOnCourtWhateverTheLineUp) {
   session->StatPress(sbF, 5);
   auto listed = [this] {
     QStringList rows;
-    for (const EventItem& e : session->events().items())
-      rows << e.text + QStringLiteral(" colour ") + QString::number(e.colour);
+    for (const EventItem& e : session->events().items()) {
+      const EventRow row = RenderEventItem(e, g(), state.LiveTeamColours, state.LanguageOffset);
+      rows << row.text + QStringLiteral(" colour ") + QString::number(row.colour);
+    }
     return rows;
   };
   const QStringList recorded = listed();

@@ -159,7 +159,7 @@ class Dump {
 
   void events(const EventList& list) {
     for (const EventItem& item : list.items()) {
-      out_ += QStringLiteral("Event ") + item.key + u' ' + item.listRecord + u'\n';
+      out_ += QStringLiteral("Event ") + item.key() + u' ' + item.listRecord + u'\n';
     }
   }
 
