@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace scorecard;
 using fixture::Counters;
 using P = PlayerStatRecord;
@@ -595,6 +597,34 @@ std::pair<QString, int> PrintedAt(const QStringList& calls, double x, double ty)
   return {QString(), 0};
 }
 
+// The texts printed centred at x with their centre between top and bottom on page 1, top to
+// bottom.
+struct PrintedLine {
+  QString text;
+  double y;
+  int size;
+};
+QList<PrintedLine> PrintedBetween(const QStringList& calls, double x, double top, double bottom) {
+  static const QRegularExpression text(QStringLiteral(R"re(^T "(.*)" C ([-\d.]+) ([-\d.]+) s(\d+) )re"));
+  QList<PrintedLine> lines;
+  for (const QString& c : calls) {
+    const auto m = text.match(c);
+    const double y = m.captured(3).toDouble();
+    if (m.hasMatch() && m.captured(2).toDouble() == x && y > top && y < bottom)
+      lines.append({m.captured(1), y, m.captured(4).toInt()});
+  }
+  std::sort(lines.begin(), lines.end(), [](const PrintedLine& a, const PrintedLine& b) { return a.y < b.y; });
+  return lines;
+}
+
+double HeightAt(const QString& text, int size, bool bold) {
+  ReportPage measure;
+  measure.SetFontName("Verdana");
+  measure.SetFontSize(size);
+  measure.SetFontBold(bold);
+  return measure.TextHeight(text);
+}
+
 double WidthAt(const QString& text, int size, bool bold) {
   ReportPage measure;
   measure.SetFontName("Verdana");
@@ -755,16 +785,44 @@ TEST(GameReport, UserStatisticHeaders) {
   EXPECT_TRUE(calls.contains(R"(T "U2" C 1267.5 442.5 s8 bold black)"));
   EXPECT_TRUE(calls.contains(R"(T "" C 1288.5 442.5 s8 bold black)"));
 
-  // A long abbreviation stays inside its 21-unit column: smaller, or cut with "...".
-  Report longer;
-  fixture::LiveOvertimeGame(longer);
-  longer.reader.game.UserStat = {"STAT-First", "STATISTIC-Second"};
-  longer.print();
-  const QStringList header = longer.calls(0);
-  for (const auto& [x, whole] : {std::pair{1267.5, QStringLiteral("STAT")}, std::pair{1288.5, QStringLiteral("STATISTIC")}}) {
-    const auto [shown, size] = PrintedAt(header, x, 442.5);
-    SCOPED_TRACE(whole.toStdString());
-    EXPECT_TRUE(shown == whole || (shown.endsWith("...") && whole.startsWith(shown.chopped(3)))) << shown.toStdString();
-    EXPECT_LE(WidthAt(shown, size, true), (1278 - 1257 - 4) * 15.0) << shown.toStdString() << " s" << size;
+  // An abbreviation wider than its 21-unit column (a label without "-" is its own
+  // abbreviation) is shown whole, as the live window and the score card show it: on one line
+  // when a size from 8 points down to 6 holds it, else on two or three lines of the header's
+  // full-height cell. Only one too long even for that is cut, with "...".
+  const struct {
+    QString label, shown;  // shown: the lines top to bottom, joined by "|"
+  } cases[] = {
+      {"STATU1", "ST|AT|U1"},
+      {"STATU1-User Statistic 1", "ST|AT|U1"},
+      {"CHG-Charges", "CH|G"},
+      {"STAT-First", "ST|AT"},
+      {"STATISTIC-Second", "STA|TIS|TIC"},
+  };
+  const double room = (1278 - 1257 - 4) * 15.0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label.toStdString());
+    Report longer;
+    fixture::LiveOvertimeGame(longer);
+    longer.reader.game.UserStat = {c.label, "LONGABBREVIATIONFORNOONE-Cut"};
+    longer.print();
+    for (const auto& [x, expected] : {std::pair{1267.5, c.shown}, std::pair{1288.5, QString()}}) {
+      const QList<PrintedLine> lines = PrintedBetween(longer.calls(0), x, 425, 460);
+      QStringList texts;
+      for (const PrintedLine& l : lines) {
+        texts << l.text;
+        EXPECT_GE(l.size, 6);
+        EXPECT_LE(WidthAt(l.text, l.size, true), room) << l.text.toStdString() << " s" << l.size;
+        const double half = HeightAt(l.text, l.size, true) / 2 / 15;
+        EXPECT_GE(l.y - half, 425) << l.text.toStdString();
+        EXPECT_LE(l.y + half, 460) << l.text.toStdString();
+      }
+      if (!expected.isEmpty()) {
+        EXPECT_EQ(texts.join(u'|').toStdString(), expected.toStdString());
+      } else {  // the long one: three lines, the last cut
+        ASSERT_EQ(texts.size(), 3);
+        EXPECT_TRUE(texts.last().endsWith("...")) << texts.last().toStdString();
+        EXPECT_TRUE(QStringLiteral("LONGABBREVIATIONFORNOONE").startsWith(texts.join(QString()).chopped(3)));
+      }
+    }
   }
 }

@@ -10,6 +10,7 @@
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -47,8 +48,10 @@ constexpr double kLineNameRoom = CellRoom(39, 189);
 constexpr double kParameterRoom = CellRoom(693, 735);
 // The statistician's name, across the parameters box from 558 to 735.
 constexpr double kStatisticianRoom = CellRoom(558, 735);
-// A user statistic's column of the tables, 21 units wide.
+// A user statistic's column of the tables, 21 units wide, and the height its header cell
+// leaves a text, with the same margin.
 constexpr double kUserColumnRoom = CellRoom(1257, 1278);
+constexpr double kUserHeaderRoom = CellRoom(0, 35);
 
 qint16 Sat(int v) { return static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
 
@@ -230,13 +233,16 @@ void GameReport::ReportStatHeader(int lineMode, int& y, int p, int scale, const 
   text(QStringLiteral("Def"), 1225.5, lower);
   text(QStringLiteral("T"), 1246.5, lower);
 
-  // The user statistics' abbreviations in their narrow columns, smaller or cut when long.
-  separator(1257);
-  const FittedText user1 = Fit(UserStatAbb(game_.UserStat[0]), kUserColumnRoom, true, 8, 6, p);
-  text(user1.text, 1267.5, full, true, user1.size);
-  separator(1278);
-  const FittedText user2 = Fit(UserStatAbb(game_.UserStat[1]), kUserColumnRoom, true, 8, 6, p);
-  text(user2.text, 1288.5, full, true, user2.size);
+  // The user statistics' abbreviations in their narrow columns: smaller, or on up to three
+  // lines of the full-height cell, when long.
+  auto userStat = [&](int k, double left, double x) {
+    separator(left);
+    const FittedLines f = FitLines(UserStatAbb(game_.UserStat[k]), kUserColumnRoom, kUserHeaderRoom, 8, 6, 3, p);
+    const double first = full - (f.lines.size() - 1) * f.pitch / scale / 2;
+    for (qsizetype i = 0; i < f.lines.size(); ++i) text(f.lines[i], x, first + i * f.pitch / scale, true, f.size);
+  };
+  userStat(0, 1257, 1267.5);
+  userStat(1, 1278, 1288.5);
 
   pg.SetDrawWidth(2);
   pg.Box(kFrameLeft * scale, y * scale, kFrameRight * scale, (y + 35) * scale, kBlack);
@@ -489,6 +495,44 @@ GameReport::FittedText GameReport::Fit(const QString& text, double room, bool bo
   while (!cut.isEmpty() && width(cut + dots, smallest) > room) cut.chop(1);
   while (cut.endsWith(u' ')) cut.chop(1);
   return {cut + dots, smallest};
+}
+
+GameReport::FittedLines GameReport::FitLines(const QString& text, double room, double height, int size,
+                                             int smallest, int maxLines, int page) {
+  const ReportPage& pg = preview_.Picture1(page);
+  auto width = [&](const QString& s, int points) {
+    return MeasureText(preview_, s, QStringLiteral("C"), 0, 0, -1, kBlack, static_cast<qint16>(points), page);
+  };
+  auto lineHeight = [&](int points) {
+    width(QString(), points);  // sets the font
+    return pg.TextHeight(QString());
+  };
+  // One line, then two and more of near-equal length, each in the largest size that holds them.
+  for (int count = 1; count <= maxLines; ++count) {
+    const qsizetype per = count == 1 ? text.size() : (text.size() + count - 1) / count;
+    if (count > 1 && per * (count - 1) >= text.size()) break;  // fewer characters than lines
+    QStringList lines;
+    for (qsizetype at = 0; at < text.size() || lines.isEmpty(); at += per) lines << text.mid(at, per);
+    for (int points = size; points >= smallest; --points) {
+      const double pitch = lineHeight(points);
+      if (count * pitch > height) continue;
+      if (std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return width(l, points) <= room; }))
+        return {lines, points, pitch};
+    }
+  }
+  // Too long even then: the lines the cell holds in the smallest size, filled, the last cut.
+  const double pitch = lineHeight(smallest);
+  const int count = std::max(1, std::min(maxLines, static_cast<int>(height / pitch)));
+  QStringList lines;
+  QString rest = text;
+  while (lines.size() < count - 1 && !rest.isEmpty()) {
+    qsizetype n = rest.size();
+    while (n > 1 && width(rest.left(n), smallest) > room) --n;
+    lines << rest.left(n);
+    rest = rest.mid(n);
+  }
+  if (!rest.isEmpty() || lines.isEmpty()) lines << Fit(rest, room, true, smallest, smallest, page).text;
+  return {lines, smallest, pitch};
 }
 
 void GameReport::DrawRow(int lineMode, const PlayerStatRecord& r) {

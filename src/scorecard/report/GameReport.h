@@ -73,6 +73,18 @@ class GameReport {
     int size;
   };
   FittedText Fit(const QString& text, double room, bool bold, int size, int smallest, int page);
+  // A text in a cell `room` twips wide and `height` twips high, bold: on one line in the largest
+  // size from `size` down to `smallest` that holds it, else broken into two, then up to
+  // `maxLines`, lines of near-equal length in the largest such size that holds them all, else
+  // as many lines of the smallest size as the cell holds, each filled, the last cut with "...".
+  // `pitch` is the distance between the lines' centres, in twips.
+  struct FittedLines {
+    QStringList lines;
+    int size;
+    double pitch;
+  };
+  FittedLines FitLines(const QString& text, double room, double height, int size, int smallest, int maxLines,
+                       int page);
   void PrintNotes();
 
   const ScoreCard& card_;
