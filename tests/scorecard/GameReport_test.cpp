@@ -7,6 +7,7 @@
 #include "foundation/TextUtil.h"
 
 #include <QRegularExpression>
+#include <QSizeF>
 
 #include <algorithm>
 
@@ -617,21 +618,16 @@ QList<PrintedLine> PrintedBetween(const QStringList& calls, double x, double top
   return lines;
 }
 
-double HeightAt(const QString& text, int size, bool bold) {
+// A text's width and height in twips as the report prints it.
+QSizeF SizeAt(const QString& text, int size, bool bold) {
   ReportPage measure;
   measure.SetFontName("Verdana");
   measure.SetFontSize(size);
   measure.SetFontBold(bold);
-  return measure.TextHeight(text);
+  return {measure.TextWidth(text), measure.TextHeight(text)};
 }
 
-double WidthAt(const QString& text, int size, bool bold) {
-  ReportPage measure;
-  measure.SetFontName("Verdana");
-  measure.SetFontSize(size);
-  measure.SetFontBold(bold);
-  return measure.TextWidth(text);
-}
+double WidthAt(const QString& text, int size, bool bold) { return SizeAt(text, size, bold).width(); }
 
 TEST(GameReport, LongNamesStayInsideTheirCells) {
   const QString names[] = {"Ann Lee", "Jean-Baptiste Martin", "Maximiliana Wolfeschlegelsteinhausen"};
@@ -812,7 +808,7 @@ TEST(GameReport, UserStatisticHeaders) {
         texts << l.text;
         EXPECT_GE(l.size, 6);
         EXPECT_LE(WidthAt(l.text, l.size, true), room) << l.text.toStdString() << " s" << l.size;
-        const double half = HeightAt(l.text, l.size, true) / 2 / 15;
+        const double half = SizeAt(l.text, l.size, true).height() / 2 / 15;
         EXPECT_GE(l.y - half, 425) << l.text.toStdString();
         EXPECT_LE(l.y + half, 460) << l.text.toStdString();
       }
