@@ -69,9 +69,9 @@ void EventEditorPanel::build(QWidget* window) {
     players_[i]->setGeometry(6, 26, 110, 22);
     connect(players_[i], &QComboBox::activated, this, [this](int entry) { editor_.SelectPlayer(entry); });
     const int bottom = i == 0 ? 82 : 216;
-    accept_[i] = button(p, QStringLiteral("cmdACCEPTEVE"), i, QStringLiteral("1089"), QRect(6, bottom, 96, 24));
+    accept_[i] = button(p, QStringLiteral("cmdACCEPTEVE"), i, QStringLiteral("1089-0"), QRect(6, bottom, 96, 24));
     delete_[i] = button(p, QStringLiteral("cmdSUPPEVE"), i, QStringLiteral("1081"), QRect(112, bottom, 96, 24));
-    close_[i] = button(p, QStringLiteral("cmdANNULEREDIT"), i, QStringLiteral("1088"), QRect(218, bottom, 96, 24));
+    close_[i] = button(p, QStringLiteral("cmdANNULEREDIT"), i, QStringLiteral("1088-0"), QRect(218, bottom, 96, 24));
     accept_[i]->setText(Tr(1089, lang));
     delete_[i]->setText(Tr(1081, lang));
     close_[i]->setText(Tr(1088, lang));

@@ -477,7 +477,7 @@ TEST_F(LiveWindowTest, LanguageSwitchKeepsTheClockStateAndRebuildsTheEditorActio
 }
 
 // The event editor's shot panel left open across language switches: the shot kind, as stored
-// or as chosen in the panel, follows the language at once.
+// or as chosen in the panel, and both panels' buttons follow the language at once.
 TEST_F(LiveWindowTest, OpenShotEditorFollowsTheLanguage) {
   const struct {
     const char* event;
@@ -506,6 +506,10 @@ TEST_F(LiveWindowTest, OpenShotEditorFollowsTheLanguage) {
       state.LanguageOffset = lang;
       ApplyLanguage(&w, state);
       EXPECT_EQ(p.lbleditshot()->text().toStdString(), lang == 0 ? c.english : c.french) << lang;
+      for (int i : {0, 1}) {
+        EXPECT_EQ(p.cmdACCEPTEVE(i)->text().toStdString(), lang == 0 ? "Accept" : "Accepter") << lang;
+        EXPECT_EQ(p.cmdANNULEREDIT(i)->text().toStdString(), lang == 0 ? "Close" : "Fermer") << lang;
+      }
     }
     p.cmdANNULEREDIT(1)->click();
   }
