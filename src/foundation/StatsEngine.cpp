@@ -2,7 +2,6 @@
 
 #include "foundation/TextUtil.h"
 
-#include <QHash>
 #include <QLatin1StringView>
 
 #include <algorithm>
@@ -29,6 +28,25 @@ int checkedIndex(double v, int lo, int hi) {
   const double r = std::nearbyint(v);
   if (!(r >= lo && r <= hi)) fail();
   return static_cast<int>(r);
+}
+
+// checkedIndex(Val(text), lo, hi), with the few plain digits most fields hold read in place.
+int checkedIndexOf(QStringView text, int lo, int hi) {
+  const qsizetype n = text.size();
+  if (n >= 1 && n <= 9) {
+    int v = 0;
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+      const char16_t u = text[i].unicode();
+      if (u < u'0' || u > u'9') break;
+      v = v * 10 + (u - u'0');
+    }
+    if (i == n) {
+      if (v < lo || v > hi) fail();
+      return v;
+    }
+  }
+  return checkedIndex(Val(text), lo, hi);
 }
 
 qint16 checked16(qint64 v) {
@@ -84,9 +102,9 @@ QStringView trimBlanks(QStringView s) {
 struct Fields {
   std::array<QStringView, 11> f{};
   bool overflow = false;
+  int filled = 0;  // slots past this one are empty
 
   void split(QStringView text) {
-    f.fill(QStringView());
     overflow = false;
     const char16_t* d = text.utf16();
     const qsizetype n = text.size();
@@ -95,6 +113,7 @@ struct Fields {
     auto field = [&](qsizetype at) {
       if (slot > 10) {
         overflow = true;
+        filled = 10;
         return false;
       }
       f[slot++] = QStringView(d + start, at - start);
@@ -107,10 +126,14 @@ struct Fields {
     if (start < n) {
       if (slot > 10) {
         overflow = true;
+        filled = 10;
         return;
       }
-      f[slot] = QStringView(d + start, n - start);
+      f[slot++] = QStringView(d + start, n - start);
     }
+    // The slots this record does not reach hold nothing of the one before.
+    for (int s = slot; s <= filled; ++s) f[s] = QStringView();
+    filled = slot - 1;
   }
 };
 
@@ -210,7 +233,7 @@ class Replay {
 
     fields_.split(r);
     if (fields_.f[1].size() == r.size()) fail();  // a record without ","
-    g_.CurrentPeriod = static_cast<quint8>(checkedIndex(Val(fields_.f[1]), 0, 255));
+    g_.CurrentPeriod = static_cast<quint8>(checkedIndexOf(fields_.f[1], 0, 255));
     g_.ClockSeconds = TimeToSeconds(trimBlanks(fields_.f[2]));
 
     if (g_.CurrentPeriod != previousPeriod_) {
@@ -260,7 +283,7 @@ class Replay {
         LineStatRecord& line = currentLine(t);
         line.SecondsPlayed = checked32(static_cast<qint64>(line.SecondsPlayed) + line.EntryClock - clock);
       }
-      if (g_.LineUp[t] != lineup) g_.LineUp[t] = lineup.toString();
+      if (g_.LineUp[t] != lineup) assign(g_.LineUp[t], lineup);
       g_.CurrentLineSlot[t] = lineSlot(lineup, t);
       if (g_.CurrentLineSlot[t] > 0) currentLine(t).EntryClock = checked16(clock);
     }
@@ -269,6 +292,8 @@ class Replay {
   // The jerseys a line-up names: each text between two "-" that is a jersey with at least two
   // digits (a leading "0" only before a one-digit number), as a line-up writes it.
   void readLineup(QStringView lineup) {
+    for (int v : onCourt_)
+      if (v < kMarkedJerseys) onCourtMarks_[static_cast<size_t>(v)] = false;
     onCourt_.clear();
     const QChar* d = lineup.data();
     const qsizetype n = lineup.size();
@@ -287,20 +312,43 @@ class Replay {
             }
             v = v * 10 + (c.unicode() - u'0');
           }
-          if (digits) onCourt_.push_back(v);
+          if (digits) {
+            onCourt_.push_back(v);
+            if (v < kMarkedJerseys) onCourtMarks_[static_cast<size_t>(v)] = true;
+          }
         }
       }
       at = i;
     }
   }
 
-  bool onCourt(int number) const { return std::find(onCourt_.begin(), onCourt_.end(), number) != onCourt_.end(); }
+  bool onCourt(int number) const {
+    if (number >= 0 && number < kMarkedJerseys) return onCourtMarks_[static_cast<size_t>(number)];
+    return std::find(onCourt_.begin(), onCourt_.end(), number) != onCourt_.end();
+  }
+
+  // to takes the text of from, in the room it already has when that is enough.
+  static void assign(QString& to, QStringView from) {
+    if (from.isEmpty()) {
+      to = from.toString();
+      return;
+    }
+    to.resize(from.size());
+    std::copy(from.utf16(), from.utf16() + from.size(), reinterpret_cast<char16_t*>(to.data()));
+  }
+
+  // A quick hash of a line key, to pass over the slots of other lines without comparing texts.
+  static size_t lineHash(QStringView key) {
+    size_t h = static_cast<size_t>(key.size());
+    for (QChar c : key) h = h * 31 + c.unicode();
+    return h;
+  }
 
   // GetLineSlot, with the line keys of the slots taken during this replay kept hashed.
   qint16 lineSlot(QStringView lineup, int team) {
     if (lineup.size() < 4) return 0;
     const QStringView key = lineup.mid(3, lineup.size() - 4);
-    const size_t h = qHash(key);
+    const size_t h = lineHash(key);
     auto& lines = g_.LineStats[team];
     auto& hashes = lineHash_[team];
     for (int s = 1; s < kOtherLinesSlot; ++s) {
@@ -327,9 +375,9 @@ class Replay {
 
   Who who() {
     const QStringView tj = fields_.f[4];
-    const int team = checkedIndex(Val(tj.left(1)), 0, 1);
+    const int team = checkedIndexOf(tj.left(1), 0, 1);
     const QStringView jersey = tj.size() > 2 ? tj.mid(2) : QStringView();
-    const int j = checkedIndex(Val(jersey), kMinJersey, kMaxJersey);
+    const int j = checkedIndexOf(jersey, kMinJersey, kMaxJersey);
     const int slot = lookup_[team][j - kMinJersey];
     if (slot == 0) fail();  // not on the team's roster
     LineStatRecord* line = g_.CurrentLineSlot[team] > 0 ? &currentLine(team) : nullptr;
@@ -441,6 +489,9 @@ class Replay {
   Fields fields_;
   quint8 previousPeriod_ = 0;
   std::vector<int> onCourt_;
+  // The jerseys below kMarkedJerseys of onCourt_, marked by number.
+  static constexpr int kMarkedJerseys = 1000;
+  std::array<bool, kMarkedJerseys> onCourtMarks_{};
   std::array<std::array<size_t, kOtherLinesSlot>, kTeams> lineHash_{};
 };
 

@@ -436,6 +436,16 @@ void SeasonGames::ComputeTeamStats() {
   // The labels would be read back and summed row by row; their values are whole numbers, so
   // the sums kept here give the same texts.
   const QString team = ChosenTeam();
+  // Room for the shots of every ticked row at once: each item of a list ends with ",".
+  size_t items = 0;
+  for (const GameRow& row : Rows) {
+    if (!row.Ticked) continue;
+    for (int t = 0; t < 2; ++t) {
+      const int block = HiddenBase + t * GameCol::BlockSize;
+      items += static_cast<size_t>(row.cell(block + BlockCol::S2).count(u',') + row.cell(block + BlockCol::S3).count(u','));
+    }
+  }
+  for (auto& shots : Shots) shots.reserve(items / 2);
   std::array<std::array<double, 24>, 2> sum{};
   std::array<double, 3> leadCount{}, leadSeconds{};
   for (const GameRow& row : Rows) {
@@ -543,7 +553,7 @@ void SeasonGames::drawShotList(const QString& list, int chartIndex) {
     }
     if (count < 5) continue;
     bool okX = false, okY = false;
-    const double fx = fields[3].toDouble(&okX), fy = fields[4].toDouble(&okY);
+    const double fx = ShotCoordinateValue(fields[3], &okX), fy = ShotCoordinateValue(fields[4], &okY);
     if (!okX || !okY || std::fabs(fx) > 32767.5 || std::fabs(fy) > 32767.5) continue;
     const int x = ToInt16(fx), y = ToInt16(fy);
     const bool made = fields[1] != QLatin1String("0");

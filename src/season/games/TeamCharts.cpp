@@ -39,6 +39,43 @@ QImage PrintCourt(int index) {
   return index == 0 ? court : court.mirrored(true, true);
 }
 
+double ShotCoordinateValue(QStringView text, bool* ok) {
+  // An optional "-", a whole part without a leading zero and an optional "." with a fraction,
+  // fifteen digits at most: the digits read as one whole number and divided by a power of ten,
+  // both exact in a double, give the correctly rounded value, as the general parser does.
+  static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int kMostDigits = 15;
+  const qsizetype n = text.size();
+  const qsizetype whole = n > 0 && text[0] == u'-' ? 1 : 0;
+  qsizetype i = whole;
+  qint64 m = 0;
+  int digits = 0;
+  auto readDigits = [&] {
+    const qsizetype from = i;
+    for (; i < n; ++i) {
+      const char16_t u = text[i].unicode();
+      if (u < u'0' || u > u'9') break;
+      if (++digits <= kMostDigits) m = m * 10 + (u - u'0');
+    }
+    return i - from;
+  };
+  const qsizetype wholeDigits = readDigits();
+  bool plain = wholeDigits == 1 || (wholeDigits > 1 && text[whole] != u'0');
+  qsizetype fraction = 0;
+  if (plain && i < n && text[i] == u'.') {
+    ++i;
+    fraction = readDigits();
+    plain = fraction > 0;
+  }
+  if (plain && i == n && digits <= kMostDigits) {
+    *ok = true;
+    const double v = static_cast<double>(m) / kTens[fraction];
+    return whole ? -v : v;
+  }
+  return text.toDouble(ok);
+}
+
 namespace {
 // The ring of radius 2 about a pixel, and its inside.
 constexpr int kRing[][2] = {{-1, -2}, {0, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 0}, {2, 0},
@@ -52,6 +89,17 @@ void StampShot(QImage& chart, double cx, double cy, qint32 outline, bool filled,
   const int w = chart.width(), h = chart.height();
   uchar* bits = chart.bits();  // one detach for the whole mark
   const qsizetype line = chart.bytesPerLine();
+  if (x >= 2 && y >= 2 && x < w - 2 && y < h - 2) {
+    // The whole mark inside the picture (nearly every shot): five lines written directly.
+    QRgb* row[5];
+    for (int i = 0; i < 5; ++i) row[i] = reinterpret_cast<QRgb*>(bits + (y - 2 + i) * line) + x;
+    if (filled)
+      for (int i = 1; i <= 3; ++i) row[i][-1] = row[i][0] = row[i][1] = f;
+    row[0][-1] = row[0][0] = row[0][1] = o;
+    row[4][-1] = row[4][0] = row[4][1] = o;
+    for (int i = 1; i <= 3; ++i) row[i][-2] = row[i][2] = o;
+    return;
+  }
   auto put = [&](int px, int py, QRgb c) {
     if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * line)[px] = c;
   };

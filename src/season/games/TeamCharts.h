@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringView>
 
 // The pictures of the season window's team charts: the blank zone charts, the blank printable
 // court and the shot marks. Charts are 157 x 250 pixels, the court frame at 1.25 pixels a unit.
@@ -17,3 +18,7 @@ QImage PrintCourt(int index);
 // A shot mark: a ring of radius 2 about the centre (rounded to the pixel) in outline; with
 // filled, the inside in fill.
 void StampShot(QImage& chart, double cx, double cy, qint32 outline, bool filled, qint32 fill);
+
+// A coordinate of a shot list item, read as QStringView::toDouble reads it (ok tells whether it
+// is a number). The plain decimal numbers the program writes are read without the general parser.
+double ShotCoordinateValue(QStringView text, bool* ok);

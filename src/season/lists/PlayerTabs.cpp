@@ -2,6 +2,8 @@
 
 #include "season/lists/SeasonLists.h"
 
+#include "season/games/TeamCharts.h"
+
 #include "platform/Colour.h"
 #include "foundation/ToolbarKeys.h"
 #include "foundation/CourtPictures.h"
@@ -108,7 +110,7 @@ void StampCircle(QImage& image, int cx, int cy, qint32 outline, bool filled, qin
 // A stored coordinate: a number that fits 16 bits, taken to the nearest whole (halves to even).
 bool ShotCoordinate(QStringView text, int& out) {
   bool ok = false;
-  const double v = text.toDouble(&ok);
+  const double v = ShotCoordinateValue(text, &ok);
   if (!ok || !(v > -32768.5 && v < 32767.5)) return false;
   out = ToInt16(v);
   return true;

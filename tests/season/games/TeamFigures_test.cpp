@@ -14,6 +14,8 @@
 #include "foundation/ZoneChart.h"
 #include "platform/Colour.h"
 
+#include <cmath>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -221,6 +223,45 @@ TEST_F(Figures, ShotsAreDrawnOnTheirChartsAndCountedByZone) {
   g->ComputeTeamStats();
   EXPECT_FALSE(g->ShotViewShown[1]);
   EXPECT_TRUE(g->ShotViewShown[0]);
+}
+
+// The shot lists' coordinates are read as the general parser reads them, to the last bit and
+// with the same verdict, whether or not the text is one of the plain forms read quickly.
+TEST(ShotCoordinates, ReadAsTheGeneralParserReadsThem) {
+  const QStringList texts = {
+      QStringLiteral("0"),       QStringLiteral("7"),        QStringLiteral("126"),     QStringLiteral("-0"),
+      QStringLiteral("-45"),     QStringLiteral("12.5"),     QStringLiteral("-12.5"),   QStringLiteral("0.5"),
+      QStringLiteral("-0.0"),    QStringLiteral("0.1"),      QStringLiteral("12.34"),   QStringLiteral("199.50"),
+      QStringLiteral("2.675"),   QStringLiteral("99999.99999"), QStringLiteral("32767.5"), QStringLiteral("123456789"),
+      QStringLiteral("123456789012345"), QStringLiteral("1234567890123456"), QStringLiteral("0.000000000000001"),
+      QStringLiteral("1.0000000000000001"), QStringLiteral("9007199254740993"), QStringLiteral("007"),
+      QStringLiteral("00"),      QStringLiteral("-007.5"),   QStringLiteral("5."),      QStringLiteral(".5"),
+      QStringLiteral("-.5"),     QStringLiteral("1e3"),      QStringLiteral("1E-2"),    QStringLiteral("+5"),
+      QStringLiteral(" 12"),     QStringLiteral("12 "),      QStringLiteral("1,5"),     QStringLiteral("1.2.3"),
+      QStringLiteral(""),        QStringLiteral("-"),        QStringLiteral("."),       QStringLiteral("x"),
+      QStringLiteral("12x"),     QStringLiteral("--5"),      QStringLiteral("inf"),     QStringLiteral("nan"),
+      QStringLiteral("\u0661\u0662")};
+  for (const QString& text : texts) {
+    bool okFast = false, okGeneral = false;
+    const double fast = ShotCoordinateValue(text, &okFast);
+    const double general = QStringView(text).toDouble(&okGeneral);
+    EXPECT_EQ(okFast, okGeneral) << qPrintable(text);
+    if (std::isnan(general)) {
+      EXPECT_TRUE(std::isnan(fast)) << qPrintable(text);
+      continue;
+    }
+    EXPECT_EQ(std::memcmp(&fast, &general, sizeof fast), 0) << qPrintable(text) << " " << fast << " " << general;
+  }
+  // Every whole and half coordinate of the court, both signs, as the program writes them.
+  for (int v = -32768; v <= 32768; ++v) {
+    for (const QString& text : {QString::number(v), QString::number(v) + QStringLiteral(".5")}) {
+      bool okFast = false, okGeneral = false;
+      const double fast = ShotCoordinateValue(text, &okFast);
+      const double general = QStringView(text).toDouble(&okGeneral);
+      ASSERT_TRUE(okFast && okGeneral) << qPrintable(text);
+      ASSERT_EQ(std::memcmp(&fast, &general, sizeof fast), 0) << qPrintable(text);
+    }
+  }
 }
 
 TEST_F(Figures, ZoneChartTemplatesHoldEveryLayoutPointInsideItsZoneOnWhite) {
