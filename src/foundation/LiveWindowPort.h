@@ -13,7 +13,7 @@ class LiveWindowPort {
   virtual EventList& eventList() = 0;
   // True while the game clock runs (the clock timer is enabled).
   virtual bool clockRunning() const = 0;
-  // The item at index was appended or its text, colour or list record changed: show it.
+  // The item at index was appended or its list record changed: show it (rendered anew).
   virtual void eventItemChanged(int index) = 0;
   // Scrolls the list so that its last item is visible.
   virtual void scrollToLastEvent() = 0;

@@ -1,7 +1,6 @@
 // The live window's event editor, event-list marker and prompts after a shot.
 #include "live/Assist.h"
 #include "live/EventEditorPanel.h"
-#include "foundation/GameJournal.h"
 #include "live/EventListView.h"
 #include "live/frmLIVE.h"
 #include "live/frmRebound.h"
