@@ -5,6 +5,9 @@
 //                             memory of the process
 //   BM_OpenLargeGameInTheWindow  the same game opened in the live window itself, its event list
 //                             filled as the statistician sees it
+//   BM_RecordEventInLargeGame  one event recorded into that game once it is open for input: the
+//                             whole file written durably; the counter gives the memory the
+//                             process grew by while recording
 // Run each on its own (--benchmark_filter, a process of its own) for a meaningful peak.
 #include "live/LiveSession.h"
 #include "live/frmLIVE.h"
@@ -148,6 +151,30 @@ void BM_OpenLargeGameInTheWindow(benchmark::State& state) {
   reportPeak(state, size);
 }
 BENCHMARK(BM_OpenLargeGameInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RecordEventInLargeGame(benchmark::State& state) {
+  const QTemporaryDir& dir = folder();
+  const QString original = largeGame();
+  ProfileStore::instance().setWriter(&countingWriter);
+  Module1 m;
+  FreshCopy(dir, original, m);
+  Host host;
+  Quiet sink;
+  auto session = std::make_unique<LiveSession>(m, host, sink);
+  session->GAMEIDLoad();
+  struct rusage before {};
+  ::getrusage(RUSAGE_SELF, &before);
+  writes = 0;
+  for (auto _ : state) session->Journal(QStringLiteral(",SA,0-5"));
+  struct rusage after {};
+  ::getrusage(RUSAGE_SELF, &after);
+  session.reset();
+  ProfileStore::instance().setWriter(&ProfileStore::atomicWrite);
+  state.counters["rewrites"] = writes;
+  state.counters["growth_MB"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
+  state.counters["peak_MB"] = static_cast<double>(after.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_RecordEventInLargeGame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
