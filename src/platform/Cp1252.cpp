@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -36,21 +40,38 @@ QString decodeCp1252(const QByteArray& bytes) {
   return out;
 }
 
+qsizetype encodeCp1252Into(QStringView text, char* out) {
+  const char16_t* in = text.utf16();
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Eight characters at a time while they are plain ASCII, the bulk of any game or settings file.
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  for (; i + 8 <= size; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), _mm_setzero_si128())) != 0xFFFF) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+  }
+#endif
+  qsizetype n = i;
+  for (; i < size; ++i) {
+    const char16_t c = in[i];
+    if (c < 0x80) {
+      out[n++] = static_cast<char>(c);
+    } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+      ++i;  // one character outside the code page, one "?"
+      out[n++] = '?';
+    } else {
+      out[n++] = encodeChar(c);
+    }
+  }
+  return n;
+}
+
 QByteArray encodeCp1252(const QString& text) {
   QByteArray out;
   out.resize(text.size());
-  char* d = out.data();
-  qsizetype n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      ++i;  // one character outside the code page, one "?"
-      d[n++] = '?';
-      continue;
-    }
-    d[n++] = encodeChar(c.unicode());
-  }
-  out.resize(n);
+  out.resize(encodeCp1252Into(text, out.data()));
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -11,5 +12,8 @@ namespace platform {
 // written as "?".
 QString decodeCp1252(const QByteArray& bytes);
 QByteArray encodeCp1252(const QString& text);
+// Encodes text at out, which has room for text.size() bytes (one byte per character; a
+// surrogate pair gives one "?"), and returns the number of bytes written.
+qsizetype encodeCp1252Into(QStringView text, char* out);
 
 }  // namespace platform

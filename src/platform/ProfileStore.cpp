@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -73,11 +74,9 @@ QStringView trimBlanks(QStringView s) {
 // A part of the file's text without a copy of its own; valid while File::text lives.
 QString inText(QStringView v) { return QString::fromRawData(v.data(), v.size()); }
 
-// Keys, values and other lines point into the file's text: parsing copies no line.
-void parseInto(ProfileStore::File& f, const QString& text) {
-  ProfileStore::Section* current = nullptr;
-  f.text = text;
-  const QStringView all(f.text);
+// Calls line(text) for every line of all, without its line end (LF, or CR LF).
+template <class LineFn>
+void forEachLine(QStringView all, LineFn&& line) {
   qsizetype pos = 0;
   const qsizetype n = all.size();
   while (pos < n) {
@@ -85,100 +84,132 @@ void parseInto(ProfileStore::File& f, const QString& text) {
     if (end < 0) end = n;
     qsizetype lineEnd = end;
     if (lineEnd > pos && all[lineEnd - 1] == u'\r') --lineEnd;
-    const QStringView line = all.mid(pos, lineEnd - pos);
+    line(all.mid(pos, lineEnd - pos));
     pos = end + 1;
+  }
+}
 
-    qsizetype i = 0;
-    while (i < line.size() && isBlank(line[i])) ++i;
-    if (i < line.size() && line[i] == u'[') {
+// Where the name of a section header line starts ("[" after blanks), -1 when line is no header.
+qsizetype headerStart(QStringView line) {
+  qsizetype i = 0;
+  while (i < line.size() && isBlank(line[i])) ++i;
+  return i < line.size() && line[i] == u'[' ? i : -1;
+}
+
+// Keys, values and other lines point into the file's text: parsing copies no line. The lines
+// are counted first, so that every list is made at its final size.
+void parseInto(ProfileStore::File& f, const QString& text) {
+  f.text = text;
+  const QStringView all(f.text);
+  qsizetype preamble = 0;
+  std::vector<qsizetype> counts;  // lines of each section
+  forEachLine(all, [&](QStringView line) {
+    if (headerStart(line) >= 0) {
+      counts.push_back(0);
+    } else {
+      ++(counts.empty() ? preamble : counts.back());
+    }
+  });
+  f.preamble.reserve(static_cast<size_t>(preamble));
+  f.sections.reserve(counts.size());
+  std::vector<ProfileStore::Entry>* current = nullptr;
+  forEachLine(all, [&](QStringView line) {
+    if (const qsizetype i = headerStart(line); i >= 0) {
       const qsizetype close = line.indexOf(u']', i + 1);
-      ProfileStore::Section s;
+      ProfileStore::Section& s = f.sections.emplace_back();
       s.name = trimBlanks(line.mid(i + 1, (close < 0 ? line.size() : close) - i - 1)).toString();
       s.header = line.toString();
-      f.sections.push_back(std::move(s));
-      current = &f.sections.back();
-      continue;
+      current = &s.entries.edit();
+      current->reserve(static_cast<size_t>(counts[f.sections.size() - 1]));
+      return;
     }
     if (!current) {
       f.preamble.push_back(line.toString());
-      continue;
+      return;
     }
-    ProfileStore::Entry e;
+    ProfileStore::Entry& e = current->emplace_back();
     const qsizetype eq = line.indexOf(u'=');
     if (eq >= 0) {
       e.isKey = true;
       e.key = inText(trimBlanks(line.left(eq)));
       e.value = inText(line.mid(eq + 1));
     } else {
-      e.raw = inText(line);
+      e.value = inText(line);
     }
-    current->entries.push_back(std::move(e));
-  }
+  });
   f.reindex();
 }
 
-QByteArray serialize(const ProfileStore::File& f) {
-  QString text;
-  text.reserve(f.size > 0 ? f.size + 256 : 1024);  // about the size on disk
-  for (const QString& l : f.preamble) {
-    text += l;
-    text += QStringLiteral("\r\n");
-  }
-  for (const auto& s : f.sections) {
-    text += s.header;
-    text += QStringLiteral("\r\n");
-    for (const auto& e : s.entries) {
-      if (e.isKey) {
-        text += e.key;
-        text += u'=';
-        text += e.value;
-      } else {
-        text += e.raw;
-      }
-      text += QStringLiteral("\r\n");
+// The file's bytes in out, each line encoded straight into them. out keeps the room it has, so
+// the next file written into it needs no fresh memory.
+void serialize(const ProfileStore::File& f, QByteArray& out) {
+  out.resize(std::max<qsizetype>(out.capacity(), f.size > 0 ? f.size + 4096 : 4096));  // about the size on disk
+  qsizetype n = 0;
+  // One line: key "=" text, or text alone.
+  auto line = [&](bool isKey, QStringView key, QStringView text) {
+    const qsizetype room = key.size() + text.size() + 3;
+    if (out.size() - n < room) out.resize(std::max(out.size() + out.size() / 2, n + room));
+    char* d = out.data();
+    if (isKey) {
+      n += encodeCp1252Into(key, d + n);
+      d[n++] = '=';
     }
+    n += encodeCp1252Into(text, d + n);
+    d[n++] = '\r';
+    d[n++] = '\n';
+  };
+  for (const QString& l : f.preamble) line(false, {}, l);
+  for (const auto& s : f.sections) {
+    line(false, {}, s.header);
+    for (const auto& e : s.entries) line(e.isKey, e.key, e.value);
   }
-  return encodeCp1252(text);
+  out.resize(n);
 }
 
 // Index of the entry after which a new key is appended: after the last non-blank line.
 qsizetype appendPosition(const ProfileStore::Section& s) {
   qsizetype i = static_cast<qsizetype>(s.entries.size());
-  while (i > 0 && !s.entries[i - 1].isKey && trimBlanks(s.entries[i - 1].raw).isEmpty()) --i;
+  while (i > 0 && !s.entries[i - 1].isKey && trimBlanks(s.entries[i - 1].value).isEmpty()) --i;
   return i;
 }
 
 }  // namespace
 
+std::vector<ProfileStore::Entry>& ProfileStore::Entries::edit() {
+  if (d_.use_count() > 1) d_ = std::make_shared<Lines>(*d_);
+  return d_->entries;
+}
+
 void ProfileStore::Section::reindex() {
-  index_.clear();
-  indexed_ = false;
+  entries.d_->index.clear();
+  entries.d_->indexed = false;
 }
 
 void ProfileStore::Section::added(const QString& lowerKey, int at) {
-  if (indexed_ && at == static_cast<int>(entries.size()) - 1) {
-    index_.insert(lowerKey, at);
+  Entries::Lines& l = *entries.d_;
+  if (l.indexed && at == static_cast<int>(l.entries.size()) - 1) {
+    l.index.insert(lowerKey, at);
   } else {
     reindex();
   }
 }
 
 int ProfileStore::Section::find(const QString& lowerKey) const {
-  if (!indexed_) {
-    index_.reserve(static_cast<qsizetype>(entries.size()));
+  Entries::Lines& l = *entries.d_;  // the index is built once for every copy sharing the lines
+  if (!l.indexed) {
+    l.index.reserve(static_cast<qsizetype>(l.entries.size()));
     // Backwards, so that the first key of a name is the one left in the index.
-    for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
-      if (entries[i].isKey) index_.insert(entries[i].key.toLower(), i);
+    for (int i = static_cast<int>(l.entries.size()) - 1; i >= 0; --i) {
+      if (l.entries[i].isKey) l.index.insert(l.entries[i].key.toLower(), i);
     }
-    indexed_ = true;
+    l.indexed = true;
   }
-  return index_.value(lowerKey, -1);
+  return l.index.value(lowerKey, -1);
 }
 
 void ProfileStore::File::reindex() {
   index.clear();
   for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
-    sections[i].reindex();
     const QString k = sections[i].name.toLower();
     if (!index.contains(k)) index.insert(k, i);
   }
@@ -253,7 +284,8 @@ std::shared_ptr<ProfileStore::File>& ProfileStore::load(const QString& path) {
   if (st.exists) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-      parseInto(*f, decodeCp1252(file.readAll()));
+      const QString text = decodeCp1252(file.readAll());  // the bytes go before the parse
+      parseInto(*f, text);
     } else {
       f->unreadable = true;
     }
@@ -362,14 +394,15 @@ void setValue(ProfileStore::File& f, const QString& section, const QString& key,
   const QString v = sanitize(value);
   const int e = sec.find(k.toLower());
   if (e >= 0) {
-    sec.entries[e].value = v;
+    sec.entries.edit()[e].value = v;
   } else {
     ProfileStore::Entry ne;
     ne.isKey = true;
     ne.key = k;
     ne.value = v;
     const qsizetype at = appendPosition(sec);
-    sec.entries.insert(sec.entries.begin() + at, std::move(ne));
+    std::vector<ProfileStore::Entry>& lines = sec.entries.edit();
+    lines.insert(lines.begin() + at, std::move(ne));
     sec.added(k.toLower(), static_cast<int>(at));
   }
 }
@@ -387,25 +420,34 @@ bool ProfileStore::writeMany(const QString& path, const QString& section,
 bool ProfileStore::writeChanges(const QString& path, const std::vector<Change>& changes,
                                 const QStringList& removedSections) {
   std::shared_ptr<File>& slot = load(path);
-  File copy = *slot;  // the cached file stays as on disk if the write fails
-  for (const QString& section : removedSections) eraseSection(copy, section);
-  for (const Change& c : changes) setValue(copy, c.section, c.key, c.value);
-  return commit(path, slot, std::move(copy));
+  const std::shared_ptr<File> changed = editable(path, slot);
+  for (const QString& section : removedSections) eraseSection(*changed, section);
+  for (const Change& c : changes) setValue(*changed, c.section, c.key, c.value);
+  return commit(path, slot, changed);
 }
 
-bool ProfileStore::commit(const QString& path, std::shared_ptr<File>& slot, File&& changed) {
-  changed.lastUse = ++uses_;
+std::shared_ptr<ProfileStore::File> ProfileStore::editable(const QString& path, const std::shared_ptr<File>& slot) {
+  // A held file keeps a change whether the write succeeds or not: the cached copy itself
+  // changes when nothing else shares it. Otherwise the cached file stays as on disk if the write
+  // fails, and snapshots or the state a group started from stay as they were. The copy shares
+  // the lines of every section with the cached file until a section is changed.
+  if (slot.use_count() == 1 && !slot->unreadable && holdOf(path)) return slot;
+  return std::make_shared<File>(*slot);
+}
+
+bool ProfileStore::commit(const QString& path, std::shared_ptr<File>& slot, const std::shared_ptr<File>& changed) {
+  changed->lastUse = ++uses_;
   Hold* h = holdOf(path);
   if (!h) {
-    if (!save(path, changed)) return false;
-    slot = std::make_shared<File>(std::move(changed));  // snapshots taken before keep the old one
+    if (!save(path, *changed)) return false;
+    slot = changed;  // snapshots taken before keep the old one
     return true;
   }
   if (slot && slot->unreadable) {
     fail(Failure::WriteFailed, QStringLiteral("Cannot read %1").arg(path));
     return false;
   }
-  slot = std::make_shared<File>(std::move(changed));
+  slot = changed;
   h->dirty = true;
   if (h->groups > 0) {
     succeed();
@@ -540,9 +582,9 @@ bool ProfileStore::removeSection(const QString& path, const QString& section) {
     succeed();
     return true;
   }
-  File copy = *f;
-  eraseSection(copy, section);
-  return commit(path, slot, std::move(copy));
+  const std::shared_ptr<File> changed = editable(path, slot);
+  eraseSection(*changed, section);
+  return commit(path, slot, changed);
 }
 
 bool ProfileStore::save(const QString& path, File& file) {
@@ -551,7 +593,12 @@ bool ProfileStore::save(const QString& path, File& file) {
     fail(Failure::WriteFailed, QStringLiteral("Cannot read %1").arg(path));
     return false;
   }
-  if (!writer_(path, serialize(file), &error)) {
+  // A held file is written again and again: its bytes reuse the memory of the last write.
+  Hold* h = holdOf(path);
+  QByteArray local;
+  QByteArray& bytes = h ? h->bytes : local;
+  serialize(file, bytes);
+  if (!writer_(path, bytes, &error)) {
     fail(Failure::WriteFailed, error);
     return false;
   }

@@ -122,28 +122,47 @@ class ProfileStore {
   // settings or game file).
   static void removeStaleTemporaryFiles(const QString& folder);
 
+  // One line of a section: a key=value line (isKey), or any other line, kept whole in value.
   // Keys, values and lines read from disk point into File::text without a copy of their own;
   // the store hands out copies only.
   struct Entry {
-    QString key;    // as written in the file
-    QString value;  // raw text after "=", before trimming
-    QString raw;    // the whole line, for lines that are not key=value
+    QString key;    // as written in the file; empty for a line that is not key=value
+    QString value;  // raw text after "=", before trimming; the whole line when not a key
     bool isKey = false;
+  };
+  struct Section;
+  // The lines of a section. The copies of a file the store keeps (the file as it stands,
+  // snapshots handed out, the state a group started from) share the lines of each section
+  // until one of them changes it: a write copies the lines of the sections it changes only.
+  class Entries {
+   public:
+    size_t size() const { return d_->entries.size(); }
+    bool empty() const { return d_->entries.empty(); }
+    const Entry& operator[](size_t i) const { return d_->entries[i]; }
+    std::vector<Entry>::const_iterator begin() const { return d_->entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return d_->entries.end(); }
+    // The lines to change, made this section's own first when other copies share them.
+    std::vector<Entry>& edit();
+
+   private:
+    friend struct Section;
+    struct Lines {
+      std::vector<Entry> entries;
+      QHash<QString, int> index;  // lower-case key -> first entry with it
+      bool indexed = false;
+    };
+    std::shared_ptr<Lines> d_ = std::make_shared<Lines>();
   };
   struct Section {
     QString name;
     QString header;  // the raw header line
-    std::vector<Entry> entries;
+    Entries entries;
     // The first entry of a key given in lower case, -1 when there is none. The index of the
     // keys is built at the first look-up, so a section read in order never needs one.
     int find(const QString& lowerKey) const;
     // To be called when keys were added or removed; added() when one key was put at index at.
     void reindex();
     void added(const QString& lowerKey, int at);
-
-   private:
-    mutable QHash<QString, int> index_;  // lower-case key -> first entry with it
-    mutable bool indexed_ = false;
   };
   struct File {
     QString text;                   // the file as read; entries point into it
@@ -169,9 +188,11 @@ class ProfileStore {
   std::shared_ptr<File>& load(const QString& path);
   bool save(const QString& path, File& file);
 
-  // Puts a changed copy of a cached file in its slot and on disk (a held file or an open group
-  // only when its last group closes).
-  bool commit(const QString& path, std::shared_ptr<File>& slot, File&& changed);
+  // The file a write changes: the cached one itself, or a copy of it.
+  std::shared_ptr<File> editable(const QString& path, const std::shared_ptr<File>& slot);
+  // Puts a changed file in its slot and on disk (a held file or an open group only when its
+  // last group closes).
+  bool commit(const QString& path, std::shared_ptr<File>& slot, const std::shared_ptr<File>& changed);
   // Writes a held file's copy when the disk still holds what the store last saw.
   bool flushHeld(const QString& path, std::shared_ptr<File>& slot);
   void fail(Failure kind, const QString& error);
@@ -186,6 +207,7 @@ class ProfileStore {
     bool dirty = false;    // the copy holds changes that are not on disk
     std::shared_ptr<File> before;  // the copy as it stood when the outermost group opened
     bool beforeDirty = false;
+    QByteArray bytes;  // what the last write put on disk; its memory serves the next write
   };
   Hold* holdOf(const QString& path);
   const Hold* holdOf(const QString& path) const;

@@ -325,6 +325,147 @@ TEST_F(ProfileStoreTest, GroupLandsWholeOrNotAtAll) {
   EXPECT_EQ(readBytes(path), before);
 }
 
+// The copies of a file the store keeps share the lines of their sections: a write to a held
+// file, in place or not, must leave every snapshot, and every byte array a write handed out,
+// as it was.
+std::vector<QByteArray>* writtenBytes = nullptr;
+bool keepingWriter(const QString& path, const QByteArray& bytes, QString* error) {
+  writtenBytes->push_back(bytes);
+  return ProfileStore::atomicWrite(path, bytes, error);
+}
+
+TEST_F(ProfileStoreTest, WritesToAHeldFileLeaveSnapshotsAndWrittenBytesAsTheyWere) {
+  const QString path = file("LIVE.GAM");
+  const QByteArray game = "[DETAILS]\r\nEVENUM=3\r\n[PERIODE1]\r\n1=a\r\n2=b\r\n[PERIODE2]\r\n1=c\r\n";
+  ASSERT_TRUE(writeBytes(path, game));
+  std::vector<QByteArray> written;
+  writtenBytes = &written;
+  store.setWriter(&keepingWriter);
+  store.hold(path);
+  auto first = store.snapshot(path);
+  ASSERT_EQ(first->sections.size(), 3u);
+  EXPECT_EQ(first->sections[1].find("2"), 1);  // the index of the shared lines is built
+  ASSERT_TRUE(store.writeChanges(path, {{"PERIODE1", "3", "x"}, {"PERIODE1", "1", "changed"}, {"DETAILS", "EVENUM", "4"}}));
+  auto second = store.snapshot(path);
+  ASSERT_TRUE(store.write(path, "PERIODE1", "4", "y"));
+  ASSERT_TRUE(store.write(path, "PERIODE1", "2", "b2"));
+  ASSERT_TRUE(store.removeSection(path, "PERIODE2"));
+
+  const auto values = [](const ProfileStore::Section& s) {
+    QStringList out;
+    for (const auto& e : s.entries) out << e.key + u'=' + e.value;
+    return out;
+  };
+  EXPECT_EQ(values(first->sections[0]), QStringList{"EVENUM=3"});
+  EXPECT_EQ(values(first->sections[1]), (QStringList{"1=a", "2=b"}));
+  EXPECT_EQ(first->sections[1].find("3"), -1);
+  EXPECT_EQ(values(first->sections[2]), QStringList{"1=c"});
+  ASSERT_EQ(second->sections.size(), 3u);
+  EXPECT_EQ(values(second->sections[1]), (QStringList{"1=changed", "2=b", "3=x"}));
+  EXPECT_EQ(second->sections[1].find("4"), -1);
+  first.reset();
+  second.reset();
+
+  // Nothing else holds the file now: the writes change the store's copy in place.
+  ASSERT_TRUE(store.write(path, "PERIODE1", "5", "z"));
+  ASSERT_TRUE(store.write(path, "DETAILS", "EVENUM", "6"));
+  const QByteArray now = "[DETAILS]\r\nEVENUM=6\r\n[PERIODE1]\r\n1=changed\r\n2=b2\r\n3=x\r\n4=y\r\n5=z\r\n";
+  EXPECT_EQ(readBytes(path), now);
+  EXPECT_EQ(store.read(path, "periode1", "5").value_or(""), "z");
+  store.release(path);
+  store.clearCache();
+  EXPECT_EQ(store.read(path, "PERIODE1", "2").value_or(""), "b2");
+
+  ASSERT_EQ(written.size(), 6u);
+  EXPECT_EQ(written[0], "[DETAILS]\r\nEVENUM=4\r\n[PERIODE1]\r\n1=changed\r\n2=b\r\n3=x\r\n[PERIODE2]\r\n1=c\r\n");
+  EXPECT_EQ(written[3], "[DETAILS]\r\nEVENUM=4\r\n[PERIODE1]\r\n1=changed\r\n2=b2\r\n3=x\r\n4=y\r\n");
+  EXPECT_EQ(written[5], now);
+}
+
+// A group undone on a held file puts back every section it changed or removed, also those a
+// snapshot taken inside the group still shows; the writes after it start from there.
+TEST_F(ProfileStoreTest, UndoneGroupOnAHeldFilePutsBackEverySection) {
+  const QString path = file("LIVE.GAM");
+  const QByteArray game = "[DETAILS]\r\nEVENUM=2\r\n[PERIODE1]\r\n1=a\r\n[PERIODE2]\r\n1=c\r\n";
+  ASSERT_TRUE(writeBytes(path, game));
+  store.hold(path);
+  ASSERT_TRUE(store.write(path, "PERIODE1", "2", "b"));
+  const QByteArray saved = "[DETAILS]\r\nEVENUM=2\r\n[PERIODE1]\r\n1=a\r\n2=b\r\n[PERIODE2]\r\n1=c\r\n";
+  std::shared_ptr<const ProfileStore::File> inside;
+  {
+    ProfileStore::Group group(path);
+    ASSERT_TRUE(store.write(path, "PERIODE1", "1", "changed"));
+    ASSERT_TRUE(store.write(path, "PERIODE1", "3", "x"));
+    ASSERT_TRUE(store.removeSection(path, "PERIODE2"));
+    ASSERT_TRUE(store.write(path, "DETAILS", "EVENUM", "3"));
+    inside = store.snapshot(path);
+    ASSERT_TRUE(store.write(path, "PERIODE1", "4", "y"));  // after the snapshot
+  }
+  EXPECT_FALSE(store.hasUnsavedChanges(path));
+  EXPECT_EQ(readBytes(path), saved);
+  EXPECT_EQ(store.read(path, "PERIODE1", "1").value_or(""), "a");
+  EXPECT_FALSE(store.read(path, "PERIODE1", "3").has_value());
+  EXPECT_EQ(store.read(path, "PERIODE2", "1").value_or(""), "c");
+  EXPECT_EQ(store.read(path, "DETAILS", "EVENUM").value_or(""), "2");
+  ASSERT_EQ(inside->sections.size(), 2u);
+  EXPECT_EQ(inside->sections[1].entries.size(), 3u);
+  EXPECT_EQ(inside->sections[1].entries[0].value, "changed");
+  EXPECT_EQ(inside->sections[1].find("4"), -1);
+
+  ASSERT_TRUE(store.write(path, "PERIODE1", "3", "z"));
+  EXPECT_EQ(readBytes(path), "[DETAILS]\r\nEVENUM=2\r\n[PERIODE1]\r\n1=a\r\n2=b\r\n3=z\r\n[PERIODE2]\r\n1=c\r\n");
+  EXPECT_EQ(inside->sections[1].entries[2].value, "x");
+  store.release(path);
+}
+
+// Two sections of one name: reads and writes go to the first, the second keeps its lines, and
+// removing the name removes both; lines that are no key=value stay where they were.
+TEST_F(ProfileStoreTest, SectionsOfOneNameAndOtherLinesStayApart) {
+  const QByteArray before = "; teams\r\n[S]\r\na=1\r\n;note\r\n\r\n[T]\r\nt=0\r\n[s]\r\nb=2\r\n";
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    store.clearCache();
+    const QString path = file("SAME.INI");
+    ASSERT_TRUE(writeBytes(path, before));
+    if (held) store.hold(path);
+    const auto snapshot = store.snapshot(path);
+    EXPECT_FALSE(store.read(path, "S", "b").has_value());
+    ASSERT_TRUE(store.write(path, "S", "b", "3"));
+    ASSERT_TRUE(store.write(path, "s", "a", "4"));
+    EXPECT_EQ(readBytes(path), "; teams\r\n[S]\r\na=4\r\n;note\r\nb=3\r\n\r\n[T]\r\nt=0\r\n[s]\r\nb=2\r\n");
+    EXPECT_EQ(store.read(path, "S", "b").value_or(""), "3");
+    ASSERT_EQ(snapshot->sections.size(), 3u);
+    EXPECT_EQ(snapshot->sections[0].entries.size(), 3u);
+    EXPECT_EQ(snapshot->sections[0].entries[0].value, "1");
+    EXPECT_FALSE(snapshot->sections[0].entries[1].isKey);
+    EXPECT_EQ(snapshot->sections[0].entries[1].value, ";note");
+    ASSERT_TRUE(store.removeSection(path, "S"));
+    EXPECT_EQ(readBytes(path), "; teams\r\n[T]\r\nt=0\r\n");
+    EXPECT_EQ(snapshot->sections[2].entries[0].value, "2");
+    if (held) store.release(path);
+  }
+}
+
+// Text outside ASCII anywhere in a line, short or long, is written back as the bytes it was
+// read from; a character the code page cannot hold is written as "?".
+TEST_F(ProfileStoreTest, TextOutsideAsciiIsWrittenBackByteForByte) {
+  const QString path = file("TEXT.INI");
+  QByteArray bytes = "[\xC9quipe]\r\n";
+  const QByteArray values[] = {
+      "\x80",  "Fran\xE7" "ais",  "1234567\xE9",  "12345678\x9C", "\x8C" "123456789012345678",
+      "123456789012345\xFF" "abc", "abcdefghijklmnopqrstuvwxyz\x81\x8D\x8F\x90\x9D", "",
+      "plain ascii text longer than sixteen characters",
+  };
+  int n = 0;
+  for (const QByteArray& v : values) bytes += "K" + QByteArray::number(n++) + "\xE8=" + v + "\r\n";
+  bytes += "\xA0 not a key \xA9 line longer than eight\r\n";
+  ASSERT_TRUE(writeBytes(path, bytes));
+  ASSERT_TRUE(store.write(path, QString::fromUtf8("\u00C9quipe"), "New", QString::fromUtf8("\u20AC \U0001D11E \u00E9 \u0100")));
+  EXPECT_EQ(readBytes(path), bytes + "New=\x80 ? \xE9 ?\r\n");
+  EXPECT_EQ(store.read(path, QString::fromUtf8("\u00C9quipe"), QString::fromUtf8("K1\u00E8")).value_or(""),
+            QString::fromUtf8("Fran\u00E7ais"));
+}
+
 // Temporary files left by a write cut short are removed the next time that file is written,
 // or when the program starts in their folder; other files stay.
 TEST_F(ProfileStoreTest, LeftoverTemporaryFilesAreRemoved) {
