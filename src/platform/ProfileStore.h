@@ -207,7 +207,7 @@ class ProfileStore {
     bool dirty = false;    // the copy holds changes that are not on disk
     std::shared_ptr<File> before;  // the copy as it stood when the outermost group opened
     bool beforeDirty = false;
-    QByteArray bytes;  // what the last write put on disk; its memory serves the next write
+    QByteArray bytes;  // the bytes of the last write; their memory serves the next one
   };
   Hold* holdOf(const QString& path);
   const Hold* holdOf(const QString& path) const;
