@@ -5,11 +5,17 @@
 #include <QLatin1StringView>
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -30,8 +36,11 @@ int checkedIndex(double v, int lo, int hi) {
   return static_cast<int>(r);
 }
 
-// checkedIndex(Val(text), lo, hi), with the few plain digits most fields hold read in place.
-int checkedIndexOf(QStringView text, int lo, int hi) {
+// checkedIndex(Val(text), lo, hi) for any text.
+Q_NEVER_INLINE int checkedIndexOfText(QStringView text, int lo, int hi) { return checkedIndex(Val(text), lo, hi); }
+
+// The same, with the few plain digits most fields hold read in place.
+inline int checkedIndexOf(QStringView text, int lo, int hi) {
   const qsizetype n = text.size();
   if (n >= 1 && n <= 9) {
     int v = 0;
@@ -46,7 +55,7 @@ int checkedIndexOf(QStringView text, int lo, int hi) {
       return v;
     }
   }
-  return checkedIndex(Val(text), lo, hi);
+  return checkedIndexOfText(text, lo, hi);
 }
 
 qint16 checked16(qint64 v) {
@@ -120,7 +129,19 @@ struct Fields {
       start = at + 1;
       return true;
     };
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time: the mask has two bits for every "," among them.
+    const __m128i comma = _mm_set1_epi16(u',');
+    for (; i + 8 <= n; i += 8) {
+      const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(chars, comma))); mask != 0;
+           mask &= mask - 1, mask &= mask - 1) {
+        if (!field(i + std::countr_zero(mask) / 2)) return;
+      }
+    }
+#endif
+    for (; i < n; ++i) {
       if (d[i] == u',' && !field(i)) return;
     }
     if (start < n) {
@@ -199,9 +220,8 @@ class Replay {
 
   void reset() {
     for (int t = 0; t < kTeams; ++t) {
-      // Emptied, keeping their room for the lists about to be built.
-      g_.TeamShots2[t].truncate(0);
-      g_.TeamShots3[t].truncate(0);
+      emptyShotList(g_.TeamShots2[t]);
+      emptyShotList(g_.TeamShots3[t]);
       auto& lookup = lookup_[t];
       lookup.fill(0);
       for (int k = 1; k <= kRosterSlots; ++k) {
@@ -226,6 +246,16 @@ class Replay {
       g_.TeamFouls[t].fill(0);
     }
     previousPeriod_ = 0;
+    linesTaken_ = {};
+  }
+
+  // Empties a team shot list, keeping its room for the list about to be built. A list still
+  // shared (a season row keeps the last game's) stays as it is there; the new one starts with
+  // room for as much.
+  static void emptyShotList(QString& list) {
+    const qsizetype room = list.size();
+    list.truncate(0);
+    list.reserve(room);
   }
 
   void replay(QStringView r) {
@@ -339,28 +369,41 @@ class Replay {
 
   // A quick hash of a line key, to pass over the slots of other lines without comparing texts.
   static size_t lineHash(QStringView key) {
-    size_t h = static_cast<size_t>(key.size());
-    for (QChar c : key) h = h * 31 + c.unicode();
-    return h;
+    constexpr quint64 kMix = 0x9E3779B97F4A7C15ull;
+    quint64 h = static_cast<quint64>(key.size());
+    const char16_t* p = key.utf16();
+    qsizetype n = key.size();
+    for (; n >= 4; p += 4, n -= 4) {
+      quint64 four;
+      std::memcpy(&four, p, sizeof four);
+      h = (h ^ four) * kMix;
+    }
+    for (; n > 0; ++p, --n) h = (h ^ *p) * kMix;
+    return static_cast<size_t>(h ^ (h >> 29));
   }
 
-  // GetLineSlot, with the line keys of the slots taken during this replay kept hashed.
+  // GetLineSlot, with the line keys of the slots taken during this replay kept hashed. The
+  // replay empties every line slot first and takes them in order, so slots 1..linesTaken_ hold
+  // a name and the others none.
   qint16 lineSlot(QStringView lineup, int team) {
     if (lineup.size() < 4) return 0;
     const QStringView key = lineup.mid(3, lineup.size() - 4);
     const size_t h = lineHash(key);
     auto& lines = g_.LineStats[team];
-    auto& hashes = lineHash_[team];
-    for (int s = 1; s < kOtherLinesSlot; ++s) {
+    const auto& hashes = lineHash_[team];
+    int& taken = linesTaken_[team];
+    for (int s = 1; s <= taken; ++s) {
+      if (hashes[s] == h && lines[s].Name == key) return static_cast<qint16>(s);
+    }
+    if (taken + 1 < kOtherLinesSlot) {
+      const int s = taken + 1;
+      if (key.isEmpty()) return static_cast<qint16>(s);
       LineStatRecord& line = lines[s];
-      if (line.Name.isEmpty()) {
-        if (key.isEmpty()) return static_cast<qint16>(s);
-        line.Name = key.toString();
-        line.Number = static_cast<qint16>(s);
-        hashes[s] = h;
-        return static_cast<qint16>(s);
-      }
-      if (hashes[s] == h && line.Name == key) return static_cast<qint16>(s);
+      line.Name = key.toString();
+      line.Number = static_cast<qint16>(s);
+      lineHash_[team][s] = h;
+      taken = s;
+      return static_cast<qint16>(s);
     }
     return GetLineSlot(lineup, static_cast<qint16>(team), g_);
   }
@@ -493,6 +536,7 @@ class Replay {
   static constexpr int kMarkedJerseys = 1000;
   std::array<bool, kMarkedJerseys> onCourtMarks_{};
   std::array<std::array<size_t, kOtherLinesSlot>, kTeams> lineHash_{};
+  std::array<int, kTeams> linesTaken_{};
 };
 
 }  // namespace

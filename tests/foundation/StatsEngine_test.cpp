@@ -387,6 +387,8 @@ TEST_F(StatsEngineTest, DamagedRecordStopsTheReplayWithTheMessage) {
       {"-1,08:30,SA,0-5", 540},
       {"1,0830,SA,0-5", 540},                   // clock without ":"
       {"1,08:30,SA,0-5,1,2,3,4,5,6,7", 510},    // more than 10 fields
+      {"1,08:30,SA,0-5,1,2,3,4,5,6,7,", 510},   // the same, the last one closed by ","
+      {"1,08:30,SA,0-5,1,2,3,4,5,6,7,8,9,10,11,12", 510},  // the 11th "," well inside the record
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);

@@ -54,9 +54,11 @@ QStringList SeasonDumpLines(const SeasonGames& g) {
       lines << QStringLiteral("TeamZoneAttempts(%1,%2)=%3").arg(c).arg(z).arg(g.TeamZoneAttempts[static_cast<size_t>(c)][static_cast<size_t>(z)]);
   for (int c = 0; c < 2; ++c) {
     int i = 0;
-    for (const SeasonGames::ShotDot& s : g.Shots[static_cast<size_t>(c)])
-      lines << QStringLiteral("Shot(%1,%2)=").arg(c).arg(++i) + NumText(s.x) + u',' + NumText(s.y) + u',' +
+    for (const SeasonGames::ShotDot& s : g.Shots[static_cast<size_t>(c)]) {
+      const QPointF centre = SeasonGames::ShotCentre(c, s);
+      lines << QStringLiteral("Shot(%1,%2)=").arg(c).arg(++i) + NumText(centre.x()) + u',' + NumText(centre.y()) + u',' +
                    (s.made ? QStringLiteral("made") : QStringLiteral("missed"));
+    }
   }
   for (int c = 0; c < 2; ++c)
     for (int z = 0; z < 18; ++z) {

@@ -436,22 +436,26 @@ void SeasonGames::ComputeTeamStats() {
   // The labels would be read back and summed row by row; their values are whole numbers, so
   // the sums kept here give the same texts.
   const QString team = ChosenTeam();
-  // Room for the shots of every ticked row at once: each item of a list ends with ",".
-  size_t items = 0;
+  // The ticked rows with the chosen team's side (0 visitor, 1 home), and room for the shots of
+  // them all on each chart at once (each item of a list ends with ",").
+  std::vector<std::pair<const GameRow*, int>> ticked;
+  std::array<qsizetype, 2> items{};
   for (const GameRow& row : Rows) {
     if (!row.Ticked) continue;
+    const int side = row.cell(GameCol::Visitor) == team ? 0 : 1;
+    ticked.emplace_back(&row, side);
     for (int t = 0; t < 2; ++t) {
       const int block = HiddenBase + t * GameCol::BlockSize;
-      items += static_cast<size_t>(row.cell(block + BlockCol::S2).count(u',') + row.cell(block + BlockCol::S3).count(u','));
+      items[static_cast<size_t>(std::abs(t - side))] +=
+          row.cell(block + BlockCol::S2).count(u',') + row.cell(block + BlockCol::S3).count(u',');
     }
   }
-  for (auto& shots : Shots) shots.reserve(items / 2);
+  for (size_t i = 0; i < 2; ++i) Shots[i].reserve(static_cast<size_t>(items[i]));
   std::array<std::array<double, 24>, 2> sum{};
   std::array<double, 3> leadCount{}, leadSeconds{};
-  for (const GameRow& row : Rows) {
-    if (!row.Ticked) continue;
+  for (const auto& [rowAt, side] : ticked) {
+    const GameRow& row = *rowAt;
     if (GameCount < 32767) ++GameCount;
-    const int side = row.cell(GameCol::Visitor) == team ? 0 : 1;
     DrawGameShots(row, side);
     const int own = side == 0 ? 0 : 1, other = 1 - own;
     leadCount[0] += Val(row.cell(GameCol::LeadCount0 + 2 * own));
@@ -557,15 +561,21 @@ void SeasonGames::drawShotList(const QString& list, int chartIndex) {
     if (!okX || !okY || std::fabs(fx) > 32767.5 || std::fabs(fy) > 32767.5) continue;
     const int x = ToInt16(fx), y = ToInt16(fy);
     const bool made = fields[1] != QLatin1String("0");
-    const double cx = (chart == 0 ? x : 126 - x) * 1.25, cy = (chart == 0 ? y : 200 - y) * 1.25;
-    StampShot(courtstat[chart], cx, cy, made ? kGreen : kRed, made, kBlack);
-    StampShot(Courtprint[chart], cx, cy, kBlack, made, kBlack);
-    Shots[chart].push_back({cx, cy, made});
+    const ShotDot dot{static_cast<qint16>(x), static_cast<qint16>(y), made};
+    const QPointF centre = ShotCentre(chartIndex, dot);
+    StampShot(courtstat[chart], centre.x(), centre.y(), made ? kGreen : kRed, made, kBlack);
+    StampShot(Courtprint[chart], centre.x(), centre.y(), kBlack, made, kBlack);
+    Shots[chart].push_back(dot);
     const int zone = ZoneNumber(zoneMap, x, y);
     if (zone < 0 || zone >= court::kZones) continue;
     ++TeamZoneAttempts[chart][static_cast<size_t>(zone)];
     if (made) ++TeamZoneMade[chart][static_cast<size_t>(zone)];
   }
+}
+
+QPointF SeasonGames::ShotCentre(int chart, const ShotDot& shot) {
+  // The opponents' chart is turned half a turn.
+  return {(chart == 0 ? shot.x : 126 - shot.x) * 1.25, (chart == 0 ? shot.y : 200 - shot.y) * 1.25};
 }
 
 void SeasonGames::DrawTeamZoneCharts() {

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -97,12 +98,15 @@ class SeasonGames {
   std::array<bool, 2> ShotViewShown{true, true};  // courtstat shown, courtstatZONE hidden
   // The blank zone charts (the main window's PicZoneBig).
   std::array<QImage, 2> PicZoneBig;
-  // The shots drawn on each chart, in drawing order: the centre in chart pixels.
+  // The shots drawn on each chart, in drawing order: the position stored in the game (court
+  // units) and whether the shot was made.
   struct ShotDot {
-    double x = 0, y = 0;
+    qint16 x = 0, y = 0;
     bool made = false;
   };
   std::array<std::vector<ShotDot>, 2> Shots;
+  // The centre of a shot of chart (0 or 1) in that chart's pixels.
+  static QPointF ShotCentre(int chart, const ShotDot& shot);
 
   // The enabled state of the eleven season entries of "stPRINT".
   std::map<QString, bool> Menu;
