@@ -302,15 +302,16 @@ void LiveSession::loadCourts(unsigned mask) {
       const int team = ToInt32(Val(player.left(1)));
       const int number = ToInt32(Val(player.mid(2)));
       bool read = false;
+      bool made = false;
       int x = 0, y = 0;
       for (const Wanted& w : wanted) {
         if (w.team != team || w.jersey != number) continue;
         if (!read) {
           x = ToInt32(Val(FieldView(rec, u',', 5)));
           y = ToInt32(Val(FieldView(rec, u',', 6)));
+          made = !code.contains(u'A');
           read = true;
         }
-        const bool made = !code.contains(u'A');
         if (w.left)
           drawMark(w.index, x, y, made);
         else

@@ -35,10 +35,14 @@ class NewGameTest : public ::testing::Test {
       if (e[i].Text == text) return i;
     return -1;
   }
+  // Both teams of the test game and its type chosen in g.
+  void chooseTeams(NewGameModel& g) {
+    g.ChooseTeam(0, entry("OWLS-U18"), kToday);
+    g.ChooseTeam(1, entry("LYNX-AAA "), kToday);
+    g.GameTypeIndex = 2;  // Season
+  }
   void chooseGame() {
-    model.ChooseTeam(0, entry("OWLS-U18"), kToday);
-    model.ChooseTeam(1, entry("LYNX-AAA "), kToday);
-    model.GameTypeIndex = 2;  // Season
+    chooseTeams(model);
     model.InputTypeIndex = kInputLive;
     model.Location = "Gym A";
     model.EnteredBy = "Max";
@@ -133,9 +137,7 @@ TEST_F(NewGameTest, ValidationMessagesInOrder) {
   for (const Case& c : cases) {
     NewGameModel g{m};
     g.Load();
-    g.ChooseTeam(0, entry("OWLS-U18"), kToday);
-    g.ChooseTeam(1, entry("LYNX-AAA "), kToday);
-    g.GameTypeIndex = 2;
+    chooseTeams(g);
     g.InputTypeIndex = kInputLive;
     c.change(g);
     EXPECT_EQ(g.Validate(), c.message) << c.what;
@@ -160,9 +162,7 @@ TEST_F(NewGameTest, ProposedFileName) {
   for (const Case& c : cases) {
     NewGameModel g{m};
     g.Load();
-    g.ChooseTeam(0, entry("OWLS-U18"), kToday);
-    g.ChooseTeam(1, entry("LYNX-AAA "), kToday);
-    g.GameTypeIndex = 2;
+    chooseTeams(g);
     g.Date = "2026-12-14";
     c.change(g);
     EXPECT_EQ(g.ProposedFileName(), dir.path() + "/" + c.name + ".GAM") << c.what;
