@@ -103,6 +103,9 @@ ProgramModules WireModules(MDI& mdi, GameReader& reader) {
   modules.season->AttachLists = [&mdi](frmSTATS& window) {
     window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi.courts()));
   };
+  // A game double-clicked in the season window's game list shows in the score card.
+  ScoreCardCommands* scoreCard = modules.scoreCard;
+  modules.season->OpenInScoreCard = [scoreCard](const QString& path) { scoreCard->ShowGame(path); };
   LiveCommands* live = modules.live;
   ManualCommands* manual = modules.manual;
   // The live window activates and closes the manual window when one is loaded.

@@ -51,8 +51,9 @@ struct ProgramModules {
 };
 
 // Gives the main window the commands of every module and connects the modules to each other:
-// the external keypad keeps recording in the live window while the score card is in front, and a
-// game opened for input goes to the live or the manual window by its input type.
+// the external keypad keeps recording in the live window while the score card is in front, a
+// game double-clicked in the season window's game list opens in the score card, and a game
+// opened for input goes to the live or the manual window by its input type.
 ProgramModules WireModules(MDI& mdi, GameReader& reader);
 
 

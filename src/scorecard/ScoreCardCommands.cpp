@@ -39,11 +39,11 @@ ScoreCardCommands* WireScoreCardCommands(MDI& mdi, GameReader& reader) {
     item->setCheckable(true);
     intervals->addAction(item);
   }
-  c->MarkReloadInterval(0);
-  mdi.SetCommand(toolbar_keys::VwREFSEC00, [c] { c->VwREFSEC(5000, false, 13); });
-  mdi.SetCommand(toolbar_keys::VwREFSEC10, [c] { c->VwREFSEC(10000, true, 18); });
-  mdi.SetCommand(toolbar_keys::VwREFSEC30, [c] { c->VwREFSEC(30000, true, 19); });
-  mdi.SetCommand(toolbar_keys::VwREFSEC60, [c] { c->VwREFSEC(60000, true, 20); });
+  c->ShowReloadInterval();
+  mdi.SetCommand(toolbar_keys::VwREFSEC00, [c] { c->VwREFSEC(5000, false); });
+  mdi.SetCommand(toolbar_keys::VwREFSEC10, [c] { c->VwREFSEC(10000, true); });
+  mdi.SetCommand(toolbar_keys::VwREFSEC30, [c] { c->VwREFSEC(30000, true); });
+  mdi.SetCommand(toolbar_keys::VwREFSEC60, [c] { c->VwREFSEC(60000, true); });
   return c;
 }
 
@@ -128,26 +128,35 @@ void ScoreCardCommands::VwREFRESH() {
   if (!view_) return;
   if (!mdi_.state().ViewGame.FileName.isEmpty()) view_->GAMEIDLoad(true);
   view_->TimerCoach.stop();
-  MarkReloadInterval(0);
+  ShowReloadInterval();
 }
 
-void ScoreCardCommands::VwREFSEC(int milliseconds, bool enabled, int picture) {
+void ScoreCardCommands::VwREFSEC(int milliseconds, bool enabled) {
   if (view_) {
     view_->TimerCoach.setInterval(milliseconds);
     view_->TimerCoach.stop();
     if (enabled) view_->TimerCoach.start();
     if (!mdi_.state().ViewGame.FileName.isEmpty()) view_->GAMEIDLoad(true);
   }
-  MarkReloadInterval(view_ && enabled ? milliseconds : 0);
-  mdi_.SetButtonImage(toolbar_keys::VwREFRESH, picture);
+  ShowReloadInterval();
 }
 
-void ScoreCardCommands::MarkReloadInterval(int milliseconds) {
-  const QLatin1String key = milliseconds == 10000   ? toolbar_keys::VwREFSEC10
-                            : milliseconds == 30000 ? toolbar_keys::VwREFSEC30
-                            : milliseconds == 60000 ? toolbar_keys::VwREFSEC60
-                                                    : toolbar_keys::VwREFSEC00;
-  if (QAction* item = mdi_.MenuItem(key)) item->setChecked(true);
+void ScoreCardCommands::ShowReloadInterval() {
+  // The menu entries with the button's picture for each; the first is the reload by hand.
+  static const struct {
+    QLatin1String key;
+    int milliseconds;
+    int picture;
+  } kIntervals[] = {{toolbar_keys::VwREFSEC00, 0, 13},
+                    {toolbar_keys::VwREFSEC10, 10000, 18},
+                    {toolbar_keys::VwREFSEC30, 30000, 19},
+                    {toolbar_keys::VwREFSEC60, 60000, 20}};
+  const int running = view_ && view_->TimerCoach.isActive() ? view_->TimerCoach.interval() : 0;
+  const auto* shown = &kIntervals[0];
+  for (const auto& i : kIntervals)
+    if (i.milliseconds == running) shown = &i;
+  if (QAction* item = mdi_.MenuItem(shown->key)) item->setChecked(true);
+  mdi_.SetButtonImage(toolbar_keys::VwREFRESH, shown->picture);
 }
 
 void ScoreCardCommands::VwLIGNE() {
@@ -191,16 +200,22 @@ void ScoreCardCommands::VwCLOSE() {
 
 void ScoreCardCommands::forgetWindow() {
   view_ = nullptr;
-  MarkReloadInterval(0);  // a score card opened again starts without its timer
+  ShowReloadInterval();  // a score card opened again starts without its timer
   mdi_.state().ViewGame.FileName.clear();
   mdi_.ShowButtons(MDI::ScoreCardSet(), false);
 }
 
 void ScoreCardCommands::OpenGame(const QString& path) {
-  Module1& m = mdi_.state();
   if (path.isEmpty() || view_) return;
+  ShowGame(path);
+}
+
+void ScoreCardCommands::ShowGame(const QString& path) {
+  Module1& m = mdi_.state();
   m.ViewGame = m.BlankGame;
   m.ViewGame.FileName = path;
-  showWindow()->GAMEIDLoad(false);
+  frmVIEW* view = showWindow();
+  view->GAMEIDLoad(false);
+  mdi_.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
   mdi_.ShowButtons(MDI::ScoreCardSet(), true);
 }

@@ -21,11 +21,12 @@ class ScoreCardCommands : public QObject {
   void VIEW();
   void VwOPEN();
   void VwREFRESH();
-  // A reload interval of "VwREFRESH"'s menu: the timer's interval, whether it runs, the picture.
-  void VwREFSEC(int milliseconds, bool enabled, int picture);
-  // Puts the check mark of the reload menu on the interval of that many milliseconds; 0 (or
-  // any other value) marks the reload by hand.
-  void MarkReloadInterval(int milliseconds);
+  // A reload interval of "VwREFRESH"'s menu: the timer's interval and whether it runs.
+  void VwREFSEC(int milliseconds, bool enabled);
+  // Shows the reload in force on "VwREFRESH": while the score card's timer runs, its interval
+  // carries the menu's check mark and gives the button its picture; while it is off (or no
+  // score card is open), "Manual Mode" is marked and the button shows the manual picture.
+  void ShowReloadInterval();
   void VwLIGNE();
   void VwMA();
   void vwPRINT();
@@ -33,6 +34,10 @@ class ScoreCardCommands : public QObject {
   // Shows the game at path in the score card (a game named on the command line); nothing when
   // the score card is already open.
   void OpenGame(const QString& path);
+  // Shows the game at path in the score card, created when it is not loaded, replacing the
+  // game it shows, and brings it to the front with its toolbar set (a game double-clicked in
+  // the season window's game list).
+  void ShowGame(const QString& path);
 
   // The loaded score card, nullptr when it is not loaded.
   frmVIEW* window() const { return view_; }

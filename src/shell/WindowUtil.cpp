@@ -9,8 +9,14 @@
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QLabel>
@@ -129,6 +135,30 @@ void FitLabelText(QLabel* label, double smallestPoints) {
   label->setToolTip(shown == text ? QString() : text.toHtmlEscaped());
   label->setProperty("CutText", shown == text ? QString() : shown);
   label->setProperty("FullText", text);
+}
+
+QCalendarWidget* AttachDropDownCalendar(QToolButton* button, qint16 languageOffset,
+                                        std::function<void(const QDate&)> chosen) {
+  button->setArrowType(Qt::DownArrow);
+  button->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(button);
+  auto* calendar = new QCalendarWidget(menu);
+  calendar->setLocale(QLocale(languageOffset == 0 ? QLocale::English : QLocale::French, QLocale::Canada));
+  auto* action = new QWidgetAction(menu);
+  action->setDefaultWidget(calendar);
+  menu->addAction(action);
+  button->setMenu(menu);
+  // The menu would keep the keys for itself: the calendar takes them once it shows.
+  QObject::connect(menu, &QMenu::aboutToShow, calendar, [calendar] {
+    QTimer::singleShot(0, calendar, [calendar] { calendar->setFocus(Qt::PopupFocusReason); });
+  });
+  auto take = [menu, chosen = std::move(chosen)](const QDate& day) {
+    menu->close();
+    chosen(day);
+  };
+  QObject::connect(calendar, &QCalendarWidget::clicked, menu, take);
+  QObject::connect(calendar, &QCalendarWidget::activated, menu, take);
+  return calendar;
 }
 
 void ShowMaximisedInFrame(QMdiSubWindow* frame) {

@@ -5,7 +5,10 @@
 #include <functional>
 
 class MessageSink;
+class QCalendarWidget;
+class QDate;
 class QLabel;
+class QToolButton;
 class QMdiSubWindow;
 class QWidget;
 
@@ -27,6 +30,13 @@ void ForwardFrameKeys(QWidget* form);
 // smallestPoints, and where even that is too wide the text cut with "..." (the whole text then
 // in its tool tip). Call it again after each change of the text.
 void FitLabelText(QLabel* label, double smallestPoints = 6.0);
+
+// Makes a tool button a date picker's drop-down button: a click opens a calendar under it, in
+// the language in force (languageOffset 0 English, else French). The calendar has the keyboard
+// while it is open: the arrow keys move the day, Enter takes the day shown, Esc closes it. A
+// day clicked or taken with Enter closes the calendar and goes to chosen. Returns the calendar.
+QCalendarWidget* AttachDropDownCalendar(QToolButton* button, qint16 languageOffset,
+                                        std::function<void(const QDate&)> chosen);
 
 // Places a window centred over its owner's main window (its size as it will show), kept on the
 // owner's screen. Nothing when the window has no owner.

@@ -1,17 +1,20 @@
 #pragma once
 
-// The main window with its season keys, for tests that drive the season window through its
-// controls offscreen. Window tests only (it needs the shell and the games room's windows).
+// The main window with every module wired as the program wires it, for tests that drive the
+// season window through its controls offscreen. Window tests only (they link the program's
+// wiring, bs_app).
 #include "SeasonFixture.h"
 #include "TestApplication.h"
 
+#include "app/Wiring.h"
+#include "scorecard/FoundationGameReader.h"
+#include "scorecard/ScoreCardCommands.h"
 #include "season/games/SeasonCommands.h"
 #include "season/games/frmSTATS.h"
 
 #include "shell/Controls.h"
 #include "shell/MDI.h"
 
-#include <functional>
 #include <memory>
 
 // Collects messages as "TITLE:TEXT".
@@ -21,29 +24,30 @@ class SeasonTestSink : public MessageSink {
   QStringList messages;
 };
 
-// The program's main window on a temporary program folder, its last games folder `games`; the
-// season window opens from "STATS". Games opened in the score card are recorded in `opened`.
-// attach, when given, is run on every new season window before its load (the program's
-// wiring of the season lists).
+// The program's main window on a temporary program folder, its last games folder `games`, its
+// modules wired by the program's own wiring (the season window opens from "STATS" with its
+// lists attached, a double-clicked game opens in the score card). Messages go to `sink`.
 struct SeasonWindowFixture {
   QTemporaryDir program, games;
   Module1 state;
   SeasonTestSink sink;
+  std::unique_ptr<FoundationGameReader> reader;
   std::unique_ptr<MDI> mdi;
+  ProgramModules modules;
   SeasonCommands* commands = nullptr;
-  QStringList opened;
 
-  explicit SeasonWindowFixture(std::function<void(frmSTATS&, MDI&)> attach = {}) {
+  SeasonWindowFixture() {
     StartTestApplication();
     state.ProgramFolder = program.path();
     state.Main();
+    reader = std::make_unique<FoundationGameReader>(state);
     mdi = std::make_unique<MDI>(state);
     mdi->setMessageSink(&sink);
-    EXPECT_TRUE(mdi->MDIForm_Load());
-    commands = WireSeasonCommands(*mdi);
+    modules = WireModules(*mdi, *reader);
+    commands = modules.season;
     commands->sink = &sink;
-    commands->OpenInScoreCard = [this](const QString& path) { opened << path; };
-    if (attach) commands->AttachLists = [this, attach](frmSTATS& window) { attach(window, *mdi); };
+    modules.scoreCard->sink = &sink;
+    EXPECT_TRUE(mdi->MDIForm_Load());
     state.LastPathGame = games.path();
   }
   ~SeasonWindowFixture() { mdi->close(); }

@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 struct Main {
@@ -193,15 +195,43 @@ TEST(ScoreCardCommands, ViewSwitchesAndReloadIntervals) {
       EXPECT_EQ(w.mdi->MenuItem(QLatin1String(key))->isChecked(), QLatin1String(key) == QLatin1String(i.key))
           << i.key << " menu item " << key;
   }
-  // The button itself reloads once and stops the timer; its picture stays.
+  // The button itself reloads once and stops the timer: button and menu show manual mode.
   w.mdi->MenuItem("VwREFSEC10")->trigger();
   const int loads = w.reader.loads;
   w.mdi->Toolbar_ButtonClick("VwREFRESH");
   EXPECT_FALSE(v->TimerCoach.isActive());
-  EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), 18);
+  EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), 13);
   EXPECT_EQ(w.reader.loads, loads + 1);
   EXPECT_TRUE(w.mdi->MenuItem("VwREFSEC00")->isChecked());  // the timer no longer runs
   EXPECT_FALSE(w.mdi->MenuItem("VwREFSEC10")->isChecked());
+}
+
+// The reload button and its menu show the reload in force: a score card closed while its timer
+// ran (by "VwCLOSE" or its frame) comes back without its timer, in manual mode.
+TEST(ScoreCardCommands, ReloadButtonShowsManualModeOnceTheTimerStops) {
+  Main w;
+  w.chosen = w.game("GOOD.GAM");
+  const std::function<void()> closings[] = {
+      [&] { w.mdi->Toolbar_ButtonClick("VwCLOSE"); },
+      [&] { qobject_cast<QMdiSubWindow*>(w.commands->window()->parentWidget())->close(); },
+  };
+  for (const auto& close : closings) {
+    w.mdi->Toolbar_ButtonClick("VIEW");
+    ASSERT_NE(w.commands->window(), nullptr);
+    w.mdi->MenuItem("VwREFSEC30")->trigger();
+    ASSERT_TRUE(w.commands->window()->TimerCoach.isActive());
+    EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), 19);
+    close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w.commands->window(), nullptr);
+    w.mdi->Toolbar_ButtonClick("VIEW");
+    ASSERT_NE(w.commands->window(), nullptr);
+    EXPECT_FALSE(w.commands->window()->TimerCoach.isActive());
+    EXPECT_EQ(w.mdi->ButtonImage("VwREFRESH"), 13);
+    EXPECT_TRUE(w.mdi->MenuItem("VwREFSEC00")->isChecked());
+    EXPECT_FALSE(w.mdi->MenuItem("VwREFSEC30")->isChecked());
+    w.mdi->Toolbar_ButtonClick("VwCLOSE");
+  }
 }
 
 TEST(ScoreCardCommands, PrintShowsTheGameReportInThePreview) {

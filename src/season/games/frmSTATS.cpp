@@ -6,6 +6,7 @@
 #include "shell/ListView.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/WindowUtil.h"
 #include "shell/frmWAIT.h"
 
 #include "platform/Colour.h"
@@ -22,12 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QWidgetAction>
+
+#include <vector>
 
 namespace {
 
@@ -134,21 +135,6 @@ QListWidget* CriteriaBox(QWidget* parent, const QString& name, const QRect& r, i
   return l;
 }
 
-// A picker shown as its drop-down button: a calendar pops up under it.
-QToolButton* DateButton(QWidget* parent, const QString& name, int index, const QRect& r, QCalendarWidget** calendar) {
-  auto* b = Make<QToolButton>(parent, name, r, index);
-  b->setArrowType(Qt::DownArrow);
-  b->setPopupMode(QToolButton::InstantPopup);
-  auto* menu = new QMenu(b);
-  auto* action = new QWidgetAction(menu);
-  *calendar = new QCalendarWidget(menu);
-  action->setDefaultWidget(*calendar);
-  menu->addAction(action);
-  b->setMenu(menu);
-  QObject::connect(*calendar, &QCalendarWidget::clicked, menu, &QMenu::close);
-  return b;
-}
-
 }  // namespace
 
 frmSTATS::frmSTATS(MDI& mdi, MessageSink* sink, QWidget* parent)
@@ -231,20 +217,22 @@ void frmSTATS::buildGamesTab() {
     refresh();
   });
   c.lbldatedu = ValueLabel(p, QStringLiteral("lbldatedu"), -1, Place(660, 4560, 1080, 255));
-  c.DTdu[0] = DateButton(p, QStringLiteral("DTdu"), 0, Place(1770, 4530, 330, 315), &c.calendars[0]);
+  c.DTdu[0] = Make<QToolButton>(p, QStringLiteral("DTdu"), Place(1770, 4530, 330, 315), 0);
   MakeLabel(p, QStringLiteral("Label21"), 1370, QStringLiteral("to"), 2160, 4560, 330);
   c.lbldateau = ValueLabel(p, QStringLiteral("lbldateau"), -1, Place(2490, 4560, 1080, 255));
-  c.DTdu[1] = DateButton(p, QStringLiteral("DTdu"), 1, Place(3600, 4530, 330, 315), &c.calendars[1]);
+  c.DTdu[1] = Make<QToolButton>(p, QStringLiteral("DTdu"), Place(3600, 4530, 330, 315), 1);
   for (QLabel* l : {c.lbldatedu, c.lbldateau}) {
     l->setAutoFillBackground(true);
     l->setPalette(YellowOnBlack(l->palette()));
   }
+  // Each picker a drop-down calendar: a day clicked or taken with Enter is the range's bound.
   for (int i = 0; i < 2; ++i)
-    connect(c.calendars[static_cast<size_t>(i)], &QCalendarWidget::clicked, this, [this, i](QDate d) {
-      if (mirroring_) return;
-      games_->DTdu_Change(i, d);
-      refresh();
-    });
+    c.calendars[static_cast<size_t>(i)] =
+        AttachDropDownCalendar(c.DTdu[static_cast<size_t>(i)], mdi_.state().LanguageOffset, [this, i](const QDate& d) {
+          if (mirroring_) return;
+          games_->DTdu_Change(i, d);
+          refresh();
+        });
   auto* generate = Make<QPushButton>(p, QStringLiteral("Command1"), Place(1328, 4920, 1575, 315));
   generate->setText(QStringLiteral("Generate"));
   SetTag(generate, QStringLiteral("1367-1368"));
@@ -297,13 +285,17 @@ void frmSTATS::buildGamesTab() {
     int left;
     QLabel** value;
     const char* valueName;
-  } summary[] = {{"Label16", 1307, "Games", 3000, &c.lblNBGAMES, "lblNBGAMES"},
-                 {"Label17", 1202, "Results", 4800, &c.lblRES, "lblRES"},
-                 {"Label18", 1028, "Home", 6600, &c.lblRESREC, "lblRESREC"},
-                 {"Label19", 1027, "Visitor", 8400, &c.lblRESVIS, "lblRESVIS"}};
+    int valueWidth;
+  } summary[] = {{"Label16", 1307, "Games", 3000, &c.lblNBGAMES, "lblNBGAMES", 500},
+                 {"Label17", 1202, "Results", 4600, &c.lblRES, "lblRES", 1100},
+                 {"Label18", 1028, "Home", 6800, &c.lblRESREC, "lblRESREC", 1100},
+                 {"Label19", 1027, "Visitor", 9000, &c.lblRESVIS, "lblRESVIS", 1100}};
   for (const auto& s : summary) {
     MakeLabel(p, QString::fromLatin1(s.name), s.id, QString::fromLatin1(s.design), s.left, 5715, 1000);
-    *s.value = ValueLabel(p, QString::fromLatin1(s.valueName), -1, Place(s.left + 1000, 5715, 800, 240));
+    // Each value starts right after its caption, with room for a record such as 210-190-12,
+    // and ends at least 100 twips before the next caption.
+    *s.value = ValueLabel(p, QString::fromLatin1(s.valueName), -1, Place(s.left + 1000, 5715, s.valueWidth, 240));
+    (*s.value)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   c.lblNOMSTAT[0] = ValueLabel(p, QStringLiteral("lblNOMSTAT"), 0, Place(3000, 6015, 9120, 240));
   c.lblNOMSTAT[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -314,6 +306,11 @@ void frmSTATS::buildGamesTab() {
     l->setFont(f);
   }
   buildFigureBlocks();
+  // The values keep a little room on both sides, so that two neighbours never touch.
+  std::vector<QLabel*> values = {c.lblNBGAMES, c.lblRES, c.lblRESREC, c.lblRESVIS};
+  for (const auto& pair : c.figures) values.insert(values.end(), pair.begin(), pair.end());
+  for (size_t i = 0; i < 3; ++i) values.insert(values.end(), {c.ePOSn[i], c.ePOSt[i]});
+  for (QLabel* l : values) l->setContentsMargins(2, 0, 2, 0);
 
   // Charts.
   for (int i = 0; i < 2; ++i) {
@@ -358,8 +355,9 @@ void frmSTATS::buildFigureBlocks() {
     int id;
   } secondHeads[11] = {{"PF", 0}, {"TF", 0}, {"Ast", 0}, {"BS", 0}, {"ST", 0}, {"TO", 0},
                        {"OR", 1371}, {"DR", 1372}, {"TR", 0}, {"U1", 0}, {"U2", 0}};
-  // The grid ends left of the possession box (x 10680).
-  constexpr int kLeft = 4200, kCol = 640, kRow = 225, kPossession = 10680;
+  // The grid ends left of the possession box (x 10680); its row headings are one letter wide,
+  // so that each column has room for a three-digit average such as 229.15.
+  constexpr int kLeft = 4050, kHeads = 350, kCol = 690, kRow = 225, kPossession = 10680;
   int heading = 0;
   auto head = [&](const QString& text, int id, int left, int top, int width) {
     QLabel* l = nullptr;
@@ -379,13 +377,13 @@ void frmSTATS::buildFigureBlocks() {
   for (int k = 0; k < 2; ++k) {
     const int top = k == 0 ? 6510 : 8415;
     for (int col = 0; col < 9; ++col)
-      head(QString::fromLatin1(columns[col].text), columns[col].id, kLeft + 600 + col * kCol, top - kRow, kCol);
+      head(QString::fromLatin1(columns[col].text), columns[col].id, kLeft + kHeads + col * kCol, top - kRow, kCol);
     for (int r = 0; r < 4; ++r) {
-      head(QString::fromLatin1(rows[r].text), rows[r].id, kLeft, top + r * kRow, 600);
+      head(QString::fromLatin1(rows[r].text), rows[r].id, kLeft, top + r * kRow, kHeads);
       for (int col = 0; col < 9; ++col) {
         const Fig f = grid[r][col];
         c.figures[f][static_cast<size_t>(k)] =
-            ValueLabel(p, FigureName(f), k, Place(kLeft + 600 + col * kCol, top + r * kRow, kCol, kRow));
+            ValueLabel(p, FigureName(f), k, Place(kLeft + kHeads + col * kCol, top + r * kRow, kCol, kRow));
       }
     }
     const int line = top + 4 * kRow + 60;
@@ -499,16 +497,21 @@ void frmSTATS::refresh() {
   c.lvwGAMES->setGeometry(g.ListLeft / kTwips, c.lvwGAMES->y(), g.ListWidth / kTwips, c.lvwGAMES->height());
   showRows();
 
-  c.lblNBGAMES->setText(g.lblNBGAMES);
-  c.lblRES->setText(g.lblRES);
-  c.lblRESREC->setText(g.lblRESREC);
-  c.lblRESVIS->setText(g.lblRESVIS);
+  // Figures keep apart from their neighbours: a value too wide for its box is shown smaller.
+  auto show = [](QLabel* label, const QString& text) {
+    label->setText(text);
+    FitLabelText(label);
+  };
+  show(c.lblNBGAMES, g.lblNBGAMES);
+  show(c.lblRES, g.lblRES);
+  show(c.lblRESREC, g.lblRESREC);
+  show(c.lblRESVIS, g.lblRESVIS);
   c.lblNOMSTAT[0]->setText(g.lblNOMSTAT);
   for (int f = 0; f < kFigureCount; ++f)
-    for (size_t k = 0; k < 2; ++k) c.figures[static_cast<size_t>(f)][k]->setText(g.Figures[static_cast<size_t>(f)][k]);
+    for (size_t k = 0; k < 2; ++k) show(c.figures[static_cast<size_t>(f)][k], g.Figures[static_cast<size_t>(f)][k]);
   for (size_t i = 0; i < 3; ++i) {
-    c.ePOSn[i]->setText(g.ePOSn[i]);
-    c.ePOSt[i]->setText(g.ePOSt[i]);
+    show(c.ePOSn[i], g.ePOSn[i]);
+    show(c.ePOSt[i], g.ePOSt[i]);
   }
   for (size_t i = 0; i < 2; ++i) {
     SetPicture(c.courtstat[i], g.courtstat[i]);

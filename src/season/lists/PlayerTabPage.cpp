@@ -7,6 +7,7 @@
 #include "season/games/SeasonGames.h"
 
 #include "shell/Controls.h"
+#include "shell/WindowUtil.h"
 
 #include "platform/Colour.h"
 
@@ -15,9 +16,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMenu>
 #include <QToolButton>
-#include <QWidgetAction>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -120,10 +119,14 @@ PlayerTabPage::PlayerTabPage(std::shared_ptr<SeasonListsCore> core, SeasonGames&
 
   BuildFigures(page);
 
-  MakeLabel(page, Tr(tab == 0 ? 1405 : 1412, lang), PagePlace(10920, 4395, 4080, 240), true);
-  records_ = NewSeasonListView(page, PagePlace(10920, 4635, 4080, 5160));
+  MakeLabel(page, Tr(tab == 0 ? 1405 : 1412, lang), PagePlace(10800, 4395, 4200, 240), true);
+  records_ = NewSeasonListView(page, PagePlace(10800, 4635, 4200, 5160));
   records_->setObjectName(QStringLiteral("lvwRECORD"));
   SetControlIndex(records_, tab);
+  // The game where a record was set fills the rest of the list. A name still too long is cut in
+  // its middle: the date and the "+" of an equalled record stay in sight.
+  records_->header()->setStretchLastSection(true);
+  records_->setTextElideMode(Qt::ElideMiddle);
   recordsModel_ = new SeasonListModel(core_->Tabs().Records(tab), core_->Tabs().RecordColumns(), records_);
   recordsModel_->SetBoldColumns({0, 1});
   records_->setModel(recordsModel_);
@@ -276,16 +279,7 @@ void PlayerTabPage::BuildFilters(QWidget* page) {
     pickers_[k]->setObjectName(QStringLiteral("DTduJ"));
     SetControlIndex(pickers_[k], 2 * tab_ + k);
     pickers_[k]->setGeometry(PagePlace(lefts[k][2], 4350, 330, 315));
-    pickers_[k]->setArrowType(Qt::DownArrow);
-    pickers_[k]->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(pickers_[k]);
-    calendars_[k] = new QCalendarWidget(menu);
-    auto* action = new QWidgetAction(menu);
-    action->setDefaultWidget(calendars_[k]);
-    menu->addAction(action);
-    pickers_[k]->setMenu(menu);
-    connect(calendars_[k], &QCalendarWidget::clicked, this, [this, k, menu](QDate d) {
-      menu->close();
+    calendars_[k] = AttachDropDownCalendar(pickers_[k], lang, [this, k](const QDate& d) {
       gamesCore_.DTduJ_Change(2 * tab_ + k, d);
       RefreshFigures();
     });

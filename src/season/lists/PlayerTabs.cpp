@@ -45,14 +45,18 @@ constexpr PercentLabel kPercents[kPercentLabels] = {
     {"jLUpct", 15, 16}, {"jLUDpct", 18, 19}, {"jPBpct", 21, 22}, {"jDKpct", 24, 25},
 };
 
+// A records row: its name (the text of string `id` in the language in force where the program
+// has one, as the tab's figures show it) and the per-game column it compares.
 struct RecordDef {
   const char* text;
   int column;
+  int id = 0;
 };
 constexpr RecordDef kRecordDefs[kRecords] = {
-    {"PT", 15},  {"RAT", 11}, {"TIME", 8}, {"Made", 12}, {"Att", 13}, {"2PT", 16}, {"3PT", 20}, {"FT", 24},
-    {"FG", 28},  {"LUL", 32}, {"LUR", 36}, {"PB", 40},   {"DK", 44},  {"Ast", 48}, {"BS", 49},  {"ST", 50},
-    {"TO", 51},  {"OR", 52},  {"DR", 53},  {"TR", 54},   {"U1", 55},  {"U2", 56},
+    {"PT", 15},        {"RAT", 11},       {"TIME", 8}, {"Made", 12}, {"Att", 13},       {"2PT", 16},
+    {"3PT", 20},       {"FT", 24},        {"FG", 28},  {"LUL", 32, 1365}, {"LUR", 36, 1366}, {"PB", 40},
+    {"DK", 44},        {"Ast", 48},       {"BS", 49},  {"ST", 50},   {"TO", 51},        {"OR", 52, 1371},
+    {"DR", 53, 1372},  {"TR", 54},        {"U1", 55},  {"U2", 56},
 };
 
 std::vector<SeasonColumn> MakeGameColumns() {
@@ -124,9 +128,10 @@ bool IsUntimedInput(const QString& input, qint16 language) {
 
 PlayerTabs::PlayerTabs(SeasonHost& host, GameRecord& statsGame, SeasonLists& lists)
     : host_(host), statsGame_(statsGame), lists_(lists), gameColumns_(MakeGameColumns()) {
-  recordColumns_ = {{QStringLiteral("WHAT"), QString(), 700, Qt::AlignLeft},
-                    {QStringLiteral("RECORD"), QString(), 900, Qt::AlignHCenter},
-                    {QStringLiteral("WHERE"), QString(), 2300, Qt::AlignLeft}};
+  // "WHERE" takes the rest of the list's width (the tab stretches it).
+  recordColumns_ = {{QStringLiteral("WHAT"), QString(), 600, Qt::AlignLeft},
+                    {QStringLiteral("RECORD"), QString(), 800, Qt::AlignHCenter},
+                    {QStringLiteral("WHERE"), QString(), 2700, Qt::AlignLeft}};
   for (int t = 0; t < 2; ++t) {
     games_[t] = SeasonListView(&gameColumns_);
     records_[t] = SeasonListView(&recordColumns_);
@@ -328,7 +333,8 @@ void PlayerTabs::ClearPlayerTab(int tab) {
   for (int k = 0; k < kRecords; ++k) {
     SeasonRow row;
     row.key = u'R' + QString::number(k);
-    row.cells = {QString::fromLatin1(kRecordDefs[k].text), QString(), QString()};
+    const RecordDef& def = kRecordDefs[k];
+    row.cells = {def.id ? Tr(def.id, host_.LanguageOffset()) : QString::fromLatin1(def.text), QString(), QString()};
     records.Add(std::move(row));
   }
   minWarning_[tab] = false;
@@ -407,6 +413,10 @@ void PlayerTabs::LoadPlayerTotals(int tab) {
   DrawPlayerZoneChart(tab);
 
   for (int v = 1; v <= 2; ++v) {
+    // While a ticked game has no playing time (the notice is up) the per-minute view stays
+    // empty, as the season lists and the printed report leave theirs: its points would be
+    // divided by the other games' minutes.
+    if (v == 2 && minWarning_[tab]) continue;
     const double divisor = v == 1 ? games : static_cast<double>(seconds) / 60.0;
     if (!(divisor > 0)) continue;
     if (v == 1) jTEMPS_[2 * tab + 1] = SecondsToTime(ToInt32(static_cast<double>(seconds) / games));

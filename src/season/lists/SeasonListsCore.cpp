@@ -19,11 +19,13 @@ SeasonListsCore::SeasonListsCore(SeasonHost& host, GameRecord& statsGame)
 void SeasonListsCore::Load() {
   lists_.Clear();
   tabs_.Reset();
+  readyGames_.clear();
 }
 
 void SeasonListsCore::Command1_Click() {
   const QString count = host_.GameCountText();
   const double n = Val(count);
+  readyGames_.clear();
   if (!(n > 0)) {
     for (const QString& key : SeasonListMenuKeys()) host_.SetMenuEnabled(key, false);
     return;
@@ -45,6 +47,12 @@ void SeasonListsCore::Command1_Click() {
   }
   host_.SetMenuEnabled(keys.at(7), false);
   host_.SetMenuEnabled(keys.at(8), false);
+  readyGames_ = count;
+}
+
+QString SeasonListsCore::ReadyNotice() const {
+  if (readyGames_.isEmpty()) return QString();
+  return Tr(1378, host_.LanguageOffset()).replace(QStringLiteral("XXX"), readyGames_);
 }
 
 int SeasonListsCore::DblClick(int list, int view) {
@@ -56,6 +64,7 @@ int SeasonListsCore::DblClick(int list, int view) {
 }
 
 void SeasonListsCore::ClearSeasonLists() {
+  readyGames_.clear();
   lists_.Clear();
   tabs_.ResetSelector(0);
   tabs_.ResetSelector(1);

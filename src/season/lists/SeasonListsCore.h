@@ -31,6 +31,11 @@ class SeasonListsCore {
   // and returns the tab to show (3 the player tab, 4 the line tab), or -1 when nothing matched.
   int DblClick(int list, int view);
 
+  // The sign on the games tab that the season lists are built: text 1378 with the number of
+  // games they were built from. Empty before "Generate" builds them and once the selection
+  // changes (which empties them).
+  QString ReadyNotice() const;
+
   // What the games tab asks of the lists.
   void ClearSeasonLists();
   void ClearPlayerGames() { tabs_.ClearPlayerGames(); }
@@ -42,6 +47,7 @@ class SeasonListsCore {
   GameRecord& statsGame_;
   SeasonLists lists_;
   PlayerTabs tabs_;
+  QString readyGames_;  // the games count of the last generation; empty while none stands
 };
 
 // The keys of the nine season entries of the print menu that the lists switch.

@@ -55,9 +55,13 @@ SeasonListsPage::SeasonListsPage(std::shared_ptr<SeasonListsCore> core, int list
     views_[v] = view;
     models_[v] = model;
     connect(view->header(), &QHeaderView::sectionClicked, this, [this, v](int logical) { ColumnClick(v, logical + 1); });
-    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this, v](const QModelIndex& current) {
-              if (!syncing_ && current.isValid()) ItemClick(v, current.row());
+    // A row the user selects (a click, the arrow keys). Not the current row alone: the view
+    // makes its first row current when it takes the focus, which selects nothing.
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, v, view](const QItemSelection& selected) {
+              if (syncing_ || selected.isEmpty()) return;
+              const QModelIndexList rows = view->selectionModel()->selectedRows();
+              if (!rows.isEmpty()) ItemClick(v, rows.first().row());
             });
     connect(view, &QTreeView::doubleClicked, this, [this, v](const QModelIndex&) { DblClick(v); });
   }

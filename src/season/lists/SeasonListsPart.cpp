@@ -2,6 +2,7 @@
 
 #include "season/lists/CorePort.h"
 #include "season/lists/GamesHost.h"
+#include "season/lists/Placement.h"
 #include "season/lists/PlayerTabPage.h"
 #include "season/lists/SeasonListsCore.h"
 #include "season/lists/SeasonListsPage.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,11 +31,18 @@ struct ListsState {
   SeasonListsCore core;
 };
 
+// Shows the lists core's sign that the season lists are built.
+void ShowReady(QLabel* label, const SeasonListsCore& core) {
+  if (!label) return;
+  label->setText(core.ReadyNotice());
+  label->setVisible(!label->text().isEmpty());
+}
+
 class ListsPort : public CorePort {
  public:
   ListsPort(std::shared_ptr<ListsState> state, std::array<QPointer<SeasonListsPage>, 2> lists,
-            std::array<QPointer<PlayerTabPage>, 2> tabs)
-      : CorePort(state->core), state_(std::move(state)), lists_(lists), tabs_(tabs) {}
+            std::array<QPointer<PlayerTabPage>, 2> tabs, QPointer<QLabel> ready)
+      : CorePort(state->core), state_(std::move(state)), lists_(lists), tabs_(tabs), ready_(ready) {}
 
   void ClearPlayerTab(int index) override {
     CorePort::ClearPlayerTab(index);
@@ -45,6 +54,7 @@ class ListsPort : public CorePort {
   }
   void ClearSeasonLists() override {
     CorePort::ClearSeasonLists();
+    ShowReady(ready_, state_->core);
     for (auto& p : lists_) {
       if (p) p->Reload();
     }
@@ -66,6 +76,7 @@ class ListsPort : public CorePort {
   std::shared_ptr<ListsState> state_;
   std::array<QPointer<SeasonListsPage>, 2> lists_;
   std::array<QPointer<PlayerTabPage>, 2> tabs_;
+  QPointer<QLabel> ready_;
 };
 
 }  // namespace
@@ -110,8 +121,16 @@ std::unique_ptr<SeasonListsPort> AttachSeasonLists(QTabWidget* tabs, SeasonGames
   QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [tabPages](int index) {
     if (index >= 3 && tabPages[static_cast<size_t>(index - 3)]) tabPages[static_cast<size_t>(index - 3)]->RefreshFigures();
   });
+  // Under "Generate" on the games tab, the sign that the lists are built.
+  QPointer<QLabel> ready = new QLabel(tabs->widget(0));
+  ready->setObjectName(QStringLiteral("lblLISTSREADY"));
+  ready->setTextFormat(Qt::PlainText);
+  ready->setGeometry(PagePlace(255, 5265, 3915, 240));
+  ready->setAlignment(Qt::AlignCenter);
+  ready->setStyleSheet(QStringLiteral("color: rgb(0, 96, 0);"));
+  ShowReady(ready, *core);
   if (auto* generate = tabs->widget(0)->findChild<QPushButton*>(QStringLiteral("Command1"))) {
-    QObject::connect(generate, &QPushButton::clicked, tabs, [core, listPages, tabPages, tabs] {
+    QObject::connect(generate, &QPushButton::clicked, tabs, [core, listPages, tabPages, tabs, ready] {
       core->Command1_Click();
       for (auto& p : listPages) {
         if (p) p->Reload();
@@ -119,10 +138,11 @@ std::unique_ptr<SeasonListsPort> AttachSeasonLists(QTabWidget* tabs, SeasonGames
       for (auto& p : tabPages) {
         if (p) p->Reload();
       }
+      ShowReady(ready, *core);
       tabs->window()->update();
     });
   }
-  return std::make_unique<ListsPort>(state, listPages, tabPages);
+  return std::make_unique<ListsPort>(state, listPages, tabPages, ready);
 }
 
 }  // namespace season

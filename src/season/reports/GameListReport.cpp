@@ -16,6 +16,9 @@ constexpr int kTopOfList = 79;      // the header's top on a page without the su
 constexpr int kUnderSummary = 628;  // ... and under it
 constexpr int kLastRowTop = 810;    // a row whose top lies below starts a new page
 constexpr int kRowHeight = 18;
+// The summary sheet's rows that it prints in its own formats: two-point shots, total rebounds.
+constexpr int kTwoPointRow = 3;
+constexpr int kReboundRow = 7;
 
 const QString C = QStringLiteral("C");
 const QString L = QStringLiteral("L");
@@ -114,18 +117,19 @@ void GameListReport::RapGameList(bool summary) {
 
     const QString ours = cell(side == 0 ? 4 : 6);
     const QString theirs = cell(side == 0 ? 6 : 4);
-    QString letter;
+    // The result's letter as the window writes it, in the language in force.
+    int letter = 0;
     if (Val(ours) > Val(theirs)) {
-      letter = QStringLiteral("W ");
+      letter = 1195;
       ++wins;
     } else if (Val(ours) == Val(theirs)) {
-      letter = QStringLiteral("T ");
+      letter = 1197;
       ++ties;
     } else {
-      letter = QStringLiteral("L ");
+      letter = 1196;
       ++losses;
     }
-    d.Centred(letter + ours + u'-' + theirs, 446, c, false, 8);
+    d.Centred(Tr(letter, state_.LanguageOffset) + u' ' + ours + u'-' + theirs, 446, c, false, 8);
     QString record = QString::number(wins) + u'-' + QString::number(losses);
     if (ties > 0) record += u'-' + QString::number(ties);
     d.Centred(record, 536, c, false, 8);
@@ -199,7 +203,7 @@ void GameListReport::DrawSummarySheet() {
       {QStringLiteral("TOTAL"), "eTOT", "eTOTa", "eTOTpct", "eTOTpts"},
       {QStringLiteral("FT"), "eFT", "eFTa", "eFTpct", "eFTpts"},
       {QStringLiteral("3Pts"), "eF3", "eF3a", "eF3pct", "eF3pts"},
-      {QStringLiteral("2Pts"), nullptr, nullptr, nullptr, nullptr},
+      {QStringLiteral("2Pts"), "eF2", "eF2A", "eF2pct", "eF2pts"},
       {QStringLiteral("FG"), "eFG", "eFGA", "eFGpct", "eFGpts"},
       {Tr(1365, lang), "eLU", "eLUa", "eLUpct", "eLUpts"},
       {Tr(1366, lang), "eLUD", "eLUDa", "eLUDpct", "eLUDpts"},
@@ -216,9 +220,9 @@ void GameListReport::DrawSummarySheet() {
       {QStringLiteral("Ast"), "eA"},
       {QStringLiteral("BS"), "eBS"},
       {QStringLiteral("ST"), "eST"},
-      {QStringLiteral("OR"), "eORB"},
-      {QStringLiteral("DR"), "eDRB"},
-      {QStringLiteral("TR"), nullptr},
+      {Tr(1371, lang), "eORB"},  // "OR" and "DR" as the window heads them ("RO", "RD" in French)
+      {Tr(1372, lang), "eDRB"},
+      {QStringLiteral("TR"), "eTRB"},
       {UserStatHeading(state_.UserStatLabels[0]), "eAUTRE"},
       {UserStatHeading(state_.UserStatLabels[1]), "eAUTRE2"},
   }};
@@ -228,23 +232,16 @@ void GameListReport::DrawSummarySheet() {
   for (int k = 0; k < 2; ++k) {
     for (int r = 0; r < 9; ++r) {
       const ShotRow& row = shotRows[r];
-      QString made, att, pct, pts;
-      if (row.made) {
-        made = caption(row.made, k);
-        att = caption(row.att, k);
-        pct = caption(row.pct, k);
-        pts = caption(row.pts, k);
-      } else {  // two-point shots: the five two-point kinds below it added up
-        double m = 0, a = 0, p = 0;
-        for (int s = 4; s <= 8; ++s) {
-          m += Val(caption(shotRows[s].made, k));
-          a += Val(caption(shotRows[s].att, k));
-          p += Val(caption(shotRows[s].pts, k));
-        }
-        made = Fixed(m, 2);
-        att = Fixed(a, 2);
-        pts = Fixed(p, 2);
-        pct = a == 0 ? QStringLiteral("0.0") : Fixed(m / a * 100, 1);
+      QString made = caption(row.made, k), att = caption(row.att, k), pct = caption(row.pct, k),
+              pts = caption(row.pts, k);
+      if (r == kTwoPointRow) {
+        // The window's two-point group: the season totals divided by the games, rounded once
+        // (adding the five kinds' rounded averages would print 2.99 for 3.00), in the sheet's
+        // own formats.
+        made = Fixed(Val(made), 2);
+        att = Fixed(Val(att), 2);
+        pts = Fixed(Val(pts), 2);
+        pct = Fixed(Val(pct), 1);
       }
       const int ty = 159 + 20 * r;
       d.Centred(made, 296 + 360 * k, ty, false, 10);
@@ -254,8 +251,8 @@ void GameListReport::DrawSummarySheet() {
     }
     for (int r = 0; r < 10; ++r) {
       const OtherRow& row = otherRows[r];
-      const QString value = row.value ? caption(row.value, k)
-                                      : Fixed(Val(caption("eORB", k)) + Val(caption("eDRB", k)), 2);
+      // Total rebounds as the window has them (from the season totals), with two decimals.
+      const QString value = r == kReboundRow ? Fixed(Val(caption(row.value, k)), 2) : caption(row.value, k);
       d.Centred(value, 446 + 180 * k, 343 + 20 * r, false, 10);
     }
   }

@@ -38,11 +38,14 @@ constexpr std::array<ShotGroup, 9> kShots = {{
 }};
 double ShotX(int g) { return g < 4 ? 361 + 58 * g : 601 + 58 * (g - 4); }
 
-// The other statistics: heading in the totals block, in the average blocks, and the label.
+// The other statistics: heading in the totals block, in the average blocks, and the label. A
+// heading with a string id is that string in the language in force (the rebounds: "ORB" and
+// "OR" in English, "RO" in French), the others fixed texts.
 struct OtherStat {
   const char* totalsHeading;
   const char* averageHeading;
   const char* label;
+  int totalsId = 0, averageId = 0;
 };
 constexpr std::array<OtherStat, 11> kOthers = {{
     {"PF", "PF", "jFAUTE"},
@@ -51,13 +54,21 @@ constexpr std::array<OtherStat, 11> kOthers = {{
     {"BS", "BS", "jBS"},
     {"ST", "ST", "jST"},
     {"TO", "TO", "jTO"},
-    {"ORB", "OR", "jORB"},
-    {"DRB", "DR", "jDRB"},
+    {"ORB", "OR", "jORB", 1308, 1371},
+    {"DRB", "DR", "jDRB", 1309, 1372},
     {"TR", "TR", "jTRB"},
     {"U1", "U1", "jAUTRE"},
     {"U2", "U2", "jAUTRE2"},
 }};
 double OtherX(int j) { return j < 6 ? 245 + 58 * j : 601 + 58 * (j - 6); }
+
+QString Heading(const char* text, int id, int languageOffset) {
+  return id ? Tr(id, languageOffset) : QString::fromLatin1(text);
+}
+
+// The made and attempted rows' labels, as the season window heads them.
+QString MadeLabel(int languageOffset) { return Tr(1342, languageOffset); }
+QString AttemptedLabel(int languageOffset) { return Tr(1343, languageOffset); }
 
 }  // namespace
 
@@ -167,9 +178,10 @@ void PlayerReport::DrawTableFrame(int t) {
     for (int j = 0; j < 11; ++j) d.Centred(caption(kOthers[j].label, item), OtherX(j), 418 + y0, false, 10);
     d.Centred(Tr(1005, lang), 232.5, 320 + y0, true, 10);
     for (int g = 0; g < 9; ++g) d.Centred(QLatin1String(kShots[g].heading), ShotX(g), 320 + y0, true, 10);
-    for (int j = 0; j < 11; ++j) d.Centred(QLatin1String(kOthers[j].averageHeading), OtherX(j), 400 + y0, true, 10);
-    d.Centred(QStringLiteral("M"), 317.5, 338 + y0, true, 10);
-    d.Centred(QStringLiteral("A"), 317.5, 356 + y0, true, 10);
+    for (int j = 0; j < 11; ++j)
+      d.Centred(Heading(kOthers[j].averageHeading, kOthers[j].averageId, lang), OtherX(j), 400 + y0, true, 10);
+    d.Centred(MadeLabel(lang), 317.5, 338 + y0, true, 10);
+    d.Centred(AttemptedLabel(lang), 317.5, 356 + y0, true, 10);
     d.Centred(QStringLiteral("PT"), 317.5, 374 + y0, true, 10);
   }
 }
@@ -187,9 +199,11 @@ void PlayerReport::PrintTotals(int t) {
   }
   for (int j = 0; j < 11; ++j) d.Centred(caption(kOthers[j].label, item), OtherX(j), 232, false, 10);
   for (int g = 0; g < 9; ++g) d.Centred(QLatin1String(kShots[g].heading), ShotX(g), 116, true, 10);
-  for (int j = 0; j < 11; ++j) d.Centred(QLatin1String(kOthers[j].totalsHeading), OtherX(j), 214, true, 10);
-  const char* rowLabels[] = {"M", "A", "%", "PT"};
-  for (int r = 0; r < 4; ++r) d.Centred(QLatin1String(rowLabels[r]), 317.5, 134 + 18 * r, true, 10);
+  const int lang = state_.LanguageOffset;
+  for (int j = 0; j < 11; ++j)
+    d.Centred(Heading(kOthers[j].totalsHeading, kOthers[j].totalsId, lang), OtherX(j), 214, true, 10);
+  const QString rowLabels[] = {MadeLabel(lang), AttemptedLabel(lang), QStringLiteral("%"), QStringLiteral("PT")};
+  for (int r = 0; r < 4; ++r) d.Centred(rowLabels[r], 317.5, 134 + 18 * r, true, 10);
 }
 
 void PlayerReport::DrawCharts(int t) {
@@ -234,9 +248,9 @@ void PlayerReport::PrintPlayerGameListHeader(int& y, int page, int scale, bool p
   head(QStringLiteral("PF"), 375, H + 18);
   head(QStringLiteral("TF"), 409, H + 18);
   d.Line(426, H + 18, 970, H + 18);
-  const char* subs[] = {"M", "A", "%", "PTS"};
+  const QString subs[] = {MadeLabel(lang), AttemptedLabel(lang), QStringLiteral("%"), QStringLiteral("PTS")};
   for (int g = 0; g < 4; ++g)
-    for (int k = 0; k < 4; ++k) head(QLatin1String(subs[k]), 443 + 136 * g + 34 * k, H + 27);
+    for (int k = 0; k < 4; ++k) head(subs[k], 443 + 136 * g + 34 * k, H + 27);
   const char* groups[] = {"Total", "2Pts", "3Pts", "FT"};
   for (int g = 0; g < 4; ++g) head(QLatin1String(groups[g]), 494 + 136 * g, H + 9);
   d.Box(1004, H, 1038, H + 36);

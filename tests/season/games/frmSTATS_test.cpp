@@ -2,6 +2,7 @@
 // back as the seasondump tool's lines, equal the tool's output for the same clicks.
 #include "SeasonWindowFixture.h"
 
+#include "scorecard/frmVIEW.h"
 #include "season/games/SeasonCommands.h"
 #include "season/games/SeasonDump.h"
 #include "season/games/frmSTATS.h"
@@ -12,14 +13,24 @@
 
 #include "platform/Colour.h"
 
+#include "TextFit.h"
+
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableView>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <vector>
 
 namespace {
 
@@ -148,7 +159,7 @@ TEST(SeasonWindow, OpensMaximisedWithItsListAndEqualsTheTool) {
     }
 }
 
-TEST(SeasonWindow, WidenDoubleClickAndClose) {
+TEST(SeasonWindow, WidenDoubleClickToTheScoreCardAndClose) {
   Main m;
   Write(m);
   m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
@@ -164,18 +175,31 @@ TEST(SeasonWindow, WidenDoubleClickAndClose) {
 
   // No selected row: nothing opens.
   Q_EMIT list->itemDoubleClicked(list->ItemAt(0), 0);
-  EXPECT_TRUE(m.opened.isEmpty());
-  list->setCurrentItem(list->ItemAt(2));
-  Q_EMIT list->itemDoubleClicked(list->ItemAt(2), 0);
-  ASSERT_EQ(m.opened.size(), 1);
-  EXPECT_EQ(m.opened[0], list->SubItem(list->ItemAt(2), 9));
-  // A file gone since the scan: the message, nothing opens.
+  EXPECT_EQ(m.modules.scoreCard->window(), nullptr);
+  // The program's wiring shows the double-clicked game in the score card, in front, with the
+  // score card's toolbar set; a second game replaces it in the same score card.
+  frmVIEW* view = nullptr;
+  for (int row : {2, 0}) {
+    const QString path = list->SubItem(list->ItemAt(row), 9);
+    list->setCurrentItem(list->ItemAt(row));
+    Q_EMIT list->itemDoubleClicked(list->ItemAt(row), 0);
+    ASSERT_NE(m.modules.scoreCard->window(), nullptr) << row;
+    if (!view) view = m.modules.scoreCard->window();
+    EXPECT_EQ(m.modules.scoreCard->window(), view) << row;
+    EXPECT_EQ(m.state.ViewGame.FileName, path) << row;
+    EXPECT_TRUE(view->windowTitle().endsWith(path)) << row;
+    EXPECT_EQ(m.mdi->mdiArea()->activeSubWindow(), view->parentWidget()) << row;
+    for (const QString& key : MDI::ScoreCardSet()) EXPECT_TRUE(m.mdi->Button(key)->isVisible()) << key.toStdString();
+  }
+  // A file gone since the scan: the message, the score card keeps its game.
+  const QString shown = m.state.ViewGame.FileName;
   QFile::remove(list->SubItem(list->ItemAt(1), 9));
   list->setCurrentItem(list->ItemAt(1));
   Q_EMIT list->itemDoubleClicked(list->ItemAt(1), 0);
-  EXPECT_EQ(m.opened.size(), 1);
+  EXPECT_EQ(m.state.ViewGame.FileName, shown);
   ASSERT_EQ(m.sink.messages.size(), 1);
   EXPECT_TRUE(m.sink.messages[0].contains(QStringLiteral("Invalid File Format")));
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("VwCLOSE"));
 
   // STATS again only activates it; the language switch closes it with every season entry off.
   frmSTATS* w = m.window();
@@ -194,6 +218,76 @@ TEST(SeasonWindow, WidenDoubleClickAndClose) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(m.window(), nullptr);
   for (const QString& key : MDI::SeasonSet()) EXPECT_FALSE(m.mdi->Button(key)->isVisible());
+}
+
+// Where a label's text is drawn, in its parent's coordinates.
+QRect TextRect(const QLabel* l) {
+  const QRect inside = QFontMetrics(l->font()).boundingRect(l->contentsRect(), static_cast<int>(l->alignment()), l->text());
+  return inside.translated(l->pos());
+}
+
+// Figures of a long season: three-digit averages, long records. In both languages every value
+// fits its box and no two texts of the games tab touch or overlap on a line.
+TEST(SeasonWindow, FiguresOfALongSeasonKeepApart) {
+  Main m;
+  Write(m);
+  for (const bool french : {false, true}) {
+    SCOPED_TRACE(french ? "French" : "English");
+    if (french) m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+    ASSERT_NE(m.window(), nullptr);
+    SeasonGames& g = m.window()->games();
+    Q_EMIT m.control<QComboBox>(QStringLiteral("lstequipes"))->activated(1);
+    for (int f = 0; f < kFigureCount; ++f) {
+      const QString name = FigureName(static_cast<Fig>(f));
+      g.Figures[static_cast<size_t>(f)] = {name.endsWith(QLatin1String("pct")) ? QStringLiteral("100.0") : QStringLiteral("229.15"),
+                                           QStringLiteral("172.21")};
+    }
+    g.Figures[eEFF] = {QStringLiteral("-123"), QStringLiteral("456")};
+    g.lblNBGAMES = QStringLiteral("400");
+    g.lblRES = QStringLiteral("210-188-2");
+    g.lblRESREC = QStringLiteral("105-94-1");
+    g.lblRESVIS = QStringLiteral("105-94-1");
+    g.ePOSn = {QStringLiteral("12.5"), QStringLiteral("10.3"), QStringLiteral("4.1")};
+    g.ePOSt = {QStringLiteral("16:22"), QStringLiteral("12:05"), QStringLiteral("03:30")};
+    m.window()->refresh();
+
+    QWidget* page = m.window()->tabs()->widget(0);
+    std::vector<const QLabel*> texts;
+    for (const QLabel* l : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (l->isVisibleTo(page) && !l->text().isEmpty() && l->pixmap().isNull()) texts.push_back(l);
+    for (const QLabel* l : texts) EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const QRect a = TextRect(texts[i]), b = TextRect(texts[j]);
+        if (a.bottom() < b.top() || b.bottom() < a.top()) continue;  // not on one line
+        const int gap = a.left() < b.left() ? b.left() - a.right() : a.left() - b.right();
+        EXPECT_GE(gap, 3) << texts[i]->objectName().toStdString() << " \"" << texts[i]->text().toStdString() << "\" and "
+                          << texts[j]->objectName().toStdString() << " \"" << texts[j]->text().toStdString() << '"';
+      }
+  }
+}
+
+// The date pickers' calendars take Enter: the day shown becomes the bound.
+TEST(SeasonWindow, CalendarsTakeEnter) {
+  Main m;
+  Write(m);
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+  ASSERT_NE(m.window(), nullptr);
+  m.control<QCheckBox>(QStringLiteral("chkdate"))->click();
+  auto* picker = m.control<QToolButton>(QStringLiteral("DTdu"), 1);
+  ASSERT_NE(picker, nullptr);
+  ASSERT_NE(picker->menu(), nullptr);
+  auto* calendar = picker->menu()->findChild<QCalendarWidget*>();
+  ASSERT_NE(calendar, nullptr);
+  calendar->setSelectedDate(QDate(2024, 1, 20));
+  auto* days = calendar->findChild<QTableView*>();
+  ASSERT_NE(days, nullptr);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(days, &enter);
+  EXPECT_EQ(m.control<QLabel>(QStringLiteral("lbldateau"))->text(), QStringLiteral("2024-01-20"));
+  EXPECT_EQ(m.window()->games().Dates.To, QStringLiteral("2024-01-20"));
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 // the tab's filter lists, a hand tick and the chart switch. What the tab's widgets show, read
 // back as the seasondump tool's lines, equals the tool's output for the same clicks.
 #include "SeasonWindowFixture.h"
+#include "TextFit.h"
 
 #include "season/games/SeasonCommands.h"
 #include "season/games/frmSTATS.h"
 #include "season/lists/PlayerTabs.h"
-#include "season/lists/SeasonListsPart.h"
 
 #include "shell/Controls.h"
 #include "shell/MDI.h"
 
 #include <QAbstractItemModel>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -21,17 +24,13 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+#include <array>
 #include <set>
 
 namespace {
 
-// The season window with its lists attached, as the program wires it.
-struct Main : SeasonWindowFixture {
-  Main()
-      : SeasonWindowFixture([](frmSTATS& window, MDI& mdi) {
-          window.SetListsPort(season::AttachSeasonLists(window.tabs(), window.games(), mdi.courts()));
-        }) {}
-};
+// The season window with its lists attached by the program's wiring.
+using Main = SeasonWindowFixture;
 
 // Three games of LIONS (away, at home in a manual game, at home), one without them. Number 5
 // of LIONS scores two points in every game of theirs, number 7 misses a three.
@@ -120,13 +119,20 @@ void ClickEntry(QListWidget* list, const QString& text) {
   Q_EMIT list->itemClicked(items[0]);
 }
 
-TEST(PlayerTab, ControlsShowWhatTheToolPrints) {
-  Main m;
+// The season window opened on the games of Write with LIONS-Senior chosen; its team list.
+QComboBox* OpenWithLions(Main& m) {
   Write(m);
   m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
-  ASSERT_NE(m.window(), nullptr);
+  EXPECT_NE(m.window(), nullptr);
   auto* teams = m.control<QComboBox>(QStringLiteral("lstequipes"));
   Q_EMIT teams->activated(teams->findText(QStringLiteral("LIONS-Senior")));
+  return teams;
+}
+
+TEST(PlayerTab, ControlsShowWhatTheToolPrints) {
+  Main m;
+  QComboBox* teams = OpenWithLions(m);
+  ASSERT_NE(m.window(), nullptr);
   m.control<QPushButton>(QStringLiteral("Command1"))->click();
   auto* players = m.control<QComboBox>(QStringLiteral("Combo1"), 0);
   int anne = -1;
@@ -181,14 +187,60 @@ TEST(PlayerTab, ControlsShowWhatTheToolPrints) {
   EXPECT_TRUE(m.sink.messages.isEmpty()) << m.sink.messages.join(u'\n').toStdString();
 }
 
+// After "Generate" the games tab says the lists are ready, until the selection changes; the
+// season lists start with no row selected (a view taking the focus selects nothing, so the
+// first row's marks show), and a row the user selects is selected in the three views. The
+// records show where each record was set whole, the "+" of an equalled one included.
+TEST(PlayerTab, ListsReadyUnselectedAndRecordsWhole) {
+  Main m;
+  OpenWithLions(m);
+  ASSERT_NE(m.window(), nullptr);
+  auto* ready = m.control<QLabel>(QStringLiteral("lblLISTSREADY"));
+  ASSERT_NE(ready, nullptr);
+  EXPECT_TRUE(ready->isHidden());
+  m.control<QPushButton>(QStringLiteral("Command1"))->click();
+  EXPECT_FALSE(ready->isHidden());
+  EXPECT_EQ(ready->text(), QStringLiteral("Lists ready: 3 games selected"));
+  EXPECT_TRUE(TextFitsLabel(ready));
+
+  std::array<QTreeView*, 3> views{};
+  for (int v = 0; v < 3; ++v) views[v] = m.control<QTreeView>(QStringLiteral("lvwSTATjoueurs"), v);
+  m.window()->tabs()->setCurrentIndex(1);
+  QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(views[0], &focus);
+  for (QTreeView* view : views) EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+  ASSERT_GE(views[0]->model()->rowCount(), 2);
+  views[1]->setCurrentIndex(views[1]->model()->index(1, 0));
+  for (QTreeView* view : views) {
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].row(), 1);
+  }
+
+  auto* players = m.control<QComboBox>(QStringLiteral("Combo1"), 0);
+  for (int i = 0; i < players->count(); ++i)
+    if (players->itemText(i).startsWith(QStringLiteral("5 "))) Q_EMIT players->activated(i);
+  QTreeView* records = m.control<QTreeView>(QStringLiteral("lvwRECORD"), 0);
+  const QAbstractItemModel* model = records->model();
+  const QString equalled = model->data(model->index(0, 2)).toString();  // points: 2 in every game
+  EXPECT_TRUE(equalled.endsWith(u'+')) << equalled.toStdString();
+  const int where = records->header()->sectionSize(2);
+  EXPECT_LE(records->header()->sectionViewportPosition(2) + where, records->viewport()->width());
+  for (int r = 0; r < model->rowCount(); ++r) {
+    const QString text = model->data(model->index(r, 2)).toString();
+    EXPECT_LE(QFontMetrics(records->font()).horizontalAdvance(text) + 8, where) << text.toStdString();
+  }
+
+  // Another selection empties the lists: the sign goes.
+  ClickEntry(m.control<QListWidget>(QStringLiteral("lstSAISIE")), QStringLiteral("Manual"));
+  EXPECT_TRUE(ready->isHidden());
+}
+
 // The line tab: a line chosen in its selector lists its games; a hand tick with the line
 // chosen recomputes the totals.
 TEST(PlayerTab, LineTabListsTheLinesGames) {
   Main m;
-  Write(m);
-  m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
-  auto* teams = m.control<QComboBox>(QStringLiteral("lstequipes"));
-  Q_EMIT teams->activated(teams->findText(QStringLiteral("LIONS-Senior")));
+  OpenWithLions(m);
   m.control<QPushButton>(QStringLiteral("Command1"))->click();
   auto* lines = m.control<QComboBox>(QStringLiteral("Combo1"), 1);
   ASSERT_GT(lines->count(), 0);

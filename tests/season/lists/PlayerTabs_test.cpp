@@ -171,16 +171,47 @@ TEST_F(TabFixture, TotalsTimesAndEfficiency) {
   EXPECT_EQ(Cap("jEFF", 1), "0.0");    // 0.12 - (0.17 - 0.07)
 }
 
-TEST_F(TabFixture, UntimedGamesLeaveThePerMinuteViewEmpty) {
-  FakeGame g = MakeGame(QStringLiteral("2024-02-01"), true, "70", "60", QStringLiteral("Live W/No time"));
-  AddPlayer(g.record, 0, 1, 4, QStringLiteral("P")).Ast = 3;
-  host.games = {g};
-  ChoosePlayer(4);
-  EXPECT_TRUE(tabs.MinuteWarning(0));
-  EXPECT_EQ(Cap("jTEMPS", 0), "00:00");
-  EXPECT_EQ(Cap("jA", 1), "3.00");
-  EXPECT_EQ(Cap("jA", 2), "");
-  EXPECT_EQ(Cap("jEFF", 1), "");
+// While a ticked game has no playing time the notice is up and no per-minute figure shows: the
+// points of the untimed game would be divided by the minutes of the others. The per-game
+// figures stay in every case.
+TEST_F(TabFixture, AGameWithoutTimeLeavesThePerMinuteViewEmpty) {
+  struct Game {
+    const char* input;
+    int seconds, freeThrows;
+  };
+  const struct {
+    const char* what;
+    std::vector<Game> games;
+    bool notice;
+    const char *perGame, *perMinute, *ratingPerMinute;
+  } cases[] = {
+      {"all timed", {{"Live", 150, 3}, {"Live", 130, 2}}, false, "2.50", "1.07", "1.1"},
+      {"one of three manual", {{"Live", 150, 3}, {"Manual", 0, 7}, {"Live", 130, 2}}, true, "4.00", "", ""},
+      {"one of two without time", {{"Live W/No time", 0, 7}, {"Live", 130, 2}}, true, "4.50", "", ""},
+      {"all without time", {{"Live W/No time", 0, 3}}, true, "3.00", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.games.clear();
+    int day = 0;
+    for (const Game& g : c.games) {
+      FakeGame game = MakeGame(QStringLiteral("2024-02-0%1").arg(++day), true, "70", "60", QString::fromLatin1(g.input));
+      PlayerStatRecord& p = AddPlayer(game.record, 0, 1, 4, QStringLiteral("P"));
+      p.SecondsPlayed = g.seconds;
+      p.FtMade = p.FtAtt = static_cast<qint16>(g.freeThrows);
+      host.games.push_back(game);
+    }
+    ChoosePlayer(4);
+    EXPECT_EQ(tabs.MinuteWarning(0), c.notice);
+    EXPECT_EQ(Cap("jTOTpts", 1), c.perGame);
+    EXPECT_FALSE(Cap("jEFF", 0).isEmpty());
+    EXPECT_EQ(Cap("jTOTpts", 2), c.perMinute);
+    EXPECT_EQ(Cap("jEFF", 1), c.ratingPerMinute);
+    for (const char* label : {"jTOT", "jTOTa", "jFT", "jFTa", "jFTpts", "jA", "jTRB", "jFAUTE"}) {
+      EXPECT_FALSE(Cap(label, 1).isEmpty()) << label;
+      EXPECT_EQ(Cap(label, 2).isEmpty(), c.notice) << label;
+    }
+  }
 }
 
 TEST_F(TabFixture, RecordsKeepTheFirstBestAndMarkLaterEquals) {

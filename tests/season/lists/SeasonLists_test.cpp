@@ -45,6 +45,24 @@ TEST_F(ListsFixture, NoTickedGameDisablesTheNineEntriesAndShowsNoWait) {
   for (const auto& [key, on] : host.menu) EXPECT_FALSE(on) << key.toStdString();
 }
 
+// The games tab's sign that the lists are built stands from a generation until the selection
+// changes, and not after a generation without games.
+TEST_F(ListsFixture, ReadyNoticeFollowsTheLists) {
+  EXPECT_EQ(core.ReadyNotice(), QString());
+  FakeGame a = MakeGame(QStringLiteral("2024-01-05"), true);
+  AddPlayer(a.record, 0, 1, 7, QStringLiteral("Ann"));
+  host.games = {a, MakeGame(QStringLiteral("2024-01-06"), false)};
+  core.Command1_Click();
+  EXPECT_EQ(core.ReadyNotice(), QStringLiteral("Lists ready: 2 games selected"));
+  core.ClearSeasonLists();  // another selection
+  EXPECT_EQ(core.ReadyNotice(), QString());
+  core.Command1_Click();
+  EXPECT_FALSE(core.ReadyNotice().isEmpty());
+  host.games.clear();
+  core.Command1_Click();
+  EXPECT_EQ(core.ReadyNotice(), QString());
+}
+
 TEST_F(ListsFixture, FirstGameSumsAndPercentages) {
   FakeGame g = MakeGame(QStringLiteral("2024-01-05"), true);
   PlayerStatRecord& p = AddPlayer(g.record, 0, 1, 7, QStringLiteral("Ann Lee"));

@@ -168,16 +168,16 @@ TEST(GameListReport, SummarySheet) {
     e.s.Set(QLatin1String(label), k, QLatin1String(text));
   };
   set("eFG", 0, "12.5");
-  set("eLU", 0, "3");
   set("eFGA", 0, "20");
-  set("eLUa", 0, "5");
-  set("eLUD", 0, "0");
-  set("eFGpts", 0, "25");
-  set("eLUpts", 0, "6");
+  set("eF2", 0, "15.5");
+  set("eF2A", 0, "25");
+  set("eF2pct", 0, "62");
+  set("eF2pts", 0, "31");
   set("eTOT", 0, "22");
   set("eTOTpct", 0, "51.2%");
   set("eORB", 0, "3.5");
   set("eDRB", 0, "7");
+  set("eTRB", 0, "10.5");
   set("eAUTRE", 1, "1.25");
   set("lblNBGAMES", 0, "1");
   set("lblRES", 0, "1-0");
@@ -200,10 +200,12 @@ TEST(GameListReport, SummarySheet) {
   EXPECT_EQ(RowTexts(c, 139), (QStringList{"M@296", "A@356", "%@416", "PTS@476", "PTS@596", "M@656", "A@716", "%@776"}));
   EXPECT_EQ(RowTexts(c, 159), (QStringList{"TOTAL@536", "22@296", "@356", "51.2%@416", "@476", "@656", "@716", "@776",
                                            "@596"}));
-  // Two-point shots summed from the five kinds below: two decimals, the percentage without "%".
+  // Two-point shots as the window's two-point group, with two decimals and the percentage with
+  // one, without "%"; a side without figures prints zeros.
   EXPECT_EQ(RowTexts(c, 219), (QStringList{"2Pts@536", "15.50@296", "25.00@356", "62.0@416", "31.00@476",
                                            "0.00@656", "0.00@716", "0.0@776", "0.00@596"}));
-  // Total rebounds, and the user statistics' headings before the first "-" (whole without one).
+  // Total rebounds as the window's, and the user statistics' headings before the first "-"
+  // (whole without one).
   EXPECT_EQ(RowTexts(c, 483), (QStringList{"TR@536", "10.50@446", "0.00@626"}));
   EXPECT_EQ(RowTexts(c, 503), (QStringList{"REB@536", "@446", "1.25@626"}));
   EXPECT_EQ(RowTexts(c, 523).first(), QStringLiteral("NODASH@536"));
@@ -215,15 +217,25 @@ TEST(GameListReport, SummarySheet) {
   EXPECT_TRUE(c.contains(QStringLiteral("B 18 663 806 681 w1")));
 }
 
-TEST(GameListReport, FrenchHeadingsLetterStays) {
+TEST(GameListReport, FrenchHeadingsAndResultLetters) {
   Env e;
   e.m.LanguageOffset = 4000;
   e.s.Set(QStringLiteral("lblNOMSTAT"), 1, QStringLiteral("Adversaire"));
   e.Game(QStringLiteral("2024-01-05"), e.s.team, 85, QStringLiteral("B-AA"), 80, kOther, kOther);
+  e.Game(QStringLiteral("2024-01-12"), QStringLiteral("C-BB"), 75, e.s.team, 70, kOther, kOther);
+  e.Game(QStringLiteral("2024-01-19"), QStringLiteral("D-CC"), 60, e.s.team, 60, kOther, kOther);
   e.print(false);
   const QStringList c = e.calls(0);
   EXPECT_TRUE(c.contains(QStringLiteral(R"(T "STATISTIQUES D'ÉQUIPE" L 200 32 s16 bold white)")));
   EXPECT_EQ(RowTexts(c, 96), (QStringList{"Date@53", "Adversaire@92", "Type@326", "Résultats@446", "V-D@536"}));
   EXPECT_EQ(RowTexts(c, 105.5).first(), QStringLiteral("R-T@596"));
-  EXPECT_EQ(RowTexts(c, 123).at(3), QStringLiteral("W 85-80@446"));
+  // The results' letters as the window shows them in French: won, lost, tied.
+  EXPECT_EQ(RowTexts(c, 123).at(3), QStringLiteral("V 85-80@446"));
+  EXPECT_EQ(RowTexts(c, 141).at(3), QStringLiteral("D 70-75@446"));
+  EXPECT_EQ(RowTexts(c, 159).at(3), QStringLiteral("N 60-60@446"));
+  // The summary sheet's rebound rows as the window heads them.
+  e.print(true);
+  EXPECT_EQ(RowTexts(e.calls(0), 443).value(0), QStringLiteral("RO@536"));
+  EXPECT_EQ(RowTexts(e.calls(0), 463).value(0), QStringLiteral("RD@536"));
+  EXPECT_EQ(RowTexts(e.calls(0), 139).value(0), QStringLiteral("R@296"));
 }

@@ -168,6 +168,48 @@ TEST(SeasonDumpReports, GameListOfFourGames) {
   }
 }
 
+// In French the results carry the window's letters: won, lost, tied.
+TEST(SeasonDumpReports, GameListResultsInFrench) {
+  FourGames f;
+  const Traced t = Report(f.dir.path(), {QStringLiteral("--french")}, QStringLiteral("StLISTGAMES"));
+  ASSERT_EQ(t.run.exitCode, 0) << t.run.errors.toStdString();
+  ASSERT_EQ(t.pages.size(), 1u);
+  QStringList results;
+  for (int row = 0; row < 4; ++row) results << RowTexts(t.pages[0], 123 + 18 * row).value(3);
+  EXPECT_EQ(results, (QStringList{"V 2-0@446", "D 1-2@446", "N 0-0@446", "V 3-0@446"}));
+}
+
+// The summary sheet's two-point and total-rebound rows are the season totals over the games,
+// rounded once, as the season window shows them: three games where LIONS made 9 two-point
+// shots of 13 (field goals 4 of 5, left lay-ups 4 of 5, dunks 1 of 3) print 3.00, 4.33, 69.2%
+// and 6.00, not the sums of the rounded kinds (2.99, 4.34, 68.9% and 6.01); their opponents'
+// 3 of 4 print 1.00, 1.33 and 75.0%.
+TEST(SeasonDumpReports, SummaryRowsOfAThreeGameSeason) {
+  QTemporaryDir dir;
+  const QStringList events[3] = {
+      {"09:00,GFG,0-05,20,88", "08:50,GFG,0-05,20,88", "08:40,GLG,0-05", "08:30,GLG,0-07", "08:20,GDK,0-07",
+       "08:10,SOR,0-05", "08:00,SDR,0-07", "07:50,GFG,1-04,20,88", "07:40,GFGA,1-04,20,88", "07:30,GLG,1-09"},
+      {"09:00,GFG,0-05,20,88", "08:50,GFG,0-07,20,88", "08:40,GFGA,0-05,20,88", "08:30,GLG,0-05", "08:20,GLG,0-07",
+       "08:10,GLGA,0-05", "08:00,SOR,0-07", "07:50,SDR,0-05", "07:40,GLG,1-09"},
+      {"09:00,GDKA,0-05", "08:50,GDKA,0-07"},
+  };
+  for (int n = 0; n < 3; ++n) {
+    FixtureGame g = Game(n + 1);
+    g.events = events[n];
+    WriteFixture(dir.path(), g);
+  }
+  const Traced t = Report(dir.path(), {}, QStringLiteral("StLISTGAMESSOMM"));
+  ASSERT_EQ(t.run.exitCode, 0) << t.run.errors.toStdString();
+  ASSERT_EQ(t.pages.size(), 1u);
+  const QStringList& c = t.pages[0];
+  EXPECT_EQ(RowTexts(c, 219), (QStringList{"2Pts@536", "3.00@296", "4.33@356", "69.2@416", "6.00@476", "1.00@656",
+                                           "1.33@716", "75.0@776", "2.00@596"}));
+  EXPECT_EQ(RowTexts(c, 483), (QStringList{"TR@536", "1.33@446", "0.00@626"}));
+  // The kinds themselves as the window shows them.
+  EXPECT_EQ(RowTexts(c, 239).mid(1, 2), (QStringList{"1.33@296", "1.67@356"}));
+  EXPECT_EQ(RowTexts(c, 581).first(), QStringLiteral("3@368"));
+}
+
 TEST(SeasonDumpReports, GameListBreaksAfter39And9Games) {
   QTemporaryDir dir;
   for (int n = 1; n <= 40; ++n) WriteFixture(dir.path(), Game(n));
@@ -540,6 +582,25 @@ TEST(SeasonDumpReports, PlayerReportWithoutTimeAndInFrench) {
   for (const char* text : {"JOUEUR - RAPPORT DE PERFORMANCE", "TIRS", "RECORDS PERSONNELS", "RÉSULTATS PAR PARTIE",
                               "REBOND", "Temps", "Eff", "TOTAL"})
     EXPECT_TRUE(HasText(c, QString::fromUtf8(text))) << text;
+  // Made and attempted, and the rebounds, as the window says them in French: the totals
+  // block, the per-game block, the results' header and the records.
+  EXPECT_TRUE(RowTexts(c, 134).contains(QStringLiteral("R@317.5")));
+  EXPECT_TRUE(RowTexts(c, 152).contains(QStringLiteral("T@317.5")));
+  EXPECT_TRUE(RowTexts(c, 214).contains(QStringLiteral("RO@601")));
+  EXPECT_TRUE(RowTexts(c, 214).contains(QStringLiteral("RD@659")));
+  EXPECT_TRUE(RowTexts(c, 338).contains(QStringLiteral("R@317.5")));
+  EXPECT_TRUE(RowTexts(c, 356).contains(QStringLiteral("T@317.5")));
+  EXPECT_TRUE(RowTexts(c, 400).contains(QStringLiteral("RO@601")));
+  EXPECT_TRUE(RowTexts(c, 400).contains(QStringLiteral("RD@659")));
+  EXPECT_EQ(RowTexts(c, 670).mid(0, 2), (QStringList{"R@443", "T@477"}));
+  // ("A" stays on the page: the initial of the position "Ailier".)
+  for (const char* english : {"M", "ORB", "DRB", "OR", "DR"}) EXPECT_FALSE(HasText(c, QLatin1String(english))) << english;
+  EXPECT_FALSE(RowTexts(c, 152).contains(QStringLiteral("A@317.5")));
+  // The records keep their fixed names but for the rebounds, which the window has in French.
+  const std::pair<int, const char*> records[] = {{0, "PT"},   {1, "RAT"},  {2, "TIME"}, {3, "Made"},
+                                                 {4, "Att"},  {9, "LUL"},  {17, "RO"},  {18, "RD"}};
+  for (const auto& [row, name] : records)
+    EXPECT_EQ(RowTexts(c, 110 + 16 * row).value(0), QLatin1String(name) + QStringLiteral("@880")) << name;
 }
 
 // ---------------------------------------------------------------------------------------------
