@@ -8,9 +8,17 @@
 //   BM_RecordEventInLargeGame  one event recorded into that game once it is open for input: the
 //                             whole file written durably; the counter gives the memory the
 //                             process grew by while recording
+//   BM_OpenLargeGameInScoreCard  the same game opened in the score card: loaded, its lists,
+//                             totals and shot charts filled, and the window drawn once
+//   BM_ReloadLargeGameInScoreCard  that game reloaded in the open score card (its reload timer's
+//                             tick): changed:0 the file as it was, changed:1 an event added to
+//                             the file by another station before every reload
 // Run each on its own (--benchmark_filter, a process of its own) for a meaningful peak.
 #include "live/LiveSession.h"
 #include "live/frmLIVE.h"
+#include "scorecard/FoundationGameReader.h"
+#include "scorecard/ShotChart.h"
+#include "scorecard/frmVIEW.h"
 #include "SyntheticGame.h"
 #include "platform/ProfileStore.h"
 
@@ -175,6 +183,82 @@ void BM_RecordEventInLargeGame(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(after.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_RecordEventInLargeGame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The score card window on the program state m, its charts on the plain courts, shown.
+struct ScoreCardWindow {
+  Quiet sink;
+  FoundationGameReader reader;
+  frmVIEW* window;
+  explicit ScoreCardWindow(Module1& m) : reader(m), window(new frmVIEW(m, reader, &sink)) {
+    const std::array<QImage, kTeams> courts = {scorecard::PlainCourt(0), scorecard::PlainCourt(1)};
+    window->setCourtPictures(courts, courts);
+    window->resize(1024, 768);
+    window->show();
+    QCoreApplication::processEvents();
+  }
+  ~ScoreCardWindow() {
+    window->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Opened as the toolbar's open does it, and drawn.
+  void open(Module1& m, const QString& path) {
+    m.ViewGame = m.BlankGame;
+    m.ViewGame.FileName = path;
+    window->GAMEIDLoad(false);
+    window->repaint();
+    QCoreApplication::processEvents();
+  }
+};
+
+void BM_OpenLargeGameInScoreCard(benchmark::State& state) {
+  const QTemporaryDir& dir = folder();
+  const QString original = largeGame();
+  ProfileStore::instance().setWriter(&countingWriter);
+  qint64 size = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Module1 m;
+    size = FreshCopy(dir, original, m);
+    const QString path = m.LiveGame.FileName;
+    m.LiveGame = m.BlankGame;
+    auto card = std::make_unique<ScoreCardWindow>(m);
+    state.ResumeTiming();
+    card->open(m, path);
+    state.PauseTiming();
+    card.reset();
+    state.ResumeTiming();
+  }
+  ProfileStore::instance().setWriter(&ProfileStore::atomicWrite);
+  reportPeak(state, size);
+}
+BENCHMARK(BM_OpenLargeGameInScoreCard)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReloadLargeGameInScoreCard(benchmark::State& state) {
+  const QTemporaryDir& dir = folder();
+  const QString original = largeGame();
+  Module1 m;
+  const qint64 size = FreshCopy(dir, original, m);
+  const QString path = m.LiveGame.FileName;
+  m.LiveGame = m.BlankGame;
+  ScoreCardWindow card(m);
+  card.open(m, path);
+  const bool changed = state.range(0) != 0;
+  qint32 next = 760001;
+  for (auto _ : state) {
+    if (changed) {
+      state.PauseTiming();
+      QFile f(path);
+      f.open(QIODevice::Append);
+      f.write(QByteArray::number(next++) + "=10:00,SA,0-5\r\n");
+      f.close();
+      state.ResumeTiming();
+    }
+    card.window->GAMEIDLoad(true);
+    QCoreApplication::processEvents();
+  }
+  reportPeak(state, size);
+}
+BENCHMARK(BM_ReloadLargeGameInScoreCard)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

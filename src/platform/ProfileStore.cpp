@@ -275,7 +275,10 @@ std::shared_ptr<ProfileStore::File>& ProfileStore::load(const QString& path) {
     slot->lastUse = ++uses_;
     return slot;
   }
-  evictBeyond(kCachedFiles, slot.get());
+  // The old parse goes first (unless a snapshot handed out keeps it): a large file changed on
+  // disk is never held twice while it is read again.
+  slot.reset();
+  evictBeyond(kCachedFiles, nullptr);
   auto f = std::make_shared<File>();
   f->exists = st.exists;
   f->size = st.size;

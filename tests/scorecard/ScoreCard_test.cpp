@@ -262,6 +262,23 @@ TEST(ScoreCardCharts, MarksFollowTicksAndView) {
   EXPECT_EQ(e.card.marks(0), (M{{10, 20, true}, {30, 40, false}, {5, 5, true}}));
 }
 
+// Items read as the lists hold them: an owner with a leading zero or blank, a fraction taken
+// to the nearest whole (halves to even), text as 0, missing positions as 0, extra fields
+// ignored, and only items ended by ",".
+TEST(ScoreCardCharts, ItemFieldsReadAsStored) {
+  StatList list;
+  for (int n : {5, 0, 6}) list.add(QStringLiteral("K%1").arg(n), QString::number(n));
+  list.setChecked(QStringLiteral("K6"), false);
+  const QString twos = QStringLiteral(
+      "05-1-1-10-20, 5-0-1-30-40,5.5-1-1-1-1,4.5-1-1-2-2,x-1-1-7-8,5-1,5-0-1-10.5-11.5,5-1-1-3-4-9,");
+  using M = std::vector<ShotMark>;
+  EXPECT_EQ(ChartMarks(0, twos, QStringLiteral("5-1-1-9-9"), list, false),
+            (M{{10, 20, true}, {30, 40, false}, {7, 8, true}, {0, 0, true}, {10, 12, false}, {3, 4, true}}));
+  // Team 1 turned half a turn; in line view the owner is the line slot, the third field.
+  EXPECT_EQ(ChartMarks(1, QStringLiteral("12-1-5-10-20,12-0-6-30-40,"), QString(), list, true),
+            (M{{116, 180, true}}));
+}
+
 TEST(ScoreCardCharts, DrawnMarks) {
   fixture::Env e;
   LiveOvertimeGame(e);

@@ -3,6 +3,7 @@
 #include "platform/Colour.h"
 #include "foundation/CourtDrawings.h"
 #include "foundation/CourtPictures.h"
+#include "foundation/ShotMark.h"
 #include "foundation/TextUtil.h"
 
 #include <vector>
@@ -76,34 +77,6 @@ double ShotCoordinateValue(QStringView text, bool* ok) {
   return text.toDouble(ok);
 }
 
-namespace {
-// The ring of radius 2 about a pixel, and its inside.
-constexpr int kRing[][2] = {{-1, -2}, {0, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 0}, {2, 0},
-                            {-2, 1},  {2, 1},  {-1, 2}, {0, 2},   {1, 2}};
-constexpr int kInside[][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-}  // namespace
-
 void StampShot(QImage& chart, double cx, double cy, qint32 outline, bool filled, qint32 fill) {
-  const int x = ToInt32(cx), y = ToInt32(cy);
-  const QRgb o = ToQRgb(outline), f = ToQRgb(fill);
-  const int w = chart.width(), h = chart.height();
-  uchar* bits = chart.bits();  // one detach for the whole mark
-  const qsizetype line = chart.bytesPerLine();
-  if (x >= 2 && y >= 2 && x < w - 2 && y < h - 2) {
-    // The whole mark inside the picture (nearly every shot): five lines written directly.
-    QRgb* row[5];
-    for (int i = 0; i < 5; ++i) row[i] = reinterpret_cast<QRgb*>(bits + (y - 2 + i) * line) + x;
-    if (filled)
-      for (int i = 1; i <= 3; ++i) row[i][-1] = row[i][0] = row[i][1] = f;
-    row[0][-1] = row[0][0] = row[0][1] = o;
-    row[4][-1] = row[4][0] = row[4][1] = o;
-    for (int i = 1; i <= 3; ++i) row[i][-2] = row[i][2] = o;
-    return;
-  }
-  auto put = [&](int px, int py, QRgb c) {
-    if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * line)[px] = c;
-  };
-  if (filled)
-    for (const auto& d : kInside) put(x + d[0], y + d[1], f);
-  for (const auto& d : kRing) put(x + d[0], y + d[1], o);
+  StampShotMark(chart, ToInt32(cx), ToInt32(cy), ToQRgb(outline), filled, ToQRgb(fill));
 }

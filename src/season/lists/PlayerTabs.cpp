@@ -7,6 +7,7 @@
 #include "platform/Colour.h"
 #include "foundation/ToolbarKeys.h"
 #include "foundation/CourtPictures.h"
+#include "foundation/ShotMark.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
@@ -90,25 +91,6 @@ std::vector<SeasonColumn> MakeGameColumns() {
   add("2PT", "", 0, Qt::AlignLeft);
   add("3PT", "", 0, Qt::AlignLeft);
   return c;
-}
-
-// One circle of radius 2 around (cx, cy): the outline pixels, and the inner ones a filled
-// circle also paints.
-constexpr int kRing[][2] = {{-2, -1}, {-2, 0}, {-2, 1}, {2, -1}, {2, 0}, {2, 1},
-                            {-1, -2}, {0, -2}, {1, -2}, {-1, 2}, {0, 2}, {1, 2}};
-void StampCircle(QImage& image, int cx, int cy, qint32 outline, bool filled, qint32 fill) {
-  if (image.isNull()) return;
-  const QRgb o = ToQRgb(outline);
-  const QRgb f = ToQRgb(fill);
-  const auto put = [&image](int x, int y, QRgb c) {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(x, y, c);
-  };
-  for (const auto& p : kRing) put(cx + p[0], cy + p[1], o);
-  if (filled) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) put(cx + dx, cy + dy, f);
-    }
-  }
 }
 
 // A stored coordinate: a number that fits 16 bits, taken to the nearest whole (halves to even).
@@ -482,8 +464,8 @@ void PlayerTabs::DrawPlayerShots(int tab, const SeasonRow& row) {
       const bool made = !items.at(i).startsWith(u'0');
       const int cx = static_cast<int>(std::floor(x * 1.25 + 0.5));
       const int cy = static_cast<int>(std::floor(y * 1.25 + 0.5));
-      StampCircle(chart, cx, cy, made ? 0xFF00 : 0xFF, made, 0);
-      StampCircle(print, cx, cy, 0, made, 0);
+      StampShotMark(chart, cx, cy, ToQRgb(made ? 0xFF00 : 0xFF), made, ToQRgb(0));
+      StampShotMark(print, cx, cy, ToQRgb(0), made, ToQRgb(0));
       if (zoneMap.isNull()) continue;
       const int zone = ZoneNumber(zoneMap, x, y);
       if (zone < 0 || zone >= court::kZones) continue;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+// A shot mark on a court chart: a ring of radius 2 about (x, y) in outline and, for a filled
+// mark, the 3 x 3 pixels inside it in fill; the pixels a painter's circle of radius 2 with a pen
+// one pixel wide covers. Pixels off the picture are left out. A chart of tens of thousands of
+// shots is stamped pixel by pixel rather than painted circle by circle.
+void StampShotMark(QImage& chart, int x, int y, QRgb outline, bool filled, QRgb fill);
