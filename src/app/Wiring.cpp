@@ -3,6 +3,7 @@
 #include "foundation/GameFileHeader.h"
 #include "foundation/ToolbarKeys.h"
 #include "foundation/Settings.h"
+#include "foundation/StringTable.h"
 #include "live/LiveCommands.h"
 #include "manual/ManualCommands.h"
 #include "manual/ManualList.h"
@@ -71,6 +72,11 @@ void WireInputForms(MDI& mdi, ProgramModules& modules) {
 void OpenCommandLineGame(MDI& mdi, const ProgramModules& modules, const CommandLineGame& game) {
   switch (game.where) {
     case OpenIn::Nothing:
+      // A file named that cannot be a game is refused as the open commands refuse it.
+      if (game.refusal != GameFileHeader::Refusal::None) {
+        const int lang = mdi.state().LanguageOffset;
+        mdi.messageSink().showMessage(Tr(1060, lang), GameFileHeader::RefusedMessage(game.path, game.refusal, lang));
+      }
       return;
     case OpenIn::LiveWindow:
     case OpenIn::ManualWindow:

@@ -6,8 +6,10 @@
 #include "foundation/Settings.h"
 #include "app/Wiring.h"
 #include "app/WaysOut.h"
+#include "live/LiveCommands.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -25,6 +27,13 @@ int main(int argc, char** argv) {
   if (!mdi.MDIForm_Load()) return 0;  // another copy is running
   mdi.show();
   EndOnEveryWayOut(app, mdi);
-  OpenCommandLineGame(mdi, modules, ResolveCommandLineGame(state.Ini, commandLine));
+  // Lost, the display takes the process with it: a running clock's stop is journaled first.
+  const StopClockOnLostDisplay lastStop([&modules] {
+    if (frmLIVE* live = modules.live->window()) live->StopClockWithoutScreen();
+  });
+  // The game opens from the main loop, so that a way out asked for while one of its dialogs is
+  // shown (the game-over dialog of a finished game) ends the program like any other.
+  const CommandLineGame game = ResolveCommandLineGame(state.Ini, commandLine);
+  QTimer::singleShot(0, &mdi, [&mdi, &modules, game] { OpenCommandLineGame(mdi, modules, game); });
   return app.exec();
 }

@@ -70,9 +70,11 @@ void ReadColoursAndLanguage(Module1& m) {
   m.ButtonColour = ToInt32(Val(m.Ini.Value()));
   if (m.ButtonColour == 0) m.ButtonColour = kDefaultButtonColour;
 
+  // 1000 and 4000 are French, 0 English; any other value would find no text for its ids and
+  // starts in English. The file keeps what it holds until the language is switched.
   m.Ini.setKey(QStringLiteral("LANGUE"));
-  m.LanguageOffset = ToInt16(Val(m.Ini.Value()));
-  if (m.LanguageOffset == 1000) m.LanguageOffset = 4000;
+  const qint32 language = ToInt32(Val(m.Ini.Value()));
+  m.LanguageOffset = language == 1000 || language == 4000 ? 4000 : 0;
 }
 
 bool ReadLabelsAndFolders(Module1& m, MessageSink* sink) {
@@ -148,8 +150,8 @@ CommandLineGame ResolveCommandLineGame(cinifile& ini, const QString& arguments) 
   if (!arguments.contains(QLatin1String(".GAM"))) return game;
   ini.setPath(path);
   const GameFileHeader::Facts header = GameFileHeader::Probe(path);
-  if (!header.isGame) return game;
   game.path = path;
+  game.refusal = header.refusal;
   game.where = header.fromCommandLine();
   return game;
 }

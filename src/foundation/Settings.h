@@ -30,7 +30,8 @@ constexpr int kIdWriteFailed = 1137;  // "The file could not be saved:"
 void ReportWriteFailure(MessageSink& sink, const QString& path, const QString& reason, int languageOffset);
 
 // Zone colours, stat-button colour and language. A missing or non-numeric zone colour takes its
-// default; a button colour of 0 takes middle grey; "LANGUE" 1000 means French.
+// default; a button colour of 0 takes middle grey; "LANGUE" 1000 or 4000 means French, any
+// other value English (nothing is written back).
 void ReadColoursAndLanguage(Module1& m);
 
 // User-statistic labels and last folders. A label without "-" and a folder shorter than three
@@ -54,12 +55,16 @@ bool SwitchLanguage(Module1& m, MessageSink* sink = nullptr);
 using OpenIn = GameFileHeader::OpensIn;
 struct CommandLineGame {
   OpenIn where = OpenIn::Nothing;
-  QString path;  // the arguments with every double quote removed
+  QString path;  // the arguments with every double quote removed, when they name a game file
+  // Why the file named is no game (None when it is one, or when nothing was named): the user
+  // is told, as the open commands tell it.
+  GameFileHeader::Refusal refusal = GameFileHeader::Refusal::None;
 };
 
 // Decides what the command line opens: the arguments (the whole text after the program's name)
 // must contain ".GAM" in capitals and name a file whose "VERSION" is exactly "2.0". A file whose
 // first period holds a second event (key "2" longer than 4 characters) opens for input, in the
 // manual window when "INPUTTYPE" is 1, else in the live window; any other file opens in the
-// score card. Leaves ini pointed at the game file.
+// score card. A file that cannot be a game opens nothing and carries the reason. Leaves ini
+// pointed at the game file.
 CommandLineGame ResolveCommandLineGame(cinifile& ini, const QString& arguments);

@@ -7,6 +7,8 @@
 #include "foundation/StatsEngine.h"
 #include "foundation/TextUtil.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace {
@@ -106,6 +108,13 @@ void LiveSession::ClockPress() {
     JerseyPress(j);
   }
   Q_EMIT headerChanged();
+}
+
+void LiveSession::StopClockAtEnd() {
+  if (!timerOn_ || game().FileName.isEmpty()) return;
+  const QSignalBlocker quiet(this);
+  setClockRunning(false);
+  journalStop();
 }
 
 void LiveSession::ClockTick() {

@@ -149,8 +149,9 @@ void LiveCommands::LIVEOpen() {
   const QString path = ChooseGameFile();
   if (path.isEmpty()) return;  // cancelled: the command ends without any effect
   m.Ini.setPath(path);
-  if (!GameFileHeader::Probe(path).isGame) {
-    message(Tr(1060, m.LanguageOffset), Tr(1059, m.LanguageOffset));
+  const GameFileHeader::Facts header = GameFileHeader::Probe(path);
+  if (!header.isGame) {
+    message(Tr(1060, m.LanguageOffset), GameFileHeader::RefusedMessage(path, header.refusal, m.LanguageOffset));
     return;
   }
   m.LastPathGame = QFileInfo(path).absolutePath();

@@ -191,6 +191,9 @@ class LiveSession : public QObject, public LiveWindowPort {
   // runs exactly while the clock runs.
   void ClockPress();
   void ClockTick();
+  // The program ends where nothing can be shown any more: a running clock stops and its stop is
+  // journaled with both line-ups, as the clock button's stop writes it; the window is not told.
+  void StopClockAtEnd();
   void setClockRunning(bool on);
   qint32 startColour() const { return startColour_; }
   QTimer& Timer1() { return timer_; }

@@ -799,6 +799,15 @@ void frmLIVE::Form_Unload() {
   if (!m_.LiveGame.FileName.isEmpty() && cmdSTART_->text() == Tr(1080, m_.LanguageOffset)) cmdSTART_Click();
 }
 
+void frmLIVE::StopClockWithoutScreen() {
+  // A failed write is counted with the unsaved events; there is nobody left to tell.
+  CollectingSink nobody;
+  MessageSink* const before = sink_;
+  sink_ = &nobody;
+  session_->StopClockAtEnd();
+  sink_ = before;
+}
+
 void frmLIVE::Form_KeyDown(qint16& keyCode, int) {
   if (lvwEVENT_->isVisible() && !m_.LiveGame.FileName.isEmpty() && m_.KeypadOn && keypad_) {
     qint16 code = keyCode;

@@ -79,6 +79,9 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   void cmdJERSEY_Click(int index) override;
   void cmdOUTALL_Click(int index) override;
   void cmdSTART_Click() override;
+  // The program ends on a path that no longer reaches the screen (the display connection was
+  // lost): a running clock's stop is journaled without a message or a redraw.
+  void StopClockWithoutScreen();
   // The clock timer's tick.
   void Timer1_Timer();
   void cmdSWITCH_Click();

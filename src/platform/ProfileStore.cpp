@@ -690,8 +690,9 @@ bool ProfileStore::atomicWrite(const QString& linkPath, const QByteArray& bytes,
   if (exists && ::access(native.constData(), W_OK) != 0) return fail("Cannot write", errno);
   {
     // The first write of a file in this run removes what writes cut short in an earlier run
-    // left beside it.
-    static std::unordered_set<std::string> swept;
+    // left beside it. The set is never destroyed: a write while the process exits (the clock's
+    // stop when the display is lost) may still come here.
+    static auto& swept = *new std::unordered_set<std::string>;
     if (swept.insert(native.toStdString()).second) removeTemporaryFiles(info.absolutePath(), info.fileName());
   }
   const int fd = ::mkstemp(tmpl.data());

@@ -1,9 +1,9 @@
 #include "scorecard/ScoreCard.h"
 
+#include "foundation/GameFileHeader.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <set>
@@ -24,12 +24,6 @@ qint16 Sat(int v) { return static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ?
 QString Num(int v) { return QString::number(v); }
 
 QString Pct(int made, int attempted) { return PercentText(made, attempted) + u'%'; }
-
-bool Readable(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly);
-}
 
 }  // namespace
 
@@ -58,11 +52,12 @@ bool ScoreCard::GAMEIDLoad(bool bRefresh) {
   GameRecord& g = m_.ViewGame;
   const int lang = m_.LanguageOffset;
 
-  const bool readable = Readable(g.FileName);
+  const GameFileHeader::Refusal unreadable = GameFileHeader::ReadRefusal(g.FileName);
   // A reload keeps what the window shows while the file cannot be read (being replaced,
   // a folder gone off line).
-  if (bRefresh && !readable) return false;
-  if (!readable) sink_.showMessage(Tr(1060, lang), Tr(1059, lang));
+  if (bRefresh && unreadable != GameFileHeader::Refusal::None) return false;
+  if (unreadable != GameFileHeader::Refusal::None)
+    sink_.showMessage(Tr(1060, lang), GameFileHeader::RefusedMessage(g.FileName, unreadable, lang));
 
   // What the loader and the engine report is shown once the load is done (see report()).
   CollectingSink messages;

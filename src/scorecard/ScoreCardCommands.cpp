@@ -59,8 +59,9 @@ QString ScoreCardCommands::chooseAndTest() {
   const QString path = ChooseGameFile();
   if (path.isEmpty()) return QString();  // cancelled: nothing to say
   m.Ini.setPath(path);
-  if (!GameFileHeader::Probe(path).isGame) {
-    message(Tr(1060, m.LanguageOffset), Tr(1059, m.LanguageOffset));
+  const GameFileHeader::Facts header = GameFileHeader::Probe(path);
+  if (!header.isGame) {
+    message(Tr(1060, m.LanguageOffset), GameFileHeader::RefusedMessage(path, header.refusal, m.LanguageOffset));
     return QString();
   }
   m.LastPathGame = QFileInfo(path).absolutePath();

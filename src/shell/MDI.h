@@ -100,6 +100,8 @@ class MDI : public Form<QMainWindow> {
 
   // Where messages go; nullptr (the default) shows message boxes. Tests collect them.
   void setMessageSink(MessageSink* sink) { sink_ = sink; }
+  // The sink set, or the message boxes (exclamation icon) owned by this window.
+  MessageSink& messageSink() { return *writeSink(); }
 
   static QString Caption() { return QStringLiteral("KORVANE Basketball v2.10"); }
 

@@ -22,19 +22,27 @@
 #include "shell/MDI.h"
 #include "shell/ToolbarImages.h"
 #include "shell/frmPRINT.h"
+#include "shell/frmQUESTION.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -69,6 +77,7 @@ class WiringTest : public LiveFixture {
   std::unique_ptr<MDI> mdi;
   ProgramModules modules;
   QString chosen;
+  int answer = -1;
 };
 
 // A click on any toolbar entry does something: it runs its command or opens its menu. The
@@ -215,6 +224,9 @@ TEST_F(WiringTest, EveryWayOutStopsARunningClock) {
        [](MDI&) {
          QTimer::singleShot(0, qApp, &QCoreApplication::quit);
          qApp->exec();
+         // The last window closed posted a quit of its own: it would end every later modal
+         // loop of this test program at once.
+         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
        }},
       {"SIGTERM", [](MDI&) { std::raise(SIGTERM); }},
       {"SIGHUP", [](MDI&) { std::raise(SIGHUP); }},
@@ -235,6 +247,117 @@ TEST_F(WiringTest, EveryWayOutStopsARunningClock) {
     EXPECT_TRUE(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("24")).contains(QStringLiteral(",ARRET,IN-")));
     EXPECT_EQ(stored(game, QStringLiteral("PERIODE2"), QStringLiteral("25")), QString());
     EXPECT_FALSE(mdi->isVisible());
+    TearDown();
+  }
+}
+
+// The display connection lost, the toolkit ends the process with exit(), past the main window:
+// the hook the program sets for that end journals the stop of a running clock first. Before,
+// the game file ended with the clock's start.
+TEST_F(WiringTest, ExitPastTheMainWindowStillJournalsTheClockStop) {
+  const QString game = chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmLIVE* live = modules.live->window();
+  ASSERT_NE(live, nullptr);
+  live->cmdSTART_Click();
+  ASSERT_TRUE(readBytes(game).contains("23=06:12,DEPART"));
+  // Once the program's own end has taken the hook away, an exit runs nothing of it.
+  EXPECT_EXIT(
+      {
+        { const StopClockOnLostDisplay gone([live] { live->StopClockWithoutScreen(); }); }
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_FALSE(readBytes(game).contains("24="));
+  EXPECT_EXIT(
+      {
+        const StopClockOnLostDisplay hook([live] { live->StopClockWithoutScreen(); });
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
+  const QByteArray after = readBytes(game);
+  EXPECT_TRUE(after.contains("24=06:12,ARRET,IN-04-05-07-12-14-,IN-06-08-11-15-21-")) << after.toStdString();
+  EXPECT_FALSE(after.contains("25="));
+  // Here the file changed behind this process's back: its own end keeps the game for later.
+  live->askLostFile = [](const QString&) { return 2; };
+}
+
+// A signal while a modal window is shown closes that window as its Cancel or Close button does,
+// then ends the program as closing the main window does. Before, the window stayed and the
+// program ran on with it.
+TEST_F(WiringTest, SignalClosesTheOpenModalWindowAsCancelledAndThenTheProgram) {
+  const QStringList finished = {"[DETAILS]", "VERSION=2.0", "TERMINE=1", "[0]", "4=0,A", "[1]", "6=0,B",
+                                "[PERIODE1]", "1=10:00,ARRET,IN-04-,IN-06-", "2=10:00,DEPART", "3=09:41,SA,0-4",
+                                "4=00:00,ARRET,IN-04-,IN-06-"};
+  const struct {
+    const char* what;
+    std::function<void()> open;  // returns once the modal window has closed
+    std::function<void()> check;
+  } ways[] = {
+      {"the game-over dialog of a finished game",
+       [&] {
+         const QString game = writeGame(QStringLiteral("OVER.GAM"), finished);
+         OpenCommandLineGame(*mdi, modules, ResolveCommandLineGame(state.Ini, game));
+       },
+       [this] {
+         EXPECT_TRUE(state.LiveGame.GameOver) << "closed as by its Close: the game stays over";
+         EXPECT_TRUE(stored(state.LiveGame.FileName, "DETAILS", "TERMINE") == QStringLiteral("1"));
+       }},
+      {"the open dialog",
+       [this] {
+         modules.live->ChooseGameFile = [this] { return mdi->AskGameFileToOpen(); };
+         mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+       },
+       [this] {
+         EXPECT_TRUE(messages.messages.empty()) << "cancelled, the command ends without a word";
+         EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
+       }},
+      {"the three-answer question",
+       [this] {
+         state.QuestionTitle = QStringLiteral("Import");
+         state.QuestionText = QStringLiteral("Add or replace?");
+         state.QuestionButtons = {QStringLiteral("ADD"), QStringLiteral("REPLACE"), QStringLiteral("Cancel")};
+         answer = frmQUESTION::Ask(state, mdi.get());
+       },
+       [this] { EXPECT_EQ(answer, 0) << "left without an answer, which its callers take as Cancel"; }},
+      {"a message box",
+       [this] {
+         mdi->setMessageSink(nullptr);
+         modules.live->sink = nullptr;
+         chosen = writeGame(QStringLiteral("OLD.GAM"), {"[DETAILS]", "VERSION=1.5"});
+         mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+       },
+       [] {}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    if (!mdi) SetUp();
+    messages.messages.clear();
+    EndOnEveryWayOut(*qApp, *mdi);
+    bool shown = false, stuck = false;
+    QTimer signal, guard;
+    signal.setSingleShot(true);
+    guard.setSingleShot(true);
+    QObject::connect(&signal, &QTimer::timeout, [&shown] {
+      shown = QApplication::activeModalWidget() != nullptr;
+      std::raise(SIGTERM);
+    });
+    // Should the window not close, the test ends it rather than wait for ever.
+    QObject::connect(&guard, &QTimer::timeout, [&stuck] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stuck = true, d->done(0);
+    });
+    signal.start(200);
+    guard.start(15000);
+    way.open();
+    for (int i = 0; i < 100 && mdi->isVisible(); ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(10);
+    }
+    EXPECT_TRUE(shown) << "the signal came while the window was shown";
+    EXPECT_FALSE(stuck) << "the modal window stayed open";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(mdi->isVisible()) << "the program did not end";
+    way.check();
     TearDown();
   }
 }
@@ -366,6 +489,103 @@ TEST_F(WiringTest, CommandLineWithoutACapitalGamOpensNothing) {
   EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
   EXPECT_TRUE(state.ViewGame.FileName.isEmpty());
   EXPECT_TRUE(messages.messages.empty());
+}
+
+// A game named on the command line that cannot be opened is refused with the open commands'
+// message, the file's path and the reason, in the user's language: nothing opens and nothing is
+// written. "LIVEOpen" and the score card's "VIEW" refuse the same file in the same words.
+TEST_F(WiringTest, UnusableFilesNamedOnTheCommandLineAreRefusedWithTheirReason) {
+  const QString folder = dir.path() + QStringLiteral("/games");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  auto at = [&](const char* name) { return folder + u'/' + QString::fromLatin1(name); };
+  auto file = [&](const char* name, const QByteArray& bytes) {
+    writeBytes(at(name), bytes);
+    return at(name);
+  };
+  QByteArray game = readBytes(fixture(QStringLiteral("midgame.GAM")));
+  game.replace("\r\n", "\n");
+  QByteArray noise(4096, '\0');
+  QRandomGenerator random(36);
+  for (char& c : noise) c = static_cast<char>(random.bounded(256));
+  QByteArray utf16 = "\xFF\xFE";
+  for (const QChar c : QString::fromLatin1(game)) utf16 += QByteArray(1, static_cast<char>(c.unicode())) + '\0';
+  QByteArray utf16Plain;  // big-endian, without a byte-order mark
+  for (const QChar c : QString::fromLatin1(game)) utf16Plain += QByteArray(1, '\0') + static_cast<char>(c.unicode());
+  QByteArray crOnly = game;
+  crOnly.replace('\n', '\r');
+  QByteArray otherVersion = game;
+  otherVersion.replace("VERSION=2.0", "VERSION=1.5");
+  const QByteArray noDetails = game.mid(game.indexOf("[0]"));
+  ASSERT_TRUE(QDir().mkdir(at("FOLDER.GAM")));
+  ASSERT_EQ(::symlink("LOOP.GAM", at("LOOP.GAM").toLocal8Bit().constData()), 0);
+  // Opened, it fails at the first read, whoever runs the test.
+  ASSERT_EQ(::symlink("/proc/self/mem", at("UNREADABLE.GAM").toLocal8Bit().constData()), 0);
+  // Opened for reading, a pipe waits for a writer that never comes.
+  ASSERT_EQ(::mkfifo(at("PIPE.GAM").toLocal8Bit().constData(), 0600), 0);
+
+  const struct {
+    const char* what;
+    QString path;
+    const char* english;
+    const char* french;
+  } cases[] = {
+      {"a missing file", at("MISSING.GAM"), "does not exist", "n'existe pas"},
+      {"zero bytes", file("EMPTY.GAM", {}), "is empty", "est vide"},
+      {"random bytes", file("NOISE.GAM", noise), "holds bytes that are not text",
+       "contient des octets qui ne sont pas du texte"},
+      {"CR-only line endings", file("CR.GAM", crOnly), "has lines ended by CR alone",
+       "a des lignes terminées par CR seul"},
+      {"UTF-16 with a byte-order mark", file("UTF16.GAM", utf16), "is UTF-16 text", "est un texte UTF-16"},
+      {"UTF-16 without one", file("UTF16BE.GAM", utf16Plain), "is UTF-16 text", "est un texte UTF-16"},
+      {"no [DETAILS]", file("NODETAILS.GAM", noDetails), "has no [DETAILS] section",
+       "n'a pas de section [DETAILS]"},
+      {"a single 30 MB line", file("LINE.GAM", QByteArray(30 * 1024 * 1024, 'x')), "has no [DETAILS] section",
+       "n'a pas de section [DETAILS]"},
+      {"another version", file("OLD.GAM", otherVersion), "is not a game of version 2.0",
+       "n'est pas une partie de version 2.0"},
+      {"a folder", at("FOLDER.GAM"), "is a folder", "est un dossier"},
+      {"a symbolic-link loop", at("LOOP.GAM"), "is a loop of symbolic links", "est une boucle de liens symboliques"},
+      {"a file that cannot be read", at("UNREADABLE.GAM"), "cannot be read", "ne peut pas être lu"},
+      {"a pipe", at("PIPE.GAM"), "cannot be read", "ne peut pas être lu"},
+  };
+  // The bytes of a plain file (a pipe is not opened: that would wait for a writer).
+  auto bytesOf = [](const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) ? readBytes(path)
+                                                                                        : QByteArray();
+  };
+  for (const int lang : {0, 4000}) {
+    state.LanguageOffset = static_cast<qint16>(lang);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (lang ? " (French)" : ""));
+      const QByteArray before = bytesOf(c.path);
+      const bool existed = QFileInfo::exists(c.path);
+      messages.messages.clear();
+      OpenCommandLineGame(*mdi, modules, ResolveCommandLineGame(state.Ini, u'"' + c.path + u'"'));
+      chosen = c.path;
+      mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+      modules.scoreCard->ChooseGameFile = [&] { return chosen; };
+      mdi->Toolbar_ButtonClick(QStringLiteral("VIEW"));
+
+      const QString reason = QString::fromUtf8(lang ? c.french : c.english);
+      const QString text = Tr(1059, lang) + QStringLiteral("\n\n\"") + c.path + QStringLiteral("\" ") + reason;
+      ASSERT_EQ(messages.messages.size(), 3u) << "the command line, LIVEOpen and VIEW each say why";
+      for (const auto& m : messages.messages) {
+        EXPECT_EQ(m.title, Tr(1060, lang));
+        EXPECT_EQ(m.text, text);
+      }
+      EXPECT_FALSE(liveOpen(modules));
+      EXPECT_EQ(modules.manual->window(), nullptr);
+      EXPECT_EQ(modules.scoreCard->window(), nullptr);
+      EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
+      EXPECT_TRUE(state.ViewGame.FileName.isEmpty());
+      EXPECT_EQ(bytesOf(c.path), before);
+      EXPECT_EQ(QFileInfo::exists(c.path), existed);
+    }
+  }
+  EXPECT_TRUE(QFileInfo(at("FOLDER.GAM")).isDir());
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+            12) << "nothing new beside the files";
 }
 
 namespace {

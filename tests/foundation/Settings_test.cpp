@@ -99,6 +99,38 @@ TEST_F(SettingsTest, ValuesReadWithTheirFallbacks) {
   }
 }
 
+// A "LANGUE" the program has no texts for starts it in English, and the file keeps the value
+// until the language is switched. Before, 99999 gave an offset with no text behind it: every
+// window title blank.
+TEST_F(SettingsTest, LanguageOtherThanEnglishOrFrenchStartsInEnglishAndStaysInTheFile) {
+  const struct {
+    const char* value;
+    int offset;
+  } cases[] = {
+      {" 1000 ", 4000}, {"99999", 0}, {"1", 0},     {"2000", 0},      {"5000", 0},
+      {"-4000", 0},     {"32767", 0}, {"69536", 0}, {"4000000000", 0}, {"French", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    QFile::remove(m.ConfigPath());
+    platform::ProfileStore::instance().clearCache();
+    startWith({{"LANGUE", c.value}});
+    QFile config(m.ConfigPath());
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    const QByteArray before = config.readAll();
+    config.close();
+
+    Module1 fresh;
+    fresh.ProgramFolder = m.ProgramFolder;
+    fresh.Main();
+    ReadColoursAndLanguage(fresh);
+    EXPECT_EQ(fresh.LanguageOffset, c.offset);
+    EXPECT_FALSE(Tr(1001, fresh.LanguageOffset).isEmpty()) << "the live window's title";
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_EQ(config.readAll(), before) << "nothing written back";
+  }
+}
+
 TEST_F(SettingsTest, LabelsAndFoldersAreRepairedInTheFile) {
   startWith({{"STATU1", "Points"}, {"STATU2", "R-Rebounds"}, {"LASTPATHGAME", "ab"}, {"LASTPATHBMP", "/sc"}});
   ASSERT_TRUE(ReadLabelsAndFolders(m));
@@ -168,19 +200,21 @@ TEST_F(SettingsTest, CommandLineDecidesWhereAGameOpens) {
   const QString other = game("old.GAM", "[DETAILS]\r\nVERSION=2.00\r\n[PERIODE1]\r\n2=09:58,SA,0-4\r\n");
   const QString lower = game("lower.gam", "[DETAILS]\r\nVERSION=2.0\r\n[PERIODE1]\r\n2=09:58,SA,0-4\r\n");
 
+  using Refusal = GameFileHeader::Refusal;
   const struct {
     QString arguments;
     OpenIn where;
     QString path;
+    Refusal refusal = Refusal::None;  // a file named that is refused, with its reason
   } cases[] = {
       {QString(), OpenIn::Nothing, QString()},
       {QLatin1Char('"') + live + QLatin1Char('"'), OpenIn::LiveWindow, live},
       {manual, OpenIn::ManualWindow, manual},
       {fresh, OpenIn::ScoreCard, fresh},
       {shortSecond, OpenIn::ScoreCard, shortSecond},
-      {other, OpenIn::Nothing, QString()},
+      {other, OpenIn::Nothing, other, Refusal::OtherVersion},
       {lower, OpenIn::Nothing, QString()},
-      {dir.filePath("missing.GAM"), OpenIn::Nothing, QString()},
+      {dir.filePath("missing.GAM"), OpenIn::Nothing, dir.filePath("missing.GAM"), Refusal::Missing},
       {QStringLiteral("--help"), OpenIn::Nothing, QString()},
   };
   for (const auto& c : cases) {
@@ -188,6 +222,7 @@ TEST_F(SettingsTest, CommandLineDecidesWhereAGameOpens) {
     const CommandLineGame g = ResolveCommandLineGame(m.Ini, c.arguments);
     EXPECT_EQ(g.where, c.where);
     EXPECT_EQ(g.path, c.path);
+    EXPECT_EQ(g.refusal, c.refusal);
   }
 }
 

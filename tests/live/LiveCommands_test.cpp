@@ -132,7 +132,9 @@ TEST_F(LiveCommandsTest, LiveOpenRefusesAFileOfAnotherVersion) {
   mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0].title, LoadResString(1060));
-  EXPECT_EQ(messages.messages[0].text, LoadResString(1059));
+  EXPECT_EQ(messages.messages[0].text.toStdString(),
+            (LoadResString(1059) + QStringLiteral("\n\n\"") + chosen + QStringLiteral("\" is not a game of version 2.0"))
+                .toStdString());
   EXPECT_EQ(liveSubWindow(), nullptr);
   EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
   // A cancelled dialog does nothing at all.

@@ -68,7 +68,8 @@ TEST(ScoreCardCommands, ViewAsksForAGameAndTestsItsVersion) {
   w.chosen = w.game("OLD.GAM", "2.00");
   w.mdi->Toolbar_ButtonClick("VIEW");
   ASSERT_EQ(w.sink.messages.size(), 1u);
-  EXPECT_EQ(w.sink.messages[0].text, "Invalid File Format (Not a Valid .GAM File)");
+  EXPECT_EQ(w.sink.messages[0].text, "Invalid File Format (Not a Valid .GAM File)\n\n\"" + w.chosen +
+                                         "\" is not a game of version 2.0");
   EXPECT_EQ(w.commands->window(), nullptr);
   EXPECT_TRUE(w.state.ViewGame.FileName.isEmpty());
   EXPECT_FALSE(w.setShown());

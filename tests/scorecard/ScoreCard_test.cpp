@@ -367,7 +367,8 @@ TEST(ScoreCardReload, UnreadableFileKeepsTheDisplayAndMissingFirstLoadSaysSo) {
   e.open(e.dir.filePath("GONE.GAM"));
   ASSERT_EQ(e.sink.messages.size(), 1u);
   EXPECT_EQ(e.sink.messages[0].title, Tr(1060, 0));
-  EXPECT_EQ(e.sink.messages[0].text, "Invalid File Format (Not a Valid .GAM File)");
+  EXPECT_EQ(e.sink.messages[0].text,
+            "Invalid File Format (Not a Valid .GAM File)\n\n\"" + e.dir.filePath("GONE.GAM") + "\" does not exist");
   EXPECT_EQ(e.card.list(0).rowCount(), 0);  // the game without rosters
 }
 

@@ -49,6 +49,21 @@ class ScanSink : public MessageSink {
   bool otherShown_ = false;
 };
 
+// Why the scan leaves a file out: a file it cannot read is named as every open command names
+// it ("cannot be read"); a game not over, or any other file, as a game file that is no 2.0 game.
+QString SkipReason(const GameFileHeader::Facts& header, int languageOffset) {
+  using Refusal = GameFileHeader::Refusal;
+  switch (header.refusal) {
+    case Refusal::Missing:
+    case Refusal::LinkLoop:
+    case Refusal::Folder:
+    case Refusal::CannotRead:
+      return GameFileHeader::RefusalText(header.refusal, languageOffset);
+    default:
+      return header.markedRunning ? QStringLiteral("not finished") : QStringLiteral("not a 2.0 game");
+  }
+}
+
 // The season order of file names: case-insensitive, then exact.
 bool FileNameLess(const QString& a, const QString& b) {
   const int c = a.compare(b, Qt::CaseInsensitive);
@@ -197,7 +212,7 @@ void SeasonGames::LoadGamesList() {
       }
       const GameFileHeader::Facts header = GameFileHeader::Probe(path);
       if (header.markedRunning || !header.isGame) {
-        ScanSkipped.push_back({name, header.markedRunning ? QStringLiteral("not finished") : QStringLiteral("not a 2.0 game")});
+        ScanSkipped.push_back({name, SkipReason(header, m_.LanguageOffset)});
         continue;
       }
       loadGame(sink, m_.StatFilter);

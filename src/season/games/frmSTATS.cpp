@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -585,8 +584,9 @@ void frmSTATS::lvwGAMES_DblClick() {
   if (path.isEmpty()) return;
   Module1& m = mdi_.state();
   // A file gone or replaced since the scan is not handed to the score card.
-  if (!QFileInfo(path).isFile() || !GameFileHeader::Probe(path).isGame) {
-    sink_.showMessage(Tr(1060, m.LanguageOffset), Tr(1059, m.LanguageOffset));
+  const GameFileHeader::Facts header = GameFileHeader::Probe(path);
+  if (!header.isGame) {
+    sink_.showMessage(Tr(1060, m.LanguageOffset), GameFileHeader::RefusedMessage(path, header.refusal, m.LanguageOffset));
     return;
   }
   if (OpenInScoreCard) OpenInScoreCard(path);

@@ -337,8 +337,9 @@ TEST_F(Season, FailedRepairsAreReportedOncePerScan) {
   EXPECT_EQ(sink.messages.size(), 2u);
 }
 
-// A file the user may not read is counted and skipped quietly (run as an ordinary user: as
-// root, the test drops its rights in a child process).
+// A file the user may not read is counted and skipped quietly, under its own reason, the words
+// every open command uses for it (before, it passed for a file of another version). Run as an
+// ordinary user: as root, the test drops its rights in a child process.
 TEST_F(Season, UnreadableFileIsCountedAndSkipped) {
   write(Game(QStringLiteral("a.GAM"), QStringLiteral("A"), QStringLiteral("B"), {}));
   write(Game(QStringLiteral("b.GAM"), QStringLiteral("A"), QStringLiteral("C"), {}));
@@ -346,7 +347,8 @@ TEST_F(Season, UnreadableFileIsCountedAndSkipped) {
   ASSERT_EQ(::chmod(locked.constData(), 0), 0);
   auto scan = [this]() {
     load();
-    return games->ScanFiles == 2 && games->Rows.size() == 1u && games->Teams.size() == 2u;
+    return games->ScanFiles == 2 && games->Rows.size() == 1u && games->Teams.size() == 2u &&
+           games->ScanSkipped.size() == 1u && games->ScanSkipped[0].reason == QStringLiteral("cannot be read");
   };
   if (::geteuid() != 0) {
     EXPECT_TRUE(scan());
