@@ -26,7 +26,7 @@ LiveCommands::LiveCommands(MDI& mdi, const CourtPictures& courts) : QObject(&mdi
 
 LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
   auto* c = new LiveCommands(mdi, courts);
-  mdi.SetInputLeaver([c] {
+  mdi.AddInputLeaver([c] {
     frmLIVE* w = c->window();
     return !w || w->closed() || w->SaveBeforeLeaving();
   });
@@ -79,10 +79,6 @@ void LiveCommands::activate(QWidget* w) {
 }
 
 void LiveCommands::CloseWindow() { closeForm(QStringLiteral("frmLIVE")); }
-
-void LiveCommands::closeManualWindow() {
-  if (QWidget* w = ManualWindow ? ManualWindow() : nullptr) closeWindow(w);
-}
 
 void LiveCommands::closeForm(const QString& name) {
   if (QWidget* w = FindForm(name)) closeWindow(w);
@@ -159,9 +155,12 @@ void LiveCommands::LIVEOpen() {
 }
 
 void LiveCommands::CLOSELIVEMANUAL() {
-  Module1& m = mdi_.state();
-  m.LiveGame.FileName.clear();
-  closeManualWindow();
+  // The manual window may keep its game open (entries not saved, and the user stays).
+  if (QPointer<QWidget> w = ManualWindow ? ManualWindow() : nullptr) {
+    closeWindow(w);
+    if (w && w->isVisible()) return;
+  }
+  mdi_.state().LiveGame.FileName.clear();
   hideGameButtons();
 }
 

@@ -58,7 +58,6 @@ class LiveCommands : public QObject {
   void activate(QWidget* w);
   void closeForm(const QString& name);
   void closeWindow(QWidget* w);
-  void closeManualWindow();
   // Hides the input commands of a game and leaves "LIVE" alone of its group.
   void hideGameButtons();
   void message(const QString& title, const QString& text);

@@ -13,6 +13,8 @@ ManualCommands::ManualCommands(MDI& mdi, const CourtPictures& courts) : QObject(
 
 ManualCommands* WireManualCommands(MDI& mdi, const CourtPictures& courts) {
   auto* c = new ManualCommands(mdi, courts);
+  // Another game opens for input only once the entries of this one are saved or let go.
+  mdi.AddInputLeaver([c] { return c->SaveBeforeLeaving(); });
   mdi.SetCommand(toolbar_keys::saveMANUAL, [c] { c->saveMANUAL(); });
   mdi.SetCommand(toolbar_keys::CLOSELIVEMANUAL, [c] { c->CLOSELIVEMANUAL(); });
   return c;
@@ -54,7 +56,10 @@ void ManualCommands::CloseWindow() {
     w->close();
 }
 
+bool ManualCommands::SaveBeforeLeaving() { return !window_ || window_->SaveBeforeLeaving(); }
+
 void ManualCommands::CLOSELIVEMANUAL() {
+  if (!SaveBeforeLeaving()) return;  // the user stays with the game
   mdi_.state().LiveGame.FileName.clear();
   CloseWindow();
   const QStringList entry = {toolbar_keys::LIVENew, toolbar_keys::LIVEOpen};

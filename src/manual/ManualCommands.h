@@ -22,8 +22,12 @@ class ManualCommands : public QObject {
   void Open(const QString& path);
   // Saves the totals of the open game; nothing without one.
   void saveMANUAL();
-  // Closes the manual game without saving and leaves "LIVE" alone of its group.
+  // Closes the manual game and leaves "LIVE" alone of its group. Entries not saved yet are
+  // saved or let go as the user answers first; the answer to stay keeps the game open.
   void CLOSELIVEMANUAL();
+  // Asks the open window about its entries not saved yet (frmMANUAL::SaveBeforeLeaving); true
+  // when there is no window or the game may be left.
+  bool SaveBeforeLeaving();
   // Closes the window alone (another game opens in the live window).
   void CloseWindow();
 

@@ -89,6 +89,26 @@ qint64 ManualEventCount(const GameRecord& game, const ManualShotLists& shots) {
   return n;
 }
 
+QString ManualEventsSummary(const GameRecord& game, const ManualShotLists& shots) {
+  QString summary;
+  ForEachPlayer(game, shots, [&](int t, const PlayerStatRecord& p, const std::array<QString, 2>& lists) {
+    summary += QString::number(t) + u'-' + QString::number(p.Number);
+    for (const CountedCode& c : CountedCodes()) summary += u',' + QString::number(std::max(0, c.count(p)));
+    // A shot's record: made or missed, and its position.
+    for (const QString& list : lists) {
+      summary += u'|';
+      const QString rest = list.mid(1);
+      const int n = list.isEmpty() ? 0 : CountOccurrences(list, QStringLiteral(","));
+      for (int i = 1; i <= n; ++i) {
+        const QString item = GetField(rest, QStringLiteral(","), i);
+        summary += (item.startsWith(u'1') ? u'+' : u'-') + item.mid(2) + u';';
+      }
+    }
+    summary += u'\n';
+  });
+  return summary;
+}
+
 std::vector<QString> ManualEventRecords(const GameRecord& game, const ManualShotLists& shots) {
   std::vector<QString> records;
   ForEachPlayer(game, shots, [&](int t, const PlayerStatRecord& p, const std::array<QString, 2>& lists) {

@@ -18,6 +18,9 @@ using ManualShotLists = std::array<std::array<std::array<QString, 2>, kRosterSlo
 std::vector<QString> ManualEventRecords(const GameRecord& game, const ManualShotLists& shots);
 // The number of those records, counted without making them.
 qint64 ManualEventCount(const GameRecord& game, const ManualShotLists& shots);
+// A short text of what those records hold, made without making them: two states give the same
+// text exactly when they give the same records. It tells whether entries changed since a save.
+QString ManualEventsSummary(const GameRecord& game, const ManualShotLists& shots);
 
 // The most records a period section can number.
 constexpr qint64 kMaxManualRecords = 32767;

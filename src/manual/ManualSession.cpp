@@ -39,6 +39,13 @@ class DamageWatch : public MessageSink {
 
 QString CountText(int v) { return v <= 0 ? QString() : QString::number(v); }
 
+// The position code of a roster value "code,name"; -1 when it has none from 0 to 9.
+int PositionCode(const QString& value) {
+  const qsizetype comma = value.indexOf(u',');
+  const double code = comma < 0 ? -1 : Val(value.left(comma));
+  return code >= 0 && code <= 9 && code == static_cast<int>(code) ? static_cast<int>(code) : -1;
+}
+
 // The text before the first "-" of a user-statistic label, and the text after it.
 QString LabelAbbreviation(const QString& label) { return GetField(label, QStringLiteral("-"), 1); }
 QString LabelDescription(const QString& label) {
@@ -86,6 +93,8 @@ void ManualSession::GAMEIDLoad() {
   loadDamaged_ = watch.damaged;
 
   loadShotLists();
+  savedEntries_ = ManualEventsSummary(g, shots_);
+  loadedPath_ = g.FileName;
 
   // The main team first: a value other than 1 names the visitor.
   const int main = g.MainTeam == 1 ? 1 : 0;
@@ -98,6 +107,21 @@ void ManualSession::languageChanged() {
   if (loaded_) {
     title_ = text(1401) + QStringLiteral(" - ") + game().FileName;
     for (int i = 0; i < 2; ++i) userStatTooltips_[i] = LabelDescription(game().UserStat[i]) + text(1393);
+    // The players' positions, in the records and in the game list's cells.
+    for (int t = 0; t < kTeams; ++t) {
+      for (int k = 1; k <= kRosterSlots; ++k) {
+        PlayerStatRecord& p = game().PlayerStats[t][k];
+        if (p.Number <= -1) continue;
+        const int code = positionCodes_[t][k];
+        p.Position = code < 0 ? QStringLiteral("---") : text(1260 + code);
+        if (t != currentTeam_) continue;
+        const QString key = QStringLiteral("K") + QString::number(p.Number);
+        ManualRow* row = lists_[0].find(key);
+        if (!row || row->cells[kSubPosition] == p.Position) continue;
+        row->cells[kSubPosition] = p.Position;
+        Q_EMIT rowChanged(0, key);
+      }
+    }
   }
   if (!lblSOURCE_.isEmpty()) lblSOURCE_ = text(1297 + selectedList());
   Q_EMIT titleChanged();
@@ -109,6 +133,7 @@ void ManualSession::loadRosters() {
   GameRecord& g = game();
   const auto teams = RosterKeysInFileOrder(m_, g.FileName);
   bool tooMany = false, repeated = false;
+  for (auto& codes : positionCodes_) codes.fill(-1);
   for (int t = 0; t < kTeams; ++t) {
     int slot = 0;
     for (const RosterKey& key : teams[t]) {
@@ -124,10 +149,10 @@ void ManualSession::loadRosters() {
       }
       PlayerStatRecord& p = g.PlayerStats[t][++slot];
       p.Number = key.number;
+      const int code = PositionCode(key.value);
+      positionCodes_[t][slot] = code;
+      p.Position = code < 0 ? QStringLiteral("---") : text(1260 + code);
       const qsizetype comma = key.value.indexOf(u',');
-      const double code = comma < 0 ? -1 : Val(key.value.left(comma));
-      const bool known = code >= 0 && code <= 9 && code == static_cast<int>(code);
-      p.Position = known ? text(1260 + static_cast<int>(code)) : QStringLiteral("---");
       p.Name = comma < 0 ? key.value : key.value.mid(comma + 1);
     }
     g.NoPlayerDetail[t] = teams[t].size() == 1;
@@ -539,6 +564,7 @@ bool ManualSession::SaveALL() {
       // The file now holds what memory holds: one period, no damaged record.
       periodsRead_ = 1;
       loadDamaged_ = false;
+      savedEntries_ = ManualEventsSummary(g, shots_);
       return true;
     case ManualSaveResult::TooManyRecords:
       sink_.showMessage(text(1060), text(1243));
@@ -549,3 +575,18 @@ bool ManualSession::SaveALL() {
   }
   return false;
 }
+
+bool ManualSession::hasUnsavedEntries() const {
+  // Once LiveGame holds another game (or none), nothing of this one is left to save.
+  return loaded_ && !game().FileName.isEmpty() && game().FileName == loadedPath_ &&
+         ManualEventsSummary(game(), shots_) != savedEntries_;
+}
+
+void ManualSession::SetLeaveQuestion() {
+  m_.QuestionTitle = text(1139);
+  m_.QuestionText = text(kUnsavedEntriesTextId) + QStringLiteral("\n\n") + game().FileName;
+  m_.QuestionButtons = {text(1164), text(kDiscardTextId), text(1397)};
+  m_.QuestionAnswer = 0;
+}
+
+void ManualSession::DiscardUnsavedEntries() { savedEntries_ = ManualEventsSummary(game(), shots_); }

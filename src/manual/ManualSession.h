@@ -15,6 +15,10 @@
 #include <array>
 #include <functional>
 
+// The question asked before entries that are not saved are left, and its answer that lets them go.
+constexpr int kUnsavedEntriesTextId = 1244;
+constexpr int kDiscardTextId = 1247;
+
 // The manual input of one game: a team's totals list, the scanned-totals list, the player panel,
 // the counter buttons, the shots placed on the court and the save of the totals as game events,
 // without widgets. It works on LiveGame of the shared state; nothing reaches the game file
@@ -78,8 +82,8 @@ class ManualSession : public QObject {
   const std::array<QString, 2>& userStatCaptions() const { return userStatCaptions_; }
   const std::array<QString, 2>& userStatTooltips() const { return userStatTooltips_; }
   const QString& title() const { return title_; }
-  // Puts the current language's texts into the caption, the user-statistic tooltips and the
-  // origin of the panel.
+  // Puts the current language's texts into the caption, the user-statistic tooltips, the
+  // players' positions and the origin of the panel.
   void languageChanged();
 
   // A mouse press on a counter button (index 0 made, 1 missed for a pair); mouseButton 2 is the
@@ -124,6 +128,15 @@ class ManualSession : public QObject {
   // True when the game load stopped at a damaged event: a save then loses the events after it,
   // and the window asks first.
   bool loadStoppedByDamage() const { return loadDamaged_; }
+  // True when the totals or shots entered (counters, shots placed or deleted, a reset, an
+  // import) differ from what the game file got at the last load or save: leaving the game now
+  // would lose them.
+  bool hasUnsavedEntries() const;
+  // Puts the question asked before such entries are left into the shared question texts:
+  // answer 1 saves them, 2 lets them go, 3 stays with the game.
+  void SetLeaveQuestion();
+  // The user lets the entries go: leaving the game no longer asks.
+  void DiscardUnsavedEntries();
   // Writes the totals as the game's events. Messages go to the sink; false when nothing was
   // written (too many records, or the file could not be written).
   bool SaveALL();
@@ -182,4 +195,9 @@ class ManualSession : public QObject {
   bool loaded_ = false;
   bool loadDamaged_ = false;
   int periodsRead_ = 0;
+  // What the game file holds as far as the save writes it (ManualEventsSummary).
+  QString savedEntries_;
+  QString loadedPath_;  // the game they are the entries of
+  // Each roster slot's position code (-1 none known): its text follows the language.
+  std::array<std::array<int, kRosterSlots + 1>, kTeams> positionCodes_{};
 };

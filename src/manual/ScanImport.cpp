@@ -126,6 +126,7 @@ void ScanImport::cmdIMPORT_Click() {
   }  // the page alone holds the picture: the readings repaint it in place
   view_.lblNOMBMP = path;
   hideReview();
+  Q_EMIT pageOpened();
   wait_.Show(text(1376), kLocateMaximum);
   page_.SetProgressValue(0);
   const int error = page_.LocateFormGrid();

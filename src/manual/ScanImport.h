@@ -117,6 +117,8 @@ class ScanImport : public QObject, private ScanProgress {
   // Pixels of the picture changed (the pen, repainted zones); a null rectangle: anywhere.
   void imageChanged(const QRect& area);
   void readingChanged(bool reading);
+  // A new page was opened and is about to be read into the scanned-totals list.
+  void pageOpened();
 
  private:
   void SetProgress(int value) override;

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace manual;
@@ -35,6 +36,8 @@ using namespace manual;
 namespace {
 
 constexpr int kTwips = 15;
+// The game list's designed width, in twips.
+constexpr int kGameListWidth = 8565;
 
 // Column headers of both lists: text, tag, width in twips in the game list (0 hidden), width
 // in the scanned list, centred.
@@ -172,8 +175,11 @@ frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, 
   scan_->ChooseScanFile = [this](const QString& title, const QString& folder, const QStringList& filters) {
     return QFileDialog::getOpenFileName(this, title, folder, filters.join(QStringLiteral(";;")));
   };
-  scan_->AskQuestion = [this] { return frmQUESTION::Ask(session_.state(), window()); };
+  AskQuestion = [this] { return frmQUESTION::Ask(session_.state(), window()); };
+  scan_->AskQuestion = [this] { return AskQuestion ? AskQuestion() : 0; };
   connect(scan_.get(), &ScanImport::readingChanged, this, &frmMANUAL::setReading);
+  // A new page's totals start at the list's left edge, with "#" and "Qt" in sight.
+  connect(scan_.get(), &ScanImport::pageOpened, this, [this] { lvwSTAT_[1]->horizontalScrollBar()->setValue(0); });
   Ask = [this](const QString& title, const QString& text) {
     return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
@@ -189,6 +195,15 @@ frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, 
   localise();
   showPanel();
   showCourt();
+  resize(sizeHint());
+}
+
+QSize frmMANUAL::sizeHint() const {
+  QSize hint = Form<QWidget>::sizeHint();
+  if (!lists_) return hint;
+  const int column = lists_->sizeHint().width();
+  hint.rwidth() += std::max(column, kGameListWidth / kTwips) - column;
+  return hint.expandedTo(minimumSizeHint());
 }
 
 frmMANUAL::~frmMANUAL() = default;
@@ -237,6 +252,7 @@ void frmMANUAL::buildControls() {
   }
   left->addWidget(buildScanArea(), 4);
   top->addLayout(left, 1);
+  lists_ = left;
 
   // Right: the player panel, the court, its shot bar and the delete button.
   auto* right = new QHBoxLayout;
@@ -254,6 +270,10 @@ void frmMANUAL::buildControls() {
   fsSHOT_->setObjectName(QStringLiteral("fsSHOT"));
   fsSHOT_->setFixedWidth(Court_->width());
   fsSHOT_->setRange(0, 0);
+  // One step per shot, and a handle as long as one shot's share of the bar: it stands where the
+  // highlighted shot stands among the player's shots.
+  fsSHOT_->setSingleStep(1);
+  fsSHOT_->setPageStep(1);
   connect(fsSHOT_, &QScrollBar::valueChanged, this, [this](int v) {
     if (!filling_) session_.setShotBarValue(v);
   });
@@ -409,8 +429,23 @@ bool frmMANUAL::eventFilter(QObject* watched, QEvent* event) {
   return Form<QWidget>::eventFilter(watched, event);
 }
 
+bool frmMANUAL::SaveBeforeLeaving() {
+  if (scan_->Reading()) return false;  // never while a page is read
+  if (!session_.hasUnsavedEntries()) return true;
+  session_.SetLeaveQuestion();
+  switch (AskQuestion ? AskQuestion() : 0) {
+    case 1:
+      return SaveALL();
+    case 2:
+      session_.DiscardUnsavedEntries();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void frmMANUAL::closeEvent(QCloseEvent* event) {
-  if (scan_->Reading()) {  // never while a page is read
+  if (!SaveBeforeLeaving()) {
     event->ignore();
     return;
   }

@@ -17,6 +17,7 @@ class ScanWait;
 class ListView;
 class QComboBox;
 class QFrame;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -43,13 +44,26 @@ class frmMANUAL : public Form<QWidget>, public OwnTexts {
   bool SaveALL();
   // Puts the current language's texts on the window.
   void localise();
+  // The window's designed size, at which it first stands and comes back when restored: the
+  // game list at its designed width beside the panel and the court, every part at its
+  // preferred height.
+  QSize sizeHint() const override;
   // The localiser's hook: the caption with the game, the user statistics, the origin.
   void LocaliseOwnTexts(int languageOffset, bool trace) override;
+
+  // Before the game is left (the window closed by any way, another game opened): with entries
+  // not saved yet, asks whether to save them, let them go or stay. False keeps the game open:
+  // the answer was to stay, the save failed or was not confirmed, or a page is being read.
+  bool SaveBeforeLeaving();
 
   // Told when the user closes the window from its frame: the program closes the manual game.
   std::function<void()> Closed;
   // Asks a yes/no question; a message box unless a test replaces it.
   std::function<bool(const QString& title, const QString& text)> Ask;
+  // Asks the three-answer question set in the shared state (QuestionTitle, QuestionText,
+  // QuestionButtons) and returns the answer 1 to 3 (0 for none): the question window unless a
+  // test replaces it. The scanned form's import asks through it too.
+  std::function<int()> AskQuestion;
 
   ManualSession& session() { return session_; }
   ListView* lvwSTAT(int index) const { return lvwSTAT_[index == 1 ? 1 : 0]; }
@@ -96,6 +110,7 @@ class frmMANUAL : public Form<QWidget>, public OwnTexts {
   ScanView* scanView_ = nullptr;
   QPushButton *cmdIMPORT_ = nullptr, *cmdRESCAN_ = nullptr, *cmdAJOUTER_ = nullptr;
   QComboBox* cmbTEAM_ = nullptr;
+  QLayout* lists_ = nullptr;  // the column of the team selector, the lists and the scanned page
   std::array<ListView*, 2> lvwSTAT_{};
   QLabel *lblNO_ = nullptr, *lblSOURCE_ = nullptr;
   std::array<QLabel*, manual::kSubLastCounter + 1> labels_{};

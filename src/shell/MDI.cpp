@@ -295,7 +295,8 @@ bool MDI::HasCommand(const QString& key) const {
 }
 
 void MDI::OpenGameForInput(QString path, bool newGame) {
-  if (inputLeaver_ && !inputLeaver_()) return;
+  for (const auto& leaver : inputLeavers_)
+    if (leaver && !leaver()) return;
   state_.LiveGame = state_.BlankGame;
   state_.LiveGame.FileName = path;
   if (inputOpener_) inputOpener_(path, newGame);

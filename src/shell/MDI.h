@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMdiArea;
 class QToolBar;
@@ -53,9 +54,9 @@ class MDI : public Form<QMainWindow> {
   // or manual window. newGame tells a game just created from one chosen on disk.
   using InputOpener = std::function<void(const QString& path, bool newGame)>;
   void SetInputOpener(InputOpener opener) { inputOpener_ = std::move(opener); }
-  // Asked before another game opens for input: false keeps the game open now (what it recorded
-  // is not saved yet), and nothing opens.
-  void SetInputLeaver(std::function<bool()> leaver) { inputLeaver_ = std::move(leaver); }
+  // Asked before another game opens for input, each input window's in the order added: false
+  // keeps the game open now (what it recorded is not saved yet), and nothing opens.
+  void AddInputLeaver(std::function<bool()> leaver) { inputLeavers_.push_back(std::move(leaver)); }
   // The path is taken by value: callers pass LiveGame's own file name, which the reset empties.
   void OpenGameForInput(QString path, bool newGame);
 
@@ -141,6 +142,6 @@ class MDI : public Form<QMainWindow> {
   MessageSink* sink_ = nullptr;
   std::unique_ptr<MessageSink> boxSink_;
   InputOpener inputOpener_;
-  std::function<bool()> inputLeaver_;
+  std::vector<std::function<bool()>> inputLeavers_;
   bool loaded_ = false;
 };

@@ -12,6 +12,7 @@
 #include "foundation/ToolbarKeys.h"
 #include "live/LiveCommands.h"
 #include "live/frmLIVE.h"
+#include "manual/CounterButtons.h"
 #include "manual/ManualCommands.h"
 #include "manual/frmMANUAL.h"
 #include "scorecard/FoundationGameReader.h"
@@ -650,14 +651,118 @@ TEST_F(WiringTest, LanguageSwitchRelocalisesTheOpenWindowsAtOnce) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(WiringTest, LanguageSwitchKeepsTheManualWindowsGameInItsCaption) {
+// The manual window keeps its game in its caption, and shows its players' positions in the
+// language switched to at once, with the selected player still selected; the other team's
+// positions follow too.
+TEST_F(WiringTest, LanguageSwitchKeepsTheManualWindowsGameAndShowsItsPositionsAnew) {
   const QString game = chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
   mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
   frmMANUAL* manual = modules.manual->window();
   ASSERT_NE(manual, nullptr);
   EXPECT_EQ(IconPicture(manual->parentWidget()->windowIcon()), IconPicture(ProgramIcon()));
+  manual->session().lvwSTAT_ItemClick(0, QStringLiteral("K5"));
+  ListView* list = manual->lvwSTAT(0);
   for (int offset : {4000, 0}) {
+    SCOPED_TRACE(offset);
     mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
     EXPECT_EQ(manual->windowTitle(), Tr(1401, offset) + QStringLiteral(" - ") + game);
+    EXPECT_EQ(list->SubItem(list->Item(QStringLiteral("K5")), 2), Tr(1260, offset));
+    EXPECT_EQ(state.LiveGame.PlayerStats[0][1].Position, Tr(1260, offset));
+    EXPECT_EQ(manual->session().lblID(), QStringLiteral("K5"));
+    EXPECT_EQ(state.LiveGame.PlayerStats[1][1].Position, Tr(1262, offset));
   }
+  ASSERT_NE(Tr(1260, 0), Tr(1260, 4000));
+}
+
+namespace {
+
+void Raise(int signal) { std::raise(signal); }
+
+}  // namespace
+
+// A manual game whose entries are not saved yet is left only after a question, whichever way
+// it is left: the toolbar's Close, the window's frame, another game, the main window, the
+// signals that end the program. Save writes the entries and leaves, Discard leaves the file as
+// it was, Cancel keeps the window with its entries and the program open. Without entries there
+// is no question.
+TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
+  const struct {
+    const char* name;
+    bool endsProgram;
+    std::function<void()> leave;
+  } ways[] = {
+      {"the toolbar's Close", false, [this] { mdi->Toolbar_ButtonClick(QStringLiteral("CLOSELIVEMANUAL")); }},
+      {"the window's frame", false,
+       [this] { qobject_cast<QMdiSubWindow*>(modules.manual->window()->parentWidget())->close(); }},
+      {"another game", false,
+       [this] {
+         chosen = fixture(QStringLiteral("midgame.GAM"));
+         mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+       }},
+      {"the main window closed", true, [this] { mdi->close(); }},
+      {"SIGTERM", true, [] { Raise(SIGTERM); }},
+      {"SIGINT", true, [] { Raise(SIGINT); }},
+      {"SIGHUP", true, [] { Raise(SIGHUP); }},
+  };
+  const QString fileName = QStringLiteral("MANUAL.GAM");
+  for (const auto& way : ways) {
+    for (int answer : {0, 3, 2, 1}) {  // 0: nothing entered, no question
+      SCOPED_TRACE(std::string(way.name) + ", answer " + std::to_string(answer));
+      if (!mdi) SetUp();
+      EndOnEveryWayOut(*qApp, *mdi);
+      const QString game = chosen = writeGame(fileName, ManualGameLines(2));
+      const QByteArray before = readBytes(game);
+      mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+      frmMANUAL* manual = modules.manual->window();
+      ASSERT_NE(manual, nullptr);
+      int asked = 0;
+      manual->AskQuestion = [&] { return ++asked, answer; };
+      manual->session().lvwSTAT_ItemClick(0, QStringLiteral("K5"));
+      if (answer != 0) manual->session().CounterMouseDown(*FindCounterButton("cmdBUTST"), 0, 1);
+      way.leave();
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(asked, answer == 0 ? 0 : 1);
+      if (answer != 0) {
+        EXPECT_EQ(state.QuestionTitle, Tr(1139, 0));
+        EXPECT_EQ(state.QuestionText, Tr(1244, 0) + "\n\n" + game);
+        EXPECT_EQ(state.QuestionButtons, (std::array<QString, 3>{"Save", "Discard", "Cancel"}));
+      }
+      if (answer == 3) {
+        EXPECT_EQ(modules.manual->window(), manual);
+        EXPECT_TRUE(manual->isVisible());
+        EXPECT_EQ(state.LiveGame.FileName, game);
+        EXPECT_EQ(state.LiveGame.PlayerStats[0][1].St, 1);
+        EXPECT_TRUE(mdi->isVisible());
+        EXPECT_TRUE(mdi->Button(QStringLiteral("saveMANUAL"))->isVisible());
+        EXPECT_FALSE(liveOpen(modules));
+        EXPECT_EQ(readBytes(game), before);
+      } else {
+        EXPECT_EQ(modules.manual->window(), nullptr);
+        EXPECT_EQ(mdi->isVisible(), !way.endsProgram);
+        if (answer == 1)
+          EXPECT_TRUE(readBytes(game).contains("=00:00,SST,0-5"));
+        else
+          EXPECT_EQ(readBytes(game), before);
+      }
+      TearDown();
+    }
+  }
+
+  // In French.
+  SetUp();
+  mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+  const QString game = chosen = writeGame(fileName, ManualGameLines(2));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmMANUAL* manual = modules.manual->window();
+  ASSERT_NE(manual, nullptr);
+  manual->AskQuestion = [] { return 3; };
+  manual->session().cmdZERO_Click();
+  mdi->Toolbar_ButtonClick(QStringLiteral("CLOSELIVEMANUAL"));
+  EXPECT_EQ(state.QuestionTitle, Tr(1139, 4000));
+  EXPECT_EQ(state.QuestionText, Tr(1244, 4000) + "\n\n" + game);
+  EXPECT_EQ(state.QuestionButtons, (std::array<QString, 3>{"Enregistrer", "Ne pas enregistrer", "Annuler"}));
+  EXPECT_EQ(modules.manual->window(), manual);
+  mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+  ASSERT_EQ(state.LanguageOffset, 0);
 }

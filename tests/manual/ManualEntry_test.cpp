@@ -1,5 +1,7 @@
 #include "ManualFixture.h"
 
+#include <functional>
+
 using namespace manualtest;
 using namespace manual;
 
@@ -261,6 +263,74 @@ TEST_F(ManualEntry, AResetSelectsTheGameListPlayerAgainWithHisNewFigures) {
   s().CounterMouseDown(*FindCounterButton("cmdBUTFT"), 0, 1);
   EXPECT_EQ(player(0, 2).FtMade, 1);
   EXPECT_EQ(player(0, 2).FtAtt, 1);
+}
+
+// What leaves the game with entries its file does not hold yet: every entry that changes what a
+// save would write, and only those; a save or a new load starts clean, a failed save does not.
+TEST_F(ManualEntry, EntriesNotSavedYet) {
+  const QPoint two = zonePixel(0);
+  const struct {
+    const char* what;
+    std::function<void(ManualEntry&)> entry;
+    bool unsaved;
+  } cases[] = {
+      {"nothing entered", [](ManualEntry&) {}, false},
+      {"a counter raised", [](ManualEntry& t) { t.press("cmdBUTA", 0, 1); }, true},
+      {"a missed free throw taken back", [](ManualEntry& t) { t.press("cmdBUTFT", 1, 2); }, true},
+      {"a counter raised and lowered again",
+       [](ManualEntry& t) {
+         t.press("cmdBUTST", 0, 1);
+         t.press("cmdBUTST", 0, 2);
+       },
+       false},
+      {"an empty counter lowered", [](ManualEntry& t) { t.press("cmdBUTTO", 0, 2); }, false},
+      {"a shot placed", [&](ManualEntry& t) { t.s().Court_MouseDown(1, two.x(), two.y()); }, true},
+      {"a shot deleted", [](ManualEntry& t) { t.s().CmdDELSHOT_Click(); }, true},
+      {"a shot placed and deleted again",
+       [&](ManualEntry& t) {
+         t.s().Court_MouseDown(2, two.x(), two.y());
+         t.s().CmdDELSHOT_Click();
+       },
+       false},
+      {"the team reset", [](ManualEntry& t) { t.s().cmdZERO_Click(); }, true},
+      {"a team without figures reset",
+       [](ManualEntry& t) {
+         t.s().setTeamIndex(1);
+         t.s().cmdZERO_Click();
+       },
+       false},
+      {"a scanned row pressed",
+       [](ManualEntry& t) {
+         t.s().list(1).add("K5", "5");
+         t.s().lvwSTAT_ItemClick(1, "K5");
+         t.press("cmdBUTA", 0, 1);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    s().GAMEIDLoad();
+    s().list(1).clear();
+    EXPECT_FALSE(s().hasUnsavedEntries());
+    s().lvwSTAT_ItemClick(0, "K5");
+    c.entry(*this);
+    EXPECT_EQ(s().hasUnsavedEntries(), c.unsaved);
+  }
+
+  s().lvwSTAT_ItemClick(0, "K5");
+  press("cmdBUTA", 0, 1);
+  platform::ProfileStore::instance().setWriter([](const QString&, const QByteArray&, QString* error) {
+    *error = QStringLiteral("disk full");
+    return false;
+  });
+  EXPECT_FALSE(s().SaveALL());
+  EXPECT_TRUE(s().hasUnsavedEntries());
+  platform::ProfileStore::instance().setWriter(&platform::ProfileStore::atomicWrite);
+  ASSERT_TRUE(s().SaveALL());
+  EXPECT_FALSE(s().hasUnsavedEntries());
+  press("cmdBUTA", 0, 1);
+  s().DiscardUnsavedEntries();
+  EXPECT_FALSE(s().hasUnsavedEntries());
 }
 
 }  // namespace

@@ -175,6 +175,23 @@ TEST_F(ScanWindow, CommandsAreDisabledAndTheWindowStaysWhileAPageIsRead) {
   EXPECT_TRUE(w->isVisible());
 }
 
+// A new page's totals start at the list's left edge, whatever the last page was scrolled to.
+TEST_F(ScanWindow, ANewPageStartsScrolledToTheLeft) {
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  ListView* list = w->lvwSTAT(1);
+  QScrollBar* sideways = list->horizontalScrollBar();
+  ASSERT_GT(sideways->maximum(), 0);
+  sideways->setValue(sideways->maximum());
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  ASSERT_EQ(list->ItemCount(), 3);
+  EXPECT_EQ(sideways->value(), 0);
+  for (int column : {0, kSubQt}) {
+    const int x = list->header()->sectionViewportPosition(column);
+    EXPECT_GE(x, 0) << column;
+    EXPECT_LT(x + list->columnWidth(column), list->viewport()->width()) << column;
+  }
+}
+
 TEST_F(ScanWindow, ImportValuesThroughTheWindow) {
   mouse(w->cmdIMPORT(), Qt::LeftButton);
   mouse(w->cmdAJOUTER(), Qt::LeftButton);

@@ -218,9 +218,11 @@ TEST_F(ScanImportTest, BoxScorePageIsReadIntoTheScannedList) {
 
 TEST_F(ScanImportTest, TransferAddsReplacesOrCancelsAndTheSaveWritesTheEvents) {
   open(TestPages().box);
+  EXPECT_FALSE(s().hasUnsavedEntries());  // a page read changes nothing of the game
   // No box-score value in the game yet: no question, the values are added; 44 is named once.
   scan->cmdAJOUTER_Click();
   EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(s().hasUnsavedEntries());
   const PlayerStatRecord& p12 = player(0, 1);
   const PlayerStatRecord& p5 = player(0, 2);
   EXPECT_EQ(p12.Number, 12);

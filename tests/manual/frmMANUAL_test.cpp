@@ -18,6 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -138,6 +140,88 @@ TEST_F(ManualWindow, CourtClicksDrawTheShotsAndTheBarPicksOne) {
   EXPECT_EQ(m.LiveGame.PlayerStats[0][3].FgAtt, 0);
   EXPECT_EQ(w->fsSHOT()->maximum(), 1);
   EXPECT_EQ(w->fsSHOT()->value(), 1);
+}
+
+// The shot bar's handle stands where the highlighted shot stands among the player's shots: at
+// the left for the first, at the right for the last, one shot's share of the bar each.
+TEST_F(ManualWindow, TheShotBarsHandleMovesWithTheHighlightedShot) {
+  frmMANUAL* w = open(Header() + Rosters());
+  clickRow(w, 0, "K23");
+  const QPoint two = zonePixel(0);
+  CourtPicture* court = w->Court();
+  QScrollBar* bar = w->fsSHOT();
+  auto handle = [bar] {
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.subControls = QStyle::SC_All;
+    o.orientation = bar->orientation();
+    o.state |= QStyle::State_Horizontal;
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = bar->sliderPosition();
+    o.sliderValue = bar->value();
+    o.singleStep = bar->singleStep();
+    o.pageStep = bar->pageStep();
+    o.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+  };
+  const QRect groove = [bar] {
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.orientation = bar->orientation();
+    o.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, bar);
+  }();
+  for (int shots = 2; shots <= 4; ++shots) {
+    SCOPED_TRACE(shots);
+    mouse(court, Qt::LeftButton, court->origin() + two);
+    if (shots == 2) mouse(court, Qt::LeftButton, court->origin() + two);
+    ASSERT_EQ(bar->maximum(), shots);
+    QRect previous;
+    for (int value = 1; value <= shots; ++value) {
+      bar->setValue(value);
+      const QRect h = handle();
+      EXPECT_LE(h.width(), groove.width() / shots + 1) << value;
+      if (value == 1) EXPECT_EQ(h.left(), groove.left());
+      if (value == shots) EXPECT_EQ(h.right(), groove.right());
+      if (value > 1) EXPECT_GE(h.left(), previous.right()) << value;
+      previous = h;
+    }
+  }
+}
+
+// At 1024 x 768, in both languages, maximised and restored: the window shows its whole form
+// inside the main window (the lists, the panel with every counter, the court with its bar and
+// the delete button, the scanned form's commands); restored, it stands at its designed size,
+// the game list at its designed width, and inside the area.
+TEST_F(ManualWindow, TheWholeFormShowsAt1024x768MaximisedAndRestored) {
+  for (int offset : {0, 4000}) {
+    SCOPED_TRACE(offset);
+    m.LanguageOffset = offset;
+    frmMANUAL* w = open(Header() + Rosters());
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QWidget* area = mdi->mdiArea()->viewport();
+    const std::initializer_list<QWidget*> parts = {
+        w->lvwSTAT(0), w->lvwSTAT(1), w->cmbTEAM(), w->lblNO(), w->counterLabel(kSubLastCounter),
+        w->counterButton("cmdBUTU2"), w->cmdZERO(), w->Court(), w->fsSHOT(), w->CmdDELSHOT(), w->cmdAJOUTER()};
+    for (const bool restored : {false, true}) {
+      SCOPED_TRACE(restored ? "restored" : "maximised");
+      if (restored) sub->showNormal();
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(area->rect().contains(sub->geometry()));
+      EXPECT_GE(w->width(), w->minimumSizeHint().width());
+      EXPECT_GE(w->height(), w->minimumSizeHint().height());
+      for (QWidget* part : parts) {
+        const QRect at(part->mapTo(w, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(w->rect().contains(at)) << part->objectName().toStdString();
+      }
+    }
+    EXPECT_EQ(w->size(), w->sizeHint());
+    EXPECT_GE(w->lvwSTAT(0)->width(), 8565 / 15);
+    mdi->Toolbar_ButtonClick("CLOSELIVEMANUAL");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ManualWindow, SaveAndClose) {

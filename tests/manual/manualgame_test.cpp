@@ -82,4 +82,39 @@ TEST_F(ManualGameTool, ResetOfAReplacingImportAndBadSteps) {
   EXPECT_EQ(p.exitCode(), 2);
 }
 
+// A shot bar value outside the bar's range is refused as a bad step is: told with the range,
+// exit status 2, and none of the later steps run.
+TEST_F(ManualGameTool, ShotBarValuesOutsideTheRangeAreRefused) {
+  const QByteArray game = (Header() + Rosters() + Period(1, {"00:00,GFG,0-5,40,60", "00:00,GF3A,0-5,5,20"})).toUtf8();
+  const struct {
+    QStringList steps;
+    int exitCode;
+    const char* error;
+  } cases[] = {
+      {{"select=K5", "value=3", "zero", "save"}, 2, "manualgame: bad value 3 (range 1..2)\n"},
+      {{"select=K5", "value=0", "zero", "save"}, 2, "manualgame: bad value 0 (range 1..2)\n"},
+      {{"select=K5", "value=-1", "zero", "save"}, 2, "manualgame: bad value -1 (range 1..2)\n"},
+      {{"select=K5", "value=99999999999", "zero", "save"}, 2, "manualgame: bad value 99999999999 (range 1..2)\n"},
+      {{"select=K12", "value=1", "zero", "save"}, 2, "manualgame: bad value 1 (range 0..0)\n"},
+      {{"value=1", "zero", "save"}, 2, "manualgame: bad value 1 (range 0..0)\n"},
+      {{"select=K5", "value=two", "zero", "save"}, 2, "manualgame: bad step value=two\n"},
+      {{"select=K5", "value=", "zero", "save"}, 2, "manualgame: bad step value=\n"},
+      {{"select=K5", "value=2"}, 0, ""},
+      {{"select=K12", "value=0"}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps.join(u' ').toStdString());
+    writeBytes(path, game);
+    QProcess p;
+    p.start(QStringLiteral(BS_TOOLS_DIR "/manualgame"), QStringList{path} + c.steps);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), c.exitCode);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QLatin1String(c.error));
+    if (c.exitCode != 0) {
+      EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+      EXPECT_EQ(readBytes(path), game);  // the reset and the save never ran
+    }
+  }
+}
+
 }  // namespace

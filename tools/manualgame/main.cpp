@@ -7,7 +7,7 @@
 //   press=cmdBUTFT(1):L|R|M   presses a counter button (pairs: index 0 made, 1 missed) with the
 //                             left, right or middle mouse button
 //   court=X,Y:L|R             clicks the court at (X, Y) in its pixels
-//   value=N                   moves the shot bar to N
+//   value=N                   moves the shot bar to N, which must lie in its range
 //   delete                    deletes the shot the bar points at
 //   zero[=REPLACE,FORMAT]     resets the chosen team (as a replacing import with page format
 //                             FORMAT when REPLACE is given)
@@ -17,7 +17,8 @@
 // and "ShotList(t,k,28)=" of used slots, "Row(KEY)=" with every cell of each row of the shown
 // list joined by "|", in list order, the panel ("lblID=", "lblLV=", "lblNO=", "lblSOURCE=", one
 // line per counter label), and "fsSHOT=min,max,value". Messages go to standard error as
-// "TITLE: TEXT". Exit status 0, 1 when FILE does not exist, 2 for a bad step or bad arguments.
+// "TITLE: TEXT". Exit status 0, 1 when FILE does not exist, 2 for a bad step, a shot bar value
+// outside the bar's range ("bad value N (range MIN..MAX)") or bad arguments.
 #include "foundation/CourtPictures.h"
 #include "foundation/Module1.h"
 #include "foundation/Settings.h"
@@ -61,23 +62,31 @@ void PrintSaved(const QString& path) {
   write(stdout, out);
 }
 
-bool RunStep(ManualSession& s, const QString& step) {
+// Runs one step; the reason it cannot run, empty when it ran.
+QString RunStep(ManualSession& s, const QString& step) {
+  const QString bad = QStringLiteral("bad step ") + step;
   static const QRegularExpression press(QStringLiteral("^press=(cmdBUT[A-Z0-9]+)(?:\\(([01])\\))?:([LRM])$"));
   static const QRegularExpression court(QStringLiteral("^court=(-?[0-9.]+),(-?[0-9.]+):([LR])$"));
   if (step.startsWith(QLatin1String("team="))) {
     s.setTeamIndex(step.mid(5).toInt());
   } else if (step.startsWith(QLatin1String("select="))) {
     const QString key = step.mid(7);
-    if (!s.list(0).find(key)) return false;
+    if (!s.list(0).find(key)) return bad;
     s.lvwSTAT_ItemClick(0, key);
   } else if (const auto m = press.match(step); m.hasMatch()) {
     const CounterButton* b = FindCounterButton(m.captured(1));
-    if (!b || b->pair != !m.captured(2).isEmpty()) return false;
+    if (!b || b->pair != !m.captured(2).isEmpty()) return bad;
     s.CounterMouseDown(*b, m.captured(2).toInt(), MouseButton(m.captured(3)));
   } else if (const auto c = court.match(step); c.hasMatch()) {
     s.Court_MouseDown(MouseButton(c.captured(3)), c.captured(1).toDouble(), c.captured(2).toDouble());
   } else if (step.startsWith(QLatin1String("value="))) {
-    s.setShotBarValue(step.mid(6).toInt());
+    bool number = false;
+    const qlonglong value = step.mid(6).toLongLong(&number);
+    if (!number) return bad;
+    const auto& bar = s.shotBar();
+    if (value < bar.min || value > bar.max)
+      return QStringLiteral("bad value %1 (range %2..%3)").arg(value).arg(bar.min).arg(bar.max);
+    s.setShotBarValue(static_cast<int>(value));
   } else if (step == QLatin1String("delete")) {
     s.CmdDELSHOT_Click();
   } else if (step == QLatin1String("zero")) {
@@ -90,9 +99,9 @@ bool RunStep(ManualSession& s, const QString& step) {
   } else if (step == QLatin1String("save")) {
     if (s.SaveALL()) PrintSaved(s.game().FileName);
   } else {
-    return false;
+    return bad;
   }
-  return true;
+  return {};
 }
 
 void PrintState(const ManualSession& s) {
@@ -173,8 +182,8 @@ int main(int argc, char** argv) {
   m.LiveGame.FileName = path;
   session.GAMEIDLoad();
   for (const QString& step : args.mid(1)) {
-    if (!RunStep(session, step)) {
-      write(stderr, QStringLiteral("manualgame: bad step %1\n").arg(step));
+    if (const QString error = RunStep(session, step); !error.isEmpty()) {
+      write(stderr, QStringLiteral("manualgame: ") + error + u'\n');
       return 2;
     }
   }
