@@ -430,10 +430,15 @@ bool frmMANUAL::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmMANUAL::SaveBeforeLeaving() {
-  if (scan_->Reading()) return false;  // never while a page is read
+  // Never while a page is read, nor while the question is asked already (another way out
+  // taken meanwhile waits for its answer).
+  if (scan_->Reading() || askingToLeave_) return false;
   if (!session_.hasUnsavedEntries()) return true;
   session_.SetLeaveQuestion();
-  switch (AskQuestion ? AskQuestion() : 0) {
+  askingToLeave_ = true;
+  const int answer = AskQuestion ? AskQuestion() : 0;
+  askingToLeave_ = false;
+  switch (answer) {
     case 1:
       return SaveALL();
     case 2:

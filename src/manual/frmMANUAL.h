@@ -53,7 +53,8 @@ class frmMANUAL : public Form<QWidget>, public OwnTexts {
 
   // Before the game is left (the window closed by any way, another game opened): with entries
   // not saved yet, asks whether to save them, let them go or stay. False keeps the game open:
-  // the answer was to stay, the save failed or was not confirmed, or a page is being read.
+  // the answer was to stay, the save failed or was not confirmed, a page is being read, or the
+  // question is being asked already.
   bool SaveBeforeLeaving();
 
   // Told when the user closes the window from its frame: the program closes the manual game.
@@ -120,4 +121,5 @@ class frmMANUAL : public Form<QWidget>, public OwnTexts {
   QScrollBar* fsSHOT_ = nullptr;
   QPushButton* CmdDELSHOT_ = nullptr;
   bool filling_ = false;
+  bool askingToLeave_ = false;
 };

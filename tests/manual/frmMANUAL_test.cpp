@@ -224,6 +224,26 @@ TEST_F(ManualWindow, TheWholeFormShowsAt1024x768MaximisedAndRestored) {
   }
 }
 
+// A way out taken while the question about entries not saved is shown (a signal, a logout)
+// waits for its answer: no second question, and the window stays.
+TEST_F(ManualWindow, AWayOutDuringTheLeaveQuestionWaitsForItsAnswer) {
+  frmMANUAL* w = open(Header() + Rosters());
+  clickRow(w, 0, "K5");
+  mouse(w->counterButton("cmdBUTA"), Qt::LeftButton);
+  int asked = 0;
+  bool closedMeanwhile = true;
+  w->AskQuestion = [&] {
+    if (++asked == 1) closedMeanwhile = mdi->close();
+    return 3;
+  };
+  mdi->Toolbar_ButtonClick("CLOSELIVEMANUAL");
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(closedMeanwhile);
+  EXPECT_EQ(commands->window(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(m.LiveGame.PlayerStats[0][2].Ast, 1);
+}
+
 TEST_F(ManualWindow, SaveAndClose) {
   frmMANUAL* w = open(Header() + Rosters());
   clickRow(w, 0, "K5");
