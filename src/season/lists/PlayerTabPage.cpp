@@ -67,10 +67,12 @@ QLabel* MakeLabel(QWidget* page, const QString& text, const QRect& r, bool bold 
 }
 
 void ApplyWidths(QTreeView* view, const std::vector<SeasonColumn>& columns) {
-  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+  const int count = static_cast<int>(columns.size());
+  for (int c = 0; c < count; ++c) {
     const int w = columns[static_cast<size_t>(c)].width / kTwipsPerPixel;
     view->header()->setSectionHidden(c, w == 0);
-    if (w > 0) view->header()->resizeSection(c, w);
+    // A last column that stretches takes the rest of the list's width.
+    if (w > 0 && !(c == count - 1 && view->header()->stretchLastSection())) view->header()->resizeSection(c, w);
   }
 }
 
@@ -119,12 +121,16 @@ PlayerTabPage::PlayerTabPage(std::shared_ptr<SeasonListsCore> core, SeasonGames&
 
   BuildFigures(page);
 
-  MakeLabel(page, Tr(tab == 0 ? 1405 : 1412, lang), PagePlace(10800, 4395, 4200, 240), true);
-  records_ = NewSeasonListView(page, PagePlace(10800, 4635, 4200, 5160));
+  MakeLabel(page, Tr(tab == 0 ? 1405 : 1412, lang), PagePlace(10770, 4395, 4290, 240), true);
+  records_ = NewSeasonListView(page, PagePlace(10770, 4635, 4290, 5160));
   records_->setObjectName(QStringLiteral("lvwRECORD"));
   SetControlIndex(records_, tab);
-  // The game where a record was set fills the rest of the list. A name still too long is cut in
-  // its middle: the date and the "+" of an equalled record stay in sight.
+  // The game where a record was set fills the rest of the list, a point smaller than the other
+  // lists so that a date and an opponent such as "@ HAWKS-Senior+" fit whole. A name still too
+  // long is cut in its middle: the date and the "+" of an equalled record stay in sight.
+  QFont smaller = records_->font();
+  smaller.setPointSizeF(smaller.pointSizeF() - 1);
+  records_->setFont(smaller);
   records_->header()->setStretchLastSection(true);
   records_->setTextElideMode(Qt::ElideMiddle);
   recordsModel_ = new SeasonListModel(core_->Tabs().Records(tab), core_->Tabs().RecordColumns(), records_);

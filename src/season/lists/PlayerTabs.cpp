@@ -111,9 +111,9 @@ bool IsUntimedInput(const QString& input, qint16 language) {
 PlayerTabs::PlayerTabs(SeasonHost& host, GameRecord& statsGame, SeasonLists& lists)
     : host_(host), statsGame_(statsGame), lists_(lists), gameColumns_(MakeGameColumns()) {
   // "WHERE" takes the rest of the list's width (the tab stretches it).
-  recordColumns_ = {{QStringLiteral("WHAT"), QString(), 600, Qt::AlignLeft},
-                    {QStringLiteral("RECORD"), QString(), 800, Qt::AlignHCenter},
-                    {QStringLiteral("WHERE"), QString(), 2700, Qt::AlignLeft}};
+  recordColumns_ = {{QStringLiteral("WHAT"), QString(), 700, Qt::AlignLeft},
+                    {QStringLiteral("RECORD"), QString(), 850, Qt::AlignHCenter},
+                    {QStringLiteral("WHERE"), QString(), 2400, Qt::AlignLeft}};
   for (int t = 0; t < 2; ++t) {
     games_[t] = SeasonListView(&gameColumns_);
     records_[t] = SeasonListView(&recordColumns_);

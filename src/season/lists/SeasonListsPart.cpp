@@ -9,6 +9,7 @@
 
 #include "season/games/SeasonGames.h"
 
+#include "shell/WindowUtil.h"
 #include "shell/frmWAIT.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ struct ListsState {
 void ShowReady(QLabel* label, const SeasonListsCore& core) {
   if (!label) return;
   label->setText(core.ReadyNotice());
+  FitLabelText(label);
   label->setVisible(!label->text().isEmpty());
 }
 
@@ -121,11 +123,12 @@ std::unique_ptr<SeasonListsPort> AttachSeasonLists(QTabWidget* tabs, SeasonGames
   QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [tabPages](int index) {
     if (index >= 3 && tabPages[static_cast<size_t>(index - 3)]) tabPages[static_cast<size_t>(index - 3)]->RefreshFigures();
   });
-  // Under "Generate" on the games tab, the sign that the lists are built.
+  // Under "Generate" on the games tab, left of the results' heading, the sign that the lists
+  // are built.
   QPointer<QLabel> ready = new QLabel(tabs->widget(0));
   ready->setObjectName(QStringLiteral("lblLISTSREADY"));
   ready->setTextFormat(Qt::PlainText);
-  ready->setGeometry(PagePlace(255, 5265, 3915, 240));
+  ready->setGeometry(PagePlace(255, 5265, 2655, 240));
   ready->setAlignment(Qt::AlignCenter);
   ready->setStyleSheet(QStringLiteral("color: rgb(0, 96, 0);"));
   ShowReady(ready, *core);

@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -239,6 +240,7 @@ TEST(SeasonWindow, FiguresOfALongSeasonKeepApart) {
     ASSERT_NE(m.window(), nullptr);
     SeasonGames& g = m.window()->games();
     Q_EMIT m.control<QComboBox>(QStringLiteral("lstequipes"))->activated(1);
+    m.control<QPushButton>(QStringLiteral("Command1"))->click();  // the lists' sign shows too
     for (int f = 0; f < kFigureCount; ++f) {
       const QString name = FigureName(static_cast<Fig>(f));
       g.Figures[static_cast<size_t>(f)] = {name.endsWith(QLatin1String("pct")) ? QStringLiteral("100.0") : QStringLiteral("229.15"),
@@ -257,6 +259,8 @@ TEST(SeasonWindow, FiguresOfALongSeasonKeepApart) {
     std::vector<const QLabel*> texts;
     for (const QLabel* l : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
       if (l->isVisibleTo(page) && !l->text().isEmpty() && l->pixmap().isNull()) texts.push_back(l);
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const QLabel* l) { return l->objectName() == QLatin1String("lblLISTSREADY"); }),
+              texts.end());
     for (const QLabel* l : texts) EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
     for (size_t i = 0; i < texts.size(); ++i)
       for (size_t j = i + 1; j < texts.size(); ++j) {

@@ -200,7 +200,7 @@ TEST(PlayerTab, ListsReadyUnselectedAndRecordsWhole) {
   EXPECT_TRUE(ready->isHidden());
   m.control<QPushButton>(QStringLiteral("Command1"))->click();
   EXPECT_FALSE(ready->isHidden());
-  EXPECT_EQ(ready->text(), QStringLiteral("Lists ready: 3 games selected"));
+  EXPECT_EQ(ready->text(), QStringLiteral("Lists ready: 3 games"));
   EXPECT_TRUE(TextFitsLabel(ready));
 
   std::array<QTreeView*, 3> views{};
@@ -224,11 +224,17 @@ TEST(PlayerTab, ListsReadyUnselectedAndRecordsWhole) {
   const QAbstractItemModel* model = records->model();
   const QString equalled = model->data(model->index(0, 2)).toString();  // points: 2 in every game
   EXPECT_TRUE(equalled.endsWith(u'+')) << equalled.toStdString();
-  const int where = records->header()->sectionSize(2);
-  EXPECT_LE(records->header()->sectionViewportPosition(2) + where, records->viewport()->width());
-  for (int r = 0; r < model->rowCount(); ++r) {
-    const QString text = model->data(model->index(r, 2)).toString();
-    EXPECT_LE(QFontMetrics(records->font()).horizontalAdvance(text) + 8, where) << text.toStdString();
+  QHeaderView* header = records->header();
+  EXPECT_LE(header->sectionViewportPosition(2) + header->sectionSize(2), records->viewport()->width());
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_LE(QFontMetrics(records->font()).horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + 8,
+              header->sectionSize(c));
+    for (int r = 0; r < model->rowCount(); ++r) {
+      QString text = model->data(model->index(r, c)).toString();
+      if (c == 2 && !text.endsWith(u'+')) text += u'+';  // room for a later equal ("@ HAWKS-Senior+")
+      QFont font = model->data(model->index(r, c), Qt::FontRole).value<QFont>().resolve(records->font());
+      EXPECT_LE(QFontMetrics(font).horizontalAdvance(text) + 8, header->sectionSize(c)) << text.toStdString();
+    }
   }
 
   // Another selection empties the lists: the sign goes.

@@ -53,7 +53,7 @@ TEST_F(ListsFixture, ReadyNoticeFollowsTheLists) {
   AddPlayer(a.record, 0, 1, 7, QStringLiteral("Ann"));
   host.games = {a, MakeGame(QStringLiteral("2024-01-06"), false)};
   core.Command1_Click();
-  EXPECT_EQ(core.ReadyNotice(), QStringLiteral("Lists ready: 2 games selected"));
+  EXPECT_EQ(core.ReadyNotice(), QStringLiteral("Lists ready: 2 games"));
   core.ClearSeasonLists();  // another selection
   EXPECT_EQ(core.ReadyNotice(), QString());
   core.Command1_Click();
