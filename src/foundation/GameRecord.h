@@ -7,28 +7,29 @@
 // Counters of one roster player; the same record holds the counters of one line of players.
 // A made counter counts made shots, an attempt counter made and missed shots.
 struct PlayerStatRecord {
-  qint16 FgMade = 0, FgAtt = 0;  // two-point field goals
-  qint16 FtMade = 0, FtAtt = 0;  // free throws
-  qint16 F3Made = 0, F3Att = 0;  // three-point shots
-  qint16 LlMade = 0, LlAtt = 0;  // left-side lay-ups
-  qint16 LrMade = 0, LrAtt = 0;  // right-side lay-ups
-  qint16 PbMade = 0, PbAtt = 0;  // put-backs
-  qint16 DkMade = 0, DkAtt = 0;  // dunks
-  qint16 Ast = 0;
-  qint16 St = 0;
-  qint16 To = 0;
-  qint16 Or = 0;
-  qint16 Dr = 0;
-  qint16 Bs = 0;
+  // Counters are 32-bit: a long game's figures pass 32,767.
+  qint32 FgMade = 0, FgAtt = 0;  // two-point field goals
+  qint32 FtMade = 0, FtAtt = 0;  // free throws
+  qint32 F3Made = 0, F3Att = 0;  // three-point shots
+  qint32 LlMade = 0, LlAtt = 0;  // left-side lay-ups
+  qint32 LrMade = 0, LrAtt = 0;  // right-side lay-ups
+  qint32 PbMade = 0, PbAtt = 0;  // put-backs
+  qint32 DkMade = 0, DkAtt = 0;  // dunks
+  qint32 Ast = 0;
+  qint32 St = 0;
+  qint32 To = 0;
+  qint32 Or = 0;
+  qint32 Dr = 0;
+  qint32 Bs = 0;
   qint16 Number = 0;  // player: jersey, -1 empty slot; line: its slot, 0 while empty
   QString Name;       // player: name; line: the line key or "Autres"
   QString Position;   // code or its text, depending on the window's roster loader
   qint32 SecondsPlayed = 0;
-  qint16 Pf = 0;
-  qint16 Tf = 0;
-  qint16 U1 = 0;
-  qint16 U2 = 0;
-  qint16 EntryClock = 0;  // clock when the player or line went on court; -1 when off court
+  qint32 Pf = 0;
+  qint32 Tf = 0;
+  qint32 U1 = 0;
+  qint32 U2 = 0;
+  qint32 EntryClock = 0;  // clock when the player or line went on court; -1 when off court
 };
 using LineStatRecord = PlayerStatRecord;
 
@@ -43,8 +44,9 @@ constexpr int kScorePeriods = 9;    // index 0 total, 1..8 periods (8 gathers la
 struct GameRecord {
   qint16 LastShooterSlot = 0;
   std::array<qint16, kTeams> CurrentLineSlot{};
-  std::array<std::array<qint16, kScorePeriods>, kTeams> Score{};      // [t][p]
-  std::array<std::array<qint16, kScorePeriods>, kTeams> TeamFouls{};  // [t][p]
+  // Scores, team fouls and lead counts are 32-bit, like every figure rebuilt from the events.
+  std::array<std::array<qint32, kScorePeriods>, kTeams> Score{};      // [t][p]
+  std::array<std::array<qint32, kScorePeriods>, kTeams> TeamFouls{};  // [t][p]
   qint16 PeriodMinutes = 0;
   bool NoClock = false;
   qint16 MainTeam = 0;
@@ -77,7 +79,7 @@ struct GameRecord {
   double TimeOfDayAtStart = 0;
   double LeadStateStart = 0;
   std::array<qint32, 3> LeadSeconds{};
-  std::array<qint16, 3> LeadCount{};
+  std::array<qint32, 3> LeadCount{};
   std::array<QString, kTeams> LineUp;
   qint32 LastStopEvent = 0;
   qint32 EventNumber = 0;  // event numbers are 32-bit: a game may hold more than 32,767 events
@@ -96,6 +98,6 @@ struct GameRecord {
 
 // Points of a record: two per made two-point shot, lay-up, put-back or dunk, three per made
 // three-point shot, one per made free throw.
-inline int Points(const PlayerStatRecord& r) {
-  return 2 * (r.FgMade + r.LlMade + r.LrMade + r.PbMade + r.DkMade) + 3 * r.F3Made + r.FtMade;
+inline qint64 Points(const PlayerStatRecord& r) {
+  return 2 * (qint64{r.FgMade} + r.LlMade + r.LrMade + r.PbMade + r.DkMade) + 3 * qint64{r.F3Made} + r.FtMade;
 }

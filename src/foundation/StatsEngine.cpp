@@ -58,11 +58,6 @@ inline int checkedIndexOf(QStringView text, int lo, int hi) {
   return checkedIndexOfText(text, lo, hi);
 }
 
-qint16 checked16(qint64 v) {
-  if (v < -32768 || v > 32767) fail();
-  return static_cast<qint16>(v);
-}
-
 qint32 checked32(qint64 v) {
   if (v < INT32_MIN || v > INT32_MAX) fail();
   return static_cast<qint32>(v);
@@ -165,7 +160,7 @@ void resetCounters(PlayerStatRecord& r) {
   r.Pf = r.Tf = r.U1 = r.U2 = 0;
 }
 
-using Counter = qint16 PlayerStatRecord::*;
+using Counter = qint32 PlayerStatRecord::*;
 
 struct StatCode {
   QLatin1StringView code;
@@ -269,7 +264,7 @@ class Replay {
     if (g_.CurrentPeriod != previousPeriod_) {
       g_.LeadStateStart = g_.ClockSeconds;
       for (int t = 0; t < kTeams; ++t) {
-        if (g_.CurrentLineSlot[t] > 0) currentLine(t).EntryClock = checked16(g_.ClockSeconds);
+        if (g_.CurrentLineSlot[t] > 0) currentLine(t).EntryClock = g_.ClockSeconds;
       }
       previousPeriod_ = g_.CurrentPeriod;
     }
@@ -307,7 +302,7 @@ class Replay {
           p.SecondsPlayed = checked32(static_cast<qint64>(p.SecondsPlayed) + p.EntryClock - clock);
           p.EntryClock = kNotOnCourt;
         }
-        if (anyone && onCourt(p.Number)) p.EntryClock = checked16(clock);
+        if (anyone && onCourt(p.Number)) p.EntryClock = clock;
       }
       if (g_.CurrentLineSlot[t] > 0) {
         LineStatRecord& line = currentLine(t);
@@ -315,7 +310,7 @@ class Replay {
       }
       if (g_.LineUp[t] != lineup) assign(g_.LineUp[t], lineup);
       g_.CurrentLineSlot[t] = lineSlot(lineup, t);
-      if (g_.CurrentLineSlot[t] > 0) currentLine(t).EntryClock = checked16(clock);
+      if (g_.CurrentLineSlot[t] > 0) currentLine(t).EntryClock = clock;
     }
   }
 
@@ -515,7 +510,7 @@ class Replay {
   }
 
   void updateLead() {
-    const qint16 s0 = g_.Score[0][0], s1 = g_.Score[1][0];
+    const qint32 s0 = g_.Score[0][0], s1 = g_.Score[1][0];
     const quint8 state = s0 == s1 ? 2 : (s0 > s1 ? 0 : 1);
     if (state != g_.LeadState) {
       AddSat(g_.LeadCount[state], 1);
@@ -559,12 +554,12 @@ void ComputeGameStats(GameRecord& game, const EventList& events, const QString& 
   }
 }
 
-void AddPoints(qint16 team, qint16 points, GameRecord& game) {
+void AddPoints(qint16 team, qint32 points, GameRecord& game) {
   if (team < 0 || team >= kTeams) return;
   const int p = game.CurrentPeriod > 8 ? 8 : game.CurrentPeriod;
   AddSat(game.Score[team][p], points);
   for (int t = 0; t < kTeams; ++t) {
-    int total = 0;
+    qint64 total = 0;
     for (int q = 1; q <= 8; ++q) total += game.Score[t][q];
     game.Score[t][0] = 0;
     AddSat(game.Score[t][0], total);

@@ -17,12 +17,12 @@
 //
 // A damaged record ends the replay: sink gets the title "ERREUR" and the text
 // "Erreur dans le fichier (EVENT= <list record> )"; game keeps what the earlier records (and
-// the failing one, up to the fault) produced. Counters stop at 32767.
+// the failing one, up to the fault) produced. Scores, team fouls and counters are 32-bit.
 void ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink);
 
 // Adds points to team's score of the current period (period 8 gathers every later one) and
 // recomputes both game totals. A team index other than 0 or 1 changes nothing.
-void AddPoints(qint16 team, qint16 points, GameRecord& game);
+void AddPoints(qint16 team, qint32 points, GameRecord& game);
 
 // The line-table slot of a line-up: 0 for nobody on court ("IN-"), else the slot named by its
 // line key, taking the first free slot 1..99 for a new line, or 100 ("Autres") when all 99 are

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -64,11 +65,23 @@ QString NumText(double v);
 inline QString NumText(int v) { return QString::number(v); }
 inline QString NumText(qint64 v) { return QString::number(v); }
 
-// Adds delta to a 16-bit counter without passing its range.
-inline void AddSat(qint16& counter, int delta) {
-  const int v = counter + delta;
-  counter = static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));
+// Adds delta to a figure without passing lo..hi.
+inline void AddWithin(qint32& counter, qint64 delta, qint32 lo, qint32 hi) {
+  const qint64 v = counter + delta;
+  counter = static_cast<qint32>(v > hi ? hi : (v < lo ? lo : v));
 }
+
+// Adds delta to a figure counted from the events (a score, a team foul, a player's or a
+// line's counter): 32-bit, it stops only at the end of its range.
+inline void AddSat(qint32& counter, qint64 delta) {
+  AddWithin(counter, delta, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+}
+
+// The largest count of a counter the user presses himself (the manual window's counts); a
+// figure counted from the events goes past it.
+constexpr qint32 kMaxPressedCount = 32767;
+// Adds delta to a counter the user presses: it stays within -32768..kMaxPressedCount.
+inline void AddPressed(qint32& counter, qint64 delta) { AddWithin(counter, delta, -32768, kMaxPressedCount); }
 
 // The filter of a file dialog from a file-type text of the string table, "description|pattern":
 // the description followed by the pattern in brackets, unless the description already ends

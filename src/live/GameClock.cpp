@@ -81,7 +81,7 @@ void LiveSession::ClockPress() {
     g.LeadStateStart = g.TimeOfDayAtStart;
     for (int t = 0; t < kTeams; ++t) {
       if (g.CurrentLineSlot[t] == 0) g.CurrentLineSlot[t] = GetLineSlot(g.LineUp[t], t, g);
-      g.LineStats[t][g.CurrentLineSlot[t]].EntryClock = ToInt16(g.ClockSeconds);
+      g.LineStats[t][g.CurrentLineSlot[t]].EntryClock = g.ClockSeconds;
     }
     setClockRunning(true);
     setStart(text(1080), true);

@@ -39,7 +39,7 @@ struct StatButtonInfo {
   const char* name;     // the control array's name
   const char* caption;  // the design caption
   int tooltipId;        // 0 for the user statistics, whose tooltip comes from the game
-  qint16 PlayerStatRecord::*field;
+  qint32 PlayerStatRecord::*field;
   RowLabel label;
   const char* code;     // the event text's code literal
 };
@@ -52,8 +52,8 @@ struct ShotButtonInfo {
   const char* name;
   const char* caption;
   int tooltipId;
-  qint16 PlayerStatRecord::*made;
-  qint16 PlayerStatRecord::*attempts;
+  qint32 PlayerStatRecord::*made;
+  qint32 PlayerStatRecord::*attempts;
   RowLabel madeLabel, attLabel, ptsLabel;
   int points;
   const char* code;

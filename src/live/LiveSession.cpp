@@ -350,8 +350,8 @@ void LiveSession::CourtMouseDown(int index, bool made, double x, double y) {
   if (row) {
     const int t = SlotTeam(index);
     PlayerStatRecord& rec = g.PlayerStats[t][p];
-    qint16 PlayerStatRecord::*madeField = three ? &PlayerStatRecord::F3Made : &PlayerStatRecord::FgMade;
-    qint16 PlayerStatRecord::*attField = three ? &PlayerStatRecord::F3Att : &PlayerStatRecord::FgAtt;
+    qint32 PlayerStatRecord::*madeField = three ? &PlayerStatRecord::F3Made : &PlayerStatRecord::FgMade;
+    qint32 PlayerStatRecord::*attField = three ? &PlayerStatRecord::F3Att : &PlayerStatRecord::FgAtt;
     if (made) AddSat(rec.*madeField, 1);
     AddSat(rec.*attField, 1);
     setLabel(index, three ? rlF3 : rlFG, rec.*madeField);
@@ -438,10 +438,10 @@ void LiveSession::UpdateScoreboard() {
     board_.Pts[t][5].clear();
     board_.Fte[t][5].clear();
     if (g.CurrentPeriod > g.NbPeriods) {
-      int points = 0;
+      qint64 points = 0;
       for (int p = g.NbPeriods + 1; p <= 8; ++p) points += g.Score[t][p];
       board_.Pts[t][5] = QString::number(points);
-      int fouls = 0;
+      qint64 fouls = 0;
       if (g.KeepBonus) {
         for (int p = g.NbPeriods; p <= 8; ++p) fouls += g.TeamFouls[t][p];
       } else {

@@ -593,9 +593,14 @@ void frmLIVE::showJersey(int j) {
 void frmLIVE::showBoard() {
   const Scoreboard& s = session_->board();
   for (int t = 0; t < kTeams; ++t) {
-    for (int i = 0; i <= 5; ++i) lblPTS_[t][i]->setText(s.Pts[t][i]);
+    // A score or a foul count of any size shows whole, in a smaller font where the cell is narrow.
+    for (int i = 0; i <= 5; ++i) {
+      lblPTS_[t][i]->setText(s.Pts[t][i]);
+      FitNumberText(lblPTS_[t][i]);
+    }
     for (int i = 1; i <= 5; ++i) {
       lblFTE_[t][i]->setText(s.Fte[t][i]);
+      FitNumberText(lblFTE_[t][i]);
       setBack(lblFTE_[t][i], s.Bonus[t][i] ? ToQColor(255) : QColor(Qt::black));
       setFore(lblFTE_[t][i], s.Bonus[t][i] ? QColor(Qt::black) : QColor(Qt::white));
     }

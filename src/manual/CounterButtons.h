@@ -16,8 +16,8 @@ struct CounterButton {
   int subItem;           // list cell (and panel label) of the count; a pair's missed cell follows
   int column;            // box number on the box-score page; a pair's missed box is 5 further
   int tooltipId;         // a pair's missed tooltip id is 5 further; 0 for the user statistics
-  qint16 PlayerStatRecord::*count;  // single counter, or a pair's made count
-  qint16 PlayerStatRecord::*att;    // a pair's attempts; nullptr for a single counter
+  qint32 PlayerStatRecord::*count;  // single counter, or a pair's made count
+  qint32 PlayerStatRecord::*att;    // a pair's attempts; nullptr for a single counter
 };
 
 constexpr int kCounterButtons = 15;

@@ -17,7 +17,7 @@ using namespace manual;
 
 namespace {
 
-constexpr int kMaxCount = 32767;
+constexpr int kMaxCount = kMaxPressedCount;
 constexpr qint32 kMadeColour = 65280;
 constexpr qint32 kMissedColour = 255;
 const QString kNone = QStringLiteral("0");
@@ -342,8 +342,8 @@ void ManualSession::CounterMouseDown(const CounterButton& b, int index, int mous
   setCountLabel(sub, labelValue(sub) + step);
   PlayerStatRecord* p = slot > 0 ? &game().PlayerStats[currentTeam_][slot] : nullptr;
   if (p) {
-    p->*b.count = static_cast<qint16>(labelValue(b.subItem));
-    if (b.pair) p->*b.att = static_cast<qint16>(labelValue(b.subItem) + labelValue(b.subItem + 1));
+    p->*b.count = labelValue(b.subItem);
+    if (b.pair) p->*b.att = labelValue(b.subItem) + labelValue(b.subItem + 1);
   }
   if (ManualRow* row = selectedRow()) {
     row->cells[b.subItem] = labels_[b.subItem];
@@ -359,7 +359,7 @@ void ManualSession::cmdZERO_Click() {
   for (int k = 1; k <= kRosterSlots; ++k) {
     PlayerStatRecord& p = game().PlayerStats[t][k];
     if (!replaceMode_ || pageFormat_ == 1) {
-      for (qint16 PlayerStatRecord::*f :
+      for (qint32 PlayerStatRecord::*f :
            {&PlayerStatRecord::Ast, &PlayerStatRecord::U1, &PlayerStatRecord::U2, &PlayerStatRecord::Bs,
             &PlayerStatRecord::Dr, &PlayerStatRecord::Pf, &PlayerStatRecord::FtMade, &PlayerStatRecord::FtAtt,
             &PlayerStatRecord::LrMade, &PlayerStatRecord::LrAtt, &PlayerStatRecord::LlMade, &PlayerStatRecord::LlAtt,
@@ -480,11 +480,11 @@ void ManualSession::Court_MouseDown(int mouseButton, double x, double y) {
   if (lv == 0 && slot > 0) {
     PlayerStatRecord& p = game().PlayerStats[currentTeam_][slot];
     if (kind == kKindF3) {
-      if (made) AddSat(p.F3Made, 1);
-      AddSat(p.F3Att, 1);
+      if (made) AddPressed(p.F3Made, 1);
+      AddPressed(p.F3Att, 1);
     } else {
-      if (made) AddSat(p.FgMade, 1);
-      AddSat(p.FgAtt, 1);
+      if (made) AddPressed(p.FgMade, 1);
+      AddPressed(p.FgAtt, 1);
     }
     shots_[currentTeam_][slot][kind - kKindFg] += item;
   }
@@ -526,8 +526,8 @@ void ManualSession::CmdDELSHOT_Click() {
       if (slot > 0) {
         PlayerStatRecord& p = game().PlayerStats[currentTeam_][slot];
         const int madeCount = labelValue(madeSub), att = madeCount + labelValue(madeSub + 1);
-        (kind == kKindF3 ? p.F3Made : p.FgMade) = static_cast<qint16>(madeCount);
-        (kind == kKindF3 ? p.F3Att : p.FgAtt) = static_cast<qint16>(std::min(att, kMaxCount));
+        (kind == kKindF3 ? p.F3Made : p.FgMade) = madeCount;
+        (kind == kKindF3 ? p.F3Att : p.FgAtt) = std::min(att, kMaxCount);
       }
       row->cells[sub] = labels_[sub];
     }

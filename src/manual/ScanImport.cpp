@@ -32,16 +32,18 @@ constexpr std::array<std::pair<int, int>, 20> kBoxColumns{{{3, 7},   {8, 8},   {
                                                             {13, 17}, {14, 18}, {15, 19}, {16, 20}, {17, 21},
                                                             {18, 22}, {19, 23}, {20, 24}, {21, 25}, {22, 26}}};
 
-int CellValue(const QString& cell) { return static_cast<int>(std::clamp(Val(cell), -32768.0, 32767.0)); }
+int CellValue(const QString& cell) {
+  return static_cast<int>(std::clamp(Val(cell), -32768.0, static_cast<double>(kMaxPressedCount)));
+}
 
-// Adds n to the count a list cell holds and writes it back (at most 32767).
-void AddToCell(QString& cell, int n) { cell = QString::number(std::clamp(CellValue(cell) + n, -32768, 32767)); }
+// Adds n to the count a list cell holds and writes it back (at most kMaxPressedCount).
+void AddToCell(QString& cell, int n) { cell = QString::number(std::clamp(CellValue(cell) + n, -32768, kMaxPressedCount)); }
 
-// Adds made and missed shots to a made/attempts pair: both stop at 32767 and the attempts
+// Adds made and missed shots to a made/attempts pair: both stop at kMaxPressedCount and the attempts
 // never fall below the made.
-void AddShots(qint16& made, qint16& attempts, int addMade, int addMissed) {
-  AddSat(made, addMade);
-  AddSat(attempts, addMade + addMissed);
+void AddShots(qint32& made, qint32& attempts, int addMade, int addMissed) {
+  AddPressed(made, addMade);
+  AddPressed(attempts, qint64{addMade} + addMissed);
   if (attempts < made) attempts = made;
 }
 
@@ -437,16 +439,16 @@ void ScanImport::cmdAJOUTER_Click() {
       AddShots(rec.LrMade, rec.LrAtt, c(11), c(12));
       AddShots(rec.PbMade, rec.PbAtt, c(13), c(14));
       AddShots(rec.DkMade, rec.DkAtt, c(15), c(16));
-      AddSat(rec.Or, c(17));
-      AddSat(rec.Dr, c(18));
-      AddSat(rec.St, c(19));
-      AddSat(rec.Bs, c(20));
-      AddSat(rec.To, c(21));
-      AddSat(rec.Pf, c(22));
-      AddSat(rec.Tf, c(23));
-      AddSat(rec.Ast, c(24));
-      AddSat(rec.U1, c(25));
-      AddSat(rec.U2, c(26));
+      AddPressed(rec.Or, c(17));
+      AddPressed(rec.Dr, c(18));
+      AddPressed(rec.St, c(19));
+      AddPressed(rec.Bs, c(20));
+      AddPressed(rec.To, c(21));
+      AddPressed(rec.Pf, c(22));
+      AddPressed(rec.Tf, c(23));
+      AddPressed(rec.Ast, c(24));
+      AddPressed(rec.U1, c(25));
+      AddPressed(rec.U2, c(26));
     } else if (shots) {
       AddShots(rec.FgMade, rec.FgAtt, c(3), c(4));
       AddShots(rec.F3Made, rec.F3Att, c(5), c(6));

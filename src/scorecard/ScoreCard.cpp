@@ -19,11 +19,9 @@ struct FlagGuard {
   ~FlagGuard() { flag = false; }
 };
 
-qint16 Sat(int v) { return static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
+QString Num(qint64 v) { return QString::number(v); }
 
-QString Num(int v) { return QString::number(v); }
-
-QString Pct(int made, int attempted) { return PercentText(made, attempted) + u'%'; }
+QString Pct(qint64 made, qint64 attempted) { return PercentText(made, attempted) + u'%'; }
 
 }  // namespace
 
@@ -148,11 +146,11 @@ void ScoreCard::fillRow(StatRow& row, const PlayerStatRecord& r, bool byLine) {
   c[colName] = r.Name;
   c[colTime] = SecondsToTime(r.SecondsPlayed);
   c[colPF] = Num(r.Pf);
-  c[colM] = Num(Sat(r.FgMade + r.F3Made + r.LlMade + r.LrMade + r.FtMade + r.PbMade + r.DkMade));
-  c[colA] = Num(Sat(r.FgAtt + r.F3Att + r.LlAtt + r.LrAtt + r.FtAtt + r.PbAtt + r.DkAtt));
+  c[colM] = Num(qint64{r.FgMade} + r.F3Made + r.LlMade + r.LrMade + r.FtMade + r.PbMade + r.DkMade);
+  c[colA] = Num(qint64{r.FgAtt} + r.F3Att + r.LlAtt + r.LrAtt + r.FtAtt + r.PbAtt + r.DkAtt);
   struct Kind {
     int m, a, pct, pts;
-    qint16 made, att;
+    qint32 made, att;
     int weight;
   };
   const Kind kinds[] = {
@@ -168,7 +166,7 @@ void ScoreCard::fillRow(StatRow& row, const PlayerStatRecord& r, bool byLine) {
     c[k.m] = Num(k.made);
     c[k.a] = Num(k.att);
     c[k.pct] = Pct(k.made, k.att);
-    c[k.pts] = Num(Sat(k.weight * k.made));
+    c[k.pts] = Num(qint64{k.weight} * k.made);
   }
   c[colAst] = Num(r.Ast);
   c[colBS] = Num(r.Bs);
@@ -183,15 +181,15 @@ void ScoreCard::fillRow(StatRow& row, const PlayerStatRecord& r, bool byLine) {
   c[colTF] = Num(r.Tf);
 
   // Written last, from the cells already in the row.
-  auto cell = [&](int col) { return static_cast<int>(ToInt16(Val(c[col]))); };
-  const int made = cell(colM), att = cell(colA);
+  auto cell = [&](int col) { return static_cast<qint64>(Val(c[col])); };
+  const qint64 made = cell(colM), att = cell(colA);
   c[colPct] = att > 0 ? Pct(made, att) : QStringLiteral("0.0%");
-  int pts = 0;
+  qint64 pts = 0;
   for (int col : {colFGPts, colF3Pts, colLLPts, colFTPts, colLRPts, colPBPts, colDKPts}) pts += cell(col);
-  c[colPts] = Num(Sat(pts));
-  const int rating = cell(colPts) + cell(colOR) + cell(colDR) + cell(colAst) + cell(colST) + cell(colBS) -
-                     (att - made) - cell(colTO);
-  c[colRating] = Num(Sat(rating));
+  c[colPts] = Num(pts);
+  const qint64 rating = cell(colPts) + cell(colOR) + cell(colDR) + cell(colAst) + cell(colST) + cell(colBS) -
+                        (att - made) - cell(colTO);
+  c[colRating] = Num(rating);
 }
 
 void ScoreCard::LoadStat() {

@@ -60,9 +60,9 @@ void FillHeader(ScoreCardHeader& h, const GameRecord& g, int lang) {
   }
   if (current > nb) {
     for (int t = 0; t < kTeams; ++t) {
-      int pts = 0;
+      qint64 pts = 0;
       for (int p = nb + 1; p <= 8; ++p) pts += g.Score[t][p];
-      int fouls = 0;
+      qint64 fouls = 0;
       if (g.KeepBonus) {
         for (int p = nb; p <= 8; ++p) fouls += g.TeamFouls[t][p];
       } else {

@@ -373,9 +373,14 @@ void frmVIEW::showHeader() {
   lblnomadv_->setText(h.teamAbb[1]);
   for (int t = 0; t < kTeams; ++t) {
     lblNOMSTAT_[t]->setText(h.loaded ? h.teamTitle[t] : QStringLiteral("---"));
-    for (int i = 0; i <= 5; ++i) lblPTS_[t][i]->setText(h.points[t][i]);
+    // A score or a count of any size shows whole, in a smaller font where the box is narrow.
+    for (int i = 0; i <= 5; ++i) {
+      lblPTS_[t][i]->setText(h.points[t][i]);
+      FitNumberText(lblPTS_[t][i]);
+    }
     for (int i = 1; i <= 5; ++i) {
       lblFTE_[t][i]->setText(h.fouls[t][i]);
+      FitNumberText(lblFTE_[t][i]);
       if (h.loaded) Colours(lblFTE_[t][i], h.bonus[t][i] ? kRed : kBlack, h.bonus[t][i] ? kBlack : kWhite);
     }
   }
@@ -387,6 +392,7 @@ void frmVIEW::showHeader() {
     txtPOSTemps_[k]->setVisible(h.hasClock);
     const QRect g = txtPOSNb_[k]->geometry();
     txtPOSNb_[k]->setGeometry(g.x(), g.y(), (h.hasClock ? 675 : 1365) / kTwipsPerPixel, g.height());
+    FitNumberText(txtPOSNb_[k]);
   }
   lblTEMPS_->setVisible(h.hasClock);
   lblPERIOD_->move(lblPERIOD_->x(), (h.hasClock ? 5610 : 5310) / kTwipsPerPixel);
@@ -473,7 +479,10 @@ void frmVIEW::showList(int t) {
 
 void frmVIEW::showTotals() {
   for (int t = 0; t < kTeams; ++t)
-    for (int b = 0; b < kTotalBoxes; ++b) stat_[t][b]->setText(card_.totals(t)[b]);
+    for (int b = 0; b < kTotalBoxes; ++b) {
+      stat_[t][b]->setText(card_.totals(t)[b]);
+      FitNumberText(stat_[t][b]);
+    }
 }
 
 void frmVIEW::showCharts() {

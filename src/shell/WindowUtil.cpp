@@ -26,6 +26,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 
 // Lives with the form; watches the form's frame for key presses.
@@ -159,6 +161,27 @@ QCalendarWidget* AttachDropDownCalendar(QToolButton* button, qint16 languageOffs
   QObject::connect(calendar, &QCalendarWidget::clicked, menu, take);
   QObject::connect(calendar, &QCalendarWidget::activated, menu, take);
   return calendar;
+}
+
+void FitNumberText(QLabel* label) {
+  QVariant design = label->property("DesignFont");
+  if (!design.isValid()) {
+    design = label->font();
+    label->setProperty("DesignFont", design);
+  }
+  QFont font = design.value<QFont>();
+  const QRect box = label->contentsRect();
+  const QString text = label->text();
+  // Measured as the label lays the text out, inked edges included.
+  auto fits = [&](const QFont& f) {
+    return box.contains(QFontMetrics(f).boundingRect(box, static_cast<int>(label->alignment()), text));
+  };
+  // Whole points, then half points below 6; at 1 point a dozen digits fit the narrowest cell.
+  for (qreal points = font.pointSizeF(); points > 1 && !fits(font);) {
+    points = points > 6 ? std::floor(points - 0.01) : points - 0.5;
+    font.setPointSizeF(points);
+  }
+  label->setFont(font);
 }
 
 void ShowMaximisedInFrame(QMdiSubWindow* frame) {

@@ -38,6 +38,11 @@ void FitLabelText(QLabel* label, double smallestPoints = 6.0);
 QCalendarWidget* AttachDropDownCalendar(QToolButton* button, qint16 languageOffset,
                                         std::function<void(const QDate&)> chosen);
 
+// Makes a label's number (a score, a count) show whole however many digits it has: the label's
+// design font when it fits, else that font made as much smaller as it needs; never cut. Call it
+// again after each change of the text.
+void FitNumberText(QLabel* label);
+
 // Places a window centred over its owner's main window (its size as it will show), kept on the
 // owner's screen. Nothing when the window has no owner.
 void CentreOverOwner(QWidget* window);

@@ -1,11 +1,19 @@
 #include "foundation/StatsEngine.h"
 
+#include "EventTally.h"
 #include "FixtureGame.h"
+#include "SyntheticGame.h"
+#include "foundation/FileOrderRosters.h"
 #include "foundation/GameFormat.h"
+#include "foundation/GameLoader.h"
 #include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -57,7 +65,7 @@ TEST_F(StatsEngineTest, FixtureGameFiguresWorkedOutByHand) {
 
   // Lead: 0-0, 2-0, 2-3, 3-3, 3-5, 5-5. Seconds: tied 30+60+360+60+30, team 0 ahead 30,
   // team 1 ahead 20+20+20+60+60+30; the game time played, 600 + 180, in all.
-  EXPECT_EQ(g.LeadCount, (std::array<qint16, 3>{1, 2, 3}));
+  EXPECT_EQ(g.LeadCount, (std::array<qint32, 3>{1, 2, 3}));
   EXPECT_EQ(g.LeadSeconds, (std::array<qint32, 3>{30, 210, 540}));
   EXPECT_EQ(g.LeadState, 2);
   EXPECT_EQ(g.LeadStateStart, 420);
@@ -179,7 +187,7 @@ TEST_F(StatsEngineTest, EmptyListResetsEverything) {
   EXPECT_EQ(game->CurrentPeriod, 1);
   EXPECT_EQ(game->ClockSeconds, 0);
   EXPECT_EQ(game->LeadState, 2);
-  EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 0, 1}));
+  EXPECT_EQ(game->LeadCount, (std::array<qint32, 3>{0, 0, 1}));
   EXPECT_EQ(game->LeadSeconds, (std::array<qint32, 3>{0, 0, 0}));
   EXPECT_EQ(game->CurrentLineSlot, (std::array<qint16, 2>{0, 0}));
   EXPECT_EQ(game->LineUp[0], "IN-05-");  // not reset
@@ -211,7 +219,7 @@ TEST_F(StatsEngineTest, MissedAndUnknownCodes) {
   EXPECT_EQ(game->Score[0][0], 0);
   EXPECT_EQ(game->TeamShots2[0], "5-0-0-1-2,5-0-0-3-4,");
   EXPECT_EQ(game->TeamShots3[0], "5-0-0-5-6,");
-  EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 0, 1}));
+  EXPECT_EQ(game->LeadCount, (std::array<qint32, 3>{0, 0, 1}));
 }
 
 TEST_F(StatsEngineTest, PositionsAreCopiedAsWrittenWhateverTheirLength) {
@@ -224,7 +232,7 @@ TEST_F(StatsEngineTest, PositionsAreCopiedAsWrittenWhateverTheirLength) {
 }
 
 TEST_F(StatsEngineTest, EveryStatisticAndShotCodeCountsItsOwnCounter) {
-  using C = qint16 PlayerStatRecord::*;
+  using C = qint32 PlayerStatRecord::*;
   struct Case {
     const char* code;
     C made;  // null for statistics
@@ -263,10 +271,10 @@ TEST_F(StatsEngineTest, EveryStatisticAndShotCodeCountsItsOwnCounter) {
 
 TEST_F(StatsEngineTest, LeadChangesFromTheStart) {
   replay(ListOf({{1, "09:00,GFG,1-7,1,1"}}));
-  EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 1, 1}));
+  EXPECT_EQ(game->LeadCount, (std::array<qint32, 3>{0, 1, 1}));
   EXPECT_EQ(game->LeadState, 1);
   replay(ListOf({{1, "09:00,GFG,1-7,1,1"}, {1, "08:00,GFG,0-5,1,1"}}));
-  EXPECT_EQ(game->LeadCount, (std::array<qint16, 3>{0, 1, 2}));
+  EXPECT_EQ(game->LeadCount, (std::array<qint32, 3>{0, 1, 2}));
   EXPECT_EQ(game->LeadState, 2);
   // The first record of every period adds no lead time; the lead state carries over.
   replay(ListOf({{1, "09:00,GFG,1-7,1,1"}, {1, "08:00,SA,0-5"}, {2, "10:00,DEPART"}, {2, "09:30,SA,0-5"}}));
@@ -355,18 +363,86 @@ TEST_F(StatsEngineTest, AddPointsKeepsTotalsAsTheSumOfPeriodsOneToEight) {
   EXPECT_EQ(game->Score[0][0], 5);
   EXPECT_EQ(game->Score[1][0], 1);
   game->Score[1][1] = 32767;
-  AddPoints(1, 3, *game);  // totals stop at the largest counter
+  AddPoints(1, 3, *game);  // totals are 32-bit
   EXPECT_EQ(game->Score[1][8], 4);
-  EXPECT_EQ(game->Score[1][0], 32767);
+  EXPECT_EQ(game->Score[1][0], 32771);
+  game->Score[1][1] = 2147483647;
+  AddPoints(1, 3, *game);  // and stop at the end of their range
+  EXPECT_EQ(game->Score[1][0], 2147483647);
 }
 
-TEST_F(StatsEngineTest, CountersStopAt32767WithoutAnError) {
-  std::vector<std::pair<int, QString>> events(32770, {1, "09:00,SA,0-5"});
-  events.push_back({1, "08:00,GFG,0-12,1,1"});
-  replay(ListOf(events));
+// Every figure counted from the events is 32-bit: none stops at 32,767 and none ends the replay.
+TEST_F(StatsEngineTest, FiguresCountedFromEventsGoPast32767) {
+  using Events = std::vector<std::pair<int, QString>>;
+  // On court: team 0's line 05-12, team 1's 07.
+  auto played = [](std::initializer_list<std::pair<int, Events>> runs) {
+    Events e = {{1, "10:00,ARRET,IN-05-12-,IN-07-"}};
+    for (const auto& [times, records] : runs)
+      for (int i = 0; i < times; ++i) e.insert(e.end(), records.begin(), records.end());
+    return e;
+  };
+  struct Case {
+    const char* name;
+    Events events;
+    std::function<qint64(const GameRecord&)> figure;
+    qint64 expected;
+  };
+  const Case cases[] = {
+      {"player counter", played({{33000, {{1, "09:00,SA,0-5"}}}}), [](const GameRecord& g) { return g.PlayerStats[0][1].Ast; }, 33000},
+      {"line counter", played({{33000, {{1, "09:00,SA,0-5"}}}}), [](const GameRecord& g) { return g.LineStats[0][1].Ast; }, 33000},
+      {"made and attempts", played({{20000, {{1, "09:00,GFT,1-7"}, {1, "09:00,GFTA,1-7"}}}}),
+       [](const GameRecord& g) { return g.PlayerStats[1][1].FtAtt; }, 40000},
+      {"team fouls of a period", played({{33000, {{1, "09:00,SPF,1-9"}}}}), [](const GameRecord& g) { return g.TeamFouls[1][1]; }, 33000},
+      {"period score", played({{11000, {{1, "09:00,GF3,0-12,10,20"}}}}), [](const GameRecord& g) { return g.Score[0][1]; }, 33000},
+      {"game score over two periods",
+       played({{10000, {{1, "09:00,GF3,0-12,10,20"}}}, {10000, {{2, "09:00,GF3,0-12,10,20"}}}}),
+       [](const GameRecord& g) { return g.Score[0][0]; }, 60000},
+      {"lead count", played({{33000, {{1, "09:00,GFG,0-5,10,20"}, {1, "09:00,GFG,1-7,10,20"}}}}),
+       [](const GameRecord& g) { return g.LeadCount[0]; }, 33000},
+      {"seconds on court of a long period", {{1, "600:00,ARRET,IN-05-12-,IN-07-"}, {1, "00:00,ARRET,IN-05-12-,IN-07-"}},
+       [](const GameRecord& g) { return g.PlayerStats[0][2].SecondsPlayed; }, 36000},
+  };
+  for (const Case& c : cases) {
+    sink.messages.clear();
+    replay(ListOf(c.events));
+    EXPECT_TRUE(sink.messages.empty()) << c.name;
+    EXPECT_EQ(c.figure(*game), c.expected) << c.name;
+  }
+}
+
+// A generated game of 200,000 events, loaded and replayed: each team's score is the sum of its
+// periods and of the file's own baskets, past 32,767, and the team ahead leads.
+TEST(StatsEngineLongGame, ScoresAreTheFileEventsSums) {
+  SyntheticGameOptions o;
+  o.events = 200000;
+  o.seed = 12;
+  const QByteArray bytes = SyntheticGameBytes(o);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("LONG.GAM"));
+  ASSERT_TRUE(fixture::WriteFile(path, bytes));
+  const EventTally tally = TallyEvents(bytes);
+
+  Module1 m;
+  m.Main();
+  CollectingSink sink;
+  GameRecord& g = m.ViewGame;
+  g.FileName = path;
+  EventList events;
+  LoadGameFile(m, g, events, false, sink);
+  LoadRostersInFileOrder(m, g);
+  ComputeGameStats(g, events, QStringLiteral("NO"), sink);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(player(0, 1).Ast, 32767);
-  EXPECT_EQ(player(0, 2).FgMade, 1);  // the replay went on to the end
+  for (int t = 0; t < kTeams; ++t) {
+    for (int p = 0; p <= 8; ++p) {
+      EXPECT_EQ(g.Score[t][p], tally.points[t][p]) << t << "," << p;
+      if (p > 0) {
+        EXPECT_EQ(g.TeamFouls[t][p], tally.fouls[t][p]) << t << "," << p;
+      }
+    }
+    EXPECT_GT(g.Score[t][0], 32767);
+  }
+  const qint64 visitor = tally.points[0][0], home = tally.points[1][0];
+  EXPECT_EQ(g.LeadState, visitor == home ? 2 : (visitor > home ? 0 : 1));
 }
 
 TEST_F(StatsEngineTest, DamagedRecordStopsTheReplayWithTheMessage) {

@@ -106,10 +106,20 @@ TEST(TextUtil, RoundingAndRanges) {
   EXPECT_DOUBLE_EQ(RoundHalfAway(-2.5), -3);
   EXPECT_DOUBLE_EQ(RoundHalfAway(0.125, 2), 0.13);
   EXPECT_DOUBLE_EQ(RoundHalfAway(2.675, 2), 2.68);
-  qint16 c = 32766;
-  AddSat(c, 1);
-  AddSat(c, 1);
+  // A counter the user presses stops at 32767; a figure counted from the events goes on to
+  // the end of its 32 bits.
+  qint32 c = 32766;
+  AddPressed(c, 1);
+  AddPressed(c, 1);
   EXPECT_EQ(c, 32767);
+  AddPressed(c, -70000);
+  EXPECT_EQ(c, -32768);
+  qint32 f = 32767;
+  AddSat(f, 1);
+  EXPECT_EQ(f, 32768);
+  f = 2147483646;
+  AddSat(f, 5);
+  EXPECT_EQ(f, 2147483647);
   EXPECT_EQ(NumText(45.5), "45.5");
   EXPECT_EQ(NumText(120.0), "120");
   EXPECT_EQ(NumText(-1.0), "-1");

@@ -184,6 +184,18 @@ QStringList gameLines(const QStringList& header, const QStringList& team0, const
   return lines;
 }
 
+// A one-period game over at 00:00 with both scores past 32,767: team 0's jersey 4 makes 11,000
+// threes (33,000), team 1's jersey 6 10,999 and a two (32,999).
+QStringList LongLedGame() {
+  QStringList events = {QStringLiteral("1=10:00,ARRET,IN-04-,IN-06-")};
+  int key = 1;
+  for (int i = 0; i < 11000; ++i) events << QStringLiteral("%1=05:00,GF3,0-4,10,20").arg(++key);
+  for (int i = 0; i < 10999; ++i) events << QStringLiteral("%1=04:00,GF3,1-6,10,20").arg(++key);
+  events << QStringLiteral("%1=03:00,GFG,1-6,10,20").arg(++key);
+  events << QStringLiteral("%1=00:00,ARRET,IN-04-,IN-06-").arg(++key);
+  return gameLines({QStringLiteral("NBREPERIODE=1")}, {QStringLiteral("4=0,A")}, {QStringLiteral("6=0,B")}, events);
+}
+
 TEST_F(SessionTest, StartButtonAfterLoadFollowsClockPeriodAndScore) {
   struct Case {
     const char* name;
@@ -205,15 +217,27 @@ TEST_F(SessionTest, StartButtonAfterLoadFollowsClockPeriodAndScore) {
       {"not tied at the end", {QStringLiteral("NBREPERIODE=1")}, lastPeriodLed, "---", false, "1"},
       {"seconds left", {QStringLiteral("NBREPERIODE=1")}, timeLeft, "START", true, "1"},
       {"end of a regular period", {}, lastPeriodLed, "START", true, "1"},
+      {"one point apart past 32,767", {}, {}, "---", false, "1"},
   };
   for (const Case& c : cases) {
     QStringList header = c.header;
     open(writeGame(QStringLiteral("case.GAM"),
-                   gameLines(header, {QStringLiteral("4=0,A")}, {QStringLiteral("6=0,B")}, c.events)));
+                   c.events.isEmpty() ? LongLedGame()
+                                      : gameLines(header, {QStringLiteral("4=0,A")}, {QStringLiteral("6=0,B")}, c.events)));
     EXPECT_EQ(session->startCaption(), QLatin1String(c.caption)) << c.name;
     EXPECT_EQ(session->startEnabled(), c.enabled) << c.name;
     EXPECT_EQ(session->periodText(), QLatin1String(c.period)) << c.name;
   }
+}
+
+TEST_F(SessionTest, ScoreboardShowsScoresPast32767) {
+  open(writeGame(QStringLiteral("long.GAM"), LongLedGame()));
+  const Scoreboard& b = session->board();
+  EXPECT_EQ(b.Pts[0][0], QStringLiteral("33000"));
+  EXPECT_EQ(b.Pts[1][0], QStringLiteral("32999"));
+  EXPECT_EQ(b.Pts[0][1], QStringLiteral("33000"));
+  EXPECT_EQ(b.Pts[1][1], QStringLiteral("32999"));
+  EXPECT_EQ(g().LeadState, 0);
 }
 
 TEST_F(SessionTest, PeriodCaptionCountsOvertimes) {
@@ -416,18 +440,20 @@ TEST_F(SessionTest, PressOnAnEmptyRowOnlyMovesTheFocus) {
   EXPECT_EQ(text(6, rlA), QString());
 }
 
-TEST_F(SessionTest, CountersStopAt32767) {
+// The live window's counters are counted from the events as the score card's are: a press on
+// a counter at 32,767 takes it to 32,768.
+TEST_F(SessionTest, CountersGoPast32767) {
   openMidgame();
   g().PlayerStats[0][1].St = 32767;
   g().PlayerStats[0][1].FtMade = 32767;
   g().PlayerStats[0][1].FtAtt = 32767;
   session->StatPress(sbST, 0);
   session->ShotPress(shFT, 0, true);
-  EXPECT_EQ(g().PlayerStats[0][1].St, 32767);
-  EXPECT_EQ(g().PlayerStats[0][1].FtMade, 32767);
-  EXPECT_EQ(g().PlayerStats[0][1].FtAtt, 32767);
-  EXPECT_EQ(text(0, rlST), QStringLiteral("32767"));
-  EXPECT_EQ(text(0, rlFTpts), QStringLiteral("32767"));
+  EXPECT_EQ(g().PlayerStats[0][1].St, 32768);
+  EXPECT_EQ(g().PlayerStats[0][1].FtMade, 32768);
+  EXPECT_EQ(g().PlayerStats[0][1].FtAtt, 32768);
+  EXPECT_EQ(text(0, rlST), QStringLiteral("32768"));
+  EXPECT_EQ(text(0, rlFTpts), QStringLiteral("32768"));
   EXPECT_EQ(journal(23), QStringLiteral("06:12,SST,0-4"));
 }
 

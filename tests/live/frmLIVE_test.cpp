@@ -268,6 +268,50 @@ TEST_F(LiveWindowTest, TextsFitTheirBoxesInBothLanguages) {
   }
 }
 
+// Scores and foul counts of four, five and six digits show whole in the scoreboard's cells, in a
+// smaller font where a cell is narrow, in either language.
+TEST_F(LiveWindowTest, LongScoresShowWholeOnTheScoreboard) {
+  QFile source(fixture(QStringLiteral("midgame.GAM")));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(source.readAll());
+  // The midgame's header and rosters; then the Lions' jersey 4 scores 334 threes in period 1
+  // (1,002), 3,334 in period 2 (10,002) and 33,334 in period 3 (100,002), and the Tigers' jersey
+  // 6 has 10,001 fouls in period 1.
+  QStringList lines = text.left(text.indexOf(QStringLiteral("[PERIODE"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  int key = 0;
+  const int threes[3] = {334, 3334, 33334};
+  for (int p = 1; p <= 3; ++p) {
+    lines << QStringLiteral("[PERIODE%1]").arg(p) << QStringLiteral("%1=10:00,ARRET,IN-04-,IN-06-").arg(++key);
+    for (int i = 0; i < threes[p - 1]; ++i) lines << QStringLiteral("%1=09:00,GF3,0-4,100,20").arg(++key);
+    if (p == 1)
+      for (int i = 0; i < 10001; ++i) lines << QStringLiteral("%1=08:00,SPF,1-6").arg(++key);
+  }
+  const QString path = writeGame(QStringLiteral("long.GAM"), lines);
+  for (const int lang : {0, 4000}) {
+    SCOPED_TRACE(lang);
+    state.LanguageOffset = lang;
+    frmLIVE& w = open(path);
+    ApplyLanguage(&w, state);
+    EXPECT_EQ(w.lblPTS(0, 1)->text(), QStringLiteral("1002"));
+    EXPECT_EQ(w.lblPTS(0, 2)->text(), QStringLiteral("10002"));
+    EXPECT_EQ(w.lblPTS(0, 3)->text(), QStringLiteral("100002"));
+    EXPECT_EQ(w.lblPTS(0, 0)->text(), QStringLiteral("111006"));
+    EXPECT_EQ(w.lblFTE(1, 1)->text(), QStringLiteral("10001"));
+    for (int t = 0; t < kTeams; ++t) {
+      for (int i = 0; i <= 5; ++i) {
+        for (const QLabel* l : {w.lblPTS(t, i), i > 0 ? w.lblFTE(t, i) : nullptr}) {
+          if (l) {
+            EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
+          }
+        }
+      }
+    }
+    // Short scores keep their cells' design sizes.
+    EXPECT_EQ(w.lblPTS(1, 1)->font().pointSizeF(), 10);
+    EXPECT_EQ(w.lblPTS(1, 0)->font().pointSizeF(), 20);
+  }
+}
+
 // The main window loads a game named on the command line before it shows itself: the roster
 // panel of the team shown is there once the window shows.
 TEST_F(LiveWindowTest, GameLoadedBeforeTheWindowShowsHasItsRosterPanel) {

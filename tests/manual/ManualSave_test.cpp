@@ -100,8 +100,8 @@ TEST_F(ManualSave, RoundTripKeepsEveryCounterAndShotList) {
       PlayerStatRecord& p = m.LiveGame.PlayerStats[t][k];
       if (p.Number < 0) continue;
       for (const CounterButton& b : CounterButtons()) {
-        p.*b.count = static_cast<qint16>(v++ % 4);
-        if (b.att) p.*b.att = static_cast<qint16>(p.*b.count + v % 3);
+        p.*b.count = v++ % 4;
+        if (b.att) p.*b.att = p.*b.count + v % 3;
       }
       s().setShotList(t, k, kKindFg, QStringLiteral(",1-%1-60,0-30-%2").arg(10 + k).arg(100 + t));
       s().setShotList(t, k, kKindF3, k % 2 ? QStringLiteral(",0-5-%1").arg(k) : QString());

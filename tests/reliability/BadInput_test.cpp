@@ -70,7 +70,7 @@ TEST(BadInput, HugeValueAndHugeSection) {
   auto l = load(path);
   EXPECT_EQ(l->m.ViewGame.Notes.size(), 254);
   EXPECT_EQ(l->events.count(), 100000);
-  EXPECT_EQ(l->m.ViewGame.PlayerStats[0][1].Ast, 32767) << "a counter stops at its limit";
+  EXPECT_EQ(l->m.ViewGame.PlayerStats[0][1].Ast, 100000) << "a counter counted from the events is 32-bit";
   EXPECT_TRUE(l->sink.messages.empty());
 }
 

@@ -90,9 +90,9 @@ class Sink : public MessageSink {
 };
 
 // A player record from its made and attempted pairs and other counters.
-inline PlayerStatRecord Counters(std::initializer_list<std::pair<qint16 PlayerStatRecord::*, int>> values) {
+inline PlayerStatRecord Counters(std::initializer_list<std::pair<qint32 PlayerStatRecord::*, int>> values) {
   PlayerStatRecord r;
-  for (const auto& [field, v] : values) r.*field = static_cast<qint16>(v);
+  for (const auto& [field, v] : values) r.*field = v;
   return r;
 }
 

@@ -239,6 +239,29 @@ TEST(GameReport, TeamFoulTotalsAreTheSumOfThePeriods) {
   EXPECT_TRUE(calls.contains(R"(T "0" C 1003.5 215 s14 bold black)"));
 }
 
+// Figures past 32,767 are printed as they are: the game's score and team fouls, a player's
+// counts, points and rating.
+TEST(GameReport, FiguresPast32767) {
+  Report r;
+  fixture::LiveOvertimeGame(r);
+  GameRecord& g = r.reader.game;
+  g.Score[0] = {163456, 40000, 40000, 40000, 40000, 3456, 0, 0, 0};
+  g.TeamFouls[0] = {0, 33000, 3, 5, 4, 1, 2, 0, 0};
+  r.reader.players[{0, 5}] =
+      Counters({{&P::F3Made, 20000}, {&P::F3Att, 30000}, {&P::FgMade, 10000}, {&P::FgAtt, 10000}, {&P::Ast, 40000}});
+  r.print();
+  const QStringList calls = r.calls(0);
+  const QStringList visitorPoints = RowTexts(calls, 119);
+  for (const char* t : {"40000@508.5", "40000@607.5", "40000@706.5", "40000@805.5", "3456@904.5", "163456@1003.5"})
+    EXPECT_TRUE(visitorPoints.contains(QLatin1String(t))) << t;
+  EXPECT_TRUE(RowTexts(calls, 191).contains("33015@1003.5"));
+  // Bea Cruz: rating 80,000 + 40,000 - 10,000 missed threes.
+  const QStringList bea = RowTexts(calls, 730);
+  for (const char* t : {"110000@243", "30000@320", "40000@345", "75.0@375", "80000@406", "10000@427.5", "20000@505.5",
+                        "20000@526.5", "30000@547.5", "60000@604.5", "40000@1120.5"})
+    EXPECT_TRUE(bea.contains(QLatin1String(t))) << t;
+}
+
 TEST(GameReport, FrenchTexts) {
   Report r;
   fixture::LiveOvertimeGame(r);

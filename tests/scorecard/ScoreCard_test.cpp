@@ -182,6 +182,36 @@ TEST(ScoreCardLists, PlayerRowsAndCells) {
   EXPECT_EQ(e.card.list(0).header(colName), "Player Name");
 }
 
+// Figures past 32,767 are shown as they are: the header's scores, a row's cells and the totals
+// of the ticked rows.
+TEST(ScoreCardLists, FiguresPast32767) {
+  fixture::Env e;
+  LiveOvertimeGame(e);
+  GameRecord& g = e.reader.game;
+  g.Score[0] = {163456, 40000, 40000, 40000, 40000, 3456, 0, 0, 0};
+  g.TeamFouls[0] = {0, 33000, 3, 5, 4, 1, 2, 0, 0};
+  g.LeadCount = {40000, 2, 4};
+  e.reader.players[{0, 5}] =
+      Counters({{&P::F3Made, 20000}, {&P::F3Att, 30000}, {&P::FgMade, 10000}, {&P::FgAtt, 10000}, {&P::Ast, 40000}});
+  e.open(e.path());
+  const ScoreCardHeader& h = e.card.header();
+  EXPECT_EQ(h.points[0], (std::array<QString, 6>{"163456", "40000", "40000", "40000", "40000", "3456"}));
+  EXPECT_EQ(h.fouls[0][1], "33000");
+  EXPECT_EQ(h.leadCount[0], "40000");
+  const StatRow& bea = Row(e.card, 0, "K5");
+  struct Cell {
+    int col;
+    const char* text;
+  };
+  // Rating: 80,000 points and 40,000 assists, less 10,000 missed threes.
+  for (const Cell& c : {Cell{colF3Pts, "60000"}, {colFGPts, "20000"}, {colPts, "80000"}, {colM, "30000"},
+                        {colA, "40000"}, {colAst, "40000"}, {colRating, "110000"}})
+    EXPECT_EQ(bea.cells[c.col], QLatin1String(c.text)) << c.col;
+  // With Ann's free throw and Dee's basket.
+  EXPECT_EQ(e.card.totals(0)[statTOTpts], "80003");
+  EXPECT_EQ(e.card.totals(0)[statF3pts], "60000");
+}
+
 TEST(ScoreCardLists, LineViewRows) {
   fixture::Env e;
   LiveOvertimeGame(e);

@@ -167,6 +167,44 @@ TEST(frmVIEW, GameTypeFitsItsBoxInBothLanguages) {
   }
 }
 
+// Scores and counts of four, five and six digits show whole in their boxes, in a smaller font
+// where a box is narrow; a short score gets the design font back.
+TEST(frmVIEW, LongScoresShowWholeInTheirBoxes) {
+  Window w;
+  QLabel* total = w.view.findChild<QLabel*>(QStringLiteral("lblPTS0"));
+  ASSERT_NE(total, nullptr);
+  const QFont design = total->font();
+  using P = PlayerStatRecord;
+  for (const qint32 period : {1001, 10001, 100001}) {
+    SCOPED_TRACE(period);
+    GameRecord& g = w.reader.game;
+    for (int t = 0; t < kTeams; ++t) {
+      g.Score[t] = {0, period, period, period, period, period, 0, 0, 0};
+      g.Score[t][0] = 5 * period;
+      g.TeamFouls[t] = {0, period, period, period, period, period, 0, 0, 0};
+    }
+    g.LeadCount = {period, period, period};
+    // Bea's threes: the three-point and the points boxes of the totals.
+    const qint32 threes = period / 3 + 2;
+    w.reader.players[{0, 5}] = fixture::Counters({{&P::F3Made, threes}, {&P::F3Att, threes}});
+    w.view.GAMEIDLoad(true);
+    EXPECT_EQ(total->text(), QString::number(5 * period));
+    EXPECT_EQ(w.box(statF3pts, 0)->text(), QString::number(3 * threes));
+    int shown = 0;
+    for (const QLabel* label : w.view.findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(&w.view) || label->text().isEmpty() || label->wordWrap()) continue;
+      shown += label->text() == QString::number(period);
+      EXPECT_TRUE(TextFitsLabel(label)) << label->objectName().toStdString() << " " << label->text().toStdString();
+    }
+    // Per team the four period cells and the overtime cell of points and the four period cells
+    // of fouls (the overtime's add the fourth period's); the three lead counts.
+    EXPECT_EQ(shown, 2 * 9 + 3);
+  }
+  w.reader.game.Score[0][0] = 12;
+  w.view.GAMEIDLoad(true);
+  EXPECT_EQ(total->font(), design);
+}
+
 namespace {
 
 // A window in a language, opened on the fixture game as live or manual input.

@@ -1,4 +1,6 @@
+#include "EventTally.h"
 #include "FixtureGame.h"
+#include "SyntheticGame.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,11 +16,11 @@ struct DumpRun {
   QString err;
 };
 
-DumpRun gamedump(const QStringList& args) {
+DumpRun gamedump(const QStringList& args, int timeoutMs = 30000) {
   QProcess p;
   p.start(QStringLiteral(BS_TOOLS_DIR "/gamedump"), args);
   DumpRun r;
-  if (!p.waitForFinished(30000)) return r;
+  if (!p.waitForFinished(timeoutMs)) return r;
   r.exitCode = p.exitCode();
   r.out = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
   r.err = QString::fromUtf8(p.readAllStandardError());
@@ -105,6 +107,39 @@ TEST_F(GamedumpTest, EngineMessagesGoToStandardError) {
   EXPECT_EQ(r.err, "ERREUR: Erreur dans le fichier (EVENT= 1,08:40,SPF,0-99 )\n");
   EXPECT_TRUE(r.out.contains("Score(1,0)=3"));  // replayed up to the damaged record
   EXPECT_TRUE(r.out.contains("Score(0,0)=2"));
+}
+
+// A long game's scores pass 32,767: the tool prints the true totals, each the sum of its
+// periods, as the file's own events add them up, and the lead goes to the team ahead.
+TEST_F(GamedumpTest, LongGamePrintsItsTrueTotals) {
+  SyntheticGameOptions o;
+  o.events = 200000;
+  o.seed = 12;
+  const QByteArray bytes = SyntheticGameBytes(o);
+  ASSERT_TRUE(fixture::WriteFile(path, bytes));
+  const EventTally tally = TallyEvents(bytes);
+  const DumpRun r = gamedump({path}, 300000);
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  auto value = [&](const QString& name) {
+    const QString prefix = name + u'=';
+    for (const QString& l : r.out)
+      if (l.startsWith(prefix)) return l.mid(prefix.size()).toLongLong();
+    ADD_FAILURE() << "no " << name.toStdString();
+    return -1LL;
+  };
+  for (int t = 0; t < 2; ++t) {
+    for (int p = 0; p <= 8; ++p) {
+      const QString at = QStringLiteral("(%1,%2)").arg(t).arg(p);
+      EXPECT_EQ(value("Score" + at), tally.points[t][p]) << at.toStdString();
+      if (p > 0) {
+        EXPECT_EQ(value("TeamFouls" + at), tally.fouls[t][p]) << at.toStdString();
+      }
+    }
+    EXPECT_GT(tally.points[t][0], 32767);
+  }
+  const qint64 visitor = tally.points[0][0], home = tally.points[1][0];
+  EXPECT_EQ(value("LeadState"), visitor == home ? 2 : (visitor > home ? 0 : 1));
 }
 
 TEST_F(GamedumpTest, ExitStatus) {

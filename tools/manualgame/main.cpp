@@ -108,7 +108,7 @@ void PrintState(const ManualSession& s) {
   QString out;
   auto line = [&](const QString& name, const QString& value) { out += name + u'=' + value + u'\n'; };
   const GameRecord& g = s.game();
-  static const std::pair<const char*, qint16 PlayerStatRecord::*> counters[] = {
+  static const std::pair<const char*, qint32 PlayerStatRecord::*> counters[] = {
       {"FgMade", &PlayerStatRecord::FgMade}, {"FgAtt", &PlayerStatRecord::FgAtt},
       {"FtMade", &PlayerStatRecord::FtMade}, {"FtAtt", &PlayerStatRecord::FtAtt},
       {"F3Made", &PlayerStatRecord::F3Made}, {"F3Att", &PlayerStatRecord::F3Att},

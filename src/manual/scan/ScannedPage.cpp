@@ -416,9 +416,9 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
         const QString item = QStringLiteral(",%1-%2-%3").arg(isMade ? 1 : 0).arg(x).arg(y);
         const bool three = zoneClass == forms::kThreePointZone;
         (three ? shots_.ScanF3List : shots_.ScanFgList) += item;
-        qint16& counter = three ? (isMade ? shots_.ScanF3Made : shots_.ScanF3Missed)
+        qint32& counter = three ? (isMade ? shots_.ScanF3Made : shots_.ScanF3Missed)
                                 : (isMade ? shots_.ScanFgMade : shots_.ScanFgMissed);
-        AddSat(counter, 1);
+        AddPressed(counter, 1);
         shots_.shots.push_back({i, j, ratio, isMade, x, y, three});
         const QRgb paint = isMade ? made : missed;
         for (int px = z.left + mx; px <= z.right - mx; ++px) {

@@ -72,7 +72,7 @@ class ScannedPage {
   // What ReadShotZones read from one player cell.
   struct ShotReading {
     QString ScanFgList, ScanF3List;  // items ",1-x-y" (made) or ",0-x-y" (missed)
-    qint16 ScanFgMade = 0, ScanFgMissed = 0, ScanF3Made = 0, ScanF3Missed = 0;
+    qint32 ScanFgMade = 0, ScanFgMissed = 0, ScanF3Made = 0, ScanF3Missed = 0;
     std::vector<Shot> shots;  // in reading order
   };
 

@@ -53,9 +53,7 @@ constexpr double kStatisticianRoom = CellRoom(558, 735);
 constexpr double kUserColumnRoom = CellRoom(1257, 1278);
 constexpr double kUserHeaderRoom = CellRoom(0, 35);
 
-qint16 Sat(int v) { return static_cast<qint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
-
-QString Num(int v) { return QString::number(v); }
+QString Num(qint64 v) { return QString::number(v); }
 
 // The made, attempted and points columns of a shot group g (0 FG .. 6 DK), and its percentage.
 double MadeX(int g) { return 427.5 + 99 * g; }
@@ -65,8 +63,8 @@ double PtsX(int g) { return 505.5 + 99 * g; }
 
 // The shot groups in the order of the report's columns, with the totals-panel boxes of each.
 struct ReportGroup {
-  qint16 PlayerStatRecord::*made;
-  qint16 PlayerStatRecord::*att;
+  qint32 PlayerStatRecord::*made;
+  qint32 PlayerStatRecord::*att;
   int weight;
   TotalBox madeBox, attBox, pctBox, ptsBox;
 };
@@ -319,9 +317,9 @@ void GameReport::DrawFirstPage() {
   text(Num(game_.Score[1][0]), 1003.5, 143, 14, true, kBlack);
   // The game's team fouls are the sum of its periods: the game-total slot is never counted.
   for (int t = 0; t < kTeams; ++t) {
-    int fouls = 0;
+    qint64 fouls = 0;
     for (int p = 1; p < kScorePeriods; ++p) fouls += game_.TeamFouls[t][p];
-    text(Num(Sat(fouls)), 1003.5, t == 0 ? 191 : 215, 14, true, kBlack);
+    text(Num(fouls), 1003.5, t == 0 ? 191 : 215, 14, true, kBlack);
   }
 
   // Possession: team 0 ahead, tied, team 1 ahead.
@@ -542,14 +540,13 @@ void GameReport::DrawRow(int lineMode, const PlayerStatRecord& r) {
   // y + 9.5 to the nearest unit, a half going to the even one.
   const int ty = top % 2 == 0 ? top + 10 : top + 9;
 
-  int made = 0, att = 0, points = 0;
+  qint64 made = 0, att = 0, points = 0;
   for (const ReportGroup& g : Groups()) {
     made += r.*g.made;
     att += r.*g.att;
-    points += g.weight * (r.*g.made);
+    points += qint64{g.weight} * (r.*g.made);
   }
-  const qint16 made16 = Sat(made), att16 = Sat(att), points16 = Sat(points);
-  const qint16 rating = Sat(points16 + r.Or + r.Dr + r.Ast + r.St + r.Bs - (att16 - made16) - r.To);
+  const qint64 rating = points + r.Or + r.Dr + r.Ast + r.St + r.Bs - (att - made) - r.To;
 
   Text(Num(r.Number), 28.5, ty);
   // A long name is printed smaller, or cut, so that it stays inside its cell.
@@ -560,17 +557,17 @@ void GameReport::DrawRow(int lineMode, const PlayerStatRecord& r) {
   Text(Num(rating), 243, ty);
   Text(Num(r.Pf), 270.5, ty);
   Text(Num(r.Tf), 295.5, ty);
-  Text(Num(made16), 320, ty);
-  Text(Num(att16), 345, ty);
-  Text(PercentText(made16, att16), 375, ty);
-  Text(Num(points16), 406, ty);
+  Text(Num(made), 320, ty);
+  Text(Num(att), 345, ty);
+  Text(PercentText(made, att), 375, ty);
+  Text(Num(points), 406, ty);
   for (int k = 0; k < 7; ++k) {
     const ReportGroup& g = Groups()[k];
-    const qint16 m = r.*g.made, a = r.*g.att;
+    const qint32 m = r.*g.made, a = r.*g.att;
     Text(Num(m), MadeX(k), ty);
     Text(Num(a), AttX(k), ty);
     Text(PercentText(m, a), PctX(k), ty);
-    Text(Num(Sat(g.weight * m)), PtsX(k), ty);
+    Text(Num(qint64{g.weight} * m), PtsX(k), ty);
   }
   Text(Num(r.Ast), 1120.5, ty, true);
   Text(Num(r.Bs), 1141.5, ty, true);
@@ -578,7 +575,7 @@ void GameReport::DrawRow(int lineMode, const PlayerStatRecord& r) {
   Text(Num(r.To), 1183.5, ty, true);
   Text(Num(r.Or), 1204.5, ty);
   Text(Num(r.Dr), 1225.5, ty);
-  Text(Num(Sat(r.Or + r.Dr)), 1246.5, ty);
+  Text(Num(qint64{r.Or} + r.Dr), 1246.5, ty);
   Text(Num(r.U1), 1267.5, ty, true);
   Text(Num(r.U2), 1288.5, ty, true);
 }

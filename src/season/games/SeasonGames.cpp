@@ -295,13 +295,13 @@ void SeasonGames::addRow(int number) {
   c[GameCol::LeadSeconds2] = QString::number(g.LeadSeconds[2]);
   for (int t = 0; t < 2; ++t) {
     const int base = HiddenBase + t * GameCol::BlockSize;
-    std::array<qint32, 24> sum{};
+    std::array<qint64, 24> sum{};
     bool used = false;
     for (int k = 1; k <= kRosterSlots; ++k) {
       const PlayerStatRecord& p = g.player(t, k);
       if (p.Number <= -1) continue;
       used = true;
-      const qint16 v[24] = {p.FgMade, p.FgAtt, p.F3Made, p.F3Att, p.FtMade, p.FtAtt, p.LlMade, p.LlAtt,
+      const qint32 v[24] = {p.FgMade, p.FgAtt, p.F3Made, p.F3Att, p.FtMade, p.FtAtt, p.LlMade, p.LlAtt,
                             p.LrMade, p.LrAtt, p.PbMade, p.PbAtt, p.DkMade, p.DkAtt, p.Ast,    p.St,
                             p.To,     p.Bs,    p.Or,     p.Dr,    p.U1,     p.U2,    p.Pf,     p.Tf};
       for (int j = 0; j < 24; ++j) sum[static_cast<size_t>(j)] += v[j];
@@ -470,7 +470,7 @@ void SeasonGames::ComputeTeamStats() {
   std::array<double, 3> leadCount{}, leadSeconds{};
   for (const auto& [rowAt, side] : ticked) {
     const GameRow& row = *rowAt;
-    if (GameCount < 32767) ++GameCount;
+    ++GameCount;
     DrawGameShots(row, side);
     const int own = side == 0 ? 0 : 1, other = 1 - own;
     leadCount[0] += Val(row.cell(GameCol::LeadCount0 + 2 * own));

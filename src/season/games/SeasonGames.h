@@ -91,7 +91,7 @@ class SeasonGames {
   // Season figures.
   FigureTexts Figures;
   LeadTexts ePOSn, ePOSt;
-  qint16 GameCount = 0;
+  qint32 GameCount = 0;
   std::array<std::array<qint32, 18>, 2> TeamZoneMade{}, TeamZoneAttempts{};
   // Charts: 0 the chosen team, 1 its opponents.
   std::array<QImage, 2> courtstat, courtstatZONE, Courtprint, CourtprintORG;

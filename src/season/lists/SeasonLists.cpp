@@ -59,30 +59,30 @@ struct RowSums {
 
 void AddRecord(RowSums& s, const PlayerStatRecord& r, bool countGame) {
   auto& v = s.v;
-  const int f2m = r.FgMade + r.LrMade + r.LlMade + r.DkMade + r.PbMade;
-  const int f2a = r.FgAtt + r.LrAtt + r.LlAtt + r.DkAtt + r.PbAtt;
+  const double f2m = static_cast<double>(r.FgMade) + r.LrMade + r.LlMade + r.DkMade + r.PbMade;
+  const double f2a = static_cast<double>(r.FgAtt) + r.LrAtt + r.LlAtt + r.DkAtt + r.PbAtt;
   v[2] += r.SecondsPlayed;
   if (countGame) v[3] += 1;
   v[4] += r.Pf;
   v[5] += r.Tf;
   v[7] += f2m + r.F3Made + r.FtMade;
   v[8] += f2a + r.F3Att + r.FtAtt;
-  v[10] += 2 * f2m + r.FtMade + 3 * r.F3Made;
+  v[10] += 2 * f2m + r.FtMade + 3.0 * r.F3Made;
   v[11] += f2m;
   v[12] += f2a;
   v[14] += 2 * f2m;
   v[15] += r.F3Made;
   v[16] += r.F3Att;
-  v[18] += 3 * r.F3Made;
+  v[18] += 3.0 * r.F3Made;
   v[19] += r.FtMade;
   v[20] += r.FtAtt;
   v[22] += r.FtMade;
-  const std::pair<qint16, qint16> twos[] = {{r.FgMade, r.FgAtt}, {r.LlMade, r.LlAtt}, {r.LrMade, r.LrAtt},
+  const std::pair<qint32, qint32> twos[] = {{r.FgMade, r.FgAtt}, {r.LlMade, r.LlAtt}, {r.LrMade, r.LrAtt},
                                             {r.PbMade, r.PbAtt}, {r.DkMade, r.DkAtt}};
   for (int g = 0; g < 5; ++g) {
     v[23 + 4 * g] += twos[g].first;
     v[24 + 4 * g] += twos[g].second;
-    v[26 + 4 * g] += 2 * twos[g].first;
+    v[26 + 4 * g] += 2.0 * twos[g].first;
   }
   v[43] += r.Ast;
   v[44] += r.Bs;
@@ -90,7 +90,7 @@ void AddRecord(RowSums& s, const PlayerStatRecord& r, bool countGame) {
   v[46] += r.To;
   v[47] += r.Or;
   v[48] += r.Dr;
-  v[49] += r.Dr + r.Or;
+  v[49] += static_cast<double>(r.Dr) + r.Or;
   v[50] += r.U1;
   v[51] += r.U2;
 }

@@ -198,7 +198,7 @@ TEST_F(TabFixture, AGameWithoutTimeLeavesThePerMinuteViewEmpty) {
       FakeGame game = MakeGame(QStringLiteral("2024-02-0%1").arg(++day), true, "70", "60", QString::fromLatin1(g.input));
       PlayerStatRecord& p = AddPlayer(game.record, 0, 1, 4, QStringLiteral("P"));
       p.SecondsPlayed = g.seconds;
-      p.FtMade = p.FtAtt = static_cast<qint16>(g.freeThrows);
+      p.FtMade = p.FtAtt = g.freeThrows;
       host.games.push_back(game);
     }
     ChoosePlayer(4);

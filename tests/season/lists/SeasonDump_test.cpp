@@ -1,4 +1,7 @@
+#include "EventTally.h"
+#include "FixtureGame.h"
 #include "SeasonFixture.h"
+#include "SyntheticGame.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +108,34 @@ TEST(SeasonDumpLists, PlayerTabOverTheTickedGames) {
                                               QStringLiteral("--dump-tab")}));
   EXPECT_EQ(Field(home.lines, "jGAME(0)"), "1");
   EXPECT_TRUE(Field(home.lines, "P1").startsWith("unticked|"));
+}
+
+// A game whose scores pass 32,767 keeps them in the season: its row holds the true scores, and
+// the chosen team's record counts it as the win or loss it was, not as a tie at 32,767.
+TEST(SeasonDumpLongGame, RowAndRecordKeepTheTrueScores) {
+  QTemporaryDir dir;
+  SyntheticGameOptions o;  // LIONS away at HAWKS
+  o.events = 200000;
+  o.seed = 12;
+  const QByteArray longGame = SyntheticGameBytes(o);
+  o.events = 1000;
+  o.seed = 3;
+  const QByteArray shortGame = SyntheticGameBytes(o);
+  ASSERT_TRUE(fixture::WriteFile(dir.filePath(QStringLiteral("LONG.GAM")), longGame));
+  ASSERT_TRUE(fixture::WriteFile(dir.filePath(QStringLiteral("SHORT.GAM")), shortGame));
+  const ToolRun r = RunSeasonDump({dir.path(), QStringLiteral("--team"), QStringLiteral("LIONS-Senior")});
+  ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+  int wins = 0, losses = 0, ties = 0;
+  int row = 0;
+  for (const QByteArray& bytes : {longGame, shortGame}) {
+    const EventTally t = TallyEvents(bytes);
+    const QString game = QStringLiteral("Game(%1).").arg(++row);
+    EXPECT_EQ(Field(r.lines, game + QStringLiteral("Cell(4)")), QString::number(t.points[0][0])) << row;
+    EXPECT_EQ(Field(r.lines, game + QStringLiteral("Cell(6)")), QString::number(t.points[1][0])) << row;
+    (t.points[0][0] > t.points[1][0] ? wins : t.points[0][0] < t.points[1][0] ? losses : ties) += 1;
+  }
+  EXPECT_GT(TallyEvents(longGame).points[0][0], 32767);
+  QString record = QStringLiteral("%1-%2").arg(wins).arg(losses);
+  if (ties > 0) record += QStringLiteral("-%1").arg(ties);
+  EXPECT_EQ(Field(r.lines, QStringLiteral("lblRES")), record);
 }
