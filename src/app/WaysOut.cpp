@@ -52,6 +52,26 @@ void CloseAsCancelled(QWidget* w) {
   }
 }
 
+// Closes every modal window and open menu, innermost first, as its Cancel or Close button does.
+// Returns how many it closed.
+int CloseModalWindowsAsCancelled() {
+  int closed = 0;
+  QPointer<QWidget> last;
+  int sameAgain = 0;
+  for (;;) {
+    QWidget* w = QApplication::activePopupWidget();
+    if (!w) w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) break;
+    // A window that will not go (it shows itself again) is left after a few tries.
+    if (w == last && ++sameAgain > 3) break;
+    if (w != last) sameAgain = 0;
+    last = w;
+    CloseAsCancelled(w);
+    ++closed;
+  }
+  return closed;
+}
+
 // Ends the program as a main-window close does, once every modal window a signal or a logout
 // closed has returned to whoever opened it.
 class WayOut : public QObject {
@@ -101,24 +121,6 @@ class WayOut : public QObject {
 };
 
 }  // namespace
-
-int CloseModalWindowsAsCancelled() {
-  int closed = 0;
-  QPointer<QWidget> last;
-  int sameAgain = 0;
-  for (;;) {
-    QWidget* w = QApplication::activePopupWidget();
-    if (!w) w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible()) break;
-    // A window that will not go (it shows itself again) is left after a few tries.
-    if (w == last && ++sameAgain > 3) break;
-    if (w != last) sameAgain = 0;
-    last = w;
-    CloseAsCancelled(w);
-    ++closed;
-  }
-  return closed;
-}
 
 void EndOnEveryWayOut(QGuiApplication& app, MDI& mdi) {
   auto* way = new WayOut(mdi);

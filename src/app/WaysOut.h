@@ -12,15 +12,12 @@ class QGuiApplication;
 // rather than inside the signal handler.
 //
 // A signal or a logout first closes every open modal window (a message, a question, a file
-// dialog, the game-over dialog) and every open menu as their Cancel or Close button does; once
-// the program is back in its main loop the main window is closed, and the program ends unless
-// the user kept a game open there ("Later").
+// dialog, the game-over dialog) and every open menu, innermost first, as their Cancel or Close
+// button does: a message box by its escape button, a dialog by Esc, and a dialog that takes no
+// Esc (the three-answer question) without an answer. Once the program is back in its main loop
+// the main window is closed, and the program ends unless the user kept a game open there
+// ("Later").
 void EndOnEveryWayOut(QGuiApplication& app, MDI& mdi);
-
-// Closes every modal window and open menu, innermost first, as its Cancel or Close button does:
-// a message box by its escape button, a dialog by Esc (reject), and a dialog that takes no Esc
-// (the three-answer question) without an answer. Returns how many it closed.
-int CloseModalWindowsAsCancelled();
 
 // The toolkit ends the process itself when the display connection is lost: it reports the loss
 // and calls exit(), past the main window and its close. While an object of this class lives,
