@@ -766,3 +766,37 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
   mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
   ASSERT_EQ(state.LanguageOffset, 0);
 }
+
+// A signal while the question about entries not saved is shown: the question goes unanswered,
+// which keeps the game, and the program's way out asks it again; answered, the program ends.
+TEST_F(WiringTest, ASignalDuringTheLeaveQuestionAsksItAgainOnTheWayOut) {
+  EndOnEveryWayOut(*qApp, *mdi);
+  const QString game = chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
+  const QByteArray before = readBytes(game);
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  frmMANUAL* manual = modules.manual->window();
+  ASSERT_NE(manual, nullptr);
+  manual->session().cmdZERO_Click();
+  std::vector<int> answers;
+  bool stuck = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&stuck] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stuck = true, d->done(0);
+  });
+  manual->AskQuestion = [&] {
+    if (!answers.empty()) return answers.emplace_back(2);  // discarded on the way out
+    QTimer::singleShot(200, [] { Raise(SIGTERM); });
+    guard.start(15000);
+    return answers.emplace_back(frmQUESTION::Ask(state, mdi.get()));
+  };
+  mdi->Toolbar_ButtonClick(QStringLiteral("CLOSELIVEMANUAL"));
+  for (int i = 0; i < 100 && mdi->isVisible(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_FALSE(stuck);
+  EXPECT_EQ(answers, (std::vector<int>{0, 2}));
+  EXPECT_FALSE(mdi->isVisible());
+  EXPECT_EQ(readBytes(game), before);
+}
