@@ -150,7 +150,8 @@ TEST_F(ManualWindow, TheShotBarsHandleMovesWithTheHighlightedShot) {
   const QPoint two = zonePixel(0);
   CourtPicture* court = w->Court();
   QScrollBar* bar = w->fsSHOT();
-  auto handle = [bar] {
+  // Where a part of the bar stands as the style draws it.
+  auto part = [bar](QStyle::SubControl which) {
     QStyleOptionSlider o;
     o.initFrom(bar);
     o.subControls = QStyle::SC_All;
@@ -163,15 +164,8 @@ TEST_F(ManualWindow, TheShotBarsHandleMovesWithTheHighlightedShot) {
     o.singleStep = bar->singleStep();
     o.pageStep = bar->pageStep();
     o.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, which, bar);
   };
-  const QRect groove = [bar] {
-    QStyleOptionSlider o;
-    o.initFrom(bar);
-    o.orientation = bar->orientation();
-    o.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, bar);
-  }();
   for (int shots = 2; shots <= 4; ++shots) {
     SCOPED_TRACE(shots);
     mouse(court, Qt::LeftButton, court->origin() + two);
@@ -180,7 +174,7 @@ TEST_F(ManualWindow, TheShotBarsHandleMovesWithTheHighlightedShot) {
     QRect previous;
     for (int value = 1; value <= shots; ++value) {
       bar->setValue(value);
-      const QRect h = handle();
+      const QRect h = part(QStyle::SC_ScrollBarSlider), groove = part(QStyle::SC_ScrollBarGroove);
       EXPECT_LE(h.width(), groove.width() / shots + 1) << value;
       if (value == 1) EXPECT_EQ(h.left(), groove.left());
       if (value == shots) EXPECT_EQ(h.right(), groove.right());
