@@ -569,7 +569,11 @@ void frmLIVE::arrangePanels() {
 void frmLIVE::showRow(int slot) {
   const LiveRow& row = session_->row(slot);
   lblID_[slot]->setText(QString::number(row.id));
-  for (int l = 0; l < kRowLabels; ++l) rowLabels_[slot][l]->setText(row.text[l]);
+  // A player's figures of any size show whole, in a smaller font where the box is narrow.
+  for (int l = 0; l < kRowLabels; ++l) {
+    rowLabels_[slot][l]->setText(row.text[l]);
+    if (l != rlNom) FitNumberText(rowLabels_[slot][l]);
+  }
   setBack(rowLabels_[slot][rlFAUTE], row.foulWarning ? ToQColor(0xFF) : kFoulBack);
   setBack(rowLabels_[slot][rlTFAUTE], row.techWarning ? ToQColor(0xFF) : kFoulBack);
 }

@@ -268,8 +268,9 @@ TEST_F(LiveWindowTest, TextsFitTheirBoxesInBothLanguages) {
   }
 }
 
-// Scores and foul counts of four, five and six digits show whole in the scoreboard's cells, in a
-// smaller font where a cell is narrow, in either language.
+// Scores, foul counts and a player's figures of four, five and six digits show whole in the
+// scoreboard's cells and the player's row, in a smaller font where a cell is narrow, in either
+// language.
 TEST_F(LiveWindowTest, LongScoresShowWholeOnTheScoreboard) {
   QFile source(fixture(QStringLiteral("midgame.GAM")));
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));
@@ -297,14 +298,11 @@ TEST_F(LiveWindowTest, LongScoresShowWholeOnTheScoreboard) {
     EXPECT_EQ(w.lblPTS(0, 3)->text(), QStringLiteral("100002"));
     EXPECT_EQ(w.lblPTS(0, 0)->text(), QStringLiteral("111006"));
     EXPECT_EQ(w.lblFTE(1, 1)->text(), QStringLiteral("10001"));
-    for (int t = 0; t < kTeams; ++t) {
-      for (int i = 0; i <= 5; ++i) {
-        for (const QLabel* l : {w.lblPTS(t, i), i > 0 ? w.lblFTE(t, i) : nullptr}) {
-          if (l) {
-            EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
-          }
-        }
-      }
+    // The scoreboard's cells and the shooter's row: his rating, shot counts and points.
+    EXPECT_EQ(w.rowLabel(0, rlF3pts)->text(), QStringLiteral("111006"));
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(&w) || l->text().isEmpty()) continue;
+      EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
     }
     // Short scores keep their cells' design sizes.
     EXPECT_EQ(w.lblPTS(1, 1)->font().pointSizeF(), 10);
