@@ -12,7 +12,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace scorecard;
 
@@ -26,6 +30,25 @@ void Place(QWidget* w, int left, int top, int width, int height) {
 
 // A colour stored as the Windows long value, red in the low byte.
 QColor Long(qint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+// Gives each figure column of a list its design width, or as much more as its widest cell needs
+// to show whole (its unrounded width, as the list elides it, and the style's text margin on
+// either side): a long game's figures are never cut.
+void FitFigureColumns(QTreeWidget* l, bool compact, bool noClock) {
+  const int margins = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+  QFont bold = l->font();
+  bold.setBold(true);
+  const QFontMetricsF plain(l->font()), strong(bold);
+  for (int c = colName + 1; c <= kStatColumns; ++c) {
+    const int design = ColumnWidth(c, compact, noClock) / kTwipsPerPixel;
+    if (design == 0 || IsTextColumn(c)) continue;
+    const QFontMetricsF& metrics = ColumnDef(c).bold ? strong : plain;
+    qreal text = 0;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+      text = std::max(text, metrics.horizontalAdvance(l->topLevelItem(i)->text(c - 1)));
+    l->setColumnWidth(c - 1, std::max(design, static_cast<int>(std::ceil(text)) + margins));
+  }
+}
 
 void Colours(QLabel* l, qint32 back, qint32 text) {
   l->setAutoFillBackground(true);
@@ -473,6 +496,7 @@ void frmVIEW::showList(int t) {
     item->setText(kStatColumns, QStringLiteral("%1").arg(rank[r], 5, 10, QLatin1Char('0')));
     item->setCheckState(0, row.checked ? Qt::Checked : Qt::Unchecked);
   }
+  FitFigureColumns(l, g.ViewMadeAttempt, g.NoClock);
   l->sortItems(kStatColumns, Qt::AscendingOrder);
   filling_ = false;
 }

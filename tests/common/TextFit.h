@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <QStyle>
+#include <QTreeWidget>
 
 // Whether a text shown by a control fits the control, measured with the control's own font.
 
@@ -18,4 +20,13 @@ inline bool TextFitsLabel(const QLabel* label) {
 // text on one line in font within width pixels.
 inline bool TextFitsWidth(const QFont& font, const QString& text, int width) {
   return QFontMetrics(font).horizontalAdvance(text) <= width;
+}
+
+// A list cell's text on one line inside its column, as the list lays it out: the style's text
+// margin on either side, the cell's own font or else the list's; the text's width unrounded, as
+// the list elides it.
+inline bool TextFitsCell(const QTreeWidget* list, const QTreeWidgetItem* item, int column) {
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const QFont font = item->data(column, Qt::FontRole).isValid() ? item->font(column) : list->font();
+  return QFontMetricsF(font).horizontalAdvance(item->text(column)) + 2 * margin <= list->columnWidth(column);
 }

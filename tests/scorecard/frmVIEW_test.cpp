@@ -168,7 +168,8 @@ TEST(frmVIEW, GameTypeFitsItsBoxInBothLanguages) {
 }
 
 // Scores and counts of four, five and six digits show whole in their boxes, in a smaller font
-// where a box is narrow; a short score gets the design font back.
+// where a box is narrow, and in the lists' cells, in a column widened as far as they need; short
+// figures get the design font and widths back.
 TEST(frmVIEW, LongScoresShowWholeInTheirBoxes) {
   Window w;
   QLabel* total = w.view.findChild<QLabel*>(QStringLiteral("lblPTS0"));
@@ -199,10 +200,24 @@ TEST(frmVIEW, LongScoresShowWholeInTheirBoxes) {
     // Per team the four period cells and the overtime cell of points and the four period cells
     // of fouls (the overtime's add the fourth period's); the three lead counts.
     EXPECT_EQ(shown, 2 * 9 + 3);
+    // Bea's row in the list: her three-point and total counts and points, her rating.
+    for (const QTreeWidget* list : {w.view.lvwSTAT(0), w.view.lvwSTAT(1)}) {
+      for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        for (int c = colName; c <= kStatColumns; ++c) {
+          if (list->isColumnHidden(c - 1)) continue;
+          EXPECT_TRUE(TextFitsCell(list, item, c - 1)) << c << " " << item->text(c - 1).toStdString();
+        }
+      }
+    }
   }
   w.reader.game.Score[0][0] = 12;
+  w.reader.players[{0, 5}] = fixture::Counters({{&P::F3Made, 1}, {&P::F3Att, 2}});
   w.view.GAMEIDLoad(true);
   EXPECT_EQ(total->font(), design);
+  // Short figures: the list's columns are back to their design widths (15 twips a pixel).
+  for (const int c : {colPts, colF3Pts, colF3M, colRating})
+    EXPECT_EQ(w.view.lvwSTAT(0)->columnWidth(c - 1), ColumnWidth(c, false, false) / 15) << c;
 }
 
 namespace {
