@@ -10,6 +10,14 @@ void WireTeamsCommands(MDI& mdi) {
   // A new game opens for input once its file is written; a cancelled dialog, or a game saved
   // under the path already open, leaves the current game path as it was and opens nothing.
   mdi.SetCommand(toolbar_keys::LIVENew, [&mdi] {
-    if (ShowNewGameDialog(mdi.state(), nullptr)) mdi.OpenGameForInput(mdi.state().LiveGame.FileName, true);
+    Module1& m = mdi.state();
+    const QString open = m.LiveGame.FileName;
+    if (!ShowNewGameDialog(m, nullptr)) return;
+    // The game open for input is left as when another game is opened: its window asks about
+    // what it holds and saves it while the game still has its own path. The user may stay
+    // with it; the new game's file is kept and opens later.
+    const QString created = m.LiveGame.FileName;
+    m.LiveGame.FileName = open;
+    mdi.OpenGameForInput(created, true);
   });
 }

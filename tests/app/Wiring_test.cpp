@@ -24,7 +24,9 @@
 #include "shell/ToolbarImages.h"
 #include "shell/frmPRINT.h"
 #include "shell/frmQUESTION.h"
+#include "teams/frmNEWGAME.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -699,6 +701,26 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
          chosen = fixture(QStringLiteral("midgame.GAM"));
          mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
        }},
+      {"a new game", false,
+       [this] {
+         // The new-game dialog, filled and confirmed: the new game's file is written before
+         // the game open for input is left.
+         QTimer::singleShot(0, [this] {
+           auto* dialog = qobject_cast<frmNEWGAME*>(QApplication::activeModalWidget());
+           ASSERT_NE(dialog, nullptr);
+           dialog->setSaveDialog([this](const QString&) { return dir.filePath(QStringLiteral("NEW.GAM")); });
+           for (int t = 0; t < 2; ++t) {
+             dialog->lstequipes[t]->setCurrentIndex(t);
+             dialog->lstequipes_Click(t);
+           }
+           dialog->lstTYPEPARTIE->setCurrentIndex(2);
+           Q_EMIT dialog->lstTYPEPARTIE->activated(2);
+           dialog->typeinput->setCurrentIndex(0);
+           Q_EMIT dialog->typeinput->activated(0);
+           dialog->OKButton_Click();
+         });
+         mdi->Toolbar_ButtonClick(QStringLiteral("LIVENew"));
+       }},
       {"the main window closed", true, [this] { mdi->close(); }},
       {"SIGTERM", true, [] { Raise(SIGTERM); }},
       {"SIGINT", true, [] { Raise(SIGINT); }},
@@ -710,6 +732,9 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
       SCOPED_TRACE(std::string(way.name) + ", answer " + std::to_string(answer));
       if (!mdi) SetUp();
       EndOnEveryWayOut(*qApp, *mdi);
+      state.Ini.setPath(state.ConfigPath());
+      state.Ini.set(QStringLiteral("TEAM"), QStringLiteral("1"), QStringLiteral("LYNX,AAA,Lynx College,U1----,U2----,10,4,5,5,2,8438015,0"));
+      state.Ini.set(QStringLiteral("TEAM"), QStringLiteral("2"), QStringLiteral("OWLS,U18,Night Owls,U1----,U2----,8,2,7,6,3,16744576,1"));
       const QString game = chosen = writeGame(fileName, ManualGameLines(2));
       const QByteArray before = readBytes(game);
       mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
