@@ -248,22 +248,40 @@ TEST_F(ClockTest, OvertimeTeamFoulsFollowTheKeptBonus) {
   }
 }
 
+// Not level is told from the true scores: one point apart past 32,767 is not a tie.
 TEST_F(ClockTest, LastPeriodRunningOutNotLevelEndsTheGameAtTheNextPress) {
-  openEnded({QStringLiteral("04:00,GFG,0-4,40,100")}, QStringLiteral("00:30"));
-  ASSERT_EQ(caption(), QStringLiteral("START"));
-  session->ClockPress();
-  EXPECT_EQ(journal(8, 2), QStringLiteral("00:30,DEPART"));
-  tickAt(host->now + 30);
-  EXPECT_EQ(journal(9, 2), QStringLiteral("00:00,ARRET,IN-04-05-,IN-06-07-"));
-  EXPECT_EQ(caption(), QStringLiteral("START"));  // not level: no overtime
-  session->ClockPress();
-  EXPECT_EQ(caption(), QStringLiteral("---"));
-  EXPECT_FALSE(session->startEnabled());
-  EXPECT_FALSE(session->clockRunning());
-  EXPECT_EQ(g().CurrentPeriod, 2);
-  EXPECT_EQ(journal(10, 2), QStringLiteral("00:00,ARRET,IN-04-05-,IN-06-07-"));
-  EXPECT_EQ(g().EventNumber, 11);  // and no start after it
-  EXPECT_EQ(host->overtimes, 0);
+  QStringList longGame;  // Lions 33,000, Tigers 32,999
+  for (int i = 0; i < 11000; ++i) longGame << QStringLiteral("04:00,GF3,0-4,40,100");
+  for (int i = 0; i < 10999; ++i) longGame << QStringLiteral("03:00,GF3,1-6,40,100");
+  longGame << QStringLiteral("02:00,GFG,1-6,40,100");
+  struct Case {
+    const char* name;
+    QStringList extra;
+  };
+  const Case cases[] = {
+      {"one basket", {QStringLiteral("04:00,GFG,0-4,40,100")}},
+      {"one point apart past 32,767", longGame},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host->overtimes = 0;
+    openEnded(c.extra, QStringLiteral("00:30"));
+    const int stop = 7 + static_cast<int>(c.extra.size());  // the key after the last stop
+    ASSERT_EQ(caption(), QStringLiteral("START"));
+    session->ClockPress();
+    EXPECT_EQ(journal(stop, 2), QStringLiteral("00:30,DEPART"));
+    tickAt(host->now + 30);
+    EXPECT_EQ(journal(stop + 1, 2), QStringLiteral("00:00,ARRET,IN-04-05-,IN-06-07-"));
+    EXPECT_EQ(caption(), QStringLiteral("START"));  // not level: no overtime
+    session->ClockPress();
+    EXPECT_EQ(caption(), QStringLiteral("---"));
+    EXPECT_FALSE(session->startEnabled());
+    EXPECT_FALSE(session->clockRunning());
+    EXPECT_EQ(g().CurrentPeriod, 2);
+    EXPECT_EQ(journal(stop + 2, 2), QStringLiteral("00:00,ARRET,IN-04-05-,IN-06-07-"));
+    EXPECT_EQ(g().EventNumber, stop + 3);  // and no start after it
+    EXPECT_EQ(host->overtimes, 0);
+  }
 }
 
 TEST_F(ClockTest, LoadOfAnEndedGameShowsTheClockButtonByScoreAndTime) {
