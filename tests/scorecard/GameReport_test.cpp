@@ -103,6 +103,17 @@ void FullGame(fixture::Env& e, int playersA, int playersB, int linesA, int lines
   fixture::WriteGame(e.path(), {}, rosters[0], rosters[1]);
 }
 
+// A text's width and height in twips as the report prints it.
+QSizeF SizeAt(const QString& text, int size, bool bold) {
+  ReportPage measure;
+  measure.SetFontName("Verdana");
+  measure.SetFontSize(size);
+  measure.SetFontBold(bold);
+  return {measure.TextWidth(text), measure.TextHeight(text)};
+}
+
+double WidthAt(const QString& text, int size, bool bold) { return SizeAt(text, size, bold).width(); }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -260,6 +271,35 @@ TEST(GameReport, FiguresPast32767) {
   for (const char* t : {"110000@243", "30000@320", "40000@345", "75.0@375", "80000@406", "10000@427.5", "20000@505.5",
                         "20000@526.5", "30000@547.5", "60000@604.5", "40000@1120.5"})
     EXPECT_TRUE(bea.contains(QLatin1String(t))) << t;
+  // Each figure of her row and of the two team totals' rows stays in its cell: it crosses no
+  // rule of its band and overlaps no figure beside it.
+  for (const double ty : {472.0, 496.0, 730.0}) {
+    SCOPED_TRACE(ty);
+    static const QRegularExpression text(QStringLiteral(R"re(^T "(.*)" C ([-\d.]+) ([-\d.]+) s(\d+) (bold|reg) )re"));
+    static const QRegularExpression rule(QStringLiteral(R"re(^([BL]) ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) )re"));
+    struct Extent {
+      QString text;
+      double left, right;
+    };
+    std::vector<Extent> figures;
+    std::vector<double> rules;
+    for (const QString& c : calls) {
+      if (auto m = text.match(c); m.hasMatch() && m.captured(3).toDouble() == ty && m.captured(2).toDouble() > 228) {
+        const double half = WidthAt(m.captured(1), m.captured(4).toInt(), m.captured(5) == "bold") / 15 / 2;
+        figures.push_back({m.captured(1), m.captured(2).toDouble() - half, m.captured(2).toDouble() + half});
+      } else if (auto b = rule.match(c); b.hasMatch() && b.captured(3).toDouble() < ty && b.captured(5).toDouble() > ty) {
+        rules.push_back(b.captured(2).toDouble());
+        if (b.captured(1) == "B") rules.push_back(b.captured(4).toDouble());
+      }
+    }
+    ASSERT_GT(figures.size(), 30u);
+    std::sort(figures.begin(), figures.end(), [](const Extent& a, const Extent& b) { return a.left < b.left; });
+    for (size_t i = 0; i < figures.size(); ++i) {
+      const Extent& f = figures[i];
+      if (i > 0) EXPECT_LE(figures[i - 1].right, f.left) << figures[i - 1].text.toStdString() << " " << f.text.toStdString();
+      for (const double x : rules) EXPECT_FALSE(f.left < x && x < f.right) << f.text.toStdString() << " crosses " << x;
+    }
+  }
 }
 
 TEST(GameReport, FrenchTexts) {
@@ -640,17 +680,6 @@ QList<PrintedLine> PrintedBetween(const QStringList& calls, double x, double top
   std::sort(lines.begin(), lines.end(), [](const PrintedLine& a, const PrintedLine& b) { return a.y < b.y; });
   return lines;
 }
-
-// A text's width and height in twips as the report prints it.
-QSizeF SizeAt(const QString& text, int size, bool bold) {
-  ReportPage measure;
-  measure.SetFontName("Verdana");
-  measure.SetFontSize(size);
-  measure.SetFontBold(bold);
-  return {measure.TextWidth(text), measure.TextHeight(text)};
-}
-
-double WidthAt(const QString& text, int size, bool bold) { return SizeAt(text, size, bold).width(); }
 
 TEST(GameReport, LongNamesStayInsideTheirCells) {
   const QString names[] = {"Ann Lee", "Jean-Baptiste Martin", "Maximiliana Wolfeschlegelsteinhausen"};

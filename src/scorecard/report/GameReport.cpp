@@ -61,6 +61,14 @@ double AttX(int g) { return 448.5 + 99 * g; }
 double PctX(int g) { return 477 + 99 * g; }
 double PtsX(int g) { return 505.5 + 99 * g; }
 
+// The widths of the table cells a row's figures are centred in: between the rules at 189, 228,
+// 258, 283 and 308; in the total box from 308 to 417, made 308-332, attempted 332-358,
+// percentage 358-392 and points 395-417; in each shot group's 99 units, 21 for the made, the
+// attempted and the points and 36 for the percentage; 21 for each column after the groups.
+constexpr double kTimeCell = 39, kRatingCell = 30, kFoulCell = 25;
+constexpr double kTotalCells[4] = {24, 26, 34, 22};  // made, attempted, percentage, points
+constexpr double kCountCell = 21, kPercentCell = 36;
+
 // The shot groups in the order of the report's columns, with the totals-panel boxes of each.
 struct ReportGroup {
   qint32 PlayerStatRecord::*made;
@@ -99,6 +107,12 @@ GameReport::GameReport(const ScoreCard& card, Module1& state, ReportPages& previ
 
 void GameReport::Text(const QString& text, double x, double ty, bool bold, int size) {
   PrintText(preview_, text, QStringLiteral("C"), x * kScale, ty * kScale, bold ? -1 : 0, kBlack, size, cursor.page);
+}
+
+void GameReport::Figure(const QString& text, double x, double ty, double width, bool bold) {
+  // Down to 2 points, where the widest 32-bit figure fits the narrowest cell.
+  const FittedText f = Fit(text, CellRoom(0, width), bold, 8, 2, cursor.page);
+  Text(f.text, x, ty, bold, f.size);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -553,31 +567,31 @@ void GameReport::DrawRow(int lineMode, const PlayerStatRecord& r) {
   const FittedText name = Fit(r.Name, lineMode == 0 ? kPlayerNameRoom : kLineNameRoom, false, 10, 8, cursor.page);
   if (!name.text.isEmpty()) Text(name.text, lineMode == 0 ? 103 : 114, ty, false, name.size);
   Text(r.Position.left(1), 178, ty);
-  Text(SecondsToTime(r.SecondsPlayed), 209, ty);
-  Text(Num(rating), 243, ty);
-  Text(Num(r.Pf), 270.5, ty);
-  Text(Num(r.Tf), 295.5, ty);
-  Text(Num(made), 320, ty);
-  Text(Num(att), 345, ty);
-  Text(PercentText(made, att), 375, ty);
-  Text(Num(points), 406, ty);
+  Figure(SecondsToTime(r.SecondsPlayed), 209, ty, kTimeCell);
+  Figure(Num(rating), 243, ty, kRatingCell);
+  Figure(Num(r.Pf), 270.5, ty, kFoulCell);
+  Figure(Num(r.Tf), 295.5, ty, kFoulCell);
+  Figure(Num(made), 320, ty, kTotalCells[0]);
+  Figure(Num(att), 345, ty, kTotalCells[1]);
+  Figure(PercentText(made, att), 375, ty, kTotalCells[2]);
+  Figure(Num(points), 406, ty, kTotalCells[3]);
   for (int k = 0; k < 7; ++k) {
     const ReportGroup& g = Groups()[k];
     const qint32 m = r.*g.made, a = r.*g.att;
-    Text(Num(m), MadeX(k), ty);
-    Text(Num(a), AttX(k), ty);
-    Text(PercentText(m, a), PctX(k), ty);
-    Text(Num(qint64{g.weight} * m), PtsX(k), ty);
+    Figure(Num(m), MadeX(k), ty, kCountCell);
+    Figure(Num(a), AttX(k), ty, kCountCell);
+    Figure(PercentText(m, a), PctX(k), ty, kPercentCell);
+    Figure(Num(qint64{g.weight} * m), PtsX(k), ty, kCountCell);
   }
-  Text(Num(r.Ast), 1120.5, ty, true);
-  Text(Num(r.Bs), 1141.5, ty, true);
-  Text(Num(r.St), 1162.5, ty, true);
-  Text(Num(r.To), 1183.5, ty, true);
-  Text(Num(r.Or), 1204.5, ty);
-  Text(Num(r.Dr), 1225.5, ty);
-  Text(Num(qint64{r.Or} + r.Dr), 1246.5, ty);
-  Text(Num(r.U1), 1267.5, ty, true);
-  Text(Num(r.U2), 1288.5, ty, true);
+  Figure(Num(r.Ast), 1120.5, ty, kCountCell, true);
+  Figure(Num(r.Bs), 1141.5, ty, kCountCell, true);
+  Figure(Num(r.St), 1162.5, ty, kCountCell, true);
+  Figure(Num(r.To), 1183.5, ty, kCountCell, true);
+  Figure(Num(r.Or), 1204.5, ty, kCountCell);
+  Figure(Num(r.Dr), 1225.5, ty, kCountCell);
+  Figure(Num(qint64{r.Or} + r.Dr), 1246.5, ty, kCountCell);
+  Figure(Num(r.U1), 1267.5, ty, kCountCell, true);
+  Figure(Num(r.U2), 1288.5, ty, kCountCell, true);
 }
 
 void GameReport::TotalTable() {
@@ -595,23 +609,23 @@ void GameReport::TotalTable() {
     const TeamTotals& tot = card_.totals(t);
     const double ty = cursor.y - 36 + 24 * v;
     Text(game_.TeamAbb[t], 133.5, ty, true, 14);
-    Text(tot[statEFF], 243, ty);
-    Text(tot[statFAUTE], 270.5, ty);
-    Text(tot[statTFaute], 295.5, ty);
-    Text(tot[statTOT], 320, ty);
-    Text(tot[statTOTa], 345, ty);
-    Text(tot[statTOTpct], 375, ty);
-    Text(tot[statTOTpts], 406, ty);
+    Figure(tot[statEFF], 243, ty, kRatingCell);
+    Figure(tot[statFAUTE], 270.5, ty, kFoulCell);
+    Figure(tot[statTFaute], 295.5, ty, kFoulCell);
+    Figure(tot[statTOT], 320, ty, kTotalCells[0]);
+    Figure(tot[statTOTa], 345, ty, kTotalCells[1]);
+    Figure(tot[statTOTpct], 375, ty, kTotalCells[2]);
+    Figure(tot[statTOTpts], 406, ty, kTotalCells[3]);
     for (int k = 0; k < 7; ++k) {
       const ReportGroup& g = Groups()[k];
-      Text(tot[g.madeBox], MadeX(k), ty);
-      Text(tot[g.attBox], AttX(k), ty);
-      Text(tot[g.pctBox], PctX(k), ty);
-      Text(tot[g.ptsBox], PtsX(k), ty);
+      Figure(tot[g.madeBox], MadeX(k), ty, kCountCell);
+      Figure(tot[g.attBox], AttX(k), ty, kCountCell);
+      Figure(tot[g.pctBox], PctX(k), ty, kPercentCell);
+      Figure(tot[g.ptsBox], PtsX(k), ty, kCountCell);
     }
-    for (const TailColumn& c : kAfterGroups) Text(tot[c.box], c.x, ty, c.bold);
-    Text(NumText(Val(tot[statORB]) + Val(tot[statDRB])), 1246.5, ty);
-    for (const TailColumn& c : kUserColumns) Text(tot[c.box], c.x, ty, c.bold);
+    for (const TailColumn& c : kAfterGroups) Figure(tot[c.box], c.x, ty, kCountCell, c.bold);
+    Figure(NumText(Val(tot[statORB]) + Val(tot[statDRB])), 1246.5, ty, kCountCell);
+    for (const TailColumn& c : kUserColumns) Figure(tot[c.box], c.x, ty, kCountCell, c.bold);
   }
   cursor.y += 8;
 }

@@ -65,6 +65,9 @@ class GameReport {
   void SummaryHeader(int lineMode, const QString& title);
   void DrawRow(int lineMode, const PlayerStatRecord& r);
   void Text(const QString& text, double x, double ty, bool bold = false, int size = 8);
+  // A figure of a table row centred at x in its cell, `width` units wide: in the table's size,
+  // or as much smaller as a long game's figure needs to stay inside the cell.
+  void Figure(const QString& text, double x, double ty, double width, bool bold = false);
   // A text and the size it is printed in, so that it stays inside a cell `room` twips wide:
   // the given size when it fits, else the largest smaller size down to `smallest` that holds
   // it, else the smallest size with the text cut and ended with "...".
