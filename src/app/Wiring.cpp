@@ -17,6 +17,7 @@
 #include "season/reports/SeasonReportMenu.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/WindowUtil.h"
 #include "shell/frmPRINT.h"
 #include "teams/TeamsCommands.h"
 
@@ -36,6 +37,7 @@ void RunSeasonReport(MDI& mdi, SeasonReportCommands& c, const QString& key) {
     QMessageBox question(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, &mdi);
     question.setDefaultButton(QMessageBox::Yes);
     question.setEscapeButton(QMessageBox::No);
+    FitCaption(question);
     return question.exec() == QMessageBox::Yes;
   };
   season::RunSeasonReport(key, shown, m, *frmPRINT::Load(m, &mdi), c.sink ? *c.sink : box, ask);

@@ -2,6 +2,9 @@
 
 #include "foundation/TextUtil.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 const std::array<QString, kKeypadCommands>& KeypadCommandNames() {
   static const std::array<QString, kKeypadCommands> names = {
       QStringLiteral("CLOCK"), QStringLiteral("OK0"), QStringLiteral("CLR"), QStringLiteral("PF"),
@@ -17,6 +20,12 @@ void Module1::Main() {
   LanguageOffset = 0;
   StatFilter = QStringLiteral("NO");
   for (int i = 0; i < kKeypadCommands; ++i) KeypadKeys[i].Command = KeypadCommandNames()[i];
+}
+
+QString Module1::GamesFolder() const {
+  const QFileInfo folder(LastPathGame);
+  if (LastPathGame.isEmpty() || !folder.isDir()) return ProgramFolder;
+  return QDir::cleanPath(folder.absoluteFilePath());
 }
 
 void ApplyKeyBinding(KeypadKeyRecord& key, const QString& binding) {

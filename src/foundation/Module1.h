@@ -41,6 +41,8 @@ struct Module1 {
   std::array<QString, 2> PlayedList;
   QString LastPathGame;
   QString LastPathBmp;
+  // The folder this run last printed a report to as a file; empty until then, and never saved.
+  QString LastPathPrint;
   QString QuestionTitle, QuestionText;
   std::array<QString, 3> QuestionButtons;
   qint16 QuestionAnswer = 0;
@@ -57,6 +59,9 @@ struct Module1 {
   // The values that hold before any window exists: court side, language, filter, keypad names.
   void Main();
   QString ConfigPath() const { return ProgramFolder + QStringLiteral("/CONFIG.INI"); }
+  // Where games are looked for and saved: the last games folder while it is a folder on disk,
+  // else the program folder.
+  QString GamesFolder() const;
 };
 
 // The command names of the keypad table, in index order.

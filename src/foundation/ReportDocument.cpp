@@ -43,6 +43,12 @@ void ReportDocument::doend() {
   }
 }
 
+QString ReportDocument::DocumentName() const {
+  QString name = FileNameText(state_.ReportTitle);
+  if (name.isEmpty() && !pages_.empty()) name = FileNameText(pages_.front()->FirstText());
+  return name.isEmpty() ? QStringLiteral("print") : name;
+}
+
 void ReportDocument::PreviousPage() { current_ = qMax(0, current_ - 1); }
 
 bool ReportDocument::NextPage() {

@@ -53,6 +53,10 @@ class ReportDocument : public ReportPages {
   // painted again and the new subtitle printed; each page is frozen again.
   bool ChangeTitle(const QString& answer);
 
+  // The report's name for a file or a print job: its subtitle, else the first text of its first
+  // page (its name in the header), made fit for a file name; "print" when it has neither.
+  QString DocumentName() const;
+
   // Prints pages first to last (from 0, inclusive) copies times on device: each page fitted to
   // the device's drawing area with its proportions kept, at the top and centred across, a new
   // page between any two printed pages and none after the last. traceLines are printed on the

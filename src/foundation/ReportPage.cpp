@@ -34,6 +34,7 @@ void ReportPage::SetSize(double width, double height) {
 void ReportPage::Cls() {
   drawing_.clear();
   record_.clear();
+  firstText_.clear();
   ResetPosition();
 }
 
@@ -118,6 +119,7 @@ double ReportPage::TextWidth(const QString& text) const { return Metrics().horiz
 double ReportPage::TextHeight(const QString& text) const { return Metrics().height(); }
 
 void ReportPage::DrawText(const QString& text, double left, double top) {
+  if (firstText_.isEmpty()) firstText_ = text.trimmed();
   Op op;
   op.kind = Op::kText;
   const QFontMetricsF& metrics = Metrics();

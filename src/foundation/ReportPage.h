@@ -71,6 +71,8 @@ class ReportPage : public ReportSurface {
 
   // What was drawn since the last Cls, one line per call (see ReportPage.cpp for the format).
   const QStringList& Record() const { return record_; }
+  // The first text drawn since the last Cls that is not blank: the report's name in its header.
+  const QString& FirstText() const { return firstText_; }
   void Note(const QString& line) override { record_.append(line); }
 
   double TextWidth(const QString& text) const override;
@@ -108,6 +110,7 @@ class ReportPage : public ReportSurface {
   QPicture background_;
   std::vector<Op> drawing_;
   QStringList record_;
+  QString firstText_;
   struct MetricsCache {
     QString name;
     double size = -1;

@@ -266,3 +266,10 @@ QString FileDialogFilter(const QString& typeText) {
   if (pattern.isEmpty() || description.endsWith(bracketed, Qt::CaseInsensitive)) return description;
   return description + u' ' + bracketed;
 }
+
+QString FileNameText(QString text) {
+  for (QChar& c : text) {
+    if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) c = u'_';
+  }
+  return text.simplified();
+}

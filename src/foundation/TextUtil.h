@@ -87,6 +87,9 @@ inline void AddPressed(qint32& counter, qint64 delta) { AddWithin(counter, delta
 // the description followed by the pattern in brackets, unless the description already ends
 // with it ("Game (*.GAM)|*.GAM" gives "Game (*.GAM)", never "Game (*.GAM) (*.GAM)").
 QString FileDialogFilter(const QString& typeText);
+// A text made fit to be a file's name: path separators and control characters become "_", runs of
+// blanks one blank, and the blanks at its ends go.
+QString FileNameText(QString text);
 
 // Splits a NUL-separated key list into its names.
 QStringList KeyListNames(const QString& keyList);

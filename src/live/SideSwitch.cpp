@@ -11,9 +11,14 @@ StripLetters DrawTeamNameLetters(const QString& name) {
   return out;
 }
 
-StripHover NormalHover(bool courtLeft, int stripLeftBefore) {
-  const bool fromLeft = stripLeftBefore == 6;
-  // With the courts of team 0 unmirrored the right-hand strip goes with team 0's panel.
-  const int shown = fromLeft == courtLeft ? 0 : 1;
-  return {fromLeft ? 966 : 6, shown, fromLeft ? 4 : 58, 1 - shown};
+int StripLeftFor(bool courtLeft, int team) { return (team == 0) == courtLeft ? kStripRightEdge : kStripLeftEdge; }
+
+int PanelLeftBeside(int stripLeft, int panelWidth) {
+  return stripLeft == kStripLeftEdge ? 58 : stripLeft - 1 - panelWidth;
+}
+
+StripHover NormalHover(bool courtLeft, int stripLeftBefore, const std::array<int, 2>& panelWidths) {
+  const int stripLeft = stripLeftBefore == kStripLeftEdge ? kStripRightEdge : kStripLeftEdge;
+  const int shown = StripLeftFor(courtLeft, 0) == stripLeft ? 0 : 1;
+  return {stripLeft, shown, PanelLeftBeside(stripLeft, panelWidths[shown]), 1 - shown};
 }

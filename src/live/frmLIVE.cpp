@@ -6,6 +6,7 @@
 #include "foundation/CourtPictures.h"
 #include "shell/CourtPicture.h"
 #include "live/EventListView.h"
+#include "live/SideSwitch.h"
 #include "shell/MessageBoxSink.h"
 #include "live/EventEditorPanel.h"
 #include "foundation/StringTable.h"
@@ -15,7 +16,6 @@
 #include "shell/WindowUtil.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QTimer>
 #include <QSignalBlocker>
 #include <QKeyEvent>
@@ -202,17 +202,11 @@ frmLIVE::frmLIVE(Module1& state, QWidget* parent)
     QPushButton* later = box.addButton(Tr(kSaveLaterTextId, lang), QMessageBox::RejectRole);
     box.setDefaultButton(here);
     box.setEscapeButton(later);
+    FitCaption(box);
     box.exec();
     return box.clickedButton() == here ? 0 : (box.clickedButton() == elsewhere ? 1 : 2);
   };
-  chooseSaveFile = [this](const QString& proposed) {
-    QFileDialog d(this, Tr(1138, m_.LanguageOffset), proposed, FileDialogFilter(Tr(1058, m_.LanguageOffset)));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("GAM"));
-    d.selectFile(proposed);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-    return d.selectedFiles().first();
-  };
+  chooseSaveFile = [this](const QString& proposed) { return AskGameFileToSave(this, m_.LanguageOffset, proposed); };
   buildEditorAndPrompts();
 
   // Key preview: the window sees every key before the control that has the focus.
@@ -542,18 +536,18 @@ void frmLIVE::arrangePanels() {
     rowLabels_[5 * t][rlNom]->setVisible(!whole);
   }
   if (oneWhole) {
+    // One panel at a time, as in the normal mode: the team entered player by player shows beside
+    // the strip, whose hover brings the whole team's narrow panel in its place. Standing in front
+    // of the other team's panel, the narrow one would hide one of its players.
     const int w = g.NoPlayerDetail[0] ? 0 : 1;
     const int o = 1 - w;
-    // The strip stays at the right edge on either side of the court, so the whole team's
-    // column comes up over the other team's last player, never over its first.
-    picSWITCH_->move(966, kPanelTop);
-    pictTEAM_[o]->move(4, kPanelTop);
-    pictTEAM_[w]->move(772, kPanelTop);
+    const int strip = StripLeftFor(g.CourtLeft, o);
+    picSWITCH_->move(strip, kPanelTop);
+    pictTEAM_[o]->move(PanelLeftBeside(strip, session_->panelWidth(o)), kPanelTop);
     pictTEAM_[o]->show();
     pictJERSEY_[o]->show();
+    pictTEAM_[w]->hide();
     pictJERSEY_[w]->hide();
-    pictTEAM_[w]->show();
-    pictTEAM_[w]->raise();
     if (!m_.LiveGame.FileName.isEmpty()) setBack(picSWITCH_, ToQColor(m_.LiveTeamColours[w]));
     drawLetters(g.TeamAbb[w]);
     return;

@@ -33,30 +33,23 @@ void frmLIVE::drawLetters(const QString& name) {
 
 void frmLIVE::hoverStrip() {
   const GameRecord& g = m_.LiveGame;
-  const StripHover h = NormalHover(g.CourtLeft, picSWITCH_->x());
+  const StripHover h =
+      NormalHover(g.CourtLeft, picSWITCH_->x(), {session_->panelWidth(0), session_->panelWidth(1)});
   picSWITCH_->move(h.stripLeft, picSWITCH_->y());
   pictTEAM_[h.shown]->move(h.shownLeft, pictTEAM_[h.shown]->y());
   pictTEAM_[h.shown]->show();
   pictTEAM_[h.hidden]->hide();
   if (!g.FileName.isEmpty()) paint(picSWITCH_, m_.LiveTeamColours[h.hidden]);
   drawLetters(g.TeamAbb[h.hidden]);
-  for (int k = 0; k < 2; ++k) pictJERSEY_[k]->setVisible(!pictTEAM_[k]->isHidden());
+  // A team entered as a whole has no roster to show.
+  for (int k = 0; k < 2; ++k) pictJERSEY_[k]->setVisible(!pictTEAM_[k]->isHidden() && !g.NoPlayerDetail[k]);
 }
 
 void frmLIVE::picSWITCH_MouseMove(int, int, float, float y) {
-  const GameRecord& g = m_.LiveGame;
-  if (g.PanelLock || !StripHoverCounts(y)) return;
-  if (!g.NoPlayerDetail[0] && !g.NoPlayerDetail[1]) {
-    hoverStrip();
-    return;
-  }
-  const int w = g.NoPlayerDetail[0] ? 0 : 1;
-  if (!pictTEAM_[w]->isHidden()) return;
-  pictTEAM_[w]->show();
-  pictTEAM_[w]->raise();
-  pictTEAM_[1 - w]->show();
-  paint(picSWITCH_, m_.LiveTeamColours[w]);
-  drawLetters(g.TeamAbb[w]);
+  if (m_.LiveGame.PanelLock || !StripHoverCounts(y)) return;
+  // With one team entered as a whole the strip swaps the panels as well: the whole team's
+  // narrow panel takes the other team's place instead of standing in front of one of its players.
+  hoverStrip();
 }
 
 void frmLIVE::lblSWITCH_MouseMove(int, int button, int shift, float x, float y) {

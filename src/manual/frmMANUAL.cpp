@@ -9,12 +9,12 @@
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/WindowUtil.h"
 #include "shell/frmQUESTION.h"
 #include "shell/frmWAIT.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QPointer>
 #include <QProgressBar>
 #include <QComboBox>
@@ -173,7 +173,7 @@ frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, 
   scanWait_ = std::make_unique<WaitWindow>(state);
   scan_ = std::make_unique<ScanImport>(session_, sink ? *sink : *scanBoxSink_, *scanWait_, sink ? sink : boxSink_.get());
   scan_->ChooseScanFile = [this](const QString& title, const QString& folder, const QStringList& filters) {
-    return QFileDialog::getOpenFileName(this, title, folder, filters.join(QStringLiteral(";;")));
+    return AskFileToOpen(this, title, folder, filters.join(QStringLiteral(";;")));
   };
   AskQuestion = [this] { return frmQUESTION::Ask(session_.state(), window()); };
   scan_->AskQuestion = [this] { return AskQuestion ? AskQuestion() : 0; };
@@ -181,8 +181,10 @@ frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, 
   // A new page's totals start at the list's left edge, with "#" and "Qt" in sight.
   connect(scan_.get(), &ScanImport::pageOpened, this, [this] { lvwSTAT_[1]->horizontalScrollBar()->setValue(0); });
   Ask = [this](const QString& title, const QString& text) {
-    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    FitCaption(question);
+    return question.exec() == QMessageBox::Yes;
   };
   buildControls();
 

@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -121,6 +120,20 @@ const ItemDef kItems[] = {
 
 constexpr int kTwipsPerPixel = 15;
 
+// A gap between the toolbar's groups: its designed width while the buttons leave room for it,
+// narrower when they do not, so that no button goes behind the toolbar's overflow button.
+class ToolbarGap : public QWidget {
+ public:
+  ToolbarGap(int width, QWidget* parent) : QWidget(parent), width_(width) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override { return {width_, 1}; }
+  QSize minimumSizeHint() const override { return {qMin(width_, 6), 1}; }
+
+ private:
+  int width_;
+};
+
 // The area the child windows open in, showing the background picture centred.
 class BackgroundArea : public QMdiArea {
  public:
@@ -182,9 +195,7 @@ void MDI::buildToolbar() {
     const QString key = QString(def.key);
     QAction* action = nullptr;
     if (def.kind == Kind::Placeholder) {
-      auto* gap = new QWidget(toolbar_);
-      gap->setFixedWidth(def.twips / kTwipsPerPixel);
-      action = toolbar_->addWidget(gap);
+      action = toolbar_->addWidget(new ToolbarGap(def.twips / kTwipsPerPixel, toolbar_));
     } else {
       action = new QAction(this);
       action->setIcon(ToolbarImage(def.image));
@@ -373,8 +384,8 @@ QString MDI::AskGameFileToOpen() {
   const int lang = state_.LanguageOffset;
   // "description|pattern" of the string table; the folder scan's rule accepts either case.
   const QString description = Tr(1058, lang).section(u'|', 0, 0);
-  return QFileDialog::getOpenFileName(this, Tr(1030, lang), state_.LastPathGame,
-                                      description.section(u'(', 0, 0).trimmed() + QStringLiteral(" (*.GAM *.gam)"));
+  return AskFileToOpen(this, Tr(1030, lang), state_.GamesFolder(),
+                       description.section(u'(', 0, 0).trimmed() + QStringLiteral(" (*.GAM *.gam)"));
 }
 
 void MDI::showBackground() {
@@ -395,6 +406,7 @@ void MDI::message(const QString& title, const QString& text, QMessageBox::Icon i
   }
   QMessageBox box(icon, title, text, QMessageBox::Ok, isVisible() ? this : nullptr);
   box.setTextFormat(Qt::PlainText);
+  FitCaption(box);
   box.exec();
 }
 

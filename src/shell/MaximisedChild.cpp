@@ -1,13 +1,17 @@
 #include "shell/MaximisedChild.h"
 
+#include "shell/WindowUtil.h"
+
 #include <QAction>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSizePolicy>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -32,6 +36,10 @@ MaximisedChild::MaximisedChild(QMainWindow* window, QMdiArea* area, QToolBar* to
   minimise_ = control("childMinimise", QStyle::SP_TitleBarMinButton);
   restore_ = control("childRestore", QStyle::SP_TitleBarNormalButton);
   close_ = control("childClose", QStyle::SP_TitleBarCloseButton);
+  // Title-bar buttons, as small as on a title bar: the toolbar's own pictures are twice their size.
+  for (QAction* a : {minimise_, restore_, close_}) {
+    if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(a))) button->setIconSize(QSize(16, 16));
+  }
   connect(minimise_, &QAction::triggered, this, [this] {
     if (QMdiSubWindow* sub = target()) sub->showMinimized();
   });
@@ -66,7 +74,15 @@ void MaximisedChild::watch(QMdiSubWindow* sub) {
   sub->setProperty(kWatched, true);
   // A child is polished before it is shown: its controls and caption wait for the show.
   sub->installEventFilter(this);
-  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { refresh(); });
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+    refresh();
+    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowMinimized;
+    // Once Qt has given the frame its former place and the frame has its border again.
+    if ((before & large) && !(now & large))
+      QMetaObject::invokeMethod(this, [this, frame = QPointer<QMdiSubWindow>(sub)] {
+        if (frame) fitRestored(frame);
+      }, Qt::QueuedConnection);
+  });
   connect(sub, &QWidget::windowTitleChanged, this, [this] { refresh(); });
   connect(sub, &QObject::destroyed, this, [this] { refresh(); }, Qt::QueuedConnection);
 }
@@ -104,4 +120,27 @@ void MaximisedChild::refresh() {
   if (sub && !sub->windowTitle().isEmpty()) title += QStringLiteral(" - [") + sub->windowTitle() + QLatin1Char(']');
   window_->setWindowTitle(title);
   refreshing_ = false;
+}
+
+void MaximisedChild::fitRestored(QMdiSubWindow* sub) {
+  QWidget* form = sub->widget();
+  if (!form || sub->isMaximized() || sub->isMinimized()) return;
+  const QSize room = area_->viewport()->size();
+  const QSize frame = FrameDecoration(sub);
+  QSize design = DesignedSize(sub);
+  if (!design.isValid()) design = form->size();
+  // What the form's controls take: a form laid out by hand, the corner of its furthest control;
+  // one with a layout, the layout's least size.
+  QSize needed = form->minimumSize();
+  if (form->layout()) {
+    needed = needed.expandedTo(form->layout()->minimumSize());
+  } else {
+    const QRect controls = form->childrenRect();
+    if (!controls.isEmpty()) needed = needed.expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+  }
+  const QSize size = (design.expandedTo(needed) + frame).boundedTo(room);
+  QPoint at = sub->pos();
+  at.setX(qBound(0, at.x(), qMax(0, room.width() - size.width())));
+  at.setY(qBound(0, at.y(), qMax(0, room.height() - size.height())));
+  sub->setGeometry(QRect(at, size));
 }

@@ -15,6 +15,14 @@ class QToolBar;
 // its minimise, restore and close controls stand at the right end of the toolbar, and the main
 // window's caption reads "<caption> - [<child caption>]". A restored or minimised child gets its
 // frame back and the caption returns to the program's own.
+//
+// A child restored (from maximised or minimised) comes back inside the area, at its form's
+// designed size, or at the size its controls need where that is more, as far as the area holds it:
+// where it did not, Qt brought it back at the place the area had first given it, running off the
+// main window's edge.
+//
+// The controls are small, as on a title bar, and the toolbar's gaps give way before them, so that
+// at 1024 pixels they stay in sight beside every set of buttons.
 class MaximisedChild : public QObject {
   Q_OBJECT
 
@@ -36,6 +44,8 @@ class MaximisedChild : public QObject {
  private:
   void watch(QMdiSubWindow* sub);
   static void setFramed(QMdiSubWindow* sub, bool framed);
+  // The frame of a child just restored, fitted into the area.
+  void fitRestored(QMdiSubWindow* sub);
 
   QMainWindow* window_;
   QMdiArea* area_;

@@ -1,30 +1,38 @@
 #include "shell/WindowUtil.h"
 
-#include <QScreen>
-
+#include "foundation/MessageSink.h"
+#include "foundation/StringTable.h"
+#include "foundation/TextUtil.h"
+#include "platform/Colour.h"
+#include "platform/Fonts.h"
 #include "shell/Controls.h"
 #include "shell/FormRegistry.h"
 #include "shell/MessageBoxSink.h"
-#include "foundation/MessageSink.h"
-#include "platform/Colour.h"
-#include "platform/Fonts.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QMenu>
-#include <QTimer>
-#include <QToolButton>
-#include <QWidgetAction>
-#include <QMdiSubWindow>
-#include <QStyle>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QSplitter>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QWidgetAction>
 
 #include <cmath>
 
@@ -184,12 +192,92 @@ void FitNumberText(QLabel* label) {
   label->setFont(font);
 }
 
+QSize FrameDecoration(const QMdiSubWindow* frame) {
+  const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+  const int title = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+  return {2 * border, title + border};
+}
+
+namespace {
+constexpr const char* kDesignedSize = "designedFormSize";
+}  // namespace
+
+QSize DesignedSize(const QMdiSubWindow* frame) { return frame->property(kDesignedSize).toSize(); }
+
 void ShowMaximisedInFrame(QMdiSubWindow* frame) {
   if (QWidget* form = frame->widget()) {
-    const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
-    const int title = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
     const QSize design = form->size().expandedTo(form->minimumSize());
-    frame->resize(design + QSize(2 * border, title + border));
+    frame->setProperty(kDesignedSize, design);
+    frame->resize(design + FrameDecoration(frame));
   }
   frame->showMaximized();
+}
+
+int CaptionRoom(const QString& caption) {
+  // The title bar's font, and room for the window's icon and its three buttons.
+  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + 160;
+}
+
+void FitCaption(QMessageBox& box) {
+  // The box takes the width of its layout: a spacer across its bottom row holds it open.
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QMargins margins = grid->contentsMargins();
+  const int room = CaptionRoom(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+void FitFileDialog(QFileDialog& dialog) {
+  const QWidget* owner = dialog.parentWidget();
+  const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    dialog.resize(qMin(area.width() - 60, 980), qMin(area.height() - 100, 600));
+  }
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* model = dialog.findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+  if (!view || !model) return;  // the system's own dialog sizes itself
+  auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+  auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  // Every folder the user goes to is read in the background; its names are measured once read,
+  // and the places on the left ("Computer", "Ordinateur") shown whole as well.
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view, places, splitter] {
+    for (int column = 0; column < view->header()->count(); ++column) view->resizeColumnToContents(column);
+    if (!places || !places->model() || !splitter || splitter->count() != 2) return;
+    int widest = 0;
+    for (int row = 0; row < places->model()->rowCount(); ++row)
+      widest = qMax(widest, places->fontMetrics().horizontalAdvance(places->model()->index(row, 0).data().toString()));
+    const int room = widest + places->iconSize().width() + 32;
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() == 2 && sizes[0] < room && sizes[0] + sizes[1] > 2 * room)
+      splitter->setSizes({room, sizes[0] + sizes[1] - room});
+  }, Qt::QueuedConnection);
+}
+
+QString AskFileToOpen(QWidget* parent, const QString& title, const QString& folder, const QString& filters) {
+  QFileDialog dialog(parent, title, folder, filters);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  FitFileDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+QString AskFolder(QWidget* parent, const QString& title, const QString& folder) {
+  QFileDialog dialog(parent, title, folder);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  FitFileDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+QString AskGameFileToSave(QWidget* parent, int languageOffset, const QString& proposed) {
+  QFileDialog dialog(parent, Tr(1138, languageOffset), proposed, FileDialogFilter(Tr(1058, languageOffset)));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("GAM"));
+  dialog.selectFile(proposed);
+  FitFileDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
 }

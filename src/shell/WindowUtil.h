@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QtGlobal>
 
 #include <functional>
@@ -7,9 +8,12 @@
 class MessageSink;
 class QCalendarWidget;
 class QDate;
+class QFileDialog;
 class QLabel;
 class QToolButton;
 class QMdiSubWindow;
+class QMessageBox;
+class QString;
 class QWidget;
 
 // Colours the stat and shot buttons of the live window (command buttons whose name begins
@@ -37,6 +41,26 @@ void FitLabelText(QLabel* label, double smallestPoints = 6.0);
 // day clicked or taken with Enter closes the calendar and goes to chosen. Returns the calendar.
 QCalendarWidget* AttachDropDownCalendar(QToolButton* button, qint16 languageOffset,
                                         std::function<void(const QDate&)> chosen);
+// The width a window needs for the window manager to draw its whole caption beside the window's
+// icon and its buttons.
+int CaptionRoom(const QString& caption);
+// A message box sizes itself to its text: with a short text its caption ("KORVANE - Warning") was
+// cut in its title bar. This makes it at least as wide as its caption needs.
+void FitCaption(QMessageBox& box);
+
+// The toolkit's own file dialog made as large as the screen allows, with its columns as wide as
+// what they list once the folder is read: game files of one day differ only in their teams, at
+// the end of their names, and a name cut in its middle hid that.
+void FitFileDialog(QFileDialog& dialog);
+// A file to open, in a fitted dialog: its caption, starting folder and filters ("description
+// (patterns)", several joined by ";;"). Empty when cancelled.
+QString AskFileToOpen(QWidget* parent, const QString& title, const QString& folder, const QString& filters);
+// A folder, in a fitted dialog that lists folders only; empty when cancelled.
+QString AskFolder(QWidget* parent, const QString& title, const QString& folder);
+// Where to save a game, in a fitted dialog: "Save Game as..." on game files, starting on the
+// proposed path (its folder and name), ".GAM" added to a name typed without a suffix. Empty when
+// cancelled.
+QString AskGameFileToSave(QWidget* parent, int languageOffset, const QString& proposed);
 
 // Makes a label's number (a score, a count) show whole however many digits it has: the label's
 // design font when it fits, else that font made as much smaller as it needs; never cut. Call it
@@ -48,9 +72,14 @@ void FitNumberText(QLabel* label);
 void CentreOverOwner(QWidget* window);
 
 // Shows a form's frame maximised in the main window. Restored later, the frame comes back at the
-// form's own designed size (its size when it was put in the frame) with room for the frame's title
-// bar and borders, not at the few pixels of an empty frame.
+// form's own designed size (its size when it was put in the frame, DesignedSize) with room for the
+// frame's title bar and borders, not at the few pixels of an empty frame; MaximisedChild then fits
+// it into the main window.
 void ShowMaximisedInFrame(QMdiSubWindow* frame);
+// The form's designed size that ShowMaximisedInFrame noted; invalid for another frame.
+QSize DesignedSize(const QMdiSubWindow* frame);
+// What a frame adds to its form's size: its borders and its title bar.
+QSize FrameDecoration(const QMdiSubWindow* frame);
 
 // True when Qt offers somewhere to print: a printer, or its PDF writer, which counts as one.
 bool PrintDestinationAvailable();

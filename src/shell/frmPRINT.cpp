@@ -8,6 +8,8 @@
 #include "shell/WindowUtil.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -333,8 +335,7 @@ std::unique_ptr<QInputDialog> frmPRINT::TitleQuestion() {
   question->setTextValue(state_.ReportTitle);
   // The window manager draws the caption beside its buttons, and the text box shows the whole
   // subtitle: the text box is made wide enough for both, within the screen.
-  const QFontMetrics captionMetrics(QApplication::font("QMdiSubWindowTitleBar"));
-  const int caption = captionMetrics.horizontalAdvance(question->windowTitle()) + 160;
+  const int caption = CaptionRoom(question->windowTitle());
   if (auto* box = question->findChild<QLineEdit*>()) {
     const int text = box->fontMetrics().horizontalAdvance(state_.ReportTitle + QStringLiteral("MM")) + 20;
     const QScreen* screen = this->screen();
@@ -352,11 +353,20 @@ void frmPRINT::Command3_Click() {
 
 void frmPRINT::Command2_Click() { close(); }
 
+QString frmPRINT::PrintFileOffered() const {
+  const QString& last = state_.LastPathPrint;
+  const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+  return folder + u'/' + document_.DocumentName() + QStringLiteral(".pdf");
+}
+
 void frmPRINT::PresetPrinter(QPrinter& printer) const {
   printer.setFromTo(1, state_.ReportPageCount);
   printer.setPrintRange(QPrinter::AllPages);
   printer.setPageOrientation(state_.ReportPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
   printer.setCopyCount(1);
+  printer.setDocName(document_.DocumentName());
+  // A printer that writes a file (the last print went to one, or there is no other) offers it.
+  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(PrintFileOffered());
 }
 
 void frmPRINT::Command1_Click() {
@@ -369,6 +379,9 @@ void frmPRINT::Command1_Click() {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  // On a printer, the dialog's file box would offer the document's name in the folder the
+  // program was started from: it offers the same file as a print to a file does.
+  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(PrintFileOffered());
   if (dialog.exec() != QDialog::Accepted) return;
   PrintOn(*printer_);
 }
@@ -415,5 +428,7 @@ void frmPRINT::PrintOn(QPrinter& printer) {
     for (int i = 0; i < 8; ++i)
       trace.append(QString::fromLatin1(labels[i]) + current[i] + QStringLiteral("   -   ") + chosen[i]);
   }
-  document_.PrintPages(printer, first - 1, last - 1, copies, trace, sink_ ? *sink_ : *boxSink_);
+  const bool printed = document_.PrintPages(printer, first - 1, last - 1, copies, trace, sink_ ? *sink_ : *boxSink_);
+  if (printed && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    state_.LastPathPrint = QFileInfo(printer.outputFileName()).absolutePath();
 }

@@ -69,11 +69,16 @@ class frmPRINT : public Form<QWidget>, public ReportPages {
   std::unique_ptr<QInputDialog> TitleQuestion();
 
   // Printing, the parts around the printer-settings dialog: the settings it opens with (the
-  // printer last chosen, pages 1 to ReportPageCount, the report's orientation), and the
-  // printing of the pages and copies chosen there. The copies are printed here, one after the
-  // other, and the printer's own copy count is set to 1.
+  // printer last chosen, pages 1 to ReportPageCount, the report's orientation, the report's name
+  // as the document's, and the file a print to a file is offered), and the printing of the pages
+  // and copies chosen there. The copies are printed here, one after the other, and the printer's
+  // own copy count is set to 1. A report printed to a file leaves its folder as the one offered
+  // next, for this run of the program.
   void PresetPrinter(QPrinter& printer) const;
   void PrintOn(QPrinter& printer);
+  // The file a print to a file is offered: the report's name (ReportDocument::DocumentName) with
+  // ".pdf", in the folder this run last printed a report to as a file, else the home folder.
+  QString PrintFileOffered() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -133,17 +133,6 @@ int NewGameModel::Validate() const {
   return 0;
 }
 
-namespace {
-
-QString safeFileText(QString s) {
-  for (QChar& c : s) {
-    if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) c = u'_';
-  }
-  return s;
-}
-
-}  // namespace
-
 QString NewGameModel::ProposedFileName() const {
   const QString type = (GameTypeIndex >= 0 && GameTypeIndex < static_cast<int>(gameTypes_.size()))
                            ? gameTypes_[GameTypeIndex].first
@@ -157,10 +146,10 @@ QString NewGameModel::ProposedFileName() const {
   // give a name with a blank before ".GAM" or two blanks in a row.
   QStringList parts;
   for (const QString& part : {Date, type, entry(0), entry(1)}) {
-    const QString clean = safeFileText(part).simplified();
+    const QString clean = FileNameText(part);
     if (!clean.isEmpty()) parts << clean;
   }
-  return m_.ProgramFolder + u'/' + parts.join(u' ') + QStringLiteral(".GAM");
+  return m_.GamesFolder() + u'/' + parts.join(u' ') + QStringLiteral(".GAM");
 }
 
 QString NewGameModel::Abbreviation(int t) const {

@@ -66,8 +66,9 @@ class NewGameModel {
 
   // Validation in the dialog's order: 0 when the game can be created, else the message id.
   int Validate() const;
-  // The file name offered in the save dialog: program folder, "/", date, type, both team
-  // entries, ".GAM". Path separators and control characters of the texts become "_".
+  // The file name offered in the save dialog: the games folder (the last one, or the program
+  // folder when it is gone), "/", date, type, both team entries, ".GAM". Path separators and
+  // control characters of the texts become "_".
   QString ProposedFileName() const;
 
   // Writes the game file at path: header, rosters and, for live input, the first clock stop.

@@ -28,6 +28,8 @@ void UpDownBox::stepBy(int steps) {
   setText(QString::number(value));
 }
 
+void UpDownBox::AcceptStepKeys() { setFocusPolicy(Qt::StrongFocus); }
+
 QAbstractSpinBox::StepEnabled UpDownBox::stepEnabled() const {
   return isEnabled() ? (StepUpEnabled | StepDownEnabled) : StepNone;
 }

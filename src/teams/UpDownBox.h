@@ -15,6 +15,9 @@ class UpDownBox : public QAbstractSpinBox {
   void clear() override;
 
   void stepBy(int steps) override;
+  // Lets the box take the keyboard focus, from a click or Tab: Up and Down then step it by one,
+  // Page Up and Page Down by ten. Typing stays refused. A box made without it takes no key.
+  void AcceptStepKeys();
 
  Q_SIGNALS:
   void textChanged(const QString& text);

@@ -188,6 +188,8 @@ void frmEQUIPES::buildControls() {
   const int ly = 454, ey = 472;
   label("Label11", nullptr, "#", 224, ly, 64);
   txtJOUEURNO = number("txtJOUEURNO", 224, ey, 0, 99);
+  // 99 clicks were a long way to jersey 99: the arrow and page keys step it.
+  txtJOUEURNO->AcceptStepKeys();
   label("Label12", nullptr, "Position", 294, ly, 110);
   cmbPOSITION = new QComboBox(this);
   named(cmbPOSITION, "cmbPOSITION");
@@ -496,6 +498,7 @@ QMessageBox::StandardButton frmEQUIPES::MsgBox(const QString& text, QMessageBox:
                                                QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, title, text, buttons, this);
   box.setTextFormat(Qt::PlainText);
+  FitCaption(box);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,14 +34,7 @@ frmNEWGAME::frmNEWGAME(Module1& state, QWidget* parent) : QDialog(parent), state
   setObjectName(QStringLiteral("frmNEWGAME"));
   setModal(true);
   buildControls();
-  saveDialog_ = [this](const QString& proposed) {
-    QFileDialog d(this, tr_(1138), proposed, FileDialogFilter(tr_(1058)));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("GAM"));
-    d.selectFile(proposed);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-    return d.selectedFiles().first();
-  };
+  saveDialog_ = [this](const QString& proposed) { return AskGameFileToSave(this, state_.LanguageOffset, proposed); };
   messageBox_ = [this](const QString& title, const QString& text) {
     MessageBoxSink(this, QMessageBox::NoIcon).showMessage(title, text);
   };

@@ -18,8 +18,11 @@
 #include "scorecard/FoundationGameReader.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "scorecard/frmVIEW.h"
+#include "season/games/SeasonCommands.h"
+#include "season/games/frmSTATS.h"
 #include "season/reports/SeasonShown.h"
 #include "shell/ListView.h"
+#include "shell/MaximisedChild.h"
 #include "shell/MDI.h"
 #include "shell/ToolbarImages.h"
 #include "shell/frmPRINT.h"
@@ -33,6 +36,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -825,3 +829,116 @@ TEST_F(WiringTest, ASignalDuringTheLeaveQuestionAsksItAgainOnTheWayOut) {
   EXPECT_FALSE(mdi->isVisible());
   EXPECT_EQ(readBytes(game), before);
 }
+
+namespace {
+
+// The main window as a maximised window has it on a 1024 x 768 screen, under its 20-pixel title
+// bar.
+constexpr QSize kSmallestScreen(1024, 748);
+
+class SmallScreenTest : public WiringTest {
+ protected:
+  void SetUp() override {
+    WiringTest::SetUp();
+    mdi->resize(kSmallestScreen);
+    settle();
+  }
+  static void settle() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QApplication::processEvents();
+    }
+  }
+  // Shown, in full, inside the toolbar: not pushed behind its overflow button.
+  bool onToolbar(QAction* action) const {
+    const QWidget* w = mdi->toolbar()->widgetForAction(action);
+    return w && w->isVisible() && mdi->toolbar()->rect().contains(w->geometry());
+  }
+  bool overflowShown() const {
+    const auto* more = mdi->toolbar()->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    return more && more->isVisible();
+  }
+  QStringList shownButtons() const {
+    QStringList keys;
+    for (QAction* a : mdi->toolbar()->actions())
+      if (a->isVisible() && !a->objectName().isEmpty()) keys << a->objectName();
+    return keys;
+  }
+};
+
+// At 1024 pixels the toolbar holds the input, score-card and season sets at once, with the
+// maximised window's controls, nothing behind an overflow button; once every window is closed
+// no empty overflow button is left.
+TEST_F(SmallScreenTest, ToolbarFitsWithEverySetShown) {
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVE"));  // "LIVENew" and "LIVEOpen" stay with the open game
+  const QString games[] = {fixture(QStringLiteral("midgame.GAM")),
+                           writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2))};
+  for (const QString& game : games) {
+    SCOPED_TRACE(game.toStdString());
+    chosen = game;
+    mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+    mdi->Toolbar_ButtonClick(QStringLiteral("VIEW"));
+    mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+    settle();
+    QStringList keys = {QStringLiteral("LIVENew"), QStringLiteral("LIVEOpen")};
+    keys += game == games[0] ? MDI::LiveInputSet() : MDI::ManualInputSet();
+    keys += MDI::ScoreCardSet() + MDI::SeasonSet();
+    for (const QString& key : keys) {
+      EXPECT_TRUE(mdi->Button(key)->isVisible()) << key.toStdString();
+      EXPECT_TRUE(onToolbar(mdi->Button(key))) << key.toStdString();
+    }
+    const MaximisedChild& child = *mdi->maximisedChild();
+    ASSERT_NE(child.target(), nullptr);
+    for (QAction* control : {child.minimiseButton(), child.restoreButton(), child.closeButton()})
+      EXPECT_TRUE(onToolbar(control)) << control->objectName().toStdString();
+    EXPECT_FALSE(overflowShown()) << shownButtons().join(u' ').toStdString();
+  }
+
+  for (const char* close : {"VwCLOSE", "stCLOSE", "CLOSELIVEMANUAL"}) mdi->Toolbar_ButtonClick(QLatin1String(close));
+  settle();
+  EXPECT_TRUE(mdi->mdiArea()->subWindowList().isEmpty());
+  EXPECT_FALSE(overflowShown()) << shownButtons().join(u' ').toStdString();
+}
+
+// Restored from maximised, each window comes back inside the main window's area, the score card
+// and the season window with their whole form. (The live window's form is taller than the area at
+// this size: it comes back as large as the area.)
+TEST_F(SmallScreenTest, RestoredWindowsFitTheArea) {
+  chosen = fixture(QStringLiteral("midgame.GAM"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("VIEW"));
+  mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+  settle();
+  QMdiArea* area = mdi->mdiArea();
+  const struct {
+    const QWidget* form;
+    bool whole;
+  } windows[] = {{modules.season->window(), true}, {modules.scoreCard->window(), true}, {modules.live->window(), false}};
+  for (const auto& w : windows) {
+    ASSERT_NE(w.form, nullptr);
+    SCOPED_TRACE(w.form->objectName().toStdString());
+    auto* frame = qobject_cast<QMdiSubWindow*>(w.form->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    area->setActiveSubWindow(frame);
+    settle();
+    ASSERT_EQ(mdi->maximisedChild()->target(), frame);
+    mdi->maximisedChild()->restoreButton()->trigger();
+    settle();
+    ASSERT_FALSE(frame->isMaximized());
+    const QRect place = frame->geometry();
+    const QRect room = area->viewport()->rect();
+    EXPECT_TRUE(room.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    if (w.whole) {
+      // Nothing of the form lies outside it.
+      const QRect extent = w.form->childrenRect();
+      EXPECT_GE(w.form->width(), extent.right() + 1);
+      EXPECT_GE(w.form->height(), extent.bottom() + 1);
+    } else {
+      EXPECT_EQ(place.size(), room.size());
+    }
+    frame->showMaximized();
+    settle();
+  }
+}
+
+}  // namespace

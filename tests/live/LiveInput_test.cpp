@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -49,6 +52,13 @@ class LiveInputTest : public LiveWindowFixture {
   int buttonsLeft(int slot) { return window->shotButton(shFT, slot)->x(); }
   int courtLeft(int slot) { return window->CourtJ(slot)->x(); }
   void hover(float y = 1550) { window->picSWITCH_MouseMove(0, 0, 10, y); }
+  // A click at the middle of a slot's court picture lands on it: it shows, inside the window,
+  // and nothing stands in front of it.
+  bool reachable(int slot) {
+    CourtPicture* court = window->CourtJ(slot);
+    const QPoint middle = court->mapTo(window.get(), court->rect().center());
+    return court->isVisibleTo(window.get()) && window->rect().contains(middle) && window->childAt(middle) == court;
+  }
   QString letters() {
     QString s;
     for (int i = 0; i < 7; ++i)
@@ -79,18 +89,24 @@ TEST(SideStrip, LettersAreCentredAndCutAtSeven) {
 }
 
 TEST(SideStrip, HoverTable) {
+  const std::array<int, 2> five{961, 961}, visitorWhole{193, 961}, homeWhole{961, 193};
   struct Case {
     bool courtLeft;
     int before;
+    std::array<int, 2> widths;
     StripHover after;
   } cases[] = {
-      {true, 6, {966, 0, 4, 1}},
-      {true, 966, {6, 1, 58, 0}},
-      {false, 6, {966, 1, 4, 0}},
-      {false, 966, {6, 0, 58, 1}},
+      {true, 6, five, {966, 0, 4, 1}},
+      {true, 966, five, {6, 1, 58, 0}},
+      {false, 6, five, {966, 1, 4, 0}},
+      {false, 966, five, {6, 0, 58, 1}},
+      // A whole team's narrow panel stands beside the strip at either edge.
+      {true, 6, visitorWhole, {966, 0, 772, 1}},
+      {false, 6, homeWhole, {966, 1, 772, 0}},
+      {true, 966, homeWhole, {6, 1, 58, 0}},
   };
   for (const Case& c : cases) {
-    const StripHover h = NormalHover(c.courtLeft, c.before);
+    const StripHover h = NormalHover(c.courtLeft, c.before, c.widths);
     EXPECT_EQ(h.stripLeft, c.after.stripLeft);
     EXPECT_EQ(h.shown, c.after.shown);
     EXPECT_EQ(h.shownLeft, c.after.shownLeft);
@@ -187,41 +203,32 @@ TEST_F(LiveInputTest, HoverWithoutAGameMovesTheStripButKeepsItsColour) {
   EXPECT_EQ(back(w.picSWITCH()), before);
 }
 
-TEST_F(LiveInputTest, OneTeamWholeComesUpBesideTheStrip) {
-  frmLIVE& w = open(wholeGame(false, true));
-  EXPECT_EQ(w.picSWITCH()->x(), 966);
-  EXPECT_EQ(w.pictTEAM(1)->x(), 772);
-  EXPECT_EQ(w.pictTEAM(0)->x(), 4);
-  EXPECT_EQ(w.pictTEAM(1)->width(), 193);
-  EXPECT_EQ(letters(), QStringLiteral("TIGERS"));
-  // Moving onto the other team's panel hides the whole team's panel; the strip brings it back.
-  w.pictTEAM_MouseMove(0, 0, 0, 100, 100);
-  EXPECT_FALSE(w.pictTEAM(1)->isVisibleTo(&w));
-  hover();
-  EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
-  EXPECT_EQ(w.picSWITCH()->x(), 966);
-  w.pictTEAM_MouseMove(1, 0, 0, 100, 100);
-  EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
-  screenshot(&w, QStringLiteral("side_one_whole.png"));
-
-  // On the other side of the court the whole team still comes up at the right edge, over the
-  // other team's last column: its first player stays in sight.
-  w.cmdSWITCH_Click();
-  EXPECT_EQ(w.picSWITCH()->x(), 966);
-  EXPECT_EQ(w.pictTEAM(1)->x(), 772);
-  EXPECT_EQ(w.pictTEAM(0)->x(), 4);
-}
-
-TEST_F(LiveInputTest, WholeTeamsPanelLeavesTheOtherTeamsFirstPlayerAndItsOwnCaptionsInSight) {
+// Against a team entered as a whole, each of the other team's five players can be clicked while
+// its panel shows, on either side of the court: the whole team's narrow panel comes up with the
+// strip in the other panel's place, beside the strip, and the next hover brings the five back.
+TEST_F(LiveInputTest, WholeTeamAgainstFivePlayersCoversNoPlayer) {
   for (const bool visitorWhole : {true, false}) {
     const int whole = visitorWhole ? 0 : 1, other = 1 - whole;
     frmLIVE& w = open(wholeGame(visitorWhole, !visitorWhole));
+    const QString wholeName = state.LiveGame.TeamAbb[whole], otherName = state.LiveGame.TeamAbb[other];
     for (int side = 0; side < 2; ++side) {
       SCOPED_TRACE(QStringLiteral("whole %1, side %2").arg(whole).arg(side).toStdString());
+      for (int k = 0; k < 5; ++k) EXPECT_TRUE(reachable(5 * other + k)) << "player " << k;
+      EXPECT_TRUE(w.pictJERSEY(other)->isVisibleTo(&w));
+      EXPECT_FALSE(w.pictTEAM(whole)->isVisibleTo(&w));
+      EXPECT_EQ(letters(), wholeName);
+      EXPECT_EQ(back(w.picSWITCH()), ToQColor(state.LiveTeamColours[whole]));
+
       hover();
-      ASSERT_TRUE(w.pictTEAM(whole)->isVisibleTo(&w));
-      const QRect firstPlayer(w.pictTEAM(other)->pos(), QSize(192, w.pictTEAM(other)->height()));
-      EXPECT_FALSE(w.pictTEAM(whole)->geometry().intersects(firstPlayer));
+      EXPECT_TRUE(reachable(5 * whole));
+      EXPECT_FALSE(w.pictTEAM(other)->isVisibleTo(&w));
+      EXPECT_FALSE(w.pictJERSEY(whole)->isVisibleTo(&w));
+      const QRect strip = w.picSWITCH()->geometry(), panel = w.pictTEAM(whole)->geometry();
+      EXPECT_TRUE(w.rect().contains(panel));
+      EXPECT_FALSE(panel.intersects(strip));
+      EXPECT_LE(std::min(std::abs(panel.left() - strip.right()), std::abs(strip.left() - panel.right())), 6);
+      EXPECT_EQ(letters(), otherName);
+      if (side == 0) screenshot(&w, QStringLiteral("side_one_whole_%1.png").arg(whole));
       // The large team label stands clear of the time box, the captions and the counters, and
       // its text fits it.
       QLabel* label = nullptr;
@@ -235,13 +242,9 @@ TEST_F(LiveInputTest, WholeTeamsPanelLeavesTheOtherTeamsFirstPlayerAndItsOwnCapt
         if (c == label || !c->isVisibleTo(&w) || c->objectName() == QLatin1String("shpJERSEY")) continue;
         EXPECT_FALSE(label->geometry().intersects(c->geometry())) << c->objectName().toStdString();
       }
-      // The pointer on the other team's panel, between a row's time box and its court, is over
-      // the panel itself (the column's colour is no control): the whole team's panel goes.
-      const QPoint between = w.pictTEAM(other)->mapTo(&w, QPoint(100, 50));
-      EXPECT_EQ(w.childAt(between), w.pictTEAM(other));
-      QMouseEvent move(QEvent::MouseMove, QPointF(100, 50), w.pictTEAM(other)->mapToGlobal(QPointF(100, 50)),
-                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(w.pictTEAM(other), &move);
+
+      hover();
+      for (int k = 0; k < 5; ++k) EXPECT_TRUE(reachable(5 * other + k)) << "player " << k << " again";
       EXPECT_FALSE(w.pictTEAM(whole)->isVisibleTo(&w));
       w.cmdSWITCH_Click();
     }

@@ -202,3 +202,57 @@ TEST_F(MaximisedChildTest, RestoredFormWithoutLayoutGetsItsDesignedSize) {
   EXPECT_GE(form->width(), 640);
   EXPECT_GE(form->height(), 420);
 }
+
+// Restored, a window comes back inside the main window's area, wherever the area had first placed
+// it: at its designed size where the area holds it, widened to its controls where they reach
+// further, cut to the area where it is larger, its controls still in sight when they fit the area.
+TEST_F(MaximisedChildTest, RestoredWindowFitsTheArea) {
+  mdi->resize(1024, 748);
+  QApplication::processEvents();
+  QMdiArea* area = mdi->mdiArea();
+  const QSize room = area->viewport()->size();
+  const struct {
+    const char* what;
+    QSize design;
+    QPoint furthest;  // the bottom-right corner of the form's furthest control
+    bool whole;       // the area holds every control
+  } cases[] = {
+      {"small form", QSize(600, 400), QPoint(590, 390), true},
+      {"designed narrower than its controls", QSize(650, 400), QPoint(900, 390), true},
+      {"designed larger than the area, controls within it", room + QSize(30, 30),
+       QPoint(room.width() - 20, room.height() - 40), true},
+      {"controls taller than the area", QSize(room.width() - 8, room.height() + 10),
+       QPoint(room.width() - 10, room.height()), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* form = new QWidget;
+    form->setWindowTitle(QString::fromLatin1(c.what));
+    auto* far = new QPushButton(QStringLiteral("far"), form);
+    far->setGeometry(QRect(c.furthest - QPoint(60, 20), QSize(60, 20)));
+    form->resize(c.design);
+    QMdiSubWindow* sub = area->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->move(650, 300);  // where the area's own placing had put the season window
+    ShowMaximisedInFrame(sub);
+    area->setActiveSubWindow(sub);
+    QApplication::processEvents();
+
+    mdi->maximisedChild()->restoreButton()->trigger();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_FALSE(sub->isMaximized());
+    const QRect place = sub->geometry();
+    EXPECT_TRUE(QRect(QPoint(), room).contains(place))
+        << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    if (c.whole) {
+      EXPECT_GE(form->width(), c.furthest.x());
+      EXPECT_GE(form->height(), c.furthest.y());
+      if (c.design.width() >= c.furthest.x() && c.design.width() < room.width()) EXPECT_EQ(form->size(), c.design);
+    } else {
+      EXPECT_EQ(place.size(), room);
+    }
+    sub->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+}

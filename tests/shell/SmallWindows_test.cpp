@@ -6,12 +6,20 @@
 #include "shell/MessageBoxSink.h"
 #include "shell/WindowUtil.h"
 #include "foundation/StatsEngine.h"
+#include "foundation/StringTable.h"
 #include "shell/frmABOUT.h"
 #include "shell/frmQUESTION.h"
 #include "shell/frmWAIT.h"
 #include "TestApplication.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -241,4 +249,52 @@ TEST_F(SmallWindowsTest, ReplayErrorBoxCarriesTheCriticalIcon) {
     MessageBoxSink(nullptr).showMessage(c.title, QStringLiteral("Erreur dans le fichier (EVENT= 1,05:12,SA,0-99 )"));
     EXPECT_EQ(shown, c.expected);
   }
+}
+
+// A message box with a short text is at least as wide as its caption needs beside the window's
+// icon and buttons, in both languages ("KORVANE - Warning" was cut to "KORVA... arning").
+TEST_F(SmallWindowsTest, MessageBoxesShowTheirWholeCaption) {
+  for (const QString& title : {Tr(1139, 0), Tr(1139, kFrench), Tr(1060, 0), QStringLiteral("Attention")}) {
+    SCOPED_TRACE(title.toStdString());
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        width = box->width();
+        box->accept();
+      }
+    });
+    MessageBoxSink(nullptr).showMessage(title, QStringLiteral("OK"));
+    EXPECT_GE(width, CaptionRoom(title));
+    EXPECT_GE(CaptionRoom(title),
+              QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 120);
+  }
+}
+
+// The open dialog lists game files whole: games of one day differ only at the end of their names,
+// and each name column is as wide as its longest entry once the folder is read. The dialog stays
+// on the screen.
+TEST_F(SmallWindowsTest, FileDialogShowsWholeGameNames) {
+  QTemporaryDir dir;
+  const QStringList names = {"2024-02-03 Tournament NORTHERNS-U18 SOUTHERNS-U18.GAM",
+                             "2024-02-03 Tournament NORTHERNS-U18 WESTERNERS-U18.GAM"};
+  for (const QString& name : names) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QFileDialog dialog(nullptr, QStringLiteral("Open a Game"), dir.path(), QStringLiteral("Game (*.GAM *.gam)"));
+  FitFileDialog(dialog);
+  dialog.show();
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(view, nullptr);
+  QElapsedTimer waited;
+  waited.start();
+  while (view->model()->rowCount(view->rootIndex()) < names.size() && waited.elapsed() < 5000) settle();
+  for (int i = 0; i < 5; ++i) settle();
+  ASSERT_EQ(view->model()->rowCount(view->rootIndex()), names.size());
+  const int icon = qMax(16, view->iconSize().width());
+  for (const QString& name : names)
+    EXPECT_GE(view->columnWidth(0), view->fontMetrics().horizontalAdvance(name) + icon) << name.toStdString();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(dialog.width(), screen.width());
+  EXPECT_LE(dialog.height(), screen.height());
 }

@@ -4,6 +4,9 @@
 #include "shell/frmPRINT.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -332,6 +335,53 @@ TEST_F(frmPRINTTest, PrinterPresetFollowsTheReport) {
     EXPECT_EQ(printer.toPage(), 3);
     EXPECT_EQ(printer.copyCount(), 1);
   }
+}
+
+// Printing to a file offers the report's title as the file's name (the header's report name when
+// the report has no subtitle), in the home folder at first and then in the folder this run last
+// printed a file to; the folder is kept in memory only.
+TEST_F(frmPRINTTest, PrintToFileOffersTheTitleInTheLastFolder) {
+  QTemporaryDir dir;
+  state.ProgramFolder = dir.path();
+  const QByteArray config = "[CONFIGURATION]\r\nLANGUE=0\r\n";
+  QFile settings(state.ConfigPath());
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write(config);
+  settings.close();
+  auto offered = [this] {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    preview->PresetPrinter(printer);
+    EXPECT_EQ(printer.docName(), QFileInfo(printer.outputFileName()).completeBaseName());
+    return printer.outputFileName();
+  };
+  const QString home = QDir::homePath();
+  DrawThreePageReport(*preview, state, QStringLiteral("LYNX - AAA  Basketball College"));
+  EXPECT_EQ(offered(), home + QStringLiteral("/LYNX - AAA Basketball College.pdf"));
+  DrawThreePageReport(*preview, state, QString());
+  EXPECT_EQ(offered(), home + QStringLiteral("/TEST REPORT.pdf"));
+
+  // Printed to a file in a folder of its own: the next report is offered there.
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("reports")));
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("reports/first.pdf")));
+  preview->PrintOn(printer);
+  EXPECT_TRUE(QFileInfo::exists(printer.outputFileName()));
+  const struct {
+    const char* title;
+    const char* file;
+  } cases[] = {
+      {"2024-02-03 @ RIV-U12 (12 Games)", "2024-02-03 @ RIV-U12 (12 Games).pdf"},
+      {"North/South  Cup ", "North_South Cup.pdf"},
+      {"   ", "TEST REPORT.pdf"},
+  };
+  for (const auto& c : cases) {
+    DrawThreePageReport(*preview, state, QString::fromUtf8(c.title));
+    EXPECT_EQ(offered(), dir.filePath(QStringLiteral("reports/") + QString::fromUtf8(c.file))) << c.title;
+  }
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_EQ(settings.readAll(), config);
 }
 
 TEST_F(frmPRINTTest, APrintThatCannotBeWrittenTellsPrinterError) {

@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "platform/ProfileStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -166,6 +167,26 @@ TEST_F(NewGameTest, ProposedFileName) {
     g.Date = "2026-12-14";
     c.change(g);
     EXPECT_EQ(g.ProposedFileName(), dir.path() + "/" + c.name + ".GAM") << c.what;
+  }
+}
+
+// The name is offered in the last games folder, where the open dialog and the season window look;
+// a games folder that is gone gives the program folder.
+TEST_F(NewGameTest, ProposedFileNameIsInTheGamesFolder) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("games"));
+  const struct {
+    QString lastPathGame;
+    QString folder;
+  } cases[] = {
+      {dir.path() + "/games", dir.path() + "/games"},
+      {dir.path() + "/games/", dir.path() + "/games"},
+      {dir.path() + "/gone", dir.path()},
+      {QString(), dir.path()},
+  };
+  for (const auto& c : cases) {
+    m.LastPathGame = c.lastPathGame;
+    chooseGame();
+    EXPECT_EQ(model.ProposedFileName(), c.folder + "/2026-12-14 Season OWLS-U18 LYNX-AAA.GAM") << c.lastPathGame.toStdString();
   }
 }
 

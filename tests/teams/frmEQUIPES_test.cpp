@@ -4,12 +4,14 @@
 #include "teams/UpDownBox.h"
 #include "shell/frmPRINT.h"
 #include "platform/ProfileStore.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,13 +25,9 @@
 
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "teams_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
-}
+// The application object lives as long as the test program (never destroyed: key events make the
+// toolkit's keyboard device, which must not outlive it at exit).
+void app() { StartTestApplication(); }
 
 std::string readBytes(const QString& path) {
   QFile f(path);
@@ -382,6 +380,37 @@ TEST_F(TeamsWindowTest, NumberBoxesStepWithinTheirRange) {
   w.txtJOUEURNO->setText("99");
   w.txtJOUEURNO->stepBy(1);
   EXPECT_EQ(w.txtJOUEURNO->text(), "99");
+}
+
+// The jersey box takes the keyboard focus from a click or Tab: Up and Down step it by one, Page Up
+// and Page Down by ten, within 0 to 99, and typed digits are refused. The five team numbers stay
+// out of the keyboard's way, as designed.
+TEST_F(TeamsWindowTest, JerseyBoxStepsWithTheArrowAndPageKeys) {
+  TestTeams& w = open();
+  UpDownBox* box = w.txtJOUEURNO;
+  EXPECT_TRUE(box->focusPolicy() & Qt::ClickFocus);
+  EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus);
+  for (UpDownBox* n : {w.txtNBREPERIODE, w.txtDUREE, w.txtBONUS, w.txtPF, w.txtTF}) EXPECT_EQ(n->focusPolicy(), Qt::NoFocus);
+  w.activateWindow();
+  box->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  const struct {
+    int key;
+    int times;
+    const char* after;
+  } steps[] = {
+      {Qt::Key_Up, 1, "1"},      {Qt::Key_PageUp, 2, "21"}, {Qt::Key_PageUp, 9, "99"}, {Qt::Key_Down, 1, "98"},
+      {Qt::Key_PageDown, 1, "88"}, {Qt::Key_5, 1, "88"},     {Qt::Key_PageDown, 9, "0"}, {Qt::Key_Down, 1, "0"},
+  };
+  for (const auto& s : steps) {
+    for (int i = 0; i < s.times; ++i) {
+      QKeyEvent press(QEvent::KeyPress, s.key, Qt::NoModifier, s.key == Qt::Key_5 ? QStringLiteral("5") : QString());
+      QApplication::sendEvent(box, &press);
+      QKeyEvent release(QEvent::KeyRelease, s.key, Qt::NoModifier);
+      QApplication::sendEvent(box, &release);
+    }
+    EXPECT_EQ(box->text(), QString::fromLatin1(s.after)) << s.key;
+  }
 }
 
 }  // namespace

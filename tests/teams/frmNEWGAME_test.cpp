@@ -92,14 +92,20 @@ TEST_F(NewGameDialogTest, ChoicesFillTheDialogAndEnableOk) {
   EXPECT_TRUE(proposals.empty());
 }
 
+// The save dialog opens in the last games folder, on the proposed name; cancelled, it writes nothing.
 TEST_F(NewGameDialogTest, CancelledSaveDialogWritesNothing) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("games"));
+  m.LastPathGame = dir.filePath("games");
   fill();
   answer.clear();
   dialog->OKButton_Click();
   ASSERT_EQ(proposals.size(), 1u);
-  EXPECT_EQ(proposals[0], dir.path() + "/" + QDate::currentDate().toString("yyyy-MM-dd") + " Season OWLS-U18 LYNX-AAA.GAM");
+  EXPECT_EQ(proposals[0],
+            dir.filePath("games") + "/" + QDate::currentDate().toString("yyyy-MM-dd") + " Season OWLS-U18 LYNX-AAA.GAM");
   EXPECT_TRUE(m.LiveGame.FileName.isEmpty());
-  EXPECT_EQ(QDir(dir.path()).entryList({"*.GAM"}, QDir::Files | QDir::Hidden).size(), 0);
+  EXPECT_EQ(m.LastPathGame, dir.filePath("games"));
+  for (const QString& folder : {dir.path(), dir.filePath("games")})
+    EXPECT_EQ(QDir(folder).entryList({"*.GAM"}, QDir::Files | QDir::Hidden).size(), 0);
   EXPECT_TRUE(messages.empty());
 }
 

@@ -18,7 +18,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -562,8 +562,7 @@ void frmSTATS::showRows() {
 }
 
 void frmSTATS::cmdFILTER_Click() {
-  const QString folder = QFileDialog::getExistingDirectory(this, Tr(1301, mdi_.state().LanguageOffset), QString(),
-                                                           QFileDialog::ShowDirsOnly);
+  const QString folder = AskFolder(this, Tr(1301, mdi_.state().LanguageOffset), QString());
   browse(folder);
 }
 
