@@ -900,9 +900,9 @@ TEST_F(SmallScreenTest, ToolbarFitsWithEverySetShown) {
   EXPECT_FALSE(overflowShown()) << shownButtons().join(u' ').toStdString();
 }
 
-// Restored from maximised, each window comes back inside the main window's area, the score card
-// and the season window with their whole form. (The live window's form is taller than the area at
-// this size: it comes back as large as the area.)
+// Restored from maximised, each window comes back inside the main window's area, the score card,
+// the season window and the manual window with their whole form. (The live window's form is taller
+// than the area at this size: it comes back as large as the area.)
 TEST_F(SmallScreenTest, RestoredWindowsFitTheArea) {
   chosen = fixture(QStringLiteral("midgame.GAM"));
   mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
@@ -939,6 +939,24 @@ TEST_F(SmallScreenTest, RestoredWindowsFitTheArea) {
     frame->showMaximized();
     settle();
   }
+  // The manual window comes back whole inside the area as well.
+  chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  settle();
+  const frmMANUAL* manual = modules.manual->window();
+  ASSERT_NE(manual, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(manual->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  area->setActiveSubWindow(frame);
+  settle();
+  ASSERT_TRUE(frame->isMaximized());
+  mdi->maximisedChild()->restoreButton()->trigger();
+  settle();
+  const QRect place = frame->geometry();
+  EXPECT_TRUE(area->viewport()->rect().contains(place))
+      << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+  EXPECT_GE(manual->width(), manual->childrenRect().right() + 1);
+  EXPECT_GE(manual->height(), manual->childrenRect().bottom() + 1);
 }
 
 }  // namespace
