@@ -381,7 +381,16 @@ void frmPRINT::Command1_Click() {
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   // On a printer, the dialog's file box would offer the document's name in the folder the
   // program was started from: it offers the same file as a print to a file does.
-  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(PrintFileOffered());
+  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    file->setText(PrintFileOffered());
+    // The dialog is made wide enough for the box to show the whole file, within the screen.
+    dialog.adjustSize();
+    const int missing =
+        file->fontMetrics().horizontalAdvance(file->text() + QStringLiteral("MM")) - file->contentsRect().width();
+    const QScreen* screen = this->screen();
+    const int widest = screen ? screen->availableGeometry().width() - 40 : dialog.width() + missing;
+    if (missing > 0) dialog.resize(qMin(dialog.width() + missing, widest), dialog.height());
+  }
   if (dialog.exec() != QDialog::Accepted) return;
   PrintOn(*printer_);
 }

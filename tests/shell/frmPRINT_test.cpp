@@ -384,6 +384,27 @@ TEST_F(frmPRINTTest, PrintToFileOffersTheTitleInTheLastFolder) {
   EXPECT_EQ(settings.readAll(), config);
 }
 
+// The print dialog's file box shows the whole file offered, its folder and the report's name: a
+// narrow dialog hid the folder in front of a long name.
+TEST_F(frmPRINTTest, PrintDialogShowsTheWholeFileOffered) {
+  DrawThreePageReport(*preview, state, QStringLiteral("LYNX - AAA  Basketball College of the Northern Valleys"));
+  QString shown;
+  bool whole = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+      shown = file->text();
+      whole = file->fontMetrics().horizontalAdvance(shown) < file->contentsRect().width();
+    }
+    dialog->reject();
+  });
+  preview->Command1_Click();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("/LYNX - AAA Basketball College of the Northern Valleys.pdf")))
+      << shown.toStdString();
+  EXPECT_TRUE(whole);
+}
+
 TEST_F(frmPRINTTest, APrintThatCannotBeWrittenTellsPrinterError) {
   DrawThreePageReport(*preview, state, QString());
   QPrinter printer;
