@@ -49,10 +49,10 @@ const Column kColumns[] = {
 void PrintRoster(ReportPages& preview, Module1& state, const RosterPrintTeam& team,
                  const std::vector<RosterPrintRow>& rows) {
   const int o = state.LanguageOffset;
-  // The headings of the teams window's roster list: "#" and "Position" the same in both
-  // languages, the others from the string table, the age's as the window heads it.
-  const QString headings[] = {QStringLiteral("#"), Tr(1023, o), QStringLiteral("Position"), Tr(1320, o),
-                              Tr(1321, o),         Tr(1322, o),  Tr(1323, o)};
+  // "#", "Position" and "Age" are printed the same in both languages; the other headings come
+  // from the string table.
+  const QString headings[] = {QStringLiteral("#"), Tr(1023, o),          QStringLiteral("Position"), Tr(1320, o),
+                              Tr(1321, o),         QStringLiteral("Age"), Tr(1323, o)};
   const int pages = std::max<int>(1, (static_cast<int>(rows.size()) + kRosterRowsPerPage - 1) / kRosterRowsPerPage);
 
   preview.Show();

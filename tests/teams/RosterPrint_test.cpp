@@ -116,15 +116,15 @@ TEST_F(RosterPrintTest, SubtitleKeepsTheTypedBlanksAndTrimsOnlyTheName) {
   }
 }
 
-// The headings read as the teams window's columns do: "#" and "Position" the same in both
-// languages, the others, the age included, in French.
+// In French the title and the headings taken from the string table are French; "#", "Position" and
+// "Age" are printed as they are in English.
 TEST_F(RosterPrintTest, FrenchTitleAndHeadings) {
   state.LanguageOffset = 4000;
   PrintRoster(preview, state, {"A", "B", "C"}, {});
   QStringList texts;
   for (const QString& line : Matching(Drawn(preview.Picture1(0)), "PrintText")) texts.append(line.section(u'"', 1, 1));
   EXPECT_EQ(texts, (QStringList{"LISTE DES JOUEURS", "A - B  C", "#", "Nom du joueur", "Position", "Taille", "Poids",
-                                "\u00C2ge", "Scolaire", "Page 1-1"}));
+                                "Age", "Scolaire", "Page 1-1"}));
 }
 
 // Players beyond the first page's 38 bands go on over further pages, each with its header.
