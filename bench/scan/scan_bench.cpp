@@ -1,7 +1,8 @@
 // Reading scanned input-form pages: full pages of 15 filled cells, 2550 x 3300 (a Letter sheet
 // at 300 dpi), already decoded; decoding measured apart. The pages carry the form's marks and the
 // pen marks (the reader reads the same pixels whatever else is printed).
-//   BM_ReadBoxScorePage   marks, format, rectangles and jerseys, then the 20 boxes of every cell
+//   BM_ReadBoxScorePage   marks, the blur measured on the grey page, format, rectangles and
+//                         jerseys, then the 20 boxes of every cell
 //   BM_ReadShotChartPage  the same with the zones of every cell's diagram (repainting included)
 //   BM_DecodeTiff         loading a 1-bit TIFF scan of the box-score page (black and white)
 //   BM_DecodeBitmap       loading an 8-bit grey bitmap of it
@@ -36,11 +37,12 @@ QImage FilledScan(forms::FormPage form) {
 }
 
 void ReadPage(benchmark::State& state, forms::FormPage form) {
-  const QImage page = ScanImageLoader::Threshold(FilledScan(form));
+  const QImage grey = FilledScan(form);
+  const QImage page = ScanImageLoader::Threshold(grey);
   for (auto _ : state) {
     state.PauseTiming();
     ScannedPage scanned;
-    scanned.SetImage(page);  // a fresh copy: the reading repaints zones
+    scanned.SetImage(page, grey);  // a fresh copy: the reading repaints zones
     scanned.MutableImage().detach();
     state.ResumeTiming();
     if (scanned.LocateFormGrid() != 0) state.SkipWithError("page not located");

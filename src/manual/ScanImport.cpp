@@ -124,7 +124,7 @@ void ScanImport::cmdIMPORT_Click() {
       sink_.showMessage(text(1403), text(loaded.errorId));
       return;
     }
-    page_.SetImage(loaded.image);
+    page_.SetImage(loaded.image, loaded.grey);
   }  // the page alone holds the picture: the readings repaint it in place
   view_.lblNOMBMP = path;
   hideReview();

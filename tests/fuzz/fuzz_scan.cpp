@@ -1,7 +1,9 @@
 // Reads small images built from the input as scanned form pages: the image's size comes from the
 // first two bytes, then every five bytes draw a rectangle (x, y, width, height, colour: paper,
-// ink, red or green). The page is located and, when that succeeds, every cell read; then a box
-// and the zones of one cell are placed from the input and read whatever the location gave.
+// ink, red or green). An input of odd length gives the page its grey levels as well, on which the
+// location measures the blur of the marks. The page is located and, when that succeeds, every
+// cell read; then a box and the zones of one cell are placed from the input and read whatever the
+// location gave.
 #include "manual/scan/ScannedPage.h"
 
 #include <QImage>
@@ -22,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
       for (int x = x0; x <= x1; ++x) image.setPixel(x, y, colours[data[at + 4] % 4]);
   }
   ScannedPage page;
-  page.SetImage(image);
+  page.SetImage(image, size % 2 ? image.convertToFormat(QImage::Format_Grayscale8) : QImage());
   page.SetSeed(size);
   if (page.LocateFormGrid() == 0) {
     for (int p = 1; p <= ScannedPage::kCells; ++p) {

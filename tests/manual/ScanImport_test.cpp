@@ -52,17 +52,18 @@ std::vector<std::pair<int, int>> Zones(int zoneClass) {
 
 // The pages of the tests, written once: a box-score page with jersey 12 on cells 1 and 7, 5 on
 // cell 2, 44 (on no roster) on cell 4 and 23 with empty boxes on cell 10; a shot-chart page with
-// jersey 5 on cells 1 and 5 and 12 on cell 3; a page 1999 pixels wide, a corrupt file and a
-// page without marks.
+// jersey 5 on cells 1 and 5 and 12 on cell 3; a page 1999 pixels wide, a corrupt file, a page
+// without marks and the box-score page scanned out of focus.
 struct Pages {
   QTemporaryDir dir;
-  QString box, shot, narrow, corrupt, white;
+  QString box, shot, narrow, corrupt, white, blurred;
   Pages() {
     box = dir.filePath(QStringLiteral("scans/box.BMP"));
     shot = dir.filePath(QStringLiteral("scans/shot.tif"));
     narrow = dir.filePath(QStringLiteral("narrow/page.bmp"));
     corrupt = dir.filePath(QStringLiteral("corrupt/page.bmp"));
     white = dir.filePath(QStringLiteral("white.bmp"));
+    blurred = dir.filePath(QStringLiteral("blurred.bmp"));
     for (const char* sub : {"scans", "narrow", "corrupt"}) QDir(dir.path()).mkpath(QLatin1String(sub));
     scantest::WritePage(FormPage::BoxScore, box, [](SyntheticScan& s) {
       s.Jersey(1, 12);
@@ -98,6 +99,10 @@ struct Pages {
     f.write("BM this is not a bitmap");
     f.close();
     scantest::WriteWhitePage(white, 2550, 3300);
+    scantest::WritePage(FormPage::BoxScore, blurred, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.Tally(1, 3, 2);
+    }, 0.3, 3);
   }
 };
 
@@ -584,23 +589,34 @@ TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
   EXPECT_EQ(scan->page().Image().pixel(10, 10), qRgb(0, 0, 0));
 }
 
-TEST_F(ScanImportTest, PageWithoutMarksHidesTheViewAndKeepsTheList) {
-  open(TestPages().box);
-  const QStringList rows = listTexts(1);
-  open(TestPages().white);
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].title, "Read Error on Page");
-  EXPECT_EQ(sink.messages[0].text, "Upper Left Mark Point not Found");
-  EXPECT_EQ(s().pageFormat(), 0);
-  EXPECT_FALSE(scan->view().visible);
-  EXPECT_TRUE(scan->view().lblNOMBMP.isEmpty());
-  EXPECT_EQ(listTexts(1), rows);
-  EXPECT_EQ(wait.closes, 2);
-  EXPECT_FALSE(wait.busy);
-  const size_t shows = wait.shown.size();
-  scan->cmdRESCAN_Click();  // no page: nothing
-  EXPECT_EQ(wait.shown.size(), shows);
-  EXPECT_EQ(listTexts(1), rows);
+// A page the reader cannot locate, or cannot trust, is refused with its message under "Read
+// Error on Page": no format, the view hidden, the scanned list of the page before kept.
+TEST_F(ScanImportTest, PageNotLocatedOrTooBlurredHidesTheViewAndKeepsTheList) {
+  struct Case {
+    QString path;
+    QString text;
+  };
+  for (const Case& c : {Case{TestPages().white, "Upper Left Mark Point not Found"},
+                        Case{TestPages().blurred, "Picture too blurred to be read (scan the page again, in focus)"}}) {
+    open(TestPages().box);
+    const QStringList rows = listTexts(1);
+    sink.messages.clear();
+    wait.closes = 0;
+    open(c.path);
+    ASSERT_EQ(sink.messages.size(), 1u) << c.text.toStdString();
+    EXPECT_EQ(sink.messages[0].title, "Read Error on Page");
+    EXPECT_EQ(sink.messages[0].text, c.text);
+    EXPECT_EQ(s().pageFormat(), 0);
+    EXPECT_FALSE(scan->view().visible);
+    EXPECT_TRUE(scan->view().lblNOMBMP.isEmpty());
+    EXPECT_EQ(listTexts(1), rows);
+    EXPECT_EQ(wait.closes, 1);
+    EXPECT_FALSE(wait.busy);
+    const size_t shows = wait.shown.size();
+    scan->cmdRESCAN_Click();  // no page: nothing
+    EXPECT_EQ(wait.shown.size(), shows);
+    EXPECT_EQ(listTexts(1), rows);
+  }
 }
 
 TEST_F(ScanImportTest, CancelledChooserChangesNothing) {
@@ -663,6 +679,11 @@ TEST_F(ScanImportTest, FrenchTitlesAndMessages) {
   answer = 3;
   scan->cmdAJOUTER_Click();
   EXPECT_EQ(m.QuestionButtons, (std::array<QString, 3>{"AJOUTER", "REMPLACER", "Annuler"}));
+  sink.messages.clear();
+  open(TestPages().blurred);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "Erreur de lecture de la page");
+  EXPECT_EQ(sink.messages[0].text, "Image trop floue pour être lue (numérisez la page à nouveau, bien nette)");
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ inline const QImage& BlankPage(forms::FormPage form) {
   return r;
 }
 
-// The blank page filled in by pen, scanned slightly turned and written to path (".tif": a 1-bit
-// TIFF, else an 8-bit grey bitmap). Returns the scan.
+// The blank page filled in by pen, scanned slightly turned (and blurred, a Gaussian of blur
+// pixels) and written to path (".tif": a 1-bit TIFF, else an 8-bit grey bitmap). Returns the scan.
 inline QImage WritePage(forms::FormPage form, const QString& path, const std::function<void(SyntheticScan&)>& pen,
-                        double angle = 0.3) {
+                        double angle = 0.3, double blur = 0) {
   SyntheticScan scan(BlankPage(form), form, forms::kLetterScale, forms::kLetterOffset);
   pen(scan);
-  const QImage grey = scan.Scanned({.angle = angle});
+  const QImage grey = scan.Scanned({.angle = angle, .blur = blur});
   SyntheticScan::Save(grey, path);
   return grey;
 }

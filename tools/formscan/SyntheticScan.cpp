@@ -30,29 +30,42 @@ class Random {
   quint64 state_;
 };
 
+// A Gaussian blur, rows then columns, the page's edge pixels repeated beyond it. Every pixel's
+// sum runs over the kernel in the same order in both passes. The loops run along the rows and
+// keep only the blurred rows that the column pass still needs, so that a whole page blurs in a
+// fraction of a second.
 void Blur(QImage& grey, double sigma) {
   const int radius = static_cast<int>(std::ceil(3 * sigma));
   std::vector<double> kernel(2 * radius + 1);
   double sum = 0;
   for (int k = -radius; k <= radius; ++k) sum += kernel[k + radius] = std::exp(-k * k / (2 * sigma * sigma));
   for (double& k : kernel) k /= sum;
-  const int w = grey.width(), h = grey.height();
-  std::vector<double> a(size_t(w) * h), b(size_t(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = grey.constScanLine(y)[x];
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      double v = 0;
-      for (int k = -radius; k <= radius; ++k) v += kernel[k + radius] * a[size_t(y) * w + std::clamp(x + k, 0, w - 1)];
-      b[size_t(y) * w + x] = v;
+  const int w = grey.width(), h = grey.height(), window = 2 * radius + 1;
+  // Row y blurred along itself lies in slot y % window while rows y - radius to y + radius are in use.
+  std::vector<double> rows(size_t(w) * window), padded(size_t(w) + 2 * radius), column(w);
+  int blurredUpTo = -1;
+  auto blurRow = [&](int y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int i = 0; i < w + 2 * radius; ++i) padded[i] = line[std::clamp(i - radius, 0, w - 1)];
+    double* out = &rows[size_t(y % window) * w];
+    std::fill(out, out + w, 0.0);
+    for (int k = 0; k <= 2 * radius; ++k) {
+      const double weight = kernel[k];
+      const double* in = &padded[k];
+      for (int x = 0; x < w; ++x) out[x] += weight * in[x];
     }
+  };
   for (int y = 0; y < h; ++y) {
-    uchar* line = grey.scanLine(y);
-    for (int x = 0; x < w; ++x) {
-      double v = 0;
-      for (int k = -radius; k <= radius; ++k) v += kernel[k + radius] * b[size_t(std::clamp(y + k, 0, h - 1)) * w + x];
-      line[x] = static_cast<uchar>(std::clamp(std::lround(v), 0L, 255L));
+    // The source rows are read before row y is written: rows up to y + radius are blurred first.
+    for (; blurredUpTo < std::min(y + radius, h - 1); ++blurredUpTo) blurRow(blurredUpTo + 1);
+    std::fill(column.begin(), column.end(), 0.0);
+    for (int k = -radius; k <= radius; ++k) {
+      const double weight = kernel[k + radius];
+      const double* in = &rows[size_t(std::clamp(y + k, 0, h - 1) % window) * w];
+      for (int x = 0; x < w; ++x) column[x] += weight * in[x];
     }
+    uchar* line = grey.scanLine(y);
+    for (int x = 0; x < w; ++x) line[x] = static_cast<uchar>(std::clamp(std::lround(column[x]), 0L, 255L));
   }
 }
 

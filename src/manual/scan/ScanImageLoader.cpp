@@ -27,7 +27,35 @@ bool BitmapTruncated(const QByteArray& bytes) {
   return qint64(dataOffset) + stride * height > bytes.size();
 }
 
-ScanImageLoader::Result Fail(int id) { return {QImage(), id}; }
+ScanImageLoader::Result Fail(int id) { return {QImage(), id, QImage()}; }
+
+// The picture in pure black and white (grey below 128 black), Format_RGB32, and when asked its
+// grey levels (Format_Grayscale8) as the threshold saw them.
+QImage BlackAndWhite(const QImage& image, QImage* grey) {
+  const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+  if (image.format() == QImage::Format_Grayscale8) {
+    QImage out(image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+      const uchar* in = image.constScanLine(y);
+      auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+      for (int x = 0; x < out.width(); ++x) line[x] = in[x] < 128 ? black : white;
+    }
+    if (grey) *grey = image;
+    return out;
+  }
+  QImage out = image.convertToFormat(QImage::Format_RGB32);
+  if (grey) *grey = QImage(out.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    uchar* levels = grey ? grey->scanLine(y) : nullptr;
+    for (int x = 0; x < out.width(); ++x) {
+      const int level = qGray(line[x]);
+      if (levels) levels[x] = static_cast<uchar>(level);
+      line[x] = level < 128 ? black : white;
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -59,15 +87,11 @@ ScanImageLoader::Result ScanImageLoader::Decode(const QByteArray& bytes) {
 
   QImage image;
   if (!reader.read(&image) || image.isNull() || image.size() != size) return Fail(kInvalidPicture);
-  return {Threshold(image), 0};
+  // A 1-bit picture has no grey levels to measure the page's sharpness on.
+  if (image.depth() == 1) return {BlackAndWhite(image, nullptr), 0, QImage()};
+  Result result;
+  result.image = BlackAndWhite(image, &result.grey);
+  return result;
 }
 
-QImage ScanImageLoader::Threshold(const QImage& image) {
-  QImage out = image.convertToFormat(QImage::Format_RGB32);
-  const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
-  for (int y = 0; y < out.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < out.width(); ++x) line[x] = qGray(line[x]) < 128 ? black : white;
-  }
-  return out;
-}
+QImage ScanImageLoader::Threshold(const QImage& image) { return BlackAndWhite(image, nullptr); }

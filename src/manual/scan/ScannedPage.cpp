@@ -18,6 +18,7 @@ constexpr int kLeftNotFound = 1227;
 constexpr int kRightNotFound = 1234;
 constexpr int kBottomNotFound = 1235;
 constexpr int kInvalidFormat = 1236;
+constexpr int kTooBlurred = 1249;
 
 constexpr qint32 kMissedColour = 255;    // pure red
 constexpr qint32 kMadeColour = 65280;    // pure green
@@ -61,8 +62,9 @@ ScannedPage::ScannedPage() {
   SetSeed(1);
 }
 
-void ScannedPage::SetImage(const QImage& image) {
+void ScannedPage::SetImage(const QImage& image, const QImage& grey) {
   image_ = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  grey_ = grey.isNull() || grey.size() != image.size() ? QImage() : grey.convertToFormat(QImage::Format_Grayscale8);
 }
 
 void ScannedPage::SetSeed(quint64 seed) {
@@ -97,12 +99,15 @@ int ScannedPage::LocateFormGrid() {
   for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) a->fill(-1);
   marks_.top = marks_.right = marks_.left = marks_.bottom = 0;
   locateError_ = 0;
+  bars_.clear();
+  blur_ = -1;
 
   int error = FindUpperLeftCorner();
   for (Edge edge : {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom}) {
     if (error != 0) break;
     error = ScanEdge(edge);
   }
+  if (error == 0) error = CheckBlur();
   if (error == 0) return LayOutCells();
   locateError_ = error;
   pageFormat_ = kNoPage;
@@ -215,6 +220,7 @@ int ScannedPage::ScanEdge(Edge edge) {
         if (extra) *extra = static_cast<qint16>(line);
         return 0;
       }
+      bars_.push_back({alongX, (runStart + runEnd) / 2, line});
       runStart = runEnd = 0;
       inMark = false;
       acrossMin = 10000;
@@ -241,6 +247,81 @@ int ScannedPage::CheckMarks() const {
   const double slantOfRows = std::abs(marks_.RightMarkY[0] - marks_.LeftMarkY[0]) / spanH_;
   if (std::max(slantOfColumns, slantOfRows) > kMaxSlant) return kInvalidFormat;
   return 0;
+}
+
+// How blurred the page is, from the grey levels across the bars: each bar's profile across its
+// thickness, averaged over seven lines along it, is a bar of ink as wide as the profile's sum
+// spread by the blur, so the profile's variance is the bar's own (width squared over 12) plus
+// the blur's. The median over the bars, in page units.
+double ScannedPage::MeasureBlur() const {
+  if (grey_.isNull() || bars_.empty() || marks_.top < 1) return -1;
+  // The upper corner marks' centres lie 902 units apart on both pages.
+  const double unit = double(marks_.TopMarkX[marks_.top] - marks_.TopMarkX[0]) / forms::kRightMarkLeft;
+  if (unit <= 0) return -1;
+  const int reach = std::max(3, Int(3.8 * unit));  // beyond the spread of a blur the page reads at
+  const int lines = 3;                              // on each side of the tracking line
+  const int W = grey_.width(), H = grey_.height();
+  auto level = [&](const Bar& bar, int along, int across) {
+    const int x = bar.alongX ? along : across, y = bar.alongX ? across : along;
+    return int(grey_.constScanLine(y)[x]);
+  };
+  auto inside = [&](const Bar& bar) {
+    const int alongEnd = bar.alongX ? W : H, acrossEnd = bar.alongX ? H : W;
+    return bar.along - reach >= 0 && bar.along + reach < alongEnd && bar.across - lines >= 0 &&
+           bar.across + lines < acrossEnd;
+  };
+
+  // Ink: the middle of the upper-left corner mark; paper: the ends of the bars' profiles.
+  const int half = std::max(1, Int(2.5 * unit));
+  const int cx = marks_.TopMarkX[0], cy = marks_.LeftMarkY[0];
+  if (cx - half < 0 || cy - half < 0 || cx + half >= W || cy + half >= H) return -1;
+  double ink = 0;
+  for (int y = cy - half; y <= cy + half; ++y)
+    for (int x = cx - half; x <= cx + half; ++x) ink += grey_.constScanLine(y)[x];
+  ink /= double(2 * half + 1) * (2 * half + 1);
+  double paper = 0;
+  int samples = 0;
+  for (const Bar& bar : bars_) {
+    if (!inside(bar)) continue;
+    for (int a = -lines; a <= lines; ++a)
+      for (int k : {-reach, 1 - reach, reach - 1, reach}) paper += level(bar, bar.along + k, bar.across + a), ++samples;
+  }
+  if (samples == 0) return -1;
+  paper /= samples;
+  if (paper - ink < 32) return -1;  // no contrast to measure on
+
+  std::vector<double> spread;
+  std::vector<double> profile(2 * reach + 1);
+  for (const Bar& bar : bars_) {
+    if (!inside(bar)) continue;
+    std::fill(profile.begin(), profile.end(), 0.0);
+    for (int a = -lines; a <= lines; ++a)
+      for (int k = -reach; k <= reach; ++k)
+        profile[k + reach] += (paper - level(bar, bar.along + k, bar.across + a)) / (paper - ink);
+    double m0 = 0, m1 = 0, m2 = 0;
+    for (int k = -reach; k <= reach; ++k) {
+      const double d = profile[k + reach] / (2 * lines + 1);
+      m0 += d;
+      m1 += k * d;
+      m2 += double(k) * k * d;
+    }
+    if (m0 < 1) continue;  // no bar under the line
+    const double mean = m1 / m0;
+    // A bar of w whole pixels has a variance of (w^2 - 1) / 12 of its own.
+    spread.push_back(m2 / m0 - mean * mean - (m0 * m0 - 1) / 12);
+  }
+  if (spread.empty()) return -1;
+  const auto middle = spread.begin() + spread.size() / 2;
+  std::nth_element(spread.begin(), middle, spread.end());
+  return std::sqrt(std::max(0.0, *middle)) / unit;
+}
+
+// Refuses a page blurred beyond what the reader separates, by the limit of the format that the
+// bottom edge's marks name (the larger one when they name none: the format check follows).
+int ScannedPage::CheckBlur() {
+  blur_ = MeasureBlur();
+  const double limit = marks_.bottom == kShotChartBottomMarks ? kMaxBlurShotChart : kMaxBlurBoxScore;
+  return blur_ > limit ? kTooBlurred : 0;
 }
 
 double ScannedPage::X(int c, int l) const {

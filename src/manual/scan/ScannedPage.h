@@ -39,6 +39,14 @@ class ScannedPage {
   static constexpr double kLowerThreshold = 0.2;
   static constexpr double kUpperThreshold = 0.8;
 
+  // Blur of the calibration marks' edges (the standard deviation of their spread, in page units)
+  // above which a page is refused: beyond it the strokes of a fine pen thin out and vanish at the
+  // black-and-white threshold, and a page would read fewer strokes than it holds. The shot-chart
+  // page reads the share of ink in a zone, which falls under its lower threshold sooner as the
+  // lines of a missed shot's cross thin.
+  static constexpr double kMaxBlurBoxScore = 0.78;
+  static constexpr double kMaxBlurShotChart = 0.62;
+
   // Slant (shift across per pixel along an edge) above which a page is refused.
   static constexpr double kMaxSlant = 0.04;
   // How far, in page units, a mark may lie from where the form prints it.
@@ -78,9 +86,11 @@ class ScannedPage {
 
   ScannedPage();
 
-  // The page to read, kept as Format_RGB32. Loading a new page leaves the format and the
-  // rectangles of the last one until the next location.
-  void SetImage(const QImage& image);
+  // The page to read, kept as Format_RGB32, and the same page in the grey levels it was scanned
+  // in, on which the location measures how blurred the page is (kept as Format_Grayscale8). A
+  // page without grey levels (a 1-bit scan) is read without that measure. Loading a new page
+  // leaves the format and the rectangles of the last one until the next location.
+  void SetImage(const QImage& image, const QImage& grey = QImage());
   const QImage& Image() const { return image_; }
   // The image for the touch-up pen; the reading sees the change at once.
   QImage& MutableImage() { return image_; }
@@ -110,6 +120,9 @@ class ScannedPage {
   void SetPageFormat(int format) { pageFormat_ = format; }
   // String id of the last location's failure, 0 after a success.
   int LocateError() const { return locateError_; }
+  // The blur the last location measured on the calibration marks, in page units; -1 when it
+  // measured none (no grey levels, or the marks were not found).
+  double MeasuredBlur() const { return blur_; }
 
   const Marks& MarkArrays() const { return marks_; }
   Marks& MarkArrays() { return marks_; }
@@ -145,6 +158,8 @@ class ScannedPage {
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
   int CheckMarks() const;
+  double MeasureBlur() const;
+  int CheckBlur();
   double X(int c, int l) const;
   double Y(int l, int c) const;
   void LayOutBoxScoreCell(int k, int m, double tH, double tV);
@@ -153,6 +168,7 @@ class ScannedPage {
   double NextRandom();
 
   QImage image_;
+  QImage grey_;
   ScanProgress* progress_ = nullptr;
   int progressValue_ = 0;
   std::function<double()> random_;
@@ -163,6 +179,14 @@ class ScannedPage {
   int pageFormat_ = kNoPage;
   int locateError_ = 0;
   Marks marks_;
+  // The bars crossed by the edge scans (the corner marks apart): position along the edge and the
+  // tracking line across it, re-centred on the bar.
+  struct Bar {
+    bool alongX = true;
+    int along = 0, across = 0;
+  };
+  std::vector<Bar> bars_;
+  double blur_ = -1;
   double spanH_ = 0, spanV_ = 0;
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};

@@ -61,8 +61,11 @@ TEST(ScanImageLoader, EveryKindOfScanReadsAsTheSameBlackAndWhitePage) {
     ASSERT_EQ(result.errorId, 0) << c.what;
     EXPECT_EQ(result.image.format(), QImage::Format_RGB32);
     EXPECT_EQ(result.image, expected) << c.what;
+    // The grey levels come back too, for the measure of the page's blur.
+    EXPECT_EQ(result.grey, grey) << c.what;
   }
-  // Grey below 128 is black, 128 and above white; a 1-bit scan keeps its pixels.
+  // Grey below 128 is black, 128 and above white; a 1-bit scan keeps its pixels and has no
+  // grey levels to give.
   EXPECT_EQ(expected.pixel(127, 0), qRgb(0, 0, 0));
   EXPECT_EQ(expected.pixel(128, 0), qRgb(255, 255, 255));
   EXPECT_EQ(expected.pixel(310, 20), qRgb(0, 0, 0));
@@ -71,6 +74,7 @@ TEST(ScanImageLoader, EveryKindOfScanReadsAsTheSameBlackAndWhitePage) {
     const auto result = ScanImageLoader::Decode(Encode(mono, format));
     ASSERT_EQ(result.errorId, 0) << format;
     EXPECT_EQ(result.image, expected) << format;
+    EXPECT_TRUE(result.grey.isNull()) << format;
   }
   // Colours go by their grey level: dark red ink is black, light blue paper white.
   QImage colour(2000, 1, QImage::Format_RGB32);

@@ -78,9 +78,9 @@ std::ostream& operator<<(std::ostream& os, const Reading& r) {
   return os;
 }
 
-Reading Read(const QImage& image) {
+Reading Read(const QImage& image, const QImage& grey = QImage()) {
   ScannedPage page;
-  page.SetImage(image);
+  page.SetImage(image, grey);
   Reading r;
   r.error = page.LocateFormGrid();
   r.format = page.PageFormat();
@@ -97,6 +97,9 @@ Reading Read(const QImage& image) {
   }
   return r;
 }
+
+// A page as the scanner gave it, read as the window reads a decoded file.
+Reading ReadScan(const QImage& grey) { return Read(ScanImageLoader::Threshold(grey), grey); }
 
 // The reading that the pen marks of FillIn must give.
 Reading Expected(FormPage form) {
@@ -119,19 +122,21 @@ Reading Expected(FormPage form) {
   return r;
 }
 
+// The page filled in with FillIn's pen marks (the jerseys printed on a filled form), as the
+// scanner gives it in grey.
 QImage Scan(FormPage form, bool filled, const SyntheticScan::Faults& faults = {}, const Render& render = {}) {
   SyntheticScan scan(PrintedPage(form, filled, render), form, render.scale, render.offset);
   FillIn(scan, form, !filled);
-  return ScanImageLoader::Threshold(scan.Scanned(faults));
+  return scan.Scanned(faults);
 }
 
 TEST(FormReading, BlankAndFilledPagesReadBackEveryJerseyAndMark) {
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
     for (bool filled : {false, true}) {
-      EXPECT_EQ(Read(Scan(form, filled)), Expected(form)) << int(form) << (filled ? " filled" : " blank");
+      EXPECT_EQ(ReadScan(Scan(form, filled)), Expected(form)) << int(form) << (filled ? " filled" : " blank");
     }
     // Nothing written on a blank form: every cell empty.
-    const Reading empty = Read(ScanImageLoader::Threshold(PrintedPage(form, false)));
+    const Reading empty = ReadScan(PrintedPage(form, false));
     EXPECT_EQ(empty.error, 0);
     EXPECT_EQ(empty.jerseys, std::vector<int>(15, -1));
   }
@@ -155,6 +160,9 @@ TEST(FormReading, ScannerVariantsReadAsTheCleanPage) {
       {"offset", {}, {.offset = {30, 140}}},
       {"blur", {.blur = 1.2}, {}},
       {"noise and specks", {.noise = 25, .specks = 40, .seed = 7}, {}},
+      {"noise 30", {.noise = 30, .seed = 3}, {}},
+      {"printed at 94%", {}, {.scale = forms::kLetterScale * 0.94}},
+      {"printed at 103%", {}, {.scale = forms::kLetterScale * 1.03}},
       {"A4", {}, {.offset = {40, 100}, .canvas = {2480, 3508}}},
       {"2000 pixels wide", {}, {.scale = 1880.0 / 915, .offset = {60, 60}, .canvas = {2000, 2588}}},
       {"1-bit TIFF", {.angle = 0.5, .blur = 0.8}, {}, "page.tif"},
@@ -165,17 +173,17 @@ TEST(FormReading, ScannerVariantsReadAsTheCleanPage) {
       SyntheticScan scan(PrintedPage(form, true, v.render), form, v.render.scale, v.render.offset);
       FillIn(scan, form, false);
       const QImage grey = scan.Scanned(v.faults);
-      QImage image;
+      Reading r;
       if (v.file) {
         const QString path = dir.filePath(QString::fromLatin1(v.file));
         ASSERT_TRUE(SyntheticScan::Save(grey, path));
         const auto loaded = ScanImageLoader::Load(path);
         ASSERT_EQ(loaded.errorId, 0) << v.what;
-        image = loaded.image;
+        r = Read(loaded.image, loaded.grey);
       } else {
-        image = ScanImageLoader::Threshold(grey);
+        r = ReadScan(grey);
       }
-      EXPECT_EQ(Read(image), Expected(form)) << v.what << (form == FormPage::BoxScore ? " box" : " shot");
+      EXPECT_EQ(r, Expected(form)) << v.what << (form == FormPage::BoxScore ? " box" : " shot");
     }
   }
 }
@@ -219,7 +227,7 @@ TEST(FormReading, DamagedAndWrongPagesFail) {
     SyntheticScan scan(PrintedPage(c.form, true), c.form, forms::kLetterScale, forms::kLetterOffset);
     FillIn(scan, c.form, false);
     if (c.damage) c.damage(scan);
-    const Reading r = Read(ScanImageLoader::Threshold(scan.Scanned(c.faults)));
+    const Reading r = ReadScan(scan.Scanned(c.faults));
     EXPECT_EQ(r.error, c.error) << c.what;
     EXPECT_EQ(r.format, 0) << c.what;
   }
@@ -230,7 +238,37 @@ TEST(FormReading, DamagedAndWrongPagesFail) {
   ReportDocument preview(m);
   DrawThreePageReport(preview, m, QStringLiteral("Season"));
   const QImage report = forms::RenderPage(preview.Picture1(0), forms::kLetterScale * 915 / 1317);
-  EXPECT_NE(Read(ScanImageLoader::Threshold(report)).error, 0);
+  EXPECT_NE(ReadScan(report).error, 0);
+}
+
+// A blur series of pages filled in with the pen. Up to the blur at which the pen's strokes and
+// crosses still come through the black-and-white threshold whole, a page reads as the sharp one;
+// beyond it strokes thin out and vanish, and the page is refused as too blurred to be read. No
+// page of the series reads other jerseys, counts or shots.
+TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
+  constexpr int kTooBlurred = 1249;
+  // The strongest blur (Gaussian, standard deviation in pixels at 300 dpi) each page reads at:
+  // the box-score page counts strokes, the shot-chart page the share of ink in a zone, which
+  // falls under its threshold sooner as a missed shot's cross thins.
+  const std::map<FormPage, double> strongestRead{{FormPage::BoxScore, 2.0}, {FormPage::ShotChart, 1.5}};
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+    SyntheticScan scan(PrintedPage(form, false), form, forms::kLetterScale, forms::kLetterOffset);
+    FillIn(scan, form, true);
+    for (int step = 0; step <= 16; ++step) {
+      const double blur = step * 0.25;
+      const Reading r = ReadScan(scan.Scanned({.blur = blur}));
+      const char* page = form == FormPage::BoxScore ? "box-score page" : "shot-chart page";
+      if (blur <= strongestRead.at(form)) {
+        EXPECT_EQ(r, Expected(form)) << page << " at blur " << blur;
+      } else {
+        EXPECT_EQ(r.error, kTooBlurred) << page << " at blur " << blur << ": " << r;
+        EXPECT_EQ(r.format, 0) << page << " at blur " << blur;
+      }
+    }
+  }
+  // The form printed with fifteen jerseys, blurred with a sigma of 3.
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    EXPECT_EQ(ReadScan(Scan(form, true, {.blur = 3})).error, kTooBlurred) << int(form);
 }
 
 }  // namespace

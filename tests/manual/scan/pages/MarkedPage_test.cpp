@@ -1,5 +1,6 @@
 // Pages that carry only the form's calibration marks, filled in with the pen: the reader finds
-// both formats and reads every jersey and mark back, also turned and in a TIFF file.
+// both formats and reads every jersey and mark back, also turned and in a TIFF file; and measures
+// the blur of a grey scan on the marks, in page units whatever the scale.
 #include "SyntheticScan.h"
 
 #include "manual/scan/ScanImageLoader.h"
@@ -29,7 +30,7 @@ TEST(MarkedPage, PenMarksReadBackOnBothFormats) {
     const auto loaded = ScanImageLoader::Load(path);
     ASSERT_EQ(loaded.errorId, 0);
     ScannedPage page;
-    page.SetImage(loaded.image);
+    page.SetImage(loaded.image, loaded.grey);
     ASSERT_EQ(page.LocateFormGrid(), 0);
     EXPECT_EQ(page.PageFormat(), form == FormPage::BoxScore ? 1 : 2);
     for (int p = 1; p <= 15; ++p) {
@@ -42,6 +43,37 @@ TEST(MarkedPage, PenMarksReadBackOnBothFormats) {
         ASSERT_EQ(shots.size(), forms::ScanZoneGrid()[p][p % 15] == forms::kArcZone ? 0u : 1u) << p;
         if (!shots.empty()) EXPECT_EQ(shots[0].made, p % 2 == 0);
       }
+    }
+  }
+}
+
+// The blur measured on the bars is the scanner's, in page units: the same blur in pixels is more
+// units on a page printed smaller. A page in black and white alone has no blur to measure.
+TEST(MarkedPage, BlurOfTheMarksInPageUnits) {
+  struct Case {
+    FormPage form;
+    double blur;   // Gaussian, standard deviation in pixels
+    double scale;  // of the printed page, 1 = Letter at 300 dpi
+    double angle;
+  };
+  const std::vector<Case> cases{
+      {FormPage::BoxScore, 0, 1, 0},       {FormPage::BoxScore, 1, 1, 0},      {FormPage::BoxScore, 2, 1, 0},
+      {FormPage::ShotChart, 2, 1, 0},      {FormPage::ShotChart, 2, 1, -1.5},  {FormPage::BoxScore, 1.5, 0.94, 0},
+      {FormPage::ShotChart, 1.5, 1.03, 0},
+  };
+  for (const Case& c : cases) {
+    const double scale = kScale * c.scale;
+    SyntheticScan scan(SyntheticScan::MarksOnly(c.form, scale, {75, 75}, {2550, 3300}), c.form, scale, {75, 75});
+    const QImage grey = scan.Scanned({.angle = c.angle, .blur = c.blur});
+    ScannedPage page;
+    page.SetImage(ScanImageLoader::Threshold(grey), grey);
+    page.LocateFormGrid();  // the shot-chart page at 2 pixels is refused, measured all the same
+    EXPECT_NEAR(page.MeasuredBlur(), c.blur / scale, 0.04) << int(c.form) << " blur " << c.blur << " scale " << c.scale;
+    if (c.blur == 1) {
+      ScannedPage blackAndWhite;
+      blackAndWhite.SetImage(ScanImageLoader::Threshold(grey));
+      EXPECT_EQ(blackAndWhite.LocateFormGrid(), 0);
+      EXPECT_EQ(blackAndWhite.MeasuredBlur(), -1);
     }
   }
 }
