@@ -115,6 +115,7 @@ void ScanImport::cmdIMPORT_Click() {
   m.LastPathBmp = QFileInfo(path).absolutePath();
   setReading(true);
   wait_.SetBusy(true);
+  ScannedPage held;  // the page held until the new one is located
   {
     ScanImageLoader::Result loaded = ScanImageLoader::Load(path);
     if (loaded.errorId != 0) {
@@ -124,14 +125,30 @@ void ScanImport::cmdIMPORT_Click() {
       sink_.showMessage(text(1403), text(loaded.errorId));
       return;
     }
+    held = page_;
     page_.SetImage(loaded.image, loaded.grey);
   }  // the page alone holds the picture: the readings repaint it in place
+  const View heldView = view_;
   view_.lblNOMBMP = path;
   hideReview();
   Q_EMIT pageOpened();
   wait_.Show(text(1376), kLocateMaximum);
   page_.SetProgressValue(0);
   const int error = page_.LocateFormGrid();
+  if (error == ScannedPage::kTooBlurred) {
+    // A page too blurred to trust is refused as an unreadable picture is: the page held before,
+    // its boxes, jerseys, list and view, stay as they were.
+    page_ = std::move(held);
+    view_ = heldView;
+    wait_.SetBusy(false);
+    wait_.Close();
+    setReading(false);
+    Q_EMIT viewChanged();
+    Q_EMIT imageChanged(QRect());
+    sink_.showMessage(text(1228), text(error));
+    return;
+  }
+  held = ScannedPage();
   session_.setPageFormat(page_.PageFormat());
   if (error == 0) {
     const int w = page_.Image().width(), h = page_.Image().height();

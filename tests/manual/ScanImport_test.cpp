@@ -557,20 +557,29 @@ TEST_F(ScanImportTest, BoxWithoutAScanLineAddsNothing) {
   EXPECT_EQ(Filled(s().list(1).find("K5")), QStringList({"26=2", "29=1"}));
 }
 
+// A picture the loader refuses, or a page located but too blurred to trust, leaves the page held
+// as it was: its picture, format, boxes, list and view.
 TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
   open(TestPages().box);
   const QImage held = scan->page().Image();
   const QStringList rows = listTexts(1);
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+  scan->LabelClick(7);  // the review frames the free throws of the jersey's first cell
+  const ScanImport::View view = scan->view();
+  ASSERT_TRUE(view.shapeVisible);
   struct Case {
     QString path;
+    QString title;
     QString text;
   };
-  for (const Case& c : {Case{TestPages().narrow, "Picture resolution not big enough (you must use a picture scanned at 300dpi)"},
-                        Case{TestPages().corrupt, "Invalid picture format"}}) {
+  for (const Case& c :
+       {Case{TestPages().narrow, "Error", "Picture resolution not big enough (you must use a picture scanned at 300dpi)"},
+        Case{TestPages().corrupt, "Error", "Invalid picture format"},
+        Case{TestPages().blurred, "Read Error on Page", "Picture too blurred to be read (scan the page again, in focus)"}}) {
     sink.messages.clear();
     open(c.path);
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].title, "Error");
+    EXPECT_EQ(sink.messages[0].title, c.title);
     EXPECT_EQ(sink.messages[0].text, c.text);
     EXPECT_EQ(m.LastPathBmp, QFileInfo(c.path).absolutePath());
     EXPECT_EQ(scan->page().Image(), held);
@@ -578,6 +587,9 @@ TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
     EXPECT_EQ(listTexts(1), rows);
     EXPECT_TRUE(scan->view().visible);
     EXPECT_EQ(scan->view().lblNOMBMP, TestPages().box);
+    EXPECT_EQ(scan->view().shape, view.shape);
+    EXPECT_TRUE(scan->view().shapeVisible);
+    EXPECT_EQ(scan->page().Jersey(1), 12);
     EXPECT_FALSE(wait.busy);
     EXPECT_FALSE(scan->Reading());
   }
@@ -589,34 +601,23 @@ TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
   EXPECT_EQ(scan->page().Image().pixel(10, 10), qRgb(0, 0, 0));
 }
 
-// A page the reader cannot locate, or cannot trust, is refused with its message under "Read
-// Error on Page": no format, the view hidden, the scanned list of the page before kept.
-TEST_F(ScanImportTest, PageNotLocatedOrTooBlurredHidesTheViewAndKeepsTheList) {
-  struct Case {
-    QString path;
-    QString text;
-  };
-  for (const Case& c : {Case{TestPages().white, "Upper Left Mark Point not Found"},
-                        Case{TestPages().blurred, "Picture too blurred to be read (scan the page again, in focus)"}}) {
-    open(TestPages().box);
-    const QStringList rows = listTexts(1);
-    sink.messages.clear();
-    wait.closes = 0;
-    open(c.path);
-    ASSERT_EQ(sink.messages.size(), 1u) << c.text.toStdString();
-    EXPECT_EQ(sink.messages[0].title, "Read Error on Page");
-    EXPECT_EQ(sink.messages[0].text, c.text);
-    EXPECT_EQ(s().pageFormat(), 0);
-    EXPECT_FALSE(scan->view().visible);
-    EXPECT_TRUE(scan->view().lblNOMBMP.isEmpty());
-    EXPECT_EQ(listTexts(1), rows);
-    EXPECT_EQ(wait.closes, 1);
-    EXPECT_FALSE(wait.busy);
-    const size_t shows = wait.shown.size();
-    scan->cmdRESCAN_Click();  // no page: nothing
-    EXPECT_EQ(wait.shown.size(), shows);
-    EXPECT_EQ(listTexts(1), rows);
-  }
+TEST_F(ScanImportTest, PageWithoutMarksHidesTheViewAndKeepsTheList) {
+  open(TestPages().box);
+  const QStringList rows = listTexts(1);
+  open(TestPages().white);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, "Read Error on Page");
+  EXPECT_EQ(sink.messages[0].text, "Upper Left Mark Point not Found");
+  EXPECT_EQ(s().pageFormat(), 0);
+  EXPECT_FALSE(scan->view().visible);
+  EXPECT_TRUE(scan->view().lblNOMBMP.isEmpty());
+  EXPECT_EQ(listTexts(1), rows);
+  EXPECT_EQ(wait.closes, 2);
+  EXPECT_FALSE(wait.busy);
+  const size_t shows = wait.shown.size();
+  scan->cmdRESCAN_Click();  // no page: nothing
+  EXPECT_EQ(wait.shown.size(), shows);
+  EXPECT_EQ(listTexts(1), rows);
 }
 
 TEST_F(ScanImportTest, CancelledChooserChangesNothing) {

@@ -18,7 +18,6 @@ constexpr int kLeftNotFound = 1227;
 constexpr int kRightNotFound = 1234;
 constexpr int kBottomNotFound = 1235;
 constexpr int kInvalidFormat = 1236;
-constexpr int kTooBlurred = 1249;
 
 constexpr qint32 kMissedColour = 255;    // pure red
 constexpr qint32 kMadeColour = 65280;    // pure green

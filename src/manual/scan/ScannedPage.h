@@ -46,6 +46,8 @@ class ScannedPage {
   // lines of a missed shot's cross thin.
   static constexpr double kMaxBlurBoxScore = 0.78;
   static constexpr double kMaxBlurShotChart = 0.62;
+  // The location's failure for such a page (string id): "Picture too blurred to be read".
+  static constexpr int kTooBlurred = 1249;
 
   // Slant (shift across per pixel along an edge) above which a page is refused.
   static constexpr double kMaxSlant = 0.04;

@@ -246,7 +246,7 @@ TEST(FormReading, DamagedAndWrongPagesFail) {
 // beyond it strokes thin out and vanish, and the page is refused as too blurred to be read. No
 // page of the series reads other jerseys, counts or shots.
 TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
-  constexpr int kTooBlurred = 1249;
+  constexpr int kTooBlurred = ScannedPage::kTooBlurred;
   // The strongest blur (Gaussian, standard deviation in pixels at 300 dpi) each page reads at:
   // the box-score page counts strokes, the shot-chart page the share of ink in a zone, which
   // falls under its threshold sooner as a missed shot's cross thins.
