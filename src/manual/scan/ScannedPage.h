@@ -43,9 +43,10 @@ class ScannedPage {
   // above which a page is refused: beyond it the strokes of a fine pen thin out and vanish at the
   // black-and-white threshold, and a page would read fewer strokes than it holds. The shot-chart
   // page reads the share of ink in a zone, which falls under its lower threshold sooner as the
-  // lines of a missed shot's cross thin.
+  // lines of a missed shot's cross thin: where they fall thinnest on the pixels, a cross is lost
+  // at a blur of 0.57 units (1.5 pixels on a Letter page) while all read at 0.52.
   static constexpr double kMaxBlurBoxScore = 0.78;
-  static constexpr double kMaxBlurShotChart = 0.62;
+  static constexpr double kMaxBlurShotChart = 0.53;
   // The location's failure for such a page (string id): "Picture too blurred to be read".
   static constexpr int kTooBlurred = 1249;
 

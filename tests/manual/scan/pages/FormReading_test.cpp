@@ -41,7 +41,9 @@ QImage PrintedPage(FormPage form, bool filled, const Render& r = {}) {
   return renders[key] = forms::RenderPage(preview.Picture1(int(form)), r.scale, r.offset, r.canvas);
 }
 
-// The pen marks of a game: strokes in a few boxes of every cell, shots in a few zones.
+// The pen marks of a game: strokes in a few boxes of every cell, shots in a few zones; in cell 9
+// also a missed shot in zone (10, 1), where the lines of the cross fall thinnest on the pixels and
+// are the first to vanish as the page blurs.
 void FillIn(SyntheticScan& scan, FormPage form, bool penJerseys) {
   for (int p = 1; p <= 15; ++p) {
     if (penJerseys) scan.Jersey(p, kJerseys[p - 1]);
@@ -54,6 +56,7 @@ void FillIn(SyntheticScan& scan, FormPage form, bool penJerseys) {
       scan.Shot(p, 13, 3, false);
       scan.Shot(p, p % 27 == 3 ? 2 : p % 27, 1 + p % 3, p % 2 == 0);
       scan.Shot(p, 25, 10, false);
+      if (p == 9) scan.Shot(p, 10, 1, false);
     }
   }
 }
@@ -115,6 +118,7 @@ Reading Expected(FormPage form) {
       const int i = p % 27 == 3 ? 2 : p % 27;
       std::vector<std::tuple<int, int, int, bool>> cell{
           {p, 13, 14, true}, {p, 13, 3, false}, {p, i, 1 + p % 3, p % 2 == 0}, {p, 25, 10, false}};
+      if (p == 9) cell.emplace_back(p, 10, 1, false);
       std::sort(cell.begin(), cell.end());
       r.shots.insert(r.shots.end(), cell.begin(), cell.end());
     }
@@ -250,7 +254,7 @@ TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
   // The strongest blur (Gaussian, standard deviation in pixels at 300 dpi) each page reads at:
   // the box-score page counts strokes, the shot-chart page the share of ink in a zone, which
   // falls under its threshold sooner as a missed shot's cross thins.
-  const std::map<FormPage, double> strongestRead{{FormPage::BoxScore, 2.0}, {FormPage::ShotChart, 1.5}};
+  const std::map<FormPage, double> strongestRead{{FormPage::BoxScore, 2.0}, {FormPage::ShotChart, 1.25}};
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
     SyntheticScan scan(PrintedPage(form, false), form, forms::kLetterScale, forms::kLetterOffset);
     FillIn(scan, form, true);
