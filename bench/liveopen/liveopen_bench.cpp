@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,7 +164,7 @@ BENCHMARK(BM_OpenLargeGameInTheWindow)->Unit(benchmark::kMillisecond)->Iteration
 void BM_RecordEventInLargeGame(benchmark::State& state) {
   const QTemporaryDir& dir = folder();
   const QString original = largeGame();
-  ProfileStore::instance().setWriter(&countingWriter);
+  // The program's own writer: a recorded event writes the file as the running program does.
   Module1 m;
   FreshCopy(dir, original, m);
   Host host;
@@ -172,13 +173,25 @@ void BM_RecordEventInLargeGame(benchmark::State& state) {
   session->GAMEIDLoad();
   struct rusage before {};
   ::getrusage(RUSAGE_SELF, &before);
-  writes = 0;
-  for (auto _ : state) session->Journal(QStringLiteral(",SA,0-5"));
+  // Every rewrite puts a new file in place: a rewrite is a new inode.
+  const QByteArray native = QFile::encodeName(m.LiveGame.FileName);
+  auto inode = [&] {
+    struct stat st {};
+    ::stat(native.constData(), &st);
+    return st.st_ino;
+  };
+  int rewrites = 0;
+  for (auto _ : state) {
+    const auto was = inode();
+    session->Journal(QStringLiteral(",SA,0-5"));
+    state.PauseTiming();
+    if (inode() != was) ++rewrites;
+    state.ResumeTiming();
+  }
   struct rusage after {};
   ::getrusage(RUSAGE_SELF, &after);
   session.reset();
-  ProfileStore::instance().setWriter(&ProfileStore::atomicWrite);
-  state.counters["rewrites"] = writes;
+  state.counters["rewrites"] = rewrites;
   state.counters["growth_MB"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
   state.counters["peak_MB"] = static_cast<double>(after.ru_maxrss) / 1024.0;
 }

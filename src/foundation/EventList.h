@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <vector>
+#include <deque>
 
 // One row of a window's event list (its lvwEVENT): one event of the game file. A large game
 // holds hundreds of thousands of them, so an item keeps only what cannot be worked out: its
@@ -19,13 +19,14 @@ struct EventItem {
 };
 
 // The events of one game in journal order, as the loader and the journal keep them. A window
-// shows one row per item; the libraries change the model and the window mirrors it.
+// shows one row per item; the libraries change the model and the window mirrors it. The items
+// are kept in blocks: a list of hundreds of thousands grows by one block, never by moving every
+// item into room twice as large.
 class EventList {
  public:
   int count() const { return static_cast<int>(items_.size()); }
   bool isEmpty() const { return items_.empty(); }
   void clear() { items_.clear(); }
-  void reserve(int n) { items_.reserve(static_cast<size_t>(n)); }
   // Keeps the first n items.
   void truncate(int n) {
     if (n < count()) items_.resize(static_cast<size_t>(n));
@@ -55,8 +56,8 @@ class EventList {
     return ok && gamefile::ListKey(number) == key ? find(number) : -1;
   }
 
-  const std::vector<EventItem>& items() const { return items_; }
+  const std::deque<EventItem>& items() const { return items_; }
 
  private:
-  std::vector<EventItem> items_;
+  std::deque<EventItem> items_;
 };

@@ -99,7 +99,13 @@ void setListRecord(QString& listRecord, const QString& prefix, const QString& de
   const bool deleted = record.startsWith(u'E');
   const QString& head = deleted ? deletedPrefix : prefix;
   const QStringView body = deleted ? record.mid(1) : record;
-  listRecord.resize(head.size() + body.size());
+  const qsizetype size = head.size() + body.size();
+  // A text of its own is made at its exact size (resize would round its room up to a power of
+  // two, a third more memory over a large game's events).
+  if (listRecord.isDetached() && listRecord.capacity() >= size)
+    listRecord.resize(size);
+  else
+    listRecord = QString(size, Qt::Uninitialized);
   QChar* d = listRecord.data();
   std::copy(head.begin(), head.end(), d);
   std::copy(body.begin(), body.end(), d + head.size());
@@ -222,7 +228,6 @@ class Loader {
                                              [](const ProfileStore::Entry& e) { return e.isKey; });
       if (!anyKey) break;  // a missing or empty section ends the events
       g_.CurrentPeriod = static_cast<quint8>(p);
-      events_.reserve(next + static_cast<int>(sec->entries.size()));
       const QString prefix = QString::number(p) + u',';
       const QString deletedPrefix = QStringLiteral("E") + prefix;
       int largestHere = INT_MIN;

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
+#include <limits>
 #include <unordered_set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,7 +99,7 @@ qsizetype headerStart(QStringView line) {
 }
 
 // Keys, values and other lines point into the file's text: parsing copies no line. The lines
-// are counted first, so that every list is made at its final size.
+// are counted first, so that every list is made at its size (with a little room to spare) at once.
 void parseInto(ProfileStore::File& f, const QString& text) {
   f.text = text;
   const QStringView all(f.text);
@@ -120,7 +122,9 @@ void parseInto(ProfileStore::File& f, const QString& text) {
       s.name = trimBlanks(line.mid(i + 1, (close < 0 ? line.size() : close) - i - 1)).toString();
       s.header = line.toString();
       current = &s.entries.edit();
-      current->reserve(static_cast<size_t>(counts[f.sections.size() - 1]));
+      // With a little room to spare: the events recorded next go at the end of a period.
+      const qsizetype lines = counts[f.sections.size() - 1];
+      current->reserve(static_cast<size_t>(lines + lines / 64 + 16));
       return;
     }
     if (!current) {
@@ -140,16 +144,23 @@ void parseInto(ProfileStore::File& f, const QString& text) {
   f.reindex();
 }
 
-// The file's bytes in out, each line encoded straight into them. out keeps the room it has, so
-// the next file written into it needs no fresh memory.
-void serialize(const ProfileStore::File& f, QByteArray& out) {
-  out.resize(std::max<qsizetype>(out.capacity(), f.size > 0 ? f.size + 4096 : 4096));  // about the size on disk
+// Encodes the file's lines into buf, each line straight into its bytes. Whenever buf holds
+// flushAt bytes or more, and at the end, flush(data, size) takes what it holds and buf starts
+// again from empty; false from flush stops the encoding.
+template <class Flush>
+bool encodeLines(const ProfileStore::File& f, QByteArray& buf, qsizetype flushAt, Flush flush) {
   qsizetype n = 0;
+  bool ok = true;
   // One line: key "=" text, or text alone.
   auto line = [&](bool isKey, QStringView key, QStringView text) {
+    if (!ok) return;
     const qsizetype room = key.size() + text.size() + 3;
-    if (out.size() - n < room) out.resize(std::max(out.size() + out.size() / 2, n + room));
-    char* d = out.data();
+    if (buf.size() - n < room) {
+      const qsizetype size = std::max(buf.size() + buf.size() / 2, n + room);
+      buf.reserve(size);  // exactly this much: resize alone would round it up to a power of two
+      buf.resize(size);
+    }
+    char* d = buf.data();
     if (isKey) {
       n += encodeCp1252Into(key, d + n);
       d[n++] = '=';
@@ -157,13 +168,47 @@ void serialize(const ProfileStore::File& f, QByteArray& out) {
     n += encodeCp1252Into(text, d + n);
     d[n++] = '\r';
     d[n++] = '\n';
+    if (n >= flushAt) {
+      ok = flush(buf.constData(), n);
+      n = 0;
+    }
   };
   for (const QString& l : f.preamble) line(false, {}, l);
   for (const auto& s : f.sections) {
     line(false, {}, s.header);
     for (const auto& e : s.entries) line(e.isKey, e.key, e.value);
   }
-  out.resize(n);
+  if (ok && n > 0) ok = flush(buf.constData(), n);
+  return ok;
+}
+
+// The file's bytes, for a writer that takes them whole.
+QByteArray serialize(const ProfileStore::File& f) {
+  QByteArray out;
+  const qsizetype about = f.size > 0 ? f.size + 4096 : 4096;  // about the size on disk
+  out.reserve(about);
+  out.resize(about);
+  qsizetype total = 0;
+  encodeLines(f, out, std::numeric_limits<qsizetype>::max(), [&](const char*, qsizetype size) {
+    total = size;
+    return true;
+  });
+  out.resize(total);
+  return out;
+}
+
+// Writes size bytes to fd; errno tells why when it fails.
+bool writeAll(int fd, const char* p, qsizetype size) {
+  while (size > 0) {
+    const ssize_t w = ::write(fd, p, static_cast<size_t>(size));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    size -= w;
+  }
+  return true;
 }
 
 // Index of the entry after which a new key is appended: after the last non-blank line.
@@ -405,6 +450,9 @@ void setValue(ProfileStore::File& f, const QString& section, const QString& key,
     ne.value = v;
     const qsizetype at = appendPosition(sec);
     std::vector<ProfileStore::Entry>& lines = sec.entries.edit();
+    // A full section grows by an eighth: the event added to a period of a large game never
+    // doubles the room of its lines.
+    if (lines.size() == lines.capacity()) lines.reserve(lines.size() + lines.size() / 8 + 16);
     lines.insert(lines.begin() + at, std::move(ne));
     sec.added(k.toLower(), static_cast<int>(at));
   }
@@ -596,12 +644,26 @@ bool ProfileStore::save(const QString& path, File& file) {
     fail(Failure::WriteFailed, QStringLiteral("Cannot read %1").arg(path));
     return false;
   }
-  // A held file is written again and again: its bytes reuse the memory of the last write.
-  Hold* h = holdOf(path);
-  QByteArray local;
-  QByteArray& bytes = h ? h->bytes : local;
-  serialize(file, bytes);
-  if (!writer_(path, bytes, &error)) {
+  bool written = false;
+  if (writer_ == &ProfileStore::atomicWrite) {
+    // Encoded a megabyte at a time straight into the new file: a large game is never held a
+    // second time as bytes while it is written.
+    constexpr qsizetype kPiece = 1 << 20;
+    written = writeAtomically(
+        path,
+        [&](int fd) {
+          QByteArray piece;
+          piece.reserve(kPiece + 4096);
+          piece.resize(kPiece + 4096);
+          return encodeLines(file, piece, kPiece, [fd](const char* data, qsizetype size) {
+            return writeAll(fd, data, size);
+          });
+        },
+        &error);
+  } else {
+    written = writer_(path, serialize(file), &error);
+  }
+  if (!written) {
     fail(Failure::WriteFailed, error);
     return false;
   }
@@ -669,6 +731,12 @@ QString linkTarget(const QString& path) {
 void ProfileStore::removeStaleTemporaryFiles(const QString& folder) { removeTemporaryFiles(folder, QString()); }
 
 bool ProfileStore::atomicWrite(const QString& linkPath, const QByteArray& bytes, QString* error) {
+  return writeAtomically(
+      linkPath, [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); }, error);
+}
+
+bool ProfileStore::writeAtomically(const QString& linkPath, const std::function<bool(int fd)>& fill,
+                                   QString* error) {
   // A file reached through a symbolic link is replaced where it lives: the link stays a link.
   const QString path = linkTarget(linkPath);
   const QByteArray native = QFile::encodeName(path);
@@ -699,19 +767,11 @@ bool ProfileStore::atomicWrite(const QString& linkPath, const QByteArray& bytes,
   if (fd < 0) return fail("Cannot write", errno);
   const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
   ::fchmod(fd, mode);
-  const char* p = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t w = ::write(fd, p, static_cast<size_t>(left));
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      ::unlink(tmpl.constData());
-      return fail("Cannot write", err);
-    }
-    p += w;
-    left -= w;
+  if (!fill(fd)) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(tmpl.constData());
+    return fail("Cannot write", err);
   }
   if (::fsync(fd) != 0) {
     const int err = errno;

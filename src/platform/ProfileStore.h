@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,7 +115,9 @@ class ProfileStore {
   // Forgets every cached file (tests that change files behind the store's back).
   void clearCache();
 
-  // Replaced in tests to simulate a failing disk; returns false and sets error on failure.
+  // Replaced in tests to simulate a failing disk; returns false and sets error on failure. The
+  // store's own writer (atomicWrite) is never handed the whole file: the store encodes the file
+  // into it a piece at a time. Any other writer gets the file's bytes whole.
   using Writer = bool (*)(const QString& path, const QByteArray& bytes, QString* error);
   void setWriter(Writer writer) { writer_ = writer; }
   static bool atomicWrite(const QString& path, const QByteArray& bytes, QString* error);
@@ -195,6 +198,9 @@ class ProfileStore {
   bool commit(const QString& path, std::shared_ptr<File>& slot, const std::shared_ptr<File>& changed);
   // Writes a held file's copy when the disk still holds what the store last saw.
   bool flushHeld(const QString& path, std::shared_ptr<File>& slot);
+  // The atomic write itself: fill(fd) puts the new contents into the temporary file (false,
+  // with errno set, when it cannot).
+  static bool writeAtomically(const QString& path, const std::function<bool(int fd)>& fill, QString* error);
   void fail(Failure kind, const QString& error);
   void succeed();
 
@@ -207,7 +213,6 @@ class ProfileStore {
     bool dirty = false;    // the copy holds changes that are not on disk
     std::shared_ptr<File> before;  // the copy as it stood when the outermost group opened
     bool beforeDirty = false;
-    QByteArray bytes;  // the bytes of the last write; their memory serves the next one
   };
   Hold* holdOf(const QString& path);
   const Hold* holdOf(const QString& path) const;

@@ -466,6 +466,44 @@ TEST_F(ProfileStoreTest, TextOutsideAsciiIsWrittenBackByteForByte) {
             QString::fromUtf8("Fran\u00E7ais"));
 }
 
+// A file of several megabytes, held or not, is written in pieces straight into the new file:
+// the file on disk holds the same bytes as a writer handed the whole file gets, lines across
+// the pieces' ends and text outside ASCII included.
+TEST_F(ProfileStoreTest, LargeFileWrittenInPiecesIsTheWholeFile) {
+  QByteArray bytes = "; first line\r\n\r\n[DETAILS]\r\nEVENUM=1\r\n";
+  for (int p = 1; p <= 3; ++p) {
+    bytes += "[PERIODE" + QByteArray::number(p) + "]\r\n";
+    for (int k = 1; k <= 40000; ++k) {
+      // Lines of 14 to 60 bytes, some with letters outside ASCII, a few that are no key.
+      bytes += k % 997 == 0 ? QByteArray("  not a key \xE9\xE8 line") : QByteArray::number(k) + "=10:00,";
+      bytes += QByteArray(k % 47, k % 5 == 0 ? '\xC9' : 'x') + "\r\n";
+    }
+  }
+  ASSERT_GT(bytes.size(), 3 << 20);
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    store.clearCache();
+    const QString pieces = file("PIECES.GAM"), whole = file("WHOLE.GAM");
+    ASSERT_TRUE(writeBytes(pieces, bytes));
+    ASSERT_TRUE(writeBytes(whole, bytes));
+    if (held) store.hold(pieces);
+    ASSERT_TRUE(store.write(pieces, "PERIODE3", "40001", QString::fromUtf8("10:00,\u00C9t\u00E9")));
+    ASSERT_TRUE(store.write(pieces, "DETAILS", "EVENUM", "2"));
+    std::vector<QByteArray> written;
+    writtenBytes = &written;
+    store.setWriter(&keepingWriter);
+    ASSERT_TRUE(store.write(whole, "PERIODE3", "40001", QString::fromUtf8("10:00,\u00C9t\u00E9")));
+    ASSERT_TRUE(store.write(whole, "DETAILS", "EVENUM", "2"));
+    store.setWriter(&ProfileStore::atomicWrite);
+    ASSERT_EQ(written.size(), 2u);
+    QByteArray expected = bytes + "40001=10:00,\xC9t\xE9\r\n";
+    expected.replace("EVENUM=1", "EVENUM=2");
+    EXPECT_TRUE(readBytes(pieces) == expected);
+    EXPECT_TRUE(written.back() == expected);
+    if (held) store.release(pieces);
+  }
+}
+
 // Temporary files left by a write cut short are removed the next time that file is written,
 // or when the program starts in their folder; other files stay.
 TEST_F(ProfileStoreTest, LeftoverTemporaryFilesAreRemoved) {
