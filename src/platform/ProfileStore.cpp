@@ -225,31 +225,106 @@ std::vector<ProfileStore::Entry>& ProfileStore::Entries::edit() {
   return d_->entries;
 }
 
+namespace {
+
+using Entry = ProfileStore::Entry;
+
+bool isAscii(QStringView s) {
+  for (QChar c : s) {
+    if (c.unicode() >= 0x80) return false;
+  }
+  return true;
+}
+
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+size_t foldedHash(QStringView s) {
+  quint64 h = 14695981039346656037ull;
+  for (QChar c : s) h = (h ^ asciiLower(c.unicode())) * 1099511628211ull;
+  return static_cast<size_t>(h ^ (h >> 32));
+}
+
+// The hash of a key's lower-case form; a look-up's key is lower-case already.
+size_t keyHash(QStringView key) { return isAscii(key) ? foldedHash(key) : foldedHash(key.toString().toLower()); }
+
+// Whether key, in lower case, is lowerKey.
+bool lowersTo(QStringView key, QStringView lowerKey) {
+  if (!isAscii(key)) return key.toString().toLower() == lowerKey;
+  if (key.size() != lowerKey.size()) return false;
+  for (qsizetype i = 0; i < key.size(); ++i) {
+    if (asciiLower(key[i].unicode()) != lowerKey[i].unicode()) return false;
+  }
+  return true;
+}
+
+// Whether two keys have one lower-case form.
+bool sameLower(QStringView a, QStringView b) {
+  if (!isAscii(a) || !isAscii(b)) return a.toString().toLower() == b.toString().toLower();
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (asciiLower(a[i].unicode()) != asciiLower(b[i].unicode())) return false;
+  }
+  return true;
+}
+
+// Places entry i in the slots unless an earlier entry of its name is there; false when it was.
+bool placeKey(std::vector<qint32>& slots, const std::vector<Entry>& entries, int i) {
+  const size_t mask = slots.size() - 1;
+  for (size_t s = keyHash(entries[static_cast<size_t>(i)].key) & mask;; s = (s + 1) & mask) {
+    if (slots[s] == 0) {
+      slots[s] = i + 1;
+      return true;
+    }
+    if (sameLower(entries[static_cast<size_t>(slots[s] - 1)].key, entries[static_cast<size_t>(i)].key)) return false;
+  }
+}
+
+// Room for keys at half load at most, a power of two.
+size_t slotsFor(qsizetype keys) {
+  size_t n = 16;
+  while (n < static_cast<size_t>(keys) * 2) n *= 2;
+  return n;
+}
+
+}  // namespace
+
 void ProfileStore::Section::reindex() {
-  entries.d_->index.clear();
-  entries.d_->indexed = false;
+  Entries::Lines& l = *entries.d_;
+  l.slots = {};
+  l.keys = 0;
+  l.indexed = false;
 }
 
 void ProfileStore::Section::added(const QString& lowerKey, int at) {
+  Q_UNUSED(lowerKey);
   Entries::Lines& l = *entries.d_;
-  if (l.indexed && at == static_cast<int>(l.entries.size()) - 1) {
-    l.index.insert(lowerKey, at);
-  } else {
-    reindex();
+  const bool last = at == static_cast<int>(l.entries.size()) - 1;
+  if (!l.indexed || !last || slotsFor(l.keys + 1) > l.slots.size()) {
+    reindex();  // built again at the next look-up
+    return;
   }
+  if (placeKey(l.slots, l.entries, at)) ++l.keys;
 }
 
 int ProfileStore::Section::find(const QString& lowerKey) const {
   Entries::Lines& l = *entries.d_;  // the index is built once for every copy sharing the lines
   if (!l.indexed) {
-    l.index.reserve(static_cast<qsizetype>(l.entries.size()));
-    // Backwards, so that the first key of a name is the one left in the index.
-    for (int i = static_cast<int>(l.entries.size()) - 1; i >= 0; --i) {
-      if (l.entries[i].isKey) l.index.insert(l.entries[i].key.toLower(), i);
+    qsizetype keys = 0;
+    for (const Entry& e : l.entries) keys += e.isKey ? 1 : 0;
+    l.slots.assign(slotsFor(keys), 0);
+    l.keys = 0;
+    // In file order, so that the first key of a name is the one in the index.
+    for (int i = 0; i < static_cast<int>(l.entries.size()); ++i) {
+      if (l.entries[static_cast<size_t>(i)].isKey && placeKey(l.slots, l.entries, i)) ++l.keys;
     }
     l.indexed = true;
   }
-  return l.index.value(lowerKey, -1);
+  const size_t mask = l.slots.size() - 1;
+  for (size_t s = foldedHash(lowerKey) & mask; l.slots[s] != 0; s = (s + 1) & mask) {
+    const int e = l.slots[s] - 1;
+    if (lowersTo(l.entries[static_cast<size_t>(e)].key, lowerKey)) return e;
+  }
+  return -1;
 }
 
 void ProfileStore::File::reindex() {

@@ -151,7 +151,10 @@ class ProfileStore {
     friend struct Section;
     struct Lines {
       std::vector<Entry> entries;
-      QHash<QString, int> index;  // lower-case key -> first entry with it
+      // The index of the keys: entry numbers + 1 (0 for none) placed by the hash of each key's
+      // lower-case form, the first entry of a name only; four bytes a slot, two slots a key.
+      std::vector<qint32> slots;
+      qsizetype keys = 0;  // keys placed in the slots
       bool indexed = false;
     };
     std::shared_ptr<Lines> d_ = std::make_shared<Lines>();

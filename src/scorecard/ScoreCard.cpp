@@ -3,6 +3,7 @@
 #include "foundation/GameFileHeader.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
+#include "platform/ProfileStore.h"
 
 #include <QFileInfo>
 
@@ -24,6 +25,15 @@ QString Num(qint64 v) { return QString::number(v); }
 QString Pct(qint64 made, qint64 attempted) { return PercentText(made, attempted) + u'%'; }
 
 }  // namespace
+
+ScoreCard::FileState ScoreCard::StateOf(const QString& path) {
+  FileState state;
+  const QFileInfo info(path);
+  state.path = info.absoluteFilePath();
+  state.size = info.exists() ? info.size() : -1;
+  state.modified = info.lastModified();
+  return state;
+}
 
 ScoreCard::ScoreCard(Module1& m, GameReader& reader, MessageSink& sink)
     : m_(m), reader_(reader), sink_(sink) {
@@ -57,9 +67,28 @@ bool ScoreCard::GAMEIDLoad(bool bRefresh) {
   if (unreadable != GameFileHeader::Refusal::None)
     sink_.showMessage(Tr(1060, lang), GameFileHeader::RefusedMessage(g.FileName, unreadable, lang));
 
+  // A long load shows the wait window: reading the file, the figures, the lists. It is gone
+  // before a message is shown.
+  struct Steps {
+    LoadProgress* progress;
+    explicit Steps(LoadProgress* p) : progress(p) {
+      if (progress) progress->Begin(3);
+    }
+    ~Steps() { end(); }
+    void step() {
+      if (progress) progress->Step();
+    }
+    void end() {
+      if (progress) progress->End();
+      progress = nullptr;
+    }
+  } steps(LongLoad(bRefresh) ? progress_ : nullptr);
+  read_ = StateOf(g.FileName);
+
   // What the loader and the engine report is shown once the load is done (see report()).
   CollectingSink messages;
   reader_.LoadGameFile(g, messages);
+  steps.step();
   for (int t = 0; t < kTeams; ++t) {
     lists_[t].setHeader(colS1, UserStatAbb(g.UserStat[0]));
     lists_[t].setHeader(colS2, UserStatAbb(g.UserStat[1]));
@@ -73,11 +102,22 @@ bool ScoreCard::GAMEIDLoad(bool bRefresh) {
   readRosters(messages);
 
   reader_.ComputeGameStats(g, messages);
+  steps.step();
   FillHeader(header_, g, lang);
   LoadStat();
   if (!bRefresh) cmbTEAM_Click(MainTeamIndex(g.MainTeam));
+  steps.step();
+  steps.end();
   report(messages, bRefresh);
   return true;
+}
+
+bool ScoreCard::LongLoad(bool bRefresh) const {
+  const QString& path = m_.ViewGame.FileName;
+  const FileState now = StateOf(path);
+  if (now.size < kLongGameBytes) return false;
+  if (!bRefresh) return true;
+  return !platform::ProfileStore::instance().isHeld(path) && !(now == read_);
 }
 
 void ScoreCard::LanguageChanged() {
@@ -88,11 +128,7 @@ void ScoreCard::LanguageChanged() {
 }
 
 void ScoreCard::report(const CollectingSink& messages, bool bRefresh) {
-  FileState now;
-  const QFileInfo info(m_.ViewGame.FileName);
-  now.path = info.absoluteFilePath();
-  now.size = info.exists() ? info.size() : -1;
-  now.modified = info.lastModified();
+  FileState now = StateOf(m_.ViewGame.FileName);
   for (const auto& msg : messages.messages) now.messages << msg.title + u'\n' + msg.text;
   if (now.messages.isEmpty()) {
     shown_ = FileState();

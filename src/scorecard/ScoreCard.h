@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scorecard/GameReader.h"
+#include "scorecard/LoadProgress.h"
 #include "scorecard/ScoreCardHeader.h"
 #include "scorecard/ScoreTotals.h"
 #include "scorecard/ShotChart.h"
@@ -52,6 +53,14 @@ class ScoreCard {
   // Removes every row of both lists (the line-view switch does this before LoadStat).
   void clearLists();
 
+  // Where a long load shows its progress (the wait window); none when nullptr.
+  void setProgress(LoadProgress* progress) { progress_ = progress; }
+  // Whether (re)loading the game takes long enough to show the wait window: a game file of
+  // kLongGameBytes or more read for the first time, or read again after it changed on disk. The
+  // copy of a game the program holds for input is read without the file.
+  bool LongLoad(bool bRefresh) const;
+  static constexpr qint64 kLongGameBytes = 4'000'000;  // about 150,000 events
+
   // The court pictures: zone-coloured ones for the screen, plain ones for the printed report.
   void setCourtPictures(const std::array<QImage, kTeams>& screen, const std::array<QImage, kTeams>& print);
 
@@ -94,7 +103,12 @@ class ScoreCard {
     QStringList messages;
     bool operator==(const FileState&) const = default;
   };
+  // The path, size and modification time of a file (no messages).
+  static FileState StateOf(const QString& path);
   FileState shown_;
+  // The file as the last load read it (path, size, modification time).
+  FileState read_;
+  LoadProgress* progress_ = nullptr;
 };
 
 }  // namespace scorecard

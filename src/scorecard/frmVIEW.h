@@ -76,6 +76,8 @@ class frmVIEW : public Form<QWidget>, public OwnTexts {
 
   std::unique_ptr<MessageSink> boxSink_;
   scorecard::ScoreCard card_;
+  // The wait window of a long load.
+  std::unique_ptr<LoadProgress> wait_;
   QComboBox* cmbTEAM_ = nullptr;
   std::array<QTreeWidget*, kTeams> lvwSTAT_{};
   std::array<QHash<QString, QTreeWidgetItem*>, kTeams> items_;

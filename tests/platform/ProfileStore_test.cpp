@@ -98,6 +98,44 @@ TEST_F(ProfileStoreTest, KeysAddedOneByOneAreFoundAndTheFirstOfANameWins) {
   EXPECT_EQ(store.read(path, "P", "3").value_or(""), "changed");
 }
 
+// Keys are found whatever the case of their letters, outside ASCII too, the first line of a
+// name winning, in a section held or not, before and after keys are added past the room the
+// index had.
+TEST_F(ProfileStoreTest, KeysAreFoundWhateverTheirCase) {
+  const QByteArray lines =
+      "[Roster]\r\nName=first\r\nNAME=second\r\n\xC9quipe=team\r\n\xE9QUIPE=again\r\nStra\xDF" "e=road\r\n"
+      "\xC0 b=blank inside\r\n; not a key\r\n";
+  const struct {
+    const char* key;  // UTF-8
+    const char* value;
+  } cases[] = {{"name", "first"}, {"NAME", "first"}, {"nAmE", "first"},  {"\u00C9QUIPE", "team"},
+               {"\u00E9quipe", "team"}, {"STRA\u00DFE", "road"}, {"stra\u00dfe", "road"}, {"\u00E0 B", "blank inside"},
+               {"; not a key", ""}, {"nam", ""}, {"names", ""}};
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    store.clearCache();
+    const QString path = file("CASE.INI");
+    ASSERT_TRUE(writeBytes(path, lines));
+    if (held) store.hold(path);
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& c : cases) {
+        EXPECT_EQ(store.read(path, "roster", QString::fromUtf8(c.key)).value_or(""), QString::fromLatin1(c.value))
+            << c.key << " round " << round;
+      }
+      // Enough keys added one by one to outgrow the index, each found at once.
+      for (int n = 0; n < 40; ++n) {
+        const QString key = QStringLiteral("Added%1").arg(round * 100 + n);
+        ASSERT_TRUE(store.write(path, "Roster", key, QString::number(n)));
+        EXPECT_EQ(store.read(path, "ROSTER", key.toUpper()).value_or(""), QString::number(n));
+      }
+    }
+    ASSERT_TRUE(store.write(path, "Roster", QString::fromUtf8("\u00E9quipe"), "changed"));
+    EXPECT_EQ(store.entries(path, "Roster")[2].second, "changed");
+    EXPECT_EQ(store.entries(path, "Roster")[3].second, "again");
+    if (held) store.release(path);
+  }
+}
+
 TEST_F(ProfileStoreTest, ChangesInSeveralSectionsAreOneRewrite) {
   const QString path = file("C.GAM");
   ASSERT_TRUE(writeBytes(path, "[DETAILS]\r\nEVENUM=7\r\n[PERIODE1]\r\n6=09:00,SA,0-5\r\n"));

@@ -6,6 +6,7 @@
 #include "TestApplication.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -131,6 +132,35 @@ TEST(ScoreCardCommands, ViewOpensTheLiveGameWithoutADialog) {
   ASSERT_NE(w.commands->window(), nullptr);
   EXPECT_EQ(w.state.ViewGame.FileName, w.state.LiveGame.FileName);
   EXPECT_TRUE(w.setShown());
+}
+
+// A large game opens under the wait window; the main window closed meanwhile (its frame's
+// button, a signal) stays until the game is shown, then closes with the score card.
+TEST(ScoreCardCommands, CloseAskedWhileALargeGameOpensIsDoneOnceItIsOpen) {
+  Main w;
+  w.mdi->show();
+  w.chosen = w.game("LARGE.GAM");
+  {
+    QFile f(w.chosen);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    const QByteArray line = "; padding line of the game file, long enough to make it large\r\n";
+    for (qint64 n = 0; n < scorecard::ScoreCard::kLongGameBytes; n += line.size()) f.write(line);
+  }
+  bool waitShown = false, closedAtOnce = true;
+  w.reader.onCompute = [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "frmWAIT" && top->isVisible()) waitShown = true;
+    closedAtOnce = w.mdi->close();
+  };
+  w.mdi->Toolbar_ButtonClick("VwOPEN");
+  EXPECT_TRUE(waitShown);
+  EXPECT_FALSE(closedAtOnce);
+  ASSERT_NE(w.commands->window(), nullptr);
+  EXPECT_EQ(w.commands->window()->card().list(0).rowCount(), 1);  // the game was shown whole
+  EXPECT_TRUE(w.mdi->isVisible());
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(w.mdi->isVisible());
+  EXPECT_EQ(w.commands->window(), nullptr);
 }
 
 TEST(ScoreCardCommands, ChartsShowTheZoneColouredCourtsAndPrintThePlainOne) {

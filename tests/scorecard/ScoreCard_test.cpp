@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "foundation/StringTable.h"
+#include "platform/ProfileStore.h"
 
 #include <QFile>
 #include <QThread>
@@ -415,7 +416,6 @@ TEST(ScoreCardReload, DamagedEventShownOncePerFileState) {
   EXPECT_EQ(e.reader.loads, 4);  // the figures were reloaded all the same
 
   // The file changes: a new file state, the message once more.
-  QThread::msleep(20);
   e.m.Ini.set("PERIODE1", "2", "11:50,SA,0-5");
   e.card.TimerCoach_Timer();
   e.card.TimerCoach_Timer();
@@ -442,6 +442,57 @@ TEST(ScoreCardReload, TicksDuringALoadNeverReenter) {
   EXPECT_FALSE(e.card.loading());
   e.card.TimerCoach_Timer();
   EXPECT_EQ(e.reader.loads, 2);
+}
+
+// The wait window of a long load: a large game read for the first time, or again after it
+// changed on disk, shows it for its three steps, and it is gone before a message shows; a
+// reload of the same file, a small game and the copy the program holds for input show nothing.
+TEST(ScoreCardLoad, LargeGameShowsTheWaitWindow) {
+  struct Log : LoadProgress {
+    QStringList lines;
+    void Begin(int steps) override { lines << QStringLiteral("begin %1").arg(steps); }
+    void Step() override { lines << "step"; }
+    void End() override { lines << "end"; }
+  } log;
+  fixture::Env e;
+  LiveOvertimeGame(e);
+  e.card.setProgress(&log);
+  e.sink.whileShown = [&] { log.lines << "message"; };
+  const QStringList shown = {"begin 3", "step", "step", "step", "end"};
+  auto grow = [&](qint64 bytes) {
+    QFile f(e.path());
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    const QByteArray line = "; padding line of the game file, long enough to make it large\r\n";
+    for (qint64 n = 0; n < bytes; n += line.size()) f.write(line);
+  };
+  auto take = [&] {
+    const QStringList out = log.lines;
+    log.lines.clear();
+    return out;
+  };
+
+  e.open(e.path());
+  EXPECT_EQ(take(), QStringList());
+  grow(ScoreCard::kLongGameBytes);
+  e.open(e.path());
+  EXPECT_EQ(take(), shown);
+  e.card.TimerCoach_Timer();
+  EXPECT_EQ(take(), QStringList());
+  grow(100);
+  e.card.TimerCoach_Timer();
+  EXPECT_EQ(take(), shown);
+
+  e.reader.damaged = "Erreur dans le fichier (EVENT= 1,10:00,XX )";
+  grow(100);
+  e.card.TimerCoach_Timer();
+  EXPECT_EQ(take(), shown + QStringList{"message"});
+  e.reader.damaged.clear();
+
+  platform::ProfileStore::instance().hold(e.path());
+  grow(100);
+  e.card.TimerCoach_Timer();
+  EXPECT_EQ(take(), QStringList());
+  platform::ProfileStore::instance().release(e.path());
 }
 
 TEST(ScoreCardRoster, NameWithoutCommaWrittenBackUnderItsOwnKey) {

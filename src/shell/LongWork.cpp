@@ -1,0 +1,91 @@
+#include "shell/LongWork.h"
+
+#include "shell/frmWAIT.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+LongWork::LongWork(Module1& state, int messageId) : state_(state), messageId_(messageId) {}
+
+LongWork::~LongWork() { End(); }
+
+void LongWork::Begin(int steps) {
+  if (active_) return;
+  active_ = true;
+  qApp->installEventFilter(this);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!wait_) wait_ = new frmWAIT(state_);
+  wait_->SetMessageId(messageId_);
+  wait_->SetSteps(steps);
+  wait_->show();
+  // The window system puts the wait window on screen in a moment: it is drawn before the work
+  // holds the thread.
+  QElapsedTimer shown;
+  shown.start();
+  for (;;) {
+    runPendingEvents();
+    const QWindow* w = wait_ ? wait_->windowHandle() : nullptr;
+    if (!w || w->isExposed() || shown.elapsed() > 250) break;
+    QThread::msleep(5);
+  }
+  if (wait_) wait_->Repaint();
+}
+
+void LongWork::Step() {
+  if (!active_) return;
+  if (wait_) wait_->Step();
+  runPendingEvents();
+}
+
+void LongWork::End() {
+  if (!active_) return;
+  active_ = false;
+  qApp->removeEventFilter(this);
+  if (wait_) {
+    wait_->close();
+    delete wait_.data();
+  }
+  QApplication::restoreOverrideCursor();
+  // The windows asked to close meanwhile close from the main loop, once whoever ran the work
+  // is done with it.
+  for (const QPointer<QWidget>& window : closeRequests_) {
+    if (window) QTimer::singleShot(0, window, [window] {
+        if (window) window->close();
+      });
+  }
+  closeRequests_.clear();
+}
+
+void LongWork::runPendingEvents() {
+  // The user's clicks and keys wait for the end of the work (a key of the external keypad
+  // then reaches the live window all the same).
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool LongWork::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::SockAct:
+      // A signal to end the program, or the session ending: taken up when the work is over
+      // (the notifier's socket still has it then).
+      return true;
+    case QEvent::Close: {
+      // A window closed meanwhile (its frame's button, the main window's end) would pull the
+      // work's window from under it: the close is refused now and done at the end.
+      auto* window = qobject_cast<QWidget*>(watched);
+      if (!window || window == wait_.data() || !(window->isWindow() || qobject_cast<QMdiSubWindow*>(window)))
+        return false;
+      if (std::find(closeRequests_.begin(), closeRequests_.end(), window) == closeRequests_.end())
+        closeRequests_.emplace_back(window);
+      event->ignore();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
