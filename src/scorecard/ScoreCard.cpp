@@ -64,8 +64,10 @@ bool ScoreCard::GAMEIDLoad(bool bRefresh) {
   // A reload keeps what the window shows while the file cannot be read (being replaced,
   // a folder gone off line).
   if (bRefresh && unreadable != GameFileHeader::Refusal::None) return false;
-  if (unreadable != GameFileHeader::Refusal::None)
+  if (unreadable != GameFileHeader::Refusal::None) {
+    if (progress_) progress_->End();  // the wait window of the file's test, if shown
     sink_.showMessage(Tr(1060, lang), GameFileHeader::RefusedMessage(g.FileName, unreadable, lang));
+  }
 
   // A long load shows the wait window: reading the file, the figures, the lists. It is gone
   // before a message is shown.

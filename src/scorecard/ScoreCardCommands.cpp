@@ -18,7 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-ScoreCardCommands::ScoreCardCommands(MDI& mdi, GameReader& reader) : QObject(&mdi), mdi_(mdi), reader_(reader) {
+ScoreCardCommands::ScoreCardCommands(MDI& mdi, GameReader& reader) : QObject(&mdi), mdi_(mdi), reader_(reader),
+      loading_(std::make_unique<WaitWhileLoading>(mdi.state())) {
   ChooseGameFile = [this] { return mdi_.AskGameFileToOpen(); };
 }
 
@@ -59,11 +60,15 @@ QString ScoreCardCommands::chooseAndTest() {
   const QString path = ChooseGameFile();
   if (path.isEmpty()) return QString();  // cancelled: nothing to say
   m.Ini.setPath(path);
+  // The test reads a large game whole: the wait window's first step; the load takes the others.
+  if (QFileInfo(path).size() >= scorecard::ScoreCard::kLongGameBytes) loading_->Begin(4);
   const GameFileHeader::Facts header = GameFileHeader::Probe(path);
   if (!header.isGame) {
+    loading_->End();
     message(Tr(1060, m.LanguageOffset), GameFileHeader::RefusedMessage(path, header.refusal, m.LanguageOffset));
     return QString();
   }
+  loading_->Step();
   m.LastPathGame = QFileInfo(path).absolutePath();
   return path;
 }
@@ -81,6 +86,7 @@ frmVIEW* ScoreCardCommands::showWindow() {
 void ScoreCardCommands::createWindow() {
   Module1& m = mdi_.state();
   view_ = new frmVIEW(m, reader_, sink);
+  view_->setProgress(loading_.get());
   view_->RapportDePartie = [&m, v = view_.data()] {
     scorecard::GameReport(v->card(), m, *frmPRINT::Load(m, v)).RapportDePartie();
   };
@@ -111,6 +117,7 @@ void ScoreCardCommands::VIEW() {
       m.ViewGame = m.BlankGame;
       m.ViewGame.FileName = path;
       showWindow()->GAMEIDLoad(false);
+      loading_->End();
     }
   }
   if (!m.ViewGame.FileName.isEmpty()) mdi_.ShowButtons(MDI::ScoreCardSet(), true);
@@ -123,6 +130,7 @@ void ScoreCardCommands::VwOPEN() {
   m.ViewGame = m.BlankGame;
   m.ViewGame.FileName = path;
   showWindow()->GAMEIDLoad(false);
+  loading_->End();
 }
 
 void ScoreCardCommands::VwREFRESH() {

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class MDI;
 
@@ -51,7 +52,8 @@ class ScoreCardCommands : public QObject {
   std::function<bool(QKeyEvent*)> KeypadForward;
 
  private:
-  // Asks for a game file and tests its version; an empty text when refused or cancelled.
+  // Asks for a game file and tests its version; an empty text when refused or cancelled. A large
+  // game is read whole by the test: the wait window shows from then until its load ends.
   QString chooseAndTest();
   // The score card, created and shown maximised when it is not loaded, with the courts of its
   // charts taken again from the main window.
@@ -64,6 +66,8 @@ class ScoreCardCommands : public QObject {
   MDI& mdi_;
   GameReader& reader_;
   QPointer<frmVIEW> view_;
+  // The wait window of a long load, for the file's test and the score card's load together.
+  std::unique_ptr<WaitWhileLoading> loading_;
 };
 
 // Gives the main window's score-card keys their commands.

@@ -1,6 +1,5 @@
 #include "scorecard/frmVIEW.h"
 
-#include "shell/LongWork.h"
 #include "shell/MessageBoxSink.h"
 #include "shell/WindowUtil.h"
 #include "scorecard/StatColumns.h"
@@ -67,18 +66,6 @@ QFont Verdana(double points, bool bold) {
 }
 
 constexpr qint32 kBlack = 0, kWhite = 0xFFFFFF, kYellow = 0xFFFF, kPink = 0x8080FF, kRed = 0xFF, kGrey = 0x808080;
-
-// A long load of the score card in the wait window: "Loading the Game...".
-class WaitWhileLoading : public LoadProgress {
- public:
-  explicit WaitWhileLoading(Module1& state) : work_(state, 1394) {}
-  void Begin(int steps) override { work_.Begin(steps); }
-  void Step() override { work_.Step(); }
-  void End() override { work_.End(); }
-
- private:
-  LongWork work_;
-};
 
 }  // namespace
 

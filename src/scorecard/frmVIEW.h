@@ -7,6 +7,7 @@
 #include "foundation/Module1.h"
 #include "shell/ApplyLanguage.h"
 #include "shell/Form.h"
+#include "shell/LongWork.h"
 
 #include <QHash>
 #include <QTimer>
@@ -19,6 +20,18 @@ class QComboBox;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+// A long load of the score card shown in the wait window: "Loading the Game...".
+class WaitWhileLoading : public LoadProgress {
+ public:
+  explicit WaitWhileLoading(Module1& state) : work_(state, 1394) {}
+  void Begin(int steps) override { work_.Begin(steps); }
+  void Step() override { work_.Step(); }
+  void End() override { work_.End(); }
+
+ private:
+  LongWork work_;
+};
 
 // The game score card: one game's statistics by player or by line, the totals of the ticked
 // rows, both teams' shot charts and the game's header. Shows the state of a ScoreCard and
@@ -47,6 +60,9 @@ class frmVIEW : public Form<QWidget>, public OwnTexts {
   QTimer TimerCoach;
 
   scorecard::ScoreCard& card() { return card_; }
+  // Where a long load shows its progress: the window's own wait window unless given another
+  // (the commands', already shown while they check the file).
+  void setProgress(LoadProgress* progress) { card_.setProgress(progress ? progress : wait_.get()); }
   QTreeWidget* lvwSTAT(int t) const { return lvwSTAT_[t]; }
   QComboBox* cmbTEAM() const { return cmbTEAM_; }
   void setCourtPictures(const std::array<QImage, kTeams>& screen, const std::array<QImage, kTeams>& print);

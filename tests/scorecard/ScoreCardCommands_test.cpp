@@ -3,11 +3,13 @@
 #include "shell/MDI.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "shell/frmPRINT.h"
+#include "shell/frmWAIT.h"
 #include "TestApplication.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -59,6 +61,18 @@ struct Main {
     state.Ini.setPath(path);
     state.Ini.set("DETAILS", "VERSION", version);
     return path;
+  }
+  // Pads the game at path with comment lines until it takes the wait window to open.
+  static void makeLarge(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    const QByteArray line = "; padding line of the game file, long enough to make it large\r\n";
+    for (qint64 n = 0; n < scorecard::ScoreCard::kLongGameBytes; n += line.size()) f.write(line);
+  }
+  static bool waitShown() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (qobject_cast<frmWAIT*>(top) && top->isVisible()) return true;
+    return false;
   }
 };
 
@@ -134,32 +148,49 @@ TEST(ScoreCardCommands, ViewOpensTheLiveGameWithoutADialog) {
   EXPECT_TRUE(w.setShown());
 }
 
-// A large game opens under the wait window; the main window closed meanwhile (its frame's
-// button, a signal) stays until the game is shown, then closes with the score card.
+// A large game opens under the wait window, from the test of the chosen file (which reads it
+// whole) to the end of its load; the main window closed meanwhile (its frame's button, a
+// signal) stays until the game is shown, then closes with the score card.
 TEST(ScoreCardCommands, CloseAskedWhileALargeGameOpensIsDoneOnceItIsOpen) {
   Main w;
   w.mdi->show();
   w.chosen = w.game("LARGE.GAM");
-  {
-    QFile f(w.chosen);
-    ASSERT_TRUE(f.open(QIODevice::Append));
-    const QByteArray line = "; padding line of the game file, long enough to make it large\r\n";
-    for (qint64 n = 0; n < scorecard::ScoreCard::kLongGameBytes; n += line.size()) f.write(line);
-  }
+  Main::makeLarge(w.chosen);
   bool waitShown = false, closedAtOnce = true;
+  std::pair<int, int> bar;  // steps done and in all, when the figures are computed
   w.reader.onCompute = [&] {
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == "frmWAIT" && top->isVisible()) waitShown = true;
+      if (auto* wait = qobject_cast<frmWAIT*>(top); wait && wait->isVisible()) {
+        waitShown = true;
+        bar = {wait->PBar->value(), wait->PBar->maximum()};
+      }
     closedAtOnce = w.mdi->close();
   };
   w.mdi->Toolbar_ButtonClick("VwOPEN");
   EXPECT_TRUE(waitShown);
+  EXPECT_EQ(bar, std::make_pair(2, 4));  // the file's test and its reading done
+  EXPECT_FALSE(Main::waitShown());
   EXPECT_FALSE(closedAtOnce);
   ASSERT_NE(w.commands->window(), nullptr);
   EXPECT_EQ(w.commands->window()->card().list(0).rowCount(), 1);  // the game was shown whole
   EXPECT_TRUE(w.mdi->isVisible());
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   EXPECT_FALSE(w.mdi->isVisible());
+  EXPECT_EQ(w.commands->window(), nullptr);
+}
+
+// A large file refused by the test of its version: the wait window is gone before the message.
+TEST(ScoreCardCommands, LargeFileRefusedWithoutTheWaitWindow) {
+  Main w;
+  w.mdi->show();
+  w.chosen = w.game("LARGEOLD.GAM", "2.00");
+  Main::makeLarge(w.chosen);
+  bool waitWithMessage = true;
+  w.sink.whileShown = [&] { waitWithMessage = Main::waitShown(); };
+  w.mdi->Toolbar_ButtonClick("VwOPEN");
+  ASSERT_EQ(w.sink.messages.size(), 1u);
+  EXPECT_FALSE(waitWithMessage);
+  EXPECT_FALSE(Main::waitShown());
   EXPECT_EQ(w.commands->window(), nullptr);
 }
 
