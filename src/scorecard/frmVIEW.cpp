@@ -12,11 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QStyle>
 #include <QTreeWidget>
-
-#include <algorithm>
-#include <cmath>
 
 using namespace scorecard;
 
@@ -32,21 +28,11 @@ void Place(QWidget* w, int left, int top, int width, int height) {
 QColor Long(qint32 v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 // Gives each figure column of a list its design width, or as much more as its widest cell needs
-// to show whole (its unrounded width, as the list elides it, and the style's text margin on
-// either side): a long game's figures are never cut.
+// to show whole: a long game's figures are never cut.
 void FitFigureColumns(QTreeWidget* l, bool compact, bool noClock) {
-  const int margins = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
-  QFont bold = l->font();
-  bold.setBold(true);
-  const QFontMetricsF plain(l->font()), strong(bold);
   for (int c = colName + 1; c <= kStatColumns; ++c) {
     const int design = ColumnWidth(c, compact, noClock) / kTwipsPerPixel;
-    if (design == 0 || IsTextColumn(c)) continue;
-    const QFontMetricsF& metrics = ColumnDef(c).bold ? strong : plain;
-    qreal text = 0;
-    for (int i = 0; i < l->topLevelItemCount(); ++i)
-      text = std::max(text, metrics.horizontalAdvance(l->topLevelItem(i)->text(c - 1)));
-    l->setColumnWidth(c - 1, std::max(design, static_cast<int>(std::ceil(text)) + margins));
+    if (design > 0 && !IsTextColumn(c)) FitColumnToCells(l, c - 1, design);
   }
 }
 

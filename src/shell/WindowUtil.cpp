@@ -33,7 +33,9 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWidgetAction>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -203,6 +205,20 @@ constexpr const char* kDesignedSize = "designedFormSize";
 }  // namespace
 
 QSize DesignedSize(const QMdiSubWindow* frame) { return frame->property(kDesignedSize).toSize(); }
+
+void FitColumnToCells(QTreeWidget* list, int column, int width) {
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  const QFontMetricsF listMetrics(list->font());
+  qreal text = 0;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = list->topLevelItem(i);
+    const QVariant font = item->data(column, Qt::FontRole);
+    const qreal w = font.isValid() ? QFontMetricsF(font.value<QFont>()).horizontalAdvance(item->text(column))
+                                   : listMetrics.horizontalAdvance(item->text(column));
+    text = std::max(text, w);
+  }
+  list->setColumnWidth(column, std::max(width, static_cast<int>(std::ceil(text)) + margins));
+}
 
 void ShowMaximisedInFrame(QMdiSubWindow* frame) {
   if (QWidget* form = frame->widget()) {

@@ -11,6 +11,7 @@ class QDate;
 class QFileDialog;
 class QLabel;
 class QToolButton;
+class QTreeWidget;
 class QMdiSubWindow;
 class QMessageBox;
 class QString;
@@ -66,6 +67,11 @@ QString AskGameFileToSave(QWidget* parent, int languageOffset, const QString& pr
 // design font when it fits, else that font made as much smaller as it needs; never cut. Call it
 // again after each change of the text.
 void FitNumberText(QLabel* label);
+
+// Gives a list's column (from 0) the width its widest cell needs to show whole, or width when
+// that is more: a long game's figures are never cut. The cells' texts as the list elides them:
+// unrounded, in the cell's own font or else the list's, the style's text margin on either side.
+void FitColumnToCells(QTreeWidget* list, int column, int width);
 
 // Places a window centred over its owner's main window (its size as it will show), kept on the
 // owner's screen. Nothing when the window has no owner.

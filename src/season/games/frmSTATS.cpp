@@ -32,6 +32,8 @@
 namespace {
 
 constexpr int kTwips = 15;
+// The games list's two points columns, in twips: three digits; a longer score widens them.
+constexpr int kPointsWidth = 600;
 // The design places are relative to the tab container, tab strip included.
 constexpr int kStrip = 24;
 
@@ -254,8 +256,8 @@ void frmSTATS::buildGamesTab() {
   };
   const Head heads[GameCol::Visible] = {
       {"Date", 1450, Qt::AlignLeft},  {"Type", 1250, Qt::AlignHCenter},  {"Results", 1000, Qt::AlignHCenter},
-      {"Away", 2200, Qt::AlignLeft},  {"PTS", 600, Qt::AlignHCenter},    {"Home", 2200, Qt::AlignLeft},
-      {"PTS", 600, Qt::AlignHCenter}, {"Input", 1000, Qt::AlignHCenter}, {"Location", 3500, Qt::AlignLeft},
+      {"Away", 2200, Qt::AlignLeft},  {"PTS", kPointsWidth, Qt::AlignHCenter},    {"Home", 2200, Qt::AlignLeft},
+      {"PTS", kPointsWidth, Qt::AlignHCenter}, {"Input", 1000, Qt::AlignHCenter}, {"Location", 3500, Qt::AlignLeft},
       {"GAMEFILE", 0, Qt::AlignLeft}, {"TEAMID", 0, Qt::AlignLeft},      {"Vis", 0, Qt::AlignHCenter},
       {"Temps", 0, Qt::AlignHCenter}, {"Rec", 0, Qt::AlignHCenter},      {"Temps", 0, Qt::AlignHCenter},
       {"Tie", 0, Qt::AlignHCenter},   {"Temps", 0, Qt::AlignHCenter}};
@@ -506,11 +508,16 @@ void frmSTATS::refresh() {
   show(c.lblRESREC, g.lblRESREC);
   show(c.lblRESVIS, g.lblRESVIS);
   c.lblNOMSTAT[0]->setText(g.lblNOMSTAT);
+  // A figure of a long season shows whole, as small as its box needs, never cut.
+  auto showFigure = [](QLabel* label, const QString& text) {
+    label->setText(text);
+    FitNumberText(label);
+  };
   for (int f = 0; f < kFigureCount; ++f)
-    for (size_t k = 0; k < 2; ++k) show(c.figures[static_cast<size_t>(f)][k], g.Figures[static_cast<size_t>(f)][k]);
+    for (size_t k = 0; k < 2; ++k) showFigure(c.figures[static_cast<size_t>(f)][k], g.Figures[static_cast<size_t>(f)][k]);
   for (size_t i = 0; i < 3; ++i) {
-    show(c.ePOSn[i], g.ePOSn[i]);
-    show(c.ePOSt[i], g.ePOSt[i]);
+    showFigure(c.ePOSn[i], g.ePOSn[i]);
+    showFigure(c.ePOSt[i], g.ePOSt[i]);
   }
   for (size_t i = 0; i < 2; ++i) {
     SetPicture(c.courtstat[i], g.courtstat[i]);
@@ -546,6 +553,8 @@ void frmSTATS::showRows() {
     }
     list->setUpdatesEnabled(true);
     if (!g.Rows.empty()) FitListViewRows(*list, kStripeFirst, kStripeSecond);
+    // A long game's scores show whole.
+    for (const int col : {GameCol::VisitorPoints, GameCol::HomePoints}) FitColumnToCells(list, col, kPointsWidth / kTwips);
   }
   for (int r = 0; r < list->ItemCount(); ++r) {
     QTreeWidgetItem* item = list->ItemAt(r);

@@ -273,6 +273,45 @@ TEST(SeasonWindow, FiguresOfALongSeasonKeepApart) {
   }
 }
 
+// A long game's scores, five and six digits, show whole in the games list, and the season's
+// figures with it in their boxes.
+TEST(SeasonWindow, LongScoresShowWholeInTheGamesList) {
+  Main m;
+  Write(m);
+  FixtureGame f;  // LIONS 100,002 at HAWKS 33,001, with 70,000 rebounds
+  f.name = QStringLiteral("long.GAM");
+  for (int i = 0; i < 33334; ++i) f.events << QStringLiteral("09:00,GF3,0-5,20,88");
+  for (int i = 0; i < 11000; ++i) f.events << QStringLiteral("08:00,GF3,1-4,20,88");
+  f.events << QStringLiteral("07:00,GFT,1-4");
+  for (int i = 0; i < 70000; ++i) f.events << QStringLiteral("06:00,SDR,0-5");
+  WriteFixture(m.games.path(), f);
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+  ASSERT_NE(m.window(), nullptr);
+  auto* list = m.control<ListView>(QStringLiteral("lvwGAMES"));
+  QStringList scores;
+  for (int r = 0; r < list->ItemCount(); ++r) {
+    const QTreeWidgetItem* item = list->ItemAt(r);
+    scores << item->text(GameCol::VisitorPoints) + u'-' + item->text(GameCol::HomePoints);
+    for (const int c : {GameCol::VisitorPoints, GameCol::HomePoints})
+      EXPECT_TRUE(TextFitsCell(list, item, c)) << item->text(c).toStdString();
+  }
+  EXPECT_TRUE(scores.contains(QStringLiteral("100002-33001"))) << scores.join(u' ').toStdString();
+  // The LIONS' season figures (14,000 rebounds a game): each shows whole in its box.
+  auto* teams = m.control<QComboBox>(QStringLiteral("lstequipes"));
+  const int lions = teams->findText(QStringLiteral("LIONS-Senior"));
+  ASSERT_GE(lions, 0);
+  teams->setCurrentIndex(lions);
+  Q_EMIT teams->activated(lions);
+  m.control<QPushButton>(QStringLiteral("Command1"))->click();
+  const SeasonGames& g = m.window()->games();
+  for (int f = 0; f < kFigureCount; ++f)
+    for (int k = 0; k < 2; ++k) {
+      const QLabel* l = m.control<QLabel>(FigureName(static_cast<Fig>(f)), k);
+      EXPECT_EQ(l->text(), g.Figures[static_cast<size_t>(f)][static_cast<size_t>(k)]) << l->objectName().toStdString();
+      EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
+}
+
 // The date pickers' calendars take Enter: the day shown becomes the bound.
 TEST(SeasonWindow, CalendarsTakeEnter) {
   Main m;
