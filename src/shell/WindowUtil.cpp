@@ -33,7 +33,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWidgetAction>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -206,16 +205,17 @@ constexpr const char* kDesignedSize = "designedFormSize";
 
 QSize DesignedSize(const QMdiSubWindow* frame) { return frame->property(kDesignedSize).toSize(); }
 
-void FitColumnToCells(QTreeWidget* list, int column, int width) {
+void FitColumnToCells(QTreeView* list, int column, int width) {
   const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
   const QFontMetricsF listMetrics(list->font());
+  const QAbstractItemModel* model = list->model();
   qreal text = 0;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = list->topLevelItem(i);
-    const QVariant font = item->data(column, Qt::FontRole);
-    const qreal w = font.isValid() ? QFontMetricsF(font.value<QFont>()).horizontalAdvance(item->text(column))
-                                   : listMetrics.horizontalAdvance(item->text(column));
-    text = std::max(text, w);
+  for (int row = 0; model && row < model->rowCount(); ++row) {
+    const QModelIndex cell = model->index(row, column);
+    const QString shown = cell.data().toString();
+    const QVariant font = cell.data(Qt::FontRole);
+    text = std::max(text, font.isValid() ? QFontMetricsF(font.value<QFont>()).horizontalAdvance(shown)
+                                         : listMetrics.horizontalAdvance(shown));
   }
   list->setColumnWidth(column, std::max(width, static_cast<int>(std::ceil(text)) + margins));
 }

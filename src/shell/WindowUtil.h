@@ -11,7 +11,7 @@ class QDate;
 class QFileDialog;
 class QLabel;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 class QMdiSubWindow;
 class QMessageBox;
 class QString;
@@ -71,7 +71,7 @@ void FitNumberText(QLabel* label);
 // Gives a list's column (from 0) the width its widest cell needs to show whole, or width when
 // that is more: a long game's figures are never cut. The cells' texts as the list elides them:
 // unrounded, in the cell's own font or else the list's, the style's text margin on either side.
-void FitColumnToCells(QTreeWidget* list, int column, int width);
+void FitColumnToCells(QTreeView* list, int column, int width);
 
 // Places a window centred over its owner's main window (its size as it will show), kept on the
 // owner's screen. Nothing when the window has no owner.

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // Whether a text shown by a control fits the control, measured with the control's own font.
 
@@ -25,8 +25,9 @@ inline bool TextFitsWidth(const QFont& font, const QString& text, int width) {
 // A list cell's text on one line inside its column, as the list lays it out: the style's text
 // margin on either side, the cell's own font or else the list's; the text's width unrounded, as
 // the list elides it.
-inline bool TextFitsCell(const QTreeWidget* list, const QTreeWidgetItem* item, int column) {
+inline bool TextFitsCell(const QTreeView* list, const QModelIndex& cell) {
   const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-  const QFont font = item->data(column, Qt::FontRole).isValid() ? item->font(column) : list->font();
-  return QFontMetricsF(font).horizontalAdvance(item->text(column)) + 2 * margin <= list->columnWidth(column);
+  const QVariant own = cell.data(Qt::FontRole);
+  const QFont font = own.isValid() ? own.value<QFont>() : list->font();
+  return QFontMetricsF(font).horizontalAdvance(cell.data().toString()) + 2 * margin <= list->columnWidth(cell.column());
 }

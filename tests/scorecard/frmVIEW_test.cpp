@@ -203,10 +203,10 @@ TEST(frmVIEW, LongScoresShowWholeInTheirBoxes) {
     // Bea's row in the list: her three-point and total counts and points, her rating.
     for (const QTreeWidget* list : {w.view.lvwSTAT(0), w.view.lvwSTAT(1)}) {
       for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list->topLevelItem(i);
         for (int c = colName; c <= kStatColumns; ++c) {
           if (list->isColumnHidden(c - 1)) continue;
-          EXPECT_TRUE(TextFitsCell(list, item, c - 1)) << c << " " << item->text(c - 1).toStdString();
+          const QModelIndex cell = list->model()->index(i, c - 1);
+          EXPECT_TRUE(TextFitsCell(list, cell)) << c << " " << cell.data().toString().toStdString();
         }
       }
     }

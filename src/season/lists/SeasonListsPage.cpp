@@ -5,7 +5,9 @@
 #include "season/lists/SeasonListsCore.h"
 
 #include "shell/Controls.h"
+#include "shell/WindowUtil.h"
 
+#include "foundation/ListSort.h"
 #include "foundation/StringTable.h"
 
 #include <QHeaderView>
@@ -81,10 +83,15 @@ void SeasonListsPage::ApplyColumns() {
   const std::vector<int>& order = core_->Lists().DisplayOrder(list_);
   for (QTreeView* view : views_) {
     QHeaderView* h = view->header();
+    // A figure column is widened where a long season's figure would be cut.
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-      const int w = columns[static_cast<size_t>(c)].width / kTwipsPerPixel;
+      const SeasonColumn& column = columns[static_cast<size_t>(c)];
+      const int w = column.width / kTwipsPerPixel;
       h->setSectionHidden(c, w == 0);
-      if (w > 0) h->resizeSection(c, w);
+      if (w > 0 && IsTextColumnTag(column.tag))
+        h->resizeSection(c, w);
+      else if (w > 0)
+        FitColumnToCells(view, c, w);
     }
     for (int pos = 0; pos < static_cast<int>(order.size()); ++pos) {
       h->moveSection(h->visualIndex(order[static_cast<size_t>(pos)]), pos);

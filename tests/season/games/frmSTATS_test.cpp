@@ -293,7 +293,7 @@ TEST(SeasonWindow, LongScoresShowWholeInTheGamesList) {
     const QTreeWidgetItem* item = list->ItemAt(r);
     scores << item->text(GameCol::VisitorPoints) + u'-' + item->text(GameCol::HomePoints);
     for (const int c : {GameCol::VisitorPoints, GameCol::HomePoints})
-      EXPECT_TRUE(TextFitsCell(list, item, c)) << item->text(c).toStdString();
+      EXPECT_TRUE(TextFitsCell(list, list->model()->index(r, c))) << item->text(c).toStdString();
   }
   EXPECT_TRUE(scores.contains(QStringLiteral("100002-33001"))) << scores.join(u' ').toStdString();
   // The LIONS' season figures (14,000 rebounds a game): each shows whole in its box.
@@ -310,6 +310,20 @@ TEST(SeasonWindow, LongScoresShowWholeInTheGamesList) {
       EXPECT_EQ(l->text(), g.Figures[static_cast<size_t>(f)][static_cast<size_t>(k)]) << l->objectName().toStdString();
       EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
     }
+  // The players' season totals and averages: every figure whole in its column.
+  for (int v = 0; v < 3; ++v) {
+    const QTreeView* view = m.control<QTreeView>(QStringLiteral("lvwSTATjoueurs"), v);
+    const QAbstractItemModel* model = view->model();
+    ASSERT_GT(model->rowCount(), 0) << v;
+    for (int c = 0; c < model->columnCount(); ++c) {
+      if (view->isColumnHidden(c)) continue;
+      for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex cell = model->index(r, c);
+        EXPECT_TRUE(TextFitsCell(view, cell)) << v << " " << model->headerData(c, Qt::Horizontal).toString().toStdString()
+                                               << " " << cell.data().toString().toStdString();
+      }
+    }
+  }
 }
 
 // The date pickers' calendars take Enter: the day shown becomes the bound.
