@@ -6,7 +6,7 @@
 
 namespace gamefile {
 
-QString PeriodSection(int period) { return QStringLiteral("PERIODE") + QString::number(period); }
+QString PeriodSection(int period) { return kPeriodPrefix + QString::number(period); }
 QString TeamSection(int team) { return QString::number(team); }
 
 std::optional<EventRecord> ParseEventRecord(const QString& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <optional>
@@ -9,6 +10,7 @@
 
 namespace gamefile {
 
+inline constexpr QLatin1StringView kPeriodPrefix("PERIODE");  // every period section's name begins with it
 QString PeriodSection(int period);  // "PERIODE" + period
 QString TeamSection(int team);      // "0" or "1"
 

@@ -137,12 +137,14 @@ void GameJournal::Open() {
   path_ = m_.LiveGame.FileName;
   if (!path_.isEmpty()) ProfileStore::instance().hold(path_);
   failureReported_ = false;
+  refused_ = 0;
   setState(SaveState::Saved, 0);
 }
 
 void GameJournal::Close() {
   if (!path_.isEmpty()) ProfileStore::instance().release(path_);
   path_.clear();
+  refused_ = 0;
   setState(SaveState::Saved, 0);
 }
 
@@ -175,20 +177,29 @@ bool GameJournal::write(const std::vector<ProfileStore::Change>& changes) {
   return ok;
 }
 
+int GameJournal::lagging(int changes) const {
+  ProfileStore& store = ProfileStore::instance();
+  if (!store.isHeld(file())) return unsaved_ - refused_ + changes;  // the changes that failed
+  // What the disk lacks of the copy the store holds: after the file vanished, every event.
+  const ProfileStore::Lag lag = store.lagBehind(file(), gamefile::kPeriodPrefix);
+  return static_cast<int>(std::min<qint64>(lag.keys, kMaxEventNumber)) + (lag.keys == 0 && lag.other ? 1 : 0);
+}
+
 void GameJournal::finishWrite(bool ok, int changes, bool retry) {
   if (ok) {
     failureReported_ = false;
-    setState(SaveState::Saved, 0);
+    setState(SaveState::Saved, refused_);
     return;
   }
   const ProfileStore& store = ProfileStore::instance();
+  const int unsaved = lagging(changes) + refused_;
   if (store.lastFailure() == ProfileStore::Failure::FileChanged) {
     const bool first = state_ != SaveState::FileLost;
-    setState(SaveState::FileLost, unsaved_ + changes);
+    setState(SaveState::FileLost, unsaved);
     if (first || retry) window_.gameFileLost();
     return;
   }
-  setState(state_ == SaveState::FileLost ? state_ : SaveState::Unsaved, unsaved_ + changes);
+  setState(state_ == SaveState::FileLost ? state_ : SaveState::Unsaved, unsaved);
   if (failureReported_ && !retry) return;
   failureReported_ = true;
   ReportWriteFailure(sink_, file(), store.lastError(), m_.LanguageOffset);
@@ -217,7 +228,7 @@ bool GameJournal::SaveGameAs(const QString& path) {
   m_.LiveGame.FileName = path;
   path_ = path;
   failureReported_ = false;
-  setState(SaveState::Saved, 0);
+  setState(SaveState::Saved, refused_);
   return true;
 }
 
@@ -241,22 +252,29 @@ bool GameJournal::EndAction() {
   return ok;
 }
 
-void GameJournal::AddGameEvent(QString& rec) {
+bool GameJournal::AddGameEvent(QString& rec) {
   rec.remove(u' ');
   GameRecord& g = m_.LiveGame;
-  if (g.EventNumber <= 0) return;
+  if (g.EventNumber <= 0) return false;
+  if (g.EventNumber > kMaxEventNumber) {
+    // Every number is taken: the event is not recorded, and the user is told once.
+    if (refused_++ == 0) sink_.showMessage(Tr(1060, m_.LanguageOffset), Tr(kEventNumbersUsedUpTextId, m_.LanguageOffset));
+    setState(state_, unsaved_ + 1);
+    return false;
+  }
 
   // A clock that ran past zero is written as 00:00.
   const QString clock = SecondsToTime(std::max<qint32>(0, g.ClockSeconds));
   const QString period = QString::number(g.CurrentPeriod);
-  const QString number = QString::number(g.EventNumber);
+  const qint32 eventNumber = static_cast<qint32>(g.EventNumber);
+  const QString number = QString::number(eventNumber);
   const QString section = gamefile::PeriodSection(g.CurrentPeriod);
 
   EventItem item;
-  item.number = g.EventNumber;
+  item.number = eventNumber;
   item.listRecord = period + u',' + clock + rec;
   window_.eventList().add(std::move(item));
-  ShowEventItem(g.EventNumber);
+  ShowEventItem(eventNumber);
 
   const bool clockRecord = rec.contains(QLatin1StringView("ARRET")) || rec.contains(QLatin1StringView("DEPART"));
   if (!clockRecord && window_.clockRunning()) {
@@ -269,10 +287,11 @@ void GameJournal::AddGameEvent(QString& rec) {
   }
   window_.scrollToLastEvent();
 
-  if (rec.contains(QLatin1StringView("ARRET"))) g.LastStopEvent = g.EventNumber;
-  if (g.EventNumber < kMaxEventNumber) ++g.EventNumber;
+  if (rec.contains(QLatin1StringView("ARRET"))) g.LastStopEvent = eventNumber;
+  ++g.EventNumber;
   // The record and "EVENUM" go to the file in one rewrite.
   write({{section, number, clock + rec}, {gamefile::kDetails, gamefile::kEventNumberKey, QString::number(g.EventNumber)}});
+  return true;
 }
 
 void GameJournal::ShowEventItem(qint32 eventNumber) {
@@ -314,9 +333,10 @@ void GameJournal::UpdateLineup(const QString& action, qint16 jersey, qint16 team
     }
   } else if (g.ClockSeconds == 0 || g.NoClock) {
     // The end of a period, or a game without clock: the last event, when it is a clock stop.
-    if (liveClockStop(g.EventNumber - 1) < 0) appendClockStop();
-    index = liveClockStop(g.EventNumber - 1);
-    if (index >= 0) g.LastStopEvent = g.EventNumber - 1;
+    const auto last = [&] { return static_cast<qint32>(g.EventNumber - 1); };
+    if (liveClockStop(last()) < 0) appendClockStop();
+    index = liveClockStop(last());
+    if (index >= 0) g.LastStopEvent = last();
   }
 
   if (index >= 0) {

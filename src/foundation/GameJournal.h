@@ -31,6 +31,8 @@ constexpr int kNothingLostTextId = 1358;   // "Nothing recorded is lost: ..."
 constexpr int kSaveHereTextId = 1355;
 constexpr int kSaveElsewhereTextId = 1356;
 constexpr int kSaveLaterTextId = 1357;
+constexpr int kEventNumbersUsedUpTextId = 1318;  // "The game file already holds event number 2147483647, ..."
+
 
 // What a row of the live window's event list shows for one item.
 struct EventRow {
@@ -61,6 +63,9 @@ EventRow RenderEventItem(const EventItem& item, const GameRecord& game, const st
 // - a game file that vanished or was replaced by another program is never written over: the
 //   window is told at once (gameFileLost) and the game is saved whole with SaveGameAs where the
 //   user says.
+// An event is never written under a number the file already holds: once the file holds the
+// largest event number (kMaxEventNumber), every further event is refused, told once through the
+// sink and counted as not saved.
 class GameJournal {
  public:
   GameJournal(Module1& m, LiveWindowPort& window, MessageSink& sink) : m_(m), window_(window), sink_(sink) {}
@@ -80,8 +85,11 @@ class GameJournal {
     FileLost,  // the file vanished or was replaced; it lags behind by unsavedCount() changes
   };
   SaveState saveState() const { return state_; }
-  // Events and edits recorded since the file last held everything.
+  // The events recorded that the file lacks: those it lacks or holds otherwise than recorded
+  // (1 when it lacks only another change, such as a header key), and every event refused. With
+  // refused events only, the state is Saved: the file holds everything it can.
   int unsavedCount() const { return unsaved_; }
+  int refusedCount() const { return refused_; }
 
   // Writes every unsaved change again, in order, to the file it loaded.
   bool Retry();
@@ -107,8 +115,9 @@ class GameJournal {
   // Appends an event. rec is the record without its clock: "," and the code, then "," team "-"
   // jersey (and "," x "," y for a two- or three-point shot), or ",DEPART", or ",ARRET," and both
   // line-ups. Its blanks are removed, in the caller's variable as well. Nothing happens while
-  // LiveGame's EventNumber is 0 or less.
-  void AddGameEvent(QString& rec);
+  // LiveGame's EventNumber is 0 or less; past kMaxEventNumber the event is refused. True when
+  // the event was recorded (listed, and written or kept to be written).
+  bool AddGameEvent(QString& rec);
 
   // A substitution ("IN" or "OUT" of jersey for team 0 or 1): edits the line-ups of the
   // clock-stop record of the current stoppage, in the list and in the file. When that record is
@@ -126,6 +135,8 @@ class GameJournal {
   const QString& file() const { return path_.isEmpty() ? m_.LiveGame.FileName : path_; }
   void finishWrite(bool ok, int changes, bool retry = false);
   void setState(SaveState state, int unsaved);
+  // The events the file lacks after a failed write of that many changes.
+  int lagging(int changes) const;
   // Index of the item of that event number when it is a clock-stop record not marked deleted.
   int liveClockStop(int eventNumber) const;
   void appendClockStop();
@@ -136,6 +147,7 @@ class GameJournal {
   QString path_;  // the file held
   SaveState state_ = SaveState::Saved;
   int unsaved_ = 0;
+  int refused_ = 0;  // events refused: the file holds the largest event number
   bool failureReported_ = false;
   std::vector<std::unique_ptr<platform::ProfileStore::Group>> actions_;
   QSet<QString> actionKeys_;  // records and header keys the open action changed

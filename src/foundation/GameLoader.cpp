@@ -1,5 +1,6 @@
 #include "foundation/GameLoader.h"
 
+#include "foundation/FileDamage.h"
 #include "foundation/GameFileHeader.h"
 #include "foundation/GameFormat.h"
 #include "foundation/GameJournal.h"
@@ -38,39 +39,25 @@ QStringView trimBlanks(QStringView s) {
   return s.mid(b, e - b);
 }
 
-// True when key is the decimal text of n as the journal writes it.
-bool isCanonical(QStringView key, int n) {
-  char16_t rev[12];
-  int len = 0;
-  unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-  do {
-    rev[len++] = static_cast<char16_t>(u'0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  const int sign = n < 0 ? 1 : 0;
-  if (key.size() != len + sign || (sign && key[0] != u'-')) return false;
-  for (int i = 0; i < len; ++i) {
-    if (key[sign + i] != rev[len - 1 - i]) return false;
+// The number of an event key: a whole number from 1 to kMaxEventNumber in decimal digits
+// ("05" is 5); 0 for any other key. canonical tells whether the key is that number written the
+// way the journal writes it, without leading zeros.
+qint32 eventKeyNumber(QStringView key, bool& canonical) {
+  qsizetype i = 0;
+  while (i < key.size() && key[i] == u'0') ++i;
+  canonical = i == 0;
+  const qsizetype digits = key.size() - i;
+  if (digits == 0 || digits > 10) return 0;
+  qint64 n = 0;
+  for (; i < key.size(); ++i) {
+    if (key[i] < u'0' || key[i] > u'9') return 0;
+    n = n * 10 + (key[i].unicode() - u'0');
   }
-  return true;
+  return n <= kMaxEventNumber ? static_cast<qint32>(n) : 0;
 }
 
-// The number of an event key ("12") as an integer; canonical tells whether the key is that
-// number written the way the journal writes it.
-int keyNumber(QStringView key, bool& canonical) {
-  if (!key.isEmpty() && key.size() <= 9 && (key[0] != u'0' || key.size() == 1)) {
-    int n = 0;
-    qsizetype i = 0;
-    for (; i < key.size() && key[i] >= u'0' && key[i] <= u'9'; ++i) n = n * 10 + (key[i].unicode() - u'0');
-    if (i == key.size()) {
-      canonical = true;
-      return n;
-    }
-  }
-  const int n = ToInt32(Val(key));
-  canonical = isCanonical(key, n);
-  return n;
-}
+// Whether a section's name is that of a period: "PERIODE" and anything after it, in any case.
+bool isPeriodName(const QString& name) { return name.startsWith(gamefile::kPeriodPrefix, Qt::CaseInsensitive); }
 
 // Whether a record holds "ARRET" anywhere.
 bool containsClockStop(QStringView r) {
@@ -156,9 +143,11 @@ class Loader {
     // One look at the file for the header and every period; the snapshot stays as read while
     // repairs are written back.
     file_ = ProfileStore::instance().snapshot(path_);
+    damage_.addLines(*file_);
     readHeader();
     readEvents();
     file_.reset();
+    damage_.report(sink_, path_, m_.LanguageOffset);
     if (writeFailed_) ReportWriteFailure(sink_, path_, writeError_, m_.LanguageOffset);
   }
 
@@ -219,14 +208,14 @@ class Loader {
     }();
     // Items are rewritten in place: a reload of a game keeps the list records that did not change.
     int next = 0;
-    int largest = 0;
+    qint32 largest = 0;
+    std::vector<const Section*> read;  // the period sections read, in order
     for (int p = 1; p <= kMaxPeriods; ++p) {
       const QString name = gamefile::PeriodSection(p);
       m_.Ini.setSection(name);
       const Section* sec = section(lowerNames[p]);
-      const bool anyKey = sec && std::any_of(sec->entries.begin(), sec->entries.end(),
-                                             [](const ProfileStore::Entry& e) { return e.isKey; });
-      if (!anyKey) break;  // a missing or empty section ends the events
+      if (!sec || !hasKeys(*sec)) break;  // a missing or empty section ends the events
+      read.push_back(sec);
       g_.CurrentPeriod = static_cast<quint8>(p);
       const QString prefix = QString::number(p) + u',';
       const QString deletedPrefix = QStringLiteral("E") + prefix;
@@ -235,7 +224,13 @@ class Loader {
         if (!e.isKey) continue;
         const QStringView key = e.key;
         bool canonical = false;
-        const int n = keyNumber(key, canonical);
+        const qint32 n = eventKeyNumber(key, canonical);
+        if (n == 0) {
+          // Not an event number: named to the user, never listed, never counted, so no later
+          // event is numbered after it or written under it.
+          damage_.add(kBadEventKeyTextId, name, e.key + u'=' + e.value);
+          continue;
+        }
         largest = std::max(largest, n);
         // The value of key n: the entry's own when it is the first of that name in the section.
         const bool own = n > largestHere && canonical;
@@ -283,7 +278,33 @@ class Loader {
       }
     }
     events_.truncate(next);
-    g_.EventNumber = largest < kMaxEventNumber ? largest + 1 : kMaxEventNumber;
+    largest = std::max(largest, largestUnread(read));
+    // Past kMaxEventNumber the journal refuses every event.
+    g_.EventNumber = static_cast<qint64>(largest) + 1;
+  }
+
+  static bool hasKeys(const Section& s) {
+    return std::any_of(s.entries.begin(), s.entries.end(), [](const ProfileStore::Entry& e) { return e.isKey; });
+  }
+
+  // The largest event number of the period sections that are not read (beyond a gap, beyond
+  // kMaxPeriods, a name such as "PERIODE999999999" or "PERIODE01", a second section of a name
+  // read before, a name with control characters), so that a new event never takes a number one
+  // of them holds. Each such section with keys is named to the user.
+  qint32 largestUnread(const std::vector<const Section*>& read) {
+    qint32 largest = 0;
+    for (const Section& s : file_->sections) {
+      if (std::find(read.begin(), read.end(), &s) != read.end()) continue;
+      QString name = s.name;
+      if (s.damaged) name.removeIf([](QChar c) { return c.unicode() < 0x20; });
+      if (!isPeriodName(name) || !hasKeys(s)) continue;
+      if (!s.damaged) damage_.add(kUnreadPeriodTextId, s.name);  // a damaged name is told as such
+      for (const ProfileStore::Entry& e : s.entries) {
+        bool canonical = false;
+        if (e.isKey) largest = std::max(largest, eventKeyNumber(e.key, canonical));
+      }
+    }
+    return largest;
   }
 
   // A team whose line-up is "IN-" takes its line-up of the previous clock stop of the file; the
@@ -317,6 +338,7 @@ class Loader {
   MessageSink& sink_;
   const QString path_;
   std::shared_ptr<const ProfileStore::File> file_;
+  FileDamage damage_;
   bool seenStop_ = false;
   bool writeFailed_ = false;
   QString writeError_;

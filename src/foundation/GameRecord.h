@@ -82,7 +82,9 @@ struct GameRecord {
   std::array<qint32, 3> LeadCount{};
   std::array<QString, kTeams> LineUp;
   qint32 LastStopEvent = 0;
-  qint32 EventNumber = 0;  // event numbers are 32-bit: a game may hold more than 32,767 events
+  // The next event number. Event numbers are 32-bit (a game may hold more than 32,767 events);
+  // one past kMaxEventNumber when the file holds that number, and the journal then refuses events.
+  qint64 EventNumber = 0;
   QString KeypadEntry;
   bool GameOver = false;
   bool CourtLeft = false;

@@ -537,7 +537,7 @@ class Replay {
 }  // namespace
 
 QString ReplayErrorText(const QString& listRecord) {
-  return QStringLiteral("Erreur dans le fichier (EVENT= ") + listRecord + QStringLiteral(" )");
+  return QStringLiteral("Erreur dans le fichier (EVENT= ") + QuotedLine(listRecord) + QStringLiteral(" )");
 }
 
 void ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink) {

@@ -30,6 +30,7 @@ void AddPoints(qint16 team, qint32 points, GameRecord& game);
 qint16 GetLineSlot(const QString& lineup, qint16 team, GameRecord& game);
 qint16 GetLineSlot(QStringView lineup, qint16 team, GameRecord& game);
 
-// The title and text of the message for a damaged list record.
+// The title and text of the message for a damaged list record; the record is quoted as every
+// message quotes a line of a file (QuotedLine).
 inline const QString kReplayErrorTitle = QStringLiteral("ERREUR");
 QString ReplayErrorText(const QString& listRecord);

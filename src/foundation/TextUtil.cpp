@@ -273,3 +273,15 @@ QString FileNameText(QString text) {
   }
   return text.simplified();
 }
+
+QString QuotedLine(QStringView line) {
+  QString out = line.left(kQuotedLineLength).toString();
+  for (QChar& c : out) {
+    if (c == u'\t')
+      c = u' ';
+    else if (c.unicode() < 0x20)
+      c = QChar(0xFFFD);
+  }
+  if (line.size() > kQuotedLineLength) out += QLatin1String("...");
+  return out;
+}

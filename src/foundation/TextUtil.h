@@ -93,3 +93,9 @@ QString FileNameText(QString text);
 
 // Splits a NUL-separated key list into its names.
 QStringList KeyListNames(const QString& keyList);
+
+// A line of a file as a message quotes it: its first kQuotedLineLength characters, followed by
+// "..." when it is longer; a tab is shown as a blank and any other control character as U+FFFD,
+// so that the quote stays on one line and shows where the damage is.
+constexpr qsizetype kQuotedLineLength = 200;
+QString QuotedLine(QStringView line);

@@ -47,7 +47,8 @@ QString LiveSession::text(int id) const { return Tr(id, m_.LanguageOffset); }
 void LiveSession::Journal(QString rec) { journal_.AddGameEvent(rec); }
 
 QString LiveSession::saveMark() const {
-  if (journal_.saveState() == GameJournal::SaveState::Saved) return QString();
+  // Refused events stay counted while the file holds everything it can.
+  if (journal_.saveState() == GameJournal::SaveState::Saved && journal_.unsavedCount() == 0) return QString();
   return text(kNotSavedTextId).arg(journal_.unsavedCount());
 }
 

@@ -132,15 +132,20 @@ ManualSaveResult SaveManualGame(const QString& path, const GameRecord& game, con
   }
   const std::vector<QString> records = ManualEventRecords(game, shots);
   using Change = platform::ProfileStore::Change;
+  auto& store = platform::ProfileStore::instance();
   QStringList removed;
   for (int p = 1; p <= std::max(lastPeriodRead, 1); ++p) removed << gamefile::PeriodSection(p);
+  // The period sections the load did not read go as well: a number one of them holds would
+  // otherwise be written again in [PERIODE1].
+  for (const auto& section : store.snapshot(path)->sections) {
+    if (!section.damaged && section.name.startsWith(gamefile::kPeriodPrefix, Qt::CaseInsensitive)) removed << section.name;
+  }
   std::vector<Change> changes;
   changes.reserve(records.size() + 1);
   const QString period1 = gamefile::PeriodSection(1);
   for (size_t i = 0; i < records.size(); ++i)
     changes.push_back({period1, QString::number(i + 1), records[i]});
   changes.push_back({gamefile::kDetails, gamefile::kFinishedKey, records.empty() ? QStringLiteral("0") : QStringLiteral("1")});
-  auto& store = platform::ProfileStore::instance();
   if (!store.writeChanges(path, changes, removed)) {
     if (error) *error = store.lastError();
     return ManualSaveResult::WriteFailed;

@@ -27,8 +27,9 @@ constexpr qint64 kMaxManualRecords = 32767;
 
 enum class ManualSaveResult { Saved, TooManyRecords, WriteFailed };
 
-// Writes the records into the game file at path in one rewrite: [PERIODE1] and the period
-// sections 2 to lastPeriodRead are removed, [PERIODE1] is written with keys "1", "2", ... and
+// Writes the records into the game file at path in one rewrite: [PERIODE1], the period sections
+// 2 to lastPeriodRead and any other period section of the file (one the load did not read) are
+// removed, [PERIODE1] is written with keys "1", "2", ... and
 // [DETAILS] "TERMINE" becomes "1" when a record was written, else "0". Nothing else changes.
 // A game of more than kMaxManualRecords records, or a failed write, leaves the file as it was;
 // error then holds the reason of a failed write.

@@ -98,6 +98,43 @@ qsizetype headerStart(QStringView line) {
   return i < line.size() && line[i] == u'[' ? i : -1;
 }
 
+// A character that text never holds: the C0 controls but tab, line feed and carriage return.
+constexpr bool isControl(char16_t c) { return c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; }
+
+bool hasControl(QStringView s) {
+  const char16_t* d = s.utf16();
+  const qsizetype n = s.size();
+  qsizetype i = 0;
+  // Without a branch per character, so that a whole file is looked through quickly.
+  for (; i + 64 <= n; i += 64) {
+    unsigned hit = 0;
+    for (int k = 0; k < 64; ++k) {
+      const char16_t c = d[i + k];
+      hit |= static_cast<unsigned>(c < 0x20) & static_cast<unsigned>(c != u'\t') & static_cast<unsigned>(c != u'\n') &
+             static_cast<unsigned>(c != u'\r');
+    }
+    if (hit) return true;
+  }
+  for (; i < n; ++i) {
+    if (isControl(d[i])) return true;
+  }
+  return false;
+}
+
+void addDamage(ProfileStore::File& f, ProfileStore::Damage::Kind kind, qint64 line, QStringView text) {
+  ++f.damagedLines;
+  if (f.damage.size() < ProfileStore::kDamageKept)
+    f.damage.push_back({kind, line, text.left(ProfileStore::kDamageTextLength).toString()});
+}
+
+// Whether the last line of a file was cut short: a section name without "]", or a line that is
+// neither a key nor a comment.
+bool isIncomplete(QStringView line) {
+  const qsizetype i = headerStart(line);
+  if (i >= 0) return line.indexOf(u']', i + 1) < 0;
+  return !trimBlanks(line).startsWith(u';') && line.indexOf(u'=') < 0;
+}
+
 // Keys, values and other lines point into the file's text: parsing copies no line. The lines
 // are counted first, so that every list is made at its size (with a little room to spare) at once.
 void parseInto(ProfileStore::File& f, const QString& text) {
@@ -114,12 +151,28 @@ void parseInto(ProfileStore::File& f, const QString& text) {
   });
   f.preamble.reserve(static_cast<size_t>(preamble));
   f.sections.reserve(counts.size());
+  // Lines are looked at one by one for control characters only when the file holds any.
+  const bool anyControl = hasControl(all);
+  qint64 lineNumber = 0;
+  QStringView lastLine;  // the last line that is not blank, and its number
+  qint64 lastLineNumber = 0;
+  bool lastDamaged = false;
   std::vector<ProfileStore::Entry>* current = nullptr;
   forEachLine(all, [&](QStringView line) {
+    ++lineNumber;
+    const bool damaged = anyControl && hasControl(line);
+    if (damaged) addDamage(f, ProfileStore::Damage::Kind::ControlCharacters, lineNumber, line);
+    if (!trimBlanks(line).isEmpty()) {
+      lastLine = line;
+      lastLineNumber = lineNumber;
+      lastDamaged = damaged;
+    }
     if (const qsizetype i = headerStart(line); i >= 0) {
       const qsizetype close = line.indexOf(u']', i + 1);
       ProfileStore::Section& s = f.sections.emplace_back();
-      s.name = trimBlanks(line.mid(i + 1, (close < 0 ? line.size() : close) - i - 1)).toString();
+      const QStringView name = trimBlanks(line.mid(i + 1, (close < 0 ? line.size() : close) - i - 1));
+      s.name = name.toString();
+      s.damaged = damaged && hasControl(name);
       s.header = line.toString();
       current = &s.entries.edit();
       // With a little room to spare: the events recorded next go at the end of a period.
@@ -133,14 +186,16 @@ void parseInto(ProfileStore::File& f, const QString& text) {
     }
     ProfileStore::Entry& e = current->emplace_back();
     const qsizetype eq = line.indexOf(u'=');
-    if (eq >= 0) {
+    if (eq >= 0 && !(damaged && hasControl(line.left(eq)))) {
       e.isKey = true;
       e.key = inText(trimBlanks(line.left(eq)));
       e.value = inText(line.mid(eq + 1));
     } else {
-      e.value = inText(line);
+      e.value = inText(line);  // kept as it is: a key with control characters is no key
     }
   });
+  if (!lastDamaged && !lastLine.isEmpty() && isIncomplete(lastLine))
+    addDamage(f, ProfileStore::Damage::Kind::IncompleteLastLine, lastLineNumber, lastLine);
   f.reindex();
 }
 
@@ -330,6 +385,7 @@ int ProfileStore::Section::find(const QString& lowerKey) const {
 void ProfileStore::File::reindex() {
   index.clear();
   for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
+    if (sections[i].damaged) continue;  // no name finds it
     const QString k = sections[i].name.toLower();
     if (!index.contains(k)) index.insert(k, i);
   }
@@ -382,6 +438,29 @@ const ProfileStore::Hold* ProfileStore::holdOf(const QString& path) const {
   return h == holds_.end() ? nullptr : &h->second;
 }
 
+namespace {
+
+// The file as it stands on disk, parsed; st is its stamp.
+std::shared_ptr<ProfileStore::File> readFromDisk(const QString& path, const FileStamp& st) {
+  auto f = std::make_shared<ProfileStore::File>();
+  f->exists = st.exists;
+  f->size = st.size;
+  f->mtimeNs = st.mtimeNs;
+  f->inode = st.inode;
+  if (st.exists) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+      const QString text = decodeCp1252(file.readAll());  // the bytes go before the parse
+      parseInto(*f, text);
+    } else {
+      f->unreadable = true;
+    }
+  }
+  return f;
+}
+
+}  // namespace
+
 std::shared_ptr<ProfileStore::File>& ProfileStore::load(const QString& path) {
   const QByteArray native = QFile::encodeName(path);
   const std::string key = native.toStdString();
@@ -399,20 +478,7 @@ std::shared_ptr<ProfileStore::File>& ProfileStore::load(const QString& path) {
   // disk is never held twice while it is read again.
   slot.reset();
   evictBeyond(kCachedFiles, nullptr);
-  auto f = std::make_shared<File>();
-  f->exists = st.exists;
-  f->size = st.size;
-  f->mtimeNs = st.mtimeNs;
-  f->inode = st.inode;
-  if (st.exists) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-      const QString text = decodeCp1252(file.readAll());  // the bytes go before the parse
-      parseInto(*f, text);
-    } else {
-      f->unreadable = true;
-    }
-  }
+  std::shared_ptr<File> f = readFromDisk(path, st);
   f->lastUse = ++uses_;
   slot = std::move(f);
   return slot;
@@ -492,7 +558,7 @@ namespace {
 void eraseSection(ProfileStore::File& f, const QString& section) {
   const QString name = section.trimmed().toLower();
   if (!f.index.contains(name)) return;
-  std::erase_if(f.sections, [&](const ProfileStore::Section& s) { return s.name.toLower() == name; });
+  std::erase_if(f.sections, [&](const ProfileStore::Section& s) { return !s.damaged && s.name.toLower() == name; });
   f.reindex();
 }
 
@@ -590,7 +656,10 @@ bool ProfileStore::flushHeld(const QString& path, std::shared_ptr<File>& slot) {
   // The stamps of a copy handed out as a snapshot stay as they were.
   if (slot.use_count() > 1) slot = std::make_shared<File>(*slot);
   if (!save(path, *slot)) return false;
-  if (Hold* h = holdOf(path)) h->dirty = false;
+  if (Hold* h = holdOf(path)) {
+    h->dirty = false;
+    h->disk.reset();
+  }
   return true;
 }
 
@@ -619,6 +688,44 @@ bool ProfileStore::hasUnsavedChanges(const QString& path) const {
   return h && h->dirty;
 }
 
+ProfileStore::Lag ProfileStore::lagBehind(const QString& path, const QString& sectionPrefix) {
+  Lag lag;
+  Hold* h = holdOf(path);
+  const auto slot = cache_.find(cacheKey(path));
+  if (!h || !h->dirty || slot == cache_.end() || !slot->second) return lag;
+  const File& held = *slot->second;
+  // The disk's file is read once for as long as it stays as it is.
+  const FileStamp st = stampOf(QFile::encodeName(path));
+  if (!h->disk || !sameFile(st, *h->disk)) h->disk = readFromDisk(path, st);
+  const File& disk = *h->disk;
+  for (const Section& s : held.sections) {
+    if (s.damaged) continue;
+    const QString name = s.name.toLower();
+    const auto d = disk.index.constFind(name);
+    const Section* on = d == disk.index.constEnd() ? nullptr : &disk.sections[*d];
+    const bool counted = name.startsWith(sectionPrefix, Qt::CaseInsensitive);
+    const int first = held.index.value(name, -1);
+    if (first < 0 || &held.sections[first] != &s) continue;  // a later section of a name is never read
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+      const Entry& e = s.entries[i];
+      if (!e.isKey) continue;
+      const QString lowerKey = e.key.toLower();
+      if (s.find(lowerKey) != static_cast<int>(i)) continue;  // only the first key of a name is read
+      const int k = on ? on->find(lowerKey) : -1;
+      if (k >= 0 && profileValueView(on->entries[k].value) == profileValueView(e.value)) continue;
+      if (counted) {
+        ++lag.keys;
+      } else {
+        lag.other = true;
+      }
+    }
+  }
+  for (const Section& s : disk.sections) {
+    if (!s.damaged && !held.index.contains(s.name.toLower())) lag.other = true;  // removed since
+  }
+  return lag;
+}
+
 bool ProfileStore::flush(const QString& path) {
   Hold* h = holdOf(path);
   if (!h || !h->dirty) {
@@ -641,6 +748,7 @@ bool ProfileStore::saveHeldAs(const QString& path, const QString& target) {
   copy.lastUse = ++uses_;
   Hold moved = holds_[from];
   moved.dirty = false;
+  moved.disk.reset();
   if (from != to) {
     holds_.erase(from);
     cache_.erase(from);

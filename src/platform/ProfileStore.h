@@ -87,6 +87,15 @@ class ProfileStore {
   bool isHeld(const QString& path) const;
   // True while the held copy holds changes that are not on disk.
   bool hasUnsavedChanges(const QString& path) const;
+  // How far the file on disk lags behind a held copy with unsaved changes: the keys of the
+  // sections whose names begin with sectionPrefix (without regard to case) that the disk lacks or
+  // holds with another value, and whether anything else differs (a key of another section, a
+  // section removed). A file that vanished lacks every key.
+  struct Lag {
+    qint64 keys = 0;
+    bool other = false;
+  };
+  Lag lagBehind(const QString& path, const QString& sectionPrefix);
   // Writes the held copy whole (a retry after a failure); true when the disk then holds it.
   bool flush(const QString& path);
   // Writes the held copy whole to target (path itself included), replacing whatever file is
@@ -163,6 +172,9 @@ class ProfileStore {
     QString name;
     QString header;  // the raw header line
     Entries entries;
+    // The name holds bytes that are not text: no name finds the section, so nothing is read
+    // from it or written to it; its lines are written back as they were read.
+    bool damaged = false;
     // The first entry of a key given in lower case, -1 when there is none. The index of the
     // keys is built at the first look-up, so a section read in order never needs one.
     int find(const QString& lowerKey) const;
@@ -170,11 +182,27 @@ class ProfileStore {
     void reindex();
     void added(const QString& lowerKey, int at);
   };
+  // A line of a file that is not what the store writes: one holding a control character
+  // (0x00-0x08, 0x0B, 0x0C, 0x0E-0x1F; UTF-8 and Latin-1 text is no damage), or the file's last
+  // line cut short (a section name without "]", a line without "="). A key holding a control
+  // character is no key and a section whose name holds one is damaged: such lines never decide
+  // where a later write goes. The lines stay in the file as they were.
+  struct Damage {
+    enum class Kind { ControlCharacters, IncompleteLastLine };
+    Kind kind = Kind::ControlCharacters;
+    qint64 line = 0;  // 1 for the first line of the file
+    QString text;     // the line's first kDamageTextLength characters
+  };
+  static constexpr qsizetype kDamageTextLength = 256;
+  static constexpr size_t kDamageKept = 32;  // damaged lines listed; damagedLines counts them all
+
   struct File {
     QString text;                   // the file as read; entries point into it
     std::vector<QString> preamble;  // lines before the first section
     std::vector<Section> sections;
     QHash<QString, int> index;  // lower-case section name -> first section with it
+    std::vector<Damage> damage;  // the first kDamageKept damaged lines, in file order
+    qint64 damagedLines = 0;
     qint64 size = -1;
     qint64 mtimeNs = 0;
     quint64 inode = 0;
@@ -216,6 +244,7 @@ class ProfileStore {
     bool dirty = false;    // the copy holds changes that are not on disk
     std::shared_ptr<File> before;  // the copy as it stood when the outermost group opened
     bool beforeDirty = false;
+    std::shared_ptr<const File> disk;  // the file on disk as lagBehind last read it
   };
   Hold* holdOf(const QString& path);
   const Hold* holdOf(const QString& path) const;

@@ -66,6 +66,12 @@ class GameJournalTest : public ::testing::Test {
     }
     QByteArray bytes;
     for (const QString& l : lines) bytes += l.toLatin1() + "\r\n";
+    openFile(bytes);
+  }
+
+  // A game file of these bytes, loaded as the live window loads it.
+  void openFile(const QByteArray& bytes) {
+    journal.reset();
     ASSERT_TRUE(fixture::WriteFile(path, bytes));
     GameRecord& g = m->LiveGame;
     g = m->BlankGame;
@@ -391,14 +397,21 @@ TEST_F(GameJournalTest, FailedWritesAreReportedCountedAndCaughtUp) {
 // never writes a fragment nor over the other file, tells the window once, and saving puts the
 // whole game (header, rosters, every event) where the user says.
 TEST_F(GameJournalTest, VanishedOrReplacedFileIsNeverWrittenAsAFragment) {
+  // The "not saved" count is every event the file on disk lacks or holds otherwise: all five
+  // when the file is gone or another program's, those recorded or changed since when an older
+  // copy of the game took its place.
+  enum Replacement { Deleted, AnotherFile, AnOlderCopy };
   const struct {
     const char* name;
-    bool replace;    // another program writes the file, else it is deleted
-    bool here;       // saved to the game's own path, else to another file
-  } cases[] = {{"deleted, saved there again", false, true},
-               {"deleted, saved elsewhere", false, false},
-               {"replaced, saved there again", true, true},
-               {"replaced, saved elsewhere", true, false}};
+    Replacement replace;
+    bool here;         // saved to the game's own path, else to another file
+    int lackingFirst;  // after the first event that cannot be written
+    int lacking;       // after a line-up change and one more event
+  } cases[] = {{"deleted, saved there again", Deleted, true, 4, 5},
+               {"deleted, saved elsewhere", Deleted, false, 4, 5},
+               {"replaced, saved there again", AnotherFile, true, 4, 5},
+               {"replaced, saved elsewhere", AnotherFile, false, 4, 5},
+               {"an older copy, saved there again", AnOlderCopy, true, 2, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     window = FakeLiveWindow();
@@ -406,28 +419,33 @@ TEST_F(GameJournalTest, VanishedOrReplacedFileIsNeverWrittenAsAFragment) {
     open();
     m->LiveGame.ClockSeconds = 600;
     add(",DEPART");
+    const QByteArray older = readBytes(path);  // events 1 and 2
     add(",SA,0-5");
-    const QByteArray other = "[DETAILS]\r\nVERSION=2.0\r\nNOTES=another program\r\n";
-    if (c.replace) {
-      writeBytes(path, other);
-    } else {
+    QByteArray other = "[DETAILS]\r\nVERSION=2.0\r\nNOTES=another program\r\n";
+    if (c.replace == AnOlderCopy) other = older;
+    if (c.replace == Deleted) {
       ASSERT_TRUE(QFile::remove(path));
+    } else {
+      writeBytes(path, other);
     }
+    const bool replaced = c.replace != Deleted;
     add(",SA,0-12");
-    journal->UpdateLineup("IN", 7, 1);
+    EXPECT_EQ(journal->unsavedCount(), c.lackingFirst);
+    journal->UpdateLineup("IN", 7, 1);  // changes event 1
     add(",GFT,1-7");
     EXPECT_EQ(window.lost, 1);
     EXPECT_EQ(journal->saveState(), GameJournal::SaveState::FileLost);
-    EXPECT_EQ(journal->unsavedCount(), 3);
+    EXPECT_EQ(journal->unsavedCount(), c.lacking);
     EXPECT_TRUE(sink.messages.empty());
-    if (c.replace) {
+    if (replaced) {
       EXPECT_EQ(readBytes(path), other);
     } else {
       EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_FALSE(journal->Retry());  // a retry asks again, and writes nothing
     EXPECT_EQ(window.lost, 2);
-    EXPECT_FALSE(c.replace ? readBytes(path) != other : QFile::exists(path));
+    EXPECT_EQ(journal->unsavedCount(), c.lacking);
+    EXPECT_FALSE(replaced ? readBytes(path) != other : QFile::exists(path));
 
     const QString target = c.here ? path : dir.filePath("SAVED.GAM");
     ASSERT_TRUE(journal->SaveGameAs(target));
@@ -458,6 +476,112 @@ TEST_F(GameJournalTest, VanishedOrReplacedFileIsNeverWrittenAsAFragment) {
     journal.reset();
     QFile::remove(dir.filePath("SAVED.GAM"));
   }
+}
+
+// Files whose keys once steered new events onto a key already held: a key beyond 32 bits (read
+// as 2147483647), a period section far out of range (its numbers given again), a roster line of
+// NUL bytes (jersey 0 and a roster key of its own). Every new event takes a number no section
+// holds and lands in its period's section; every line the file held stays as it was.
+TEST_F(GameJournalTest, NoEventIsWrittenUnderAKeyTheFileHolds) {
+  const QByteArray head =
+      "[DETAILS]\r\nVERSION=2.0\r\nEQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\nDUREE=10\r\nEVENUM=2\r\n";
+  const QByteArray rosters = "[0]\r\n5=2,Jean Roy\r\n12=1,Luc Roy\r\n[1]\r\n7=2,Ann Lee\r\n";
+  const QByteArray period1 = "[PERIODE1]\r\n1=10:00,ARRET,IN-05-,IN-07-\r\n2=10:00,DEPART\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int listed;         // events listed at the load
+    qint64 next;        // the number of the first new event
+    QByteArray keep;    // a line that stays in the file as it was
+  } cases[] = {
+      {"a key beyond 32 bits", head + rosters + period1 + "4294967296=09:41,SA,0-5\r\n3=09:40,SA,0-12\r\n", 3, 4,
+       "4294967296=09:41,SA,0-5\r\n3=09:40,SA,0-12\r\n"},
+      {"a period section far out of range", head + rosters + period1 + "[PERIODE999999999]\r\n30=05:00,SA,0-5\r\n", 2,
+       31, "[PERIODE999999999]\r\n30=05:00,SA,0-5\r\n"},
+      {"a roster line of NUL bytes", head + "[0]\r\n5=2,Jean Roy\r\n" + QByteArray(30, '\0') + "\r\n" +
+                                         QByteArray(16, '\0') + "=0,\r\n12=1,Luc Roy\r\n[1]\r\n7=2,Ann Lee\r\n" + period1,
+       2, 3, QByteArray(30, '\0') + "\r\n" + QByteArray(16, '\0') + "=0,\r\n12=1,Luc Roy\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window = FakeLiveWindow();
+    sink.messages.clear();
+    openFile(c.bytes);
+    GameRecord& g = m->LiveGame;
+    ASSERT_EQ(sink.messages.size(), 1u);  // the damage, named at the load
+    EXPECT_EQ(sink.messages[0].title, Tr(1060, 0));
+    ASSERT_EQ(window.list.count(), c.listed);
+    EXPECT_EQ(g.EventNumber, c.next);
+    g.ClockSeconds = 581;
+    add(",SA,0-5");
+    add(",GFT,0-12");
+    add(",SPF,1-7");
+    EXPECT_EQ(window.list.count(), c.listed + 3);
+    const QStringList lines = section("PERIODE1");
+    const QStringList added = lines.mid(lines.size() - 3);
+    EXPECT_EQ(added, (QStringList{QStringLiteral("%1=09:41,SA,0-5").arg(c.next),
+                                  QStringLiteral("%1=09:41,GFT,0-12").arg(c.next + 1),
+                                  QStringLiteral("%1=09:41,SPF,1-7").arg(c.next + 2)}));
+    EXPECT_EQ(evenum(), QString::number(c.next + 3));
+    EXPECT_TRUE(readBytes(path).contains(c.keep));
+    EXPECT_FALSE(readBytes(path).contains("\r\n0=")) << "no roster key of its own";
+    EXPECT_EQ(journal->saveState(), GameJournal::SaveState::Saved);
+    // The file loads back to the list the window shows.
+    journal.reset();
+    platform::ProfileStore::instance().clearCache();
+    GameRecord again = m->BlankGame;
+    again.FileName = path;
+    EventList reloaded;
+    CollectingSink quiet;
+    LoadGameFile(*m, again, reloaded, false, quiet);
+    QStringList records;
+    for (const EventItem& i : reloaded.items()) records << i.key() + u' ' + i.listRecord;
+    QStringList shown;
+    for (const EventItem& i : window.list.items()) shown << i.key() + u' ' + i.listRecord;
+    EXPECT_EQ(records, shown);
+    EXPECT_EQ(again.EventNumber, c.next + 3);
+  }
+}
+
+// Once the file holds event number 2147483647 every further event is refused: told once,
+// counted as not saved, written nowhere. The file still takes other changes, and the refused
+// events stay counted.
+TEST_F(GameJournalTest, PastTheLargestEventNumberEventsAreRefusedAndCounted) {
+  open(10, {"1=10:00,ARRET,IN-,IN-", "2147483647=09:00,SA,0-5"});
+  GameRecord& g = m->LiveGame;
+  ASSERT_EQ(g.EventNumber, 2147483648LL);
+  const QByteArray before = readBytes(path);
+  QString rec = QStringLiteral(",SA,0-12");
+  EXPECT_FALSE(journal->AddGameEvent(rec));
+  add(",GFT,0-5");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, Tr(1060, 0));
+  EXPECT_EQ(sink.messages[0].text, Tr(kEventNumbersUsedUpTextId, 0));
+  EXPECT_EQ(window.list.count(), 2);
+  EXPECT_EQ(readBytes(path), before);
+  EXPECT_EQ(journal->saveState(), GameJournal::SaveState::Saved);
+  EXPECT_EQ(journal->unsavedCount(), 2);
+  EXPECT_EQ(journal->refusedCount(), 2);
+  EXPECT_EQ(g.EventNumber, 2147483648LL);
+
+  ASSERT_TRUE(journal->StoreHeader("NOTES", "still written"));
+  EXPECT_TRUE(section("DETAILS").contains("NOTES=still written"));
+  EXPECT_EQ(journal->unsavedCount(), 2);
+  // A substitution needs a new clock stop at the end of a period: refused as well.
+  g.ClockSeconds = 0;
+  journal->UpdateLineup("IN", 5, 0);
+  EXPECT_EQ(journal->unsavedCount(), 3);
+  EXPECT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(section("PERIODE1"), (QStringList{"1=10:00,ARRET,IN-,IN-", "2147483647=09:00,SA,0-5"}));
+
+  // The last number is given once.
+  open(10, {"1=10:00,ARRET,IN-,IN-", "2147483646=09:00,SA,0-5"});
+  g.ClockSeconds = 540;
+  add(",SA,0-12");
+  add(",SA,0-23");
+  EXPECT_EQ(section("PERIODE1").back(), "2147483647=09:00,SA,0-12");
+  EXPECT_EQ(journal->refusedCount(), 1);
+  EXPECT_EQ(journal->unsavedCount(), 1);
 }
 
 // Event numbers are 32-bit: a game of more than 32,767 events loads every event under its own

@@ -2,6 +2,7 @@
 
 #include "FileBytes.h"
 #include "FixtureGame.h"
+#include "foundation/FileDamage.h"
 #include "foundation/GameJournal.h"
 #include "foundation/Settings.h"
 #include "foundation/StringTable.h"
@@ -163,20 +164,141 @@ TEST_F(GameLoaderTest, EventsRunAcrossPeriodSections) {
   EXPECT_EQ(game().EventNumber, 78);
 }
 
+// The sections after a gap and beyond the fiftieth are not read, but named to the user, and
+// the next event takes a number none of them holds.
 TEST_F(GameLoaderTest, AGapEndsTheEventsAndSection51IsNeverRead) {
   write({"[DETAILS]", "[PERIODE1]", "1=09:00,SA,0-5", "[PERIODE3]", "2=08:00,SA,0-5"});
   load();
   EXPECT_EQ(listRecords(), QStringList{"1,09:00,SA,0-5"});
   EXPECT_EQ(game().CurrentPeriod, 1);
-  EXPECT_EQ(game().EventNumber, 2);
+  EXPECT_EQ(game().EventNumber, 3);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.contains("[PERIODE3]"));
 
   QStringList lines = {"[DETAILS]"};
   for (int p = 1; p <= 51; ++p) lines << QStringLiteral("[PERIODE%1]").arg(p) << QStringLiteral("%1=00:00,SA,0-5").arg(p);
   write(lines);
+  sink.messages.clear();
   load();
   EXPECT_EQ(events.count(), 50);
   EXPECT_EQ(game().CurrentPeriod, 50);
-  EXPECT_EQ(game().EventNumber, 51);
+  EXPECT_EQ(game().EventNumber, 52);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.contains("[PERIODE51]"));
+}
+
+// An event key that is not a whole number from 1 to 2147483647 is named in the file's damage
+// message, never listed and never counted: the next event follows the largest valid key, so no
+// event is written under a key the file holds. EVENUM plays no part.
+TEST_F(GameLoaderTest, KeysThatAreNoEventNumberAreNamedAndNeverCounted) {
+  for (const char* key : {"4294967296", "2147483648", "99999999999999999999", "0", "00", "-5", "+5", "12abc", "abc",
+                          "1.5", "1e3", ""}) {
+    SCOPED_TRACE(key);
+    write({"[DETAILS]", "EVENUM=3", "[PERIODE1]", "1=10:00,ARRET,IN-,IN-", "2=09:50,SA,0-5",
+           QString::fromLatin1(key) + "=09:41,SA,0-7", "3=09:40,SA,0-5"});
+    sink.messages.clear();
+    load();
+    EXPECT_EQ(listRecords(), (QStringList{"1,10:00,ARRET,IN-,IN-", "1,09:50,SA,0-5", "1,09:40,SA,0-5"}));
+    EXPECT_EQ(game().EventNumber, 4);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].title, Tr(1060, 0));
+    EXPECT_TRUE(sink.messages[0].text.startsWith(Tr(kDamagedFileTextId, 0) + "\n" + path + "\n"));
+    EXPECT_TRUE(sink.messages[0].text.contains("[PERIODE1]"));
+    EXPECT_TRUE(sink.messages[0].text.contains(QString::fromLatin1(key) + "=09:41,SA,0-7"));
+  }
+  // The largest number there is, and numbers written with leading zeros, are event numbers.
+  const struct {
+    const char* key;
+    qint64 next;
+  } good[] = {{"2147483647", 2147483648LL}, {"0000000000012", 13}, {"07", 8}};
+  for (const auto& c : good) {
+    SCOPED_TRACE(c.key);
+    write({"[DETAILS]", "[PERIODE1]", "1=10:00,ARRET,IN-,IN-", QString::fromLatin1(c.key) + "=09:41,SA,0-7"});
+    sink.messages.clear();
+    load();
+    EXPECT_EQ(events.count(), 2);
+    EXPECT_EQ(game().EventNumber, c.next);
+    EXPECT_TRUE(sink.messages.empty());
+  }
+}
+
+// A period section the loader does not read (a number far out of range, zero, a leading zero,
+// a second section of a name read before, beyond a gap) is named to the user, and its event
+// numbers are not given again; one without keys, or with keys that are no number, adds none.
+TEST_F(GameLoaderTest, PeriodSectionsThatAreNotReadAreNamedAndTheirNumbersKept) {
+  const QStringList read = {"[DETAILS]", "[PERIODE1]", "1=10:00,ARRET,IN-,IN-", "2=09:00,SA,0-5",
+                            "[PERIODE2]", "22=10:00,ARRET,IN-,IN-"};
+  const struct {
+    const char* name;
+    QStringList lines;
+    qint64 next;
+    const char* named;  // nullptr when the message names no section
+  } cases[] = {
+      {"far out of range", {"[PERIODE999999999]", "30=05:00,SA,0-5", "24=05:00,SA,0-5"}, 31, "[PERIODE999999999]"},
+      {"zero", {"[PERIODE0]", "40=05:00,SA,0-5"}, 41, "[PERIODE0]"},
+      {"a leading zero", {"[PERIODE03]", "25=05:00,SA,0-5"}, 26, "[PERIODE03]"},
+      {"a second section of a name", {"[periode1]", "27=05:00,SA,0-5"}, 28, "[periode1]"},
+      {"beyond a gap", {"[PERIODE4]", "2147483647=05:00,SA,0-5"}, 2147483648LL, "[PERIODE4]"},
+      {"before the first", {"[PERIODE7]", "29=05:00,SA,0-5"}, 30, "[PERIODE7]"},
+      {"keys that are no number", {"[PERIODE8]", "4294967296=05:00,SA,0-5"}, 23, "[PERIODE8]"},
+      {"no keys", {"[PERIODE9]", "; nothing"}, 23, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList lines = read;
+    if (QString::fromLatin1(c.name) == "before the first") lines = QStringList{"[DETAILS]"} + c.lines + read.mid(1);
+    else lines += c.lines;
+    write(lines);
+    sink.messages.clear();
+    load();
+    EXPECT_EQ(events.count(), 3);
+    EXPECT_EQ(game().CurrentPeriod, 2);
+    EXPECT_EQ(game().EventNumber, c.next);
+    if (!c.named) {
+      EXPECT_TRUE(sink.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.contains(QString::fromLatin1(c.named))) << sink.messages[0].text.toStdString();
+  }
+}
+
+// Every damage of a file is told in one message at the load, in the order met: lines holding
+// control characters, a last line cut short, keys that are no number, sections not read. A
+// line is quoted by its first 200 characters; past ten findings the message says how many more.
+TEST_F(GameLoaderTest, DamageIsToldInOneMessageQuotingLinesShort) {
+  const QString longKey(10 * 1024 * 1024, u'9');
+  QStringList lines = {"[DETAILS]", QStringLiteral("NOTES=a") + QChar(0) + "b", "[PERIODE1]", "1=10:00,ARRET,IN-,IN-",
+                       longKey + "=09:41,SA,0-5", "[PERIODE5]", "3=09:00,SA,0-5", "[PERI"};
+  write(lines);
+  load();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  const QString text = sink.messages[0].text;
+  const QStringList parts = text.split(u'\n');
+  ASSERT_EQ(parts.size(), 7) << text.toStdString();
+  EXPECT_EQ(parts[0], Tr(kDamagedFileTextId, 0));
+  EXPECT_EQ(parts[1], path);
+  EXPECT_EQ(parts[2], "");
+  EXPECT_EQ(parts[3], Tr(kControlCharactersTextId, 0).arg("2", QStringLiteral("NOTES=a") + QChar(0xFFFD) + "b"));
+  EXPECT_EQ(parts[4], Tr(kIncompleteLastLineTextId, 0).arg("8", "[PERI"));
+  EXPECT_EQ(parts[5], Tr(kBadEventKeyTextId, 0).arg("PERIODE1", QString(200, u'9') + "..."));
+  EXPECT_EQ(parts[6], Tr(kUnreadPeriodTextId, 0).arg("PERIODE5"));
+  EXPECT_EQ(game().EventNumber, 4);
+  EXPECT_LT(text.size(), 1000);
+
+  // Past ten findings: the first ten, and how many more.
+  lines = {"[DETAILS]", "[PERIODE1]", "1=10:00,ARRET,IN-,IN-"};
+  for (int i = 0; i < 25; ++i) lines << QStringLiteral("x%1=09:00,SA,0-5").arg(i);
+  write(lines);
+  sink.messages.clear();
+  m->LanguageOffset = 4000;
+  load();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].title, Tr(1060, 4000));
+  const QStringList french = sink.messages[0].text.split(u'\n');
+  ASSERT_EQ(french.size(), 3 + FileDamage::kListed + 1);
+  EXPECT_EQ(french[0], Tr(kDamagedFileTextId, 4000));
+  EXPECT_EQ(french.back(), Tr(kMoreDamageTextId, 4000).arg(25 - FileDamage::kListed));
 }
 
 TEST_F(GameLoaderTest, KeysAreReadUnderTheirNumber) {

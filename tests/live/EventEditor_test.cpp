@@ -249,8 +249,8 @@ TEST_F(EditorTest, DeleteAndUndeleteAreExactInverses) {
 }
 
 // An edited event and a team colour change the game file as events do: each lands in one write;
-// while the disk fails they are counted with the unsaved events, told once, and a retry writes
-// them all.
+// while the disk fails the edited event is counted with the unsaved events (the colour is no
+// event), the failure is told once, and a retry writes them all.
 TEST_F(EditorTest, EditsAndColoursAreCountedWhileTheDiskFails) {
   WatchedDisk disk;
   GameJournal& journal = session->journal();
@@ -265,7 +265,7 @@ TEST_F(EditorTest, EditsAndColoursAreCountedWhileTheDiskFails) {
   SetLiveTeamColour(state, journal, 1, 255);
   EXPECT_TRUE(fileBytes().contains("\r\n19=E09:00,STF,1-21\r\n"));  // the disk as it was
   EXPECT_EQ(journal.saveState(), GameJournal::SaveState::Unsaved);
-  EXPECT_EQ(session->saveMark(), Tr(kNotSavedTextId, 0).arg(2));
+  EXPECT_EQ(session->saveMark(), Tr(kNotSavedTextId, 0).arg(1));
   EXPECT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(state.LiveTeamColours[1], 255);
 

@@ -246,8 +246,8 @@ QStringList levelAtTheEnd() {
 }
 
 // The overtime (its choice and its clock stop) and the game's end (the clock's stop, the end
-// mark and the note) are each one action: one write of the game file. While the disk fails they
-// are counted with the unsaved events, and a retry writes them whole.
+// mark and the note) are each one action: one write of the game file. While the disk fails their
+// clock stops are counted with the unsaved events, and a retry writes them whole.
 TEST_F(GameOverCommandTest, OvertimeAndGameEndLandInOneWriteEach) {
   for (bool failing : {false, true}) {
     SCOPED_TRACE(failing ? "failing disk" : "working disk");
@@ -273,7 +273,7 @@ TEST_F(GameOverCommandTest, OvertimeAndGameEndLandInOneWriteEach) {
       d->cmdOK->click();
     });
     live->cmdSTART_Click();  // level: the overtime
-    EXPECT_EQ(journal.unsavedCount(), failing ? 2 : 0);
+    EXPECT_EQ(journal.unsavedCount(), failing ? 1 : 0);  // the clock stop; the choice is no event
     EXPECT_EQ(disk.writes(), failing ? 0 : 1);
     EXPECT_EQ(readBytes(game).contains("KEEPBONUS=1"), !failing);
 
@@ -304,7 +304,7 @@ TEST_F(GameOverCommandTest, OvertimeAndGameEndLandInOneWriteEach) {
       EXPECT_EQ(commands->window(), live);
       EXPECT_FALSE(live->closed());
       EXPECT_EQ(state.LiveGame.FileName, game);
-      EXPECT_EQ(journal.unsavedCount(), 6);  // the overtime's two, the start, and the end's three
+      EXPECT_EQ(journal.unsavedCount(), 3);  // the overtime's stop, the start, and the end's stop
       disk.failing() = false;
       live->lblNOTSAVED_Click();
       EXPECT_EQ(disk.writes(), 1);

@@ -330,6 +330,66 @@ TEST_F(SessionTest, RosterOfMoreThanFifteenLoadsTheFirstFifteenAndSaysSoOnce) {
   EXPECT_FALSE(g().NoPlayerDetail[0]);
 }
 
+// A damaged game file opens for input with its damage named once, and never steers a write:
+// a roster line of NUL bytes is no player (no "more than 15 players", no jersey 0, no roster
+// key of its own), a key beyond 32 bits and a far period section give no number again. A stat
+// press records the right jersey under a new number in the period's section.
+TEST_F(SessionTest, DamagedFileOpensWithItsDamageNamedAndNeverSteersAWrite) {
+  const QString nuls(20, QChar(0));
+  const QStringList stop = {QStringLiteral("1=10:00,ARRET,IN-04-,IN-06-")};
+  const struct {
+    const char* name;
+    QStringList team0;
+    QStringList events;
+    QStringList after;  // lines after [PERIODE1]
+    int next;
+    const char* clock;
+  } cases[] = {
+      {"a roster line of NUL bytes", {"4=0,A", nuls, nuls + "=" + nuls, "5=1,B"}, stop, {}, 2, "10:00"},
+      {"a key beyond 32 bits", {"4=0,A", "5=1,B"}, stop + QStringList{"4294967296=09:41,SA,0-5", "2=09:40,SA,0-5"}, {}, 3,
+       "09:40"},
+      {"a period section far out of range", {"4=0,A", "5=1,B"}, stop, {"[PERIODE999999999]", "30=05:00,SA,0-5"}, 31,
+       "10:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.messages.clear();
+    const QString path = writeGame(QStringLiteral("damaged.GAM"),
+                                   gameLines({}, c.team0, {QStringLiteral("6=0,C")}, c.events) + c.after);
+    open(path);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].title, LoadResString(1060));
+    EXPECT_TRUE(messages.messages[0].text.startsWith(LoadResString(1312)));
+    EXPECT_EQ(session->jersey(0).caption, QStringLiteral("4"));
+    EXPECT_EQ(session->jersey(1).caption, QStringLiteral("5"));
+    EXPECT_EQ(session->jersey(2).caption, QString());
+    EXPECT_EQ(g().PlayerStats[0][2].Number, 5);
+    EXPECT_EQ(g().EventNumber, c.next);
+    ASSERT_EQ(text(0, rlNO), QStringLiteral("4"));
+    session->StatPress(sbA, 0);
+    EXPECT_EQ(stored(path, QStringLiteral("PERIODE1"), QString::number(c.next)), QLatin1String(c.clock) + ",SA,0-4");
+    EXPECT_EQ(stored(path, QStringLiteral("0"), QStringLiteral("0")), QString());
+    EXPECT_EQ(session->saveMark(), QString());
+    EXPECT_EQ(messages.messages.size(), 1u);
+  }
+}
+
+// Past the largest event number a press is refused with a message and shown as not saved.
+TEST_F(SessionTest, EventPastTheLargestNumberIsRefusedAndShownNotSaved) {
+  const QString path = writeGame(QStringLiteral("full.GAM"),
+                                 gameLines({}, {QStringLiteral("4=0,A")}, {QStringLiteral("6=0,C")},
+                                           {QStringLiteral("1=10:00,ARRET,IN-04-,IN-06-"),
+                                            QStringLiteral("2147483647=09:00,SA,0-4")}));
+  open(path);
+  EXPECT_TRUE(messages.messages.empty());
+  session->StatPress(sbA, 0);
+  session->StatPress(sbST, 0);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].text, LoadResString(1318));
+  EXPECT_EQ(session->saveMark(), LoadResString(1352).arg(2));
+  EXPECT_EQ(session->events().count(), 2);
+}
+
 TEST_F(SessionTest, UserStatisticLabelWithoutDashIsItsOwnCaption) {
   open(writeGame(QStringLiteral("labels.GAM"),
                  gameLines({QStringLiteral("SUPP0=Hustle")}, {QStringLiteral("4=0,A")}, {QStringLiteral("6=0,B")},

@@ -397,7 +397,8 @@ TEST_F(LiveWindowTest, UnsavedMarkAndTheQuestionWhenTheFileVanished) {
   EXPECT_TRUE(asked[0].startsWith(Tr(kGameFileLostTextId, 4000)));
   EXPECT_TRUE(asked[0].contains(game));
   EXPECT_FALSE(QFile::exists(game));  // "later": nothing written, the mark stays
-  EXPECT_EQ(w.lblNOTSAVED()->text(), QStringLiteral("Non enregistré : 1"));
+  // The mark counts every event the file lacks: with the file gone, all 26.
+  EXPECT_EQ(w.lblNOTSAVED()->text(), QStringLiteral("Non enregistré : 26"));
   answer = 0;
   w.lblNOTSAVED_Click();  // asks again; saved where it was
   EXPECT_EQ(asked.size(), 2);

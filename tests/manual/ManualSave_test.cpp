@@ -57,6 +57,20 @@ TEST_F(ManualSave, NothingCountedRemovesThePeriodAndTwoSavesAreIdentical) {
   EXPECT_EQ(readBytes(path), once);
 }
 
+// The save replaces every event of the game, also those of period sections the load did not
+// read, so that none of their numbers is written a second time.
+TEST_F(ManualSave, PeriodSectionsNotReadGoWithTheEventsTheyHold) {
+  load(Header() + Rosters() + Period(1, {"00:00,SA,0-5"}) +
+       QStringLiteral("[PERIODE999999999]\r\n1=00:00,SA,0-5\r\n2=00:00,SPF,0-5\r\n[periode7]\r\n3=00:00,SA,0-5\r\n"));
+  ASSERT_EQ(sink.messages.size(), 1u);  // the sections not read are named at the load
+  EXPECT_EQ(player(0, 2).Ast, 1);
+  ASSERT_TRUE(s().SaveALL());
+  const QByteArray saved = readBytes(path);
+  EXPECT_FALSE(saved.contains("[PERIODE999999999]"));
+  EXPECT_FALSE(saved.contains("[periode7]"));
+  EXPECT_EQ(Period1(path), QStringList{"1=00:00,SA,0-5"});
+}
+
 TEST_F(ManualSave, AFailedWriteIsToldAndLeavesTheFileAsItWas) {
   load(Header() + Rosters() + Period(1, {"00:00,SA,0-5"}));
   const QByteArray before = readBytes(path);

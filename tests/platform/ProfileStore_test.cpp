@@ -542,6 +542,124 @@ TEST_F(ProfileStoreTest, LargeFileWrittenInPiecesIsTheWholeFile) {
   }
 }
 
+// Bytes that are not text (control characters other than tab and the line ends) are listed as
+// damage with their line, and never decide where a write goes: a key holding one is no key, a
+// section whose name holds one is found by no name. A value holding one stays a value. Every
+// damaged line is written back as it was read. UTF-8 and Latin-1 text is no damage.
+TEST_F(ProfileStoreTest, DamagedLinesAreListedAndNeverSteerAWrite) {
+  using Kind = ProfileStore::Damage::Kind;
+  const QByteArray nuls(20, '\0');
+  const struct {
+    const char* name;
+    QByteArray line;          // the third line, in section [0] after "5=0,Ann"
+    bool damaged;             // listed as a line holding control characters
+    QStringList keys;         // the keys of [0] afterwards
+  } cases[] = {
+      {"a line of NUL bytes", nuls, true, {"5"}},
+      {"NUL bytes before \"=\"", nuls + "=0,Ghost", true, {"5"}},
+      {"a key with a control character", "1\x01" "2=0,Ghost", true, {"5"}},
+      {"a value with a NUL byte", QByteArrayLiteral("12=1,B\0b"), true, {"5", "12"}},
+      {"a value with 0x0B, 0x0C and 0x1F", "12=1,B\x0B\x0C\x1F", true, {"5", "12"}},
+      {"a tab", "12=1,\tBob", false, {"5", "12"}},
+      {"UTF-8 text", "12=1,Jos\xC3\xA9", false, {"5", "12"}},
+      {"Latin-1 text", "12=1,Jos\xE9", false, {"5", "12"}},
+      {"DEL", "12=1,B\x7F", false, {"5", "12"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.clearCache();
+    const QString path = file("ROSTER.GAM");
+    const QByteArray before = "[DETAILS]\r\n[0]\r\n5=0,Ann\r\n" + c.line + "\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
+    ASSERT_TRUE(writeBytes(path, before));
+    const auto f = store.snapshot(path);
+    if (c.damaged) {
+      ASSERT_EQ(f->damage.size(), 1u);
+      EXPECT_EQ(f->damage[0].kind, Kind::ControlCharacters);
+      EXPECT_EQ(f->damage[0].line, 4);
+      EXPECT_EQ(f->damagedLines, 1);
+    } else {
+      EXPECT_TRUE(f->damage.empty());
+    }
+    EXPECT_EQ(store.keys(path, "0"), c.keys);
+    // Writes go to the keys and sections they name; the damaged line stays as it was.
+    ASSERT_TRUE(store.write(path, "0", "0", "9,TEAM"));
+    ASSERT_TRUE(store.write(path, "PERIODE1", "2", "10:00,DEPART"));
+    EXPECT_EQ(readBytes(path), "[DETAILS]\r\n[0]\r\n5=0,Ann\r\n" + c.line +
+                                   "\r\n0=9,TEAM\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n2=10:00,DEPART\r\n");
+  }
+
+  // A section name with a control character: no name finds it, a write to the name it seems to
+  // have starts a section of its own, and its lines stay apart.
+  store.clearCache();
+  const QString path = file("PERIODS.GAM");
+  const QByteArray damagedHeader = QByteArray("[PERIODE", 8) + '\0' + "2]";
+  const QByteArray before = "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n" + damagedHeader + "\r\n2=09:00,SA,0-5\r\n";
+  ASSERT_TRUE(writeBytes(path, before));
+  const auto f = store.snapshot(path);
+  ASSERT_EQ(f->damage.size(), 1u);
+  EXPECT_EQ(f->damage[0].line, 3);
+  EXPECT_TRUE(f->sections[1].damaged);
+  EXPECT_FALSE(store.hasSection(path, "PERIODE2"));
+  EXPECT_FALSE(store.hasSection(path, QString::fromLatin1(QByteArray("PERIODE\0" "2", 9))));
+  ASSERT_TRUE(store.write(path, "PERIODE2", "3", "08:00,SA,0-5"));
+  ASSERT_TRUE(store.removeSection(path, "PERIODE2"));
+  ASSERT_TRUE(store.write(path, "PERIODE1", "4", "08:00,SA,0-7"));
+  EXPECT_EQ(readBytes(path), "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n4=08:00,SA,0-7\r\n" + damagedHeader +
+                                 "\r\n2=09:00,SA,0-5\r\n");
+}
+
+// The last line of a file cut short is listed as damage: a section name without "]", or a line
+// that is neither a key nor a comment. Lines up to the last one read as they always did.
+TEST_F(ProfileStoreTest, LastLineCutShortIsListed) {
+  using Kind = ProfileStore::Damage::Kind;
+  const QByteArray head = "[DETAILS]\r\nVERSION=2.0\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
+  const struct {
+    const char* name;
+    QByteArray tail;
+    qint64 line;  // of the damage, 0 for none
+    Kind kind;
+  } cases[] = {
+      {"a section name without \"]\"", "[PERIO", 5, Kind::IncompleteLastLine},
+      {"a line without \"=\"", "2", 5, Kind::IncompleteLastLine},
+      {"a line without \"=\", then blank lines", "2=09:00,SA,0-5\r\n3\r\n\r\n  \r\n", 6, Kind::IncompleteLastLine},
+      {"a line cut after \"=\"", "2=09:0", 0, Kind::IncompleteLastLine},
+      {"a whole last line without its line end", "2=09:00,SA,0-5", 0, Kind::IncompleteLastLine},
+      {"a comment", "; the end\r\n", 0, Kind::IncompleteLastLine},
+      {"a section name", "[PERIODE2]\r\n", 0, Kind::IncompleteLastLine},
+      {"NUL bytes", QByteArray(6, '\0'), 5, Kind::ControlCharacters},
+      {"nothing", "", 0, Kind::IncompleteLastLine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.clearCache();
+    const QString path = file("CUT.GAM");
+    ASSERT_TRUE(writeBytes(path, head + c.tail));
+    const auto f = store.snapshot(path);
+    if (c.line == 0) {
+      EXPECT_TRUE(f->damage.empty());
+      continue;
+    }
+    ASSERT_EQ(f->damage.size(), 1u);
+    EXPECT_EQ(f->damage[0].kind, c.kind);
+    EXPECT_EQ(f->damage[0].line, c.line);
+    EXPECT_EQ(store.read(path, "PERIODE1", "1").value_or(""), "10:00,ARRET,IN-,IN-");
+  }
+}
+
+// A file with a control character on every line lists the first lines, counts them all, and
+// keeps of each only the start a message quotes.
+TEST_F(ProfileStoreTest, DamageOfAWholeFileIsCountedAndKeptShort) {
+  const QString path = file("UTF16.GAM");
+  QByteArray bytes;
+  for (int i = 0; i < 1000; ++i) bytes += QByteArray::number(i) + "=" + QByteArray(1000, '\x01') + "\r\n";
+  ASSERT_TRUE(writeBytes(path, bytes));
+  const auto f = store.snapshot(path);
+  EXPECT_EQ(f->damagedLines, 1000);
+  ASSERT_EQ(f->damage.size(), ProfileStore::kDamageKept);
+  EXPECT_EQ(f->damage.back().line, static_cast<qint64>(ProfileStore::kDamageKept));
+  EXPECT_EQ(f->damage.back().text.size(), ProfileStore::kDamageTextLength);
+}
+
 // Temporary files left by a write cut short are removed the next time that file is written,
 // or when the program starts in their folder; other files stay.
 TEST_F(ProfileStoreTest, LeftoverTemporaryFilesAreRemoved) {

@@ -13,9 +13,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -72,6 +75,77 @@ TEST(BadInput, HugeValueAndHugeSection) {
   EXPECT_EQ(l->events.count(), 100000);
   EXPECT_EQ(l->m.ViewGame.PlayerStats[0][1].Ast, 100000) << "a counter counted from the events is 32-bit";
   EXPECT_TRUE(l->sink.messages.empty());
+}
+
+// The journal run flat out on files that once made it write every event under one key: each
+// event it acknowledges has a number of its own, none the file held before, and is on disk in
+// the period's section; the lines the file held stay. On a file that holds the largest event
+// number it acknowledges nothing, says why and stops.
+TEST(BadInput, JournalNumbersEveryEventAnewOnDamagedFiles) {
+  const QByteArray head = "[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=0\r\nDUREE=10\r\nEVENUM=2\r\n";
+  const QByteArray rosters = "[0]\r\n5=0,A\r\n12=1,B\r\n[1]\r\n7=2,C\r\n";
+  const QByteArray period1 = "[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    qint64 first;  // the first number acknowledged; 0 when none may be
+  } cases[] = {
+      {"a key beyond 32 bits", head + rosters + period1 + "4294967296=09:41,SA,0-5\r\n", 2},
+      {"a period section far out of range", head + rosters + period1 + "[PERIODE999999999]\r\n30=05:00,SA,0-5\r\n", 31},
+      {"a roster line of NUL bytes", head + "[0]\r\n5=0,A\r\n" + QByteArray(40, '\0') + "\r\n12=1,B\r\n[1]\r\n7=2,C\r\n" + period1,
+       2},
+      {"the largest event number held", head + rosters + period1 + "2147483647=09:41,SA,0-5\r\n", 0},
+  };
+  QTemporaryDir dir;
+  const QString tool = QStringLiteral(BS_TOOLS_DIR "/journalstress");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString game = dir.filePath("stress.GAM");
+    writeBytes(game, c.bytes);
+    QProcess child;
+    child.start(tool, {game});
+    ASSERT_TRUE(child.waitForStarted());
+    std::map<qint64, QString> acknowledged;
+    QByteArray out;
+    while (acknowledged.size() < 300 && child.state() == QProcess::Running) {
+      child.waitForReadyRead(2000);
+      out += child.readAllStandardOutput();
+      qsizetype nl;
+      while ((nl = out.indexOf('\n')) >= 0) {
+        const QByteArray line = out.left(nl);
+        out.remove(0, nl + 1);
+        const qsizetype sp = line.indexOf(' ');
+        const qint64 number = line.left(sp).toLongLong();
+        EXPECT_TRUE(acknowledged.emplace(number, QString::fromLatin1(line.mid(sp + 1))).second)
+            << "event " << number << " acknowledged twice";
+      }
+    }
+    if (c.first == 0) {
+      if (child.state() != QProcess::NotRunning) ASSERT_TRUE(child.waitForFinished(10000));
+      EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(child.exitCode(), 1);
+      EXPECT_TRUE(child.readAllStandardError().contains("2147483647"));
+      EXPECT_TRUE(acknowledged.empty());
+      EXPECT_EQ(readBytes(game), c.bytes);
+      continue;
+    }
+    ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().toStdString();
+    child.kill();
+    child.waitForFinished();
+    ASSERT_FALSE(acknowledged.empty());
+    EXPECT_EQ(acknowledged.begin()->first, c.first);
+    platform::ProfileStore::instance().clearCache();
+    cinifile ini;
+    ini.setPath(game);
+    for (const auto& [number, record] : acknowledged) {
+      const QString value = ini.get(QStringLiteral("PERIODE1"), QString::number(number));
+      ASSERT_TRUE(!value.isEmpty() && value.endsWith(record)) << "event " << number << ": " << value.toStdString();
+    }
+    // What the file held stays: the damaged line, the far section, the key beyond 32 bits.
+    const QByteArray after = readBytes(game);
+    const QByteArray kept = c.bytes.mid(c.bytes.indexOf("[0]"));
+    for (const QByteArray& line : kept.split('\n')) EXPECT_TRUE(after.contains(line + '\n')) << line.toStdString();
+  }
 }
 
 class NullWindow : public LiveWindowPort {

@@ -2,7 +2,9 @@
 //   journalstress FILE
 // Loads FILE as the live window does, then appends statistics, shots, clock starts and stops.
 // After each event is journaled it prints the event number and its record on a line of its own
-// and flushes, so the reader knows which events the program has acknowledged.
+// and flushes, so the reader knows which events the program has acknowledged. An event the
+// journal refuses (the file holds the largest event number) is told on standard error and ends
+// the run with exit status 1.
 //   journalstress --teams CONFIG
 // Saves team 1 of the settings file as the teams window does, forever, alternating two versions
 // ("A" and "B": the category and the names of a 15-player roster); after each save it prints
@@ -85,10 +87,10 @@ int main(int argc, char** argv) {
                          ",ARRET,IN-05-12-,IN-07-"};
   for (long i = 0;; ++i) {
     QString rec = QString::fromLatin1(kinds[i % 6]);
-    const int number = m.LiveGame.EventNumber;
+    const qint64 number = m.LiveGame.EventNumber;
     window.running = rec == QLatin1String(",DEPART") || (window.running && !rec.contains(QLatin1String("ARRET")));
-    journal.AddGameEvent(rec);
-    std::printf("%d %s\n", number, qPrintable(rec));
+    if (!journal.AddGameEvent(rec)) return 1;  // refused: the file holds the largest event number
+    std::printf("%lld %s\n", static_cast<long long>(number), qPrintable(rec));
     std::fflush(stdout);
     if (m.LiveGame.ClockSeconds > 1) --m.LiveGame.ClockSeconds;
   }
