@@ -4,6 +4,7 @@
 #include "shell/ApplyLanguage.h"
 #include "platform/ToolkitLanguage.h"
 #include "platform/Colour.h"
+#include "foundation/FileDamage.h"
 #include "foundation/FirstRun.h"
 #include "shell/FormRegistry.h"
 #include "shell/MaximisedChild.h"
@@ -436,6 +437,7 @@ bool MDI::MDIForm_Load() {
   }
 
   ReadLabelsAndFolders(state_, writeSink());
+  reportConfigDamage();
   // What writes cut short by a kill left in the settings folder and the games folder goes now
   // (only the copy that runs may remove them: another copy may be writing).
   platform::ProfileStore::removeStaleTemporaryFiles(state_.ProgramFolder);
@@ -448,6 +450,15 @@ bool MDI::MDIForm_Load() {
   PaintZoneMaps();
   loaded_ = true;
   return true;
+}
+
+void MDI::reportConfigDamage() {
+  // Lines of the settings file that hold bytes that are not text, or a last line cut short, are
+  // left out of every reading; the user is told which ones.
+  FileDamage damage;
+  damage.addLines(*platform::ProfileStore::instance().snapshot(state_.ConfigPath()));
+  if (!damage.empty())
+    message(Tr(1060, state_.LanguageOffset), damage.text(state_.ConfigPath(), state_.LanguageOffset), QMessageBox::Warning);
 }
 
 void MDI::MDIForm_Unload() {

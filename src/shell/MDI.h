@@ -116,6 +116,8 @@ class MDI : public Form<QMainWindow> {
   void wireCommands();
   void showBackground();
   void message(const QString& title, const QString& text, QMessageBox::Icon icon);
+  // Names the damaged lines of CONFIG.INI, once, at start.
+  void reportConfigDamage();
   MessageSink* writeSink();
 
   // Commands.

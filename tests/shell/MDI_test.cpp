@@ -6,6 +6,7 @@
 #include "shell/FormRegistry.h"
 #include "shell/MDI.h"
 #include "foundation/ToolbarKeys.h"
+#include "foundation/FileDamage.h"
 #include "foundation/Settings.h"
 #include "platform/ShellOpen.h"
 #include "foundation/StringTable.h"
@@ -111,6 +112,36 @@ TEST_F(MDITest, LaterStartWritesNothing) {
   ASSERT_TRUE(second.mdi->MDIForm_Load());
   EXPECT_EQ(readBytes(config), before);
   EXPECT_EQ(QFileInfo(config).lastModified(), modified);
+}
+
+// A settings file with lines that hold bytes that are not text, or cut short at its end, starts
+// with one message naming them; the rest of it reads as before and nothing is written.
+TEST_F(MDITest, DamagedSettingsFileIsNamedAtStart) {
+  {
+    Start first(folder);
+    ASSERT_TRUE(first.mdi->MDIForm_Load());
+    first.mdi->close();
+  }
+  QByteArray bytes = readBytes(config);
+  bytes.replace("LANGUE=0\r\n", "LANGUE=1000\r\n");
+  bytes += QByteArray("[9]\r\n", 5) + QByteArray(12, '\0') + "=0,Ghost\r\n[TEA";
+  writeBytes(config, bytes);
+  platform::ProfileStore::instance().clearCache();
+  const qint64 lines = bytes.count('\n') + 1;
+
+  Start s(folder);
+  ASSERT_TRUE(s.mdi->MDIForm_Load());
+  ASSERT_EQ(s.sink.messages.size(), 1u);
+  EXPECT_EQ(s.sink.messages[0].title, Tr(1060, 4000));
+  const QStringList text = s.sink.messages[0].text.split(u'\n');
+  ASSERT_EQ(text.size(), 5);
+  EXPECT_EQ(text[0], Tr(kDamagedFileTextId, 4000));
+  EXPECT_EQ(text[1], config);
+  EXPECT_EQ(text[3], Tr(kControlCharactersTextId, 4000).arg(QString::number(lines - 1), QString(12, QChar(0xFFFD)) + "=0,Ghost"));
+  EXPECT_EQ(text[4], Tr(kIncompleteLastLineTextId, 4000).arg(QString::number(lines), "[TEA"));
+  EXPECT_EQ(s.state.LanguageOffset, 4000);
+  EXPECT_EQ(s.state.KeypadKeys[kpPF].Code, 105);
+  EXPECT_EQ(readBytes(config), bytes);
 }
 
 // Temporary files that writes cut short by a kill left beside the settings file and the games
