@@ -157,12 +157,15 @@ void parseInto(ProfileStore::File& f, const QString& text) {
   QStringView lastLine;  // the last line that is not blank, and its number
   qint64 lastLineNumber = 0;
   bool lastDamaged = false;
+  // Every file the program writes ends with a line end: a last line without one was cut short,
+  // whatever it holds.
+  const bool cutShort = !all.isEmpty() && !all.endsWith(u'\n');
   std::vector<ProfileStore::Entry>* current = nullptr;
   forEachLine(all, [&](QStringView line) {
     ++lineNumber;
     const bool damaged = anyControl && hasControl(line);
     if (damaged) addDamage(f, ProfileStore::Damage::Kind::ControlCharacters, lineNumber, line);
-    if (!trimBlanks(line).isEmpty()) {
+    if (cutShort || !trimBlanks(line).isEmpty()) {
       lastLine = line;
       lastLineNumber = lineNumber;
       lastDamaged = damaged;
@@ -194,7 +197,7 @@ void parseInto(ProfileStore::File& f, const QString& text) {
       e.value = inText(line);  // kept as it is: a key with control characters is no key
     }
   });
-  if (!lastDamaged && !lastLine.isEmpty() && isIncomplete(lastLine))
+  if (!lastDamaged && (cutShort || (!lastLine.isEmpty() && isIncomplete(lastLine))))
     addDamage(f, ProfileStore::Damage::Kind::IncompleteLastLine, lastLineNumber, lastLine);
   f.reindex();
 }

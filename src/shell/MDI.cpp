@@ -405,7 +405,7 @@ void MDI::message(const QString& title, const QString& text, QMessageBox::Icon i
     sink_->showMessage(title, text);
     return;
   }
-  QMessageBox box(icon, title, text, QMessageBox::Ok, isVisible() ? this : nullptr);
+  QMessageBox box(icon, title, BreakableText(text), QMessageBox::Ok, isVisible() ? this : nullptr);
   box.setTextFormat(Qt::PlainText);
   FitCaption(box);
   box.exec();

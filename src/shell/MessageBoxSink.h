@@ -4,8 +4,15 @@
 
 #include <QMessageBox>
 
-// Shows each message in a modal box with an OK button, the text as plain text; a replay error
-// of the statistics engine ("ERREUR") with the critical icon, any other with the given icon.
+// A message's text as a box shows it: a run of more than kBreakableRun characters without a
+// blank (a quoted line of a file, a long path) takes a zero-width space after every
+// kBreakableRun characters, so the box can wrap it instead of growing past the screen.
+constexpr qsizetype kBreakableRun = 40;
+QString BreakableText(const QString& text);
+
+// Shows each message in a modal box with an OK button, the text as plain text (BreakableText); a
+// replay error of the statistics engine ("ERREUR") with the critical icon, any other with the
+// given icon.
 class MessageBoxSink : public MessageSink {
  public:
   explicit MessageBoxSink(QWidget* owner, QMessageBox::Icon icon = QMessageBox::Warning) : owner_(owner), icon_(icon) {}

@@ -7,6 +7,7 @@
 
 #include "app/Wiring.h"
 #include "app/WaysOut.h"
+#include "foundation/FileDamage.h"
 #include "foundation/Settings.h"
 #include "foundation/StringTable.h"
 #include "foundation/ToolbarKeys.h"
@@ -51,6 +52,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -500,7 +502,9 @@ TEST_F(WiringTest, CommandLineWithoutACapitalGamOpensNothing) {
 
 // A game named on the command line that cannot be opened is refused with the open commands'
 // message, the file's path and the reason, in the user's language: nothing opens and nothing is
-// written. "LIVEOpen" and the score card's "VIEW" refuse the same file in the same words.
+// written. "LIVEOpen" and the score card's "VIEW" refuse the same file in the same words. A game
+// file cut short (its last line without its line end) opens from each of them with the damaged
+// file's message naming the cut line, never as a game without a word.
 TEST_F(WiringTest, UnusableFilesNamedOnTheCommandLineAreRefusedWithTheirReason) {
   const QString folder = dir.path() + QStringLiteral("/games");
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -529,12 +533,30 @@ TEST_F(WiringTest, UnusableFilesNamedOnTheCommandLineAreRefusedWithTheirReason) 
   ASSERT_EQ(::symlink("/proc/self/mem", at("UNREADABLE.GAM").toLocal8Bit().constData()), 0);
   // Opened for reading, a pipe waits for a writer that never comes.
   ASSERT_EQ(::mkfifo(at("PIPE.GAM").toLocal8Bit().constData(), 0600), 0);
+  // The game cut short: in half (inside an event line, after its "="), inside a section name,
+  // inside a key, at the end of a line before its line end, and between CR and LF.
+  const QByteArray half = game.left(game.size() / 2);
+  ASSERT_GT(half.lastIndexOf('='), half.lastIndexOf('\n')) << "cut after the \"=\" of an event line";
+  const QByteArray inSectionName = game.left(game.indexOf("[PERIODE2]") + 6);
+  const QByteArray inKey = game.left(game.indexOf("\n17=") + 2);
+  const QByteArray atLineEnd = game.left(game.indexOf("\n[PERIODE2]"));
+  QByteArray crlf = game;
+  crlf.replace("\n", "\r\n");
+  const QByteArray betweenCrAndLf = crlf.left(crlf.indexOf("\r\n[PERIODE2]") + 1);
+  // The damaged file's message for a file whose last line is cut short.
+  auto cut = [&](const QString& path, const QByteArray& bytes, int lang) {
+    QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1);
+    if (last.endsWith('\r')) last.chop(1);
+    return Tr(kDamagedFileTextId, lang) + u'\n' + path + QStringLiteral("\n\n") +
+           Tr(kIncompleteLastLineTextId, lang).arg(QString::number(bytes.count('\n') + 1), QString::fromLatin1(last));
+  };
 
   const struct {
     const char* what;
     QString path;
     const char* english;
     const char* french;
+    QByteArray cutShort = {};  // a game cut short: it opens with the damage named
   } cases[] = {
       {"a missing file", at("MISSING.GAM"), "does not exist", "n'existe pas"},
       {"zero bytes", file("EMPTY.GAM", {}), "is empty", "est vide"},
@@ -554,6 +576,11 @@ TEST_F(WiringTest, UnusableFilesNamedOnTheCommandLineAreRefusedWithTheirReason) 
       {"a symbolic-link loop", at("LOOP.GAM"), "is a loop of symbolic links", "est une boucle de liens symboliques"},
       {"a file that cannot be read", at("UNREADABLE.GAM"), "cannot be read", "ne peut pas être lu"},
       {"a pipe", at("PIPE.GAM"), "cannot be read", "ne peut pas être lu"},
+      {"cut in half", file("HALF.GAM", half), "", "", half},
+      {"cut inside a section name", file("CUTNAME.GAM", inSectionName), "", "", inSectionName},
+      {"cut inside a key", file("CUTKEY.GAM", inKey), "", "", inKey},
+      {"cut before a line end", file("CUTEND.GAM", atLineEnd), "", "", atLineEnd},
+      {"cut between CR and LF", file("CUTCR.GAM", betweenCrAndLf), "", "", betweenCrAndLf},
   };
   // The bytes of a plain file (a pipe is not opened: that would wait for a writer).
   auto bytesOf = [](const QString& path) {
@@ -567,32 +594,58 @@ TEST_F(WiringTest, UnusableFilesNamedOnTheCommandLineAreRefusedWithTheirReason) 
       SCOPED_TRACE(std::string(c.what) + (lang ? " (French)" : ""));
       const QByteArray before = bytesOf(c.path);
       const bool existed = QFileInfo::exists(c.path);
-      messages.messages.clear();
-      OpenCommandLineGame(*mdi, modules, ResolveCommandLineGame(state.Ini, u'"' + c.path + u'"'));
+      const bool opens = !c.cutShort.isEmpty();
       chosen = c.path;
-      mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
       modules.scoreCard->ChooseGameFile = [&] { return chosen; };
-      mdi->Toolbar_ButtonClick(QStringLiteral("VIEW"));
-
+      const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> opened;  // the window a cut game opens in
+      } openers[] = {
+          {"the command line",
+           [&] { OpenCommandLineGame(*mdi, modules, ResolveCommandLineGame(state.Ini, u'"' + c.path + u'"')); },
+           [&] { return liveOpen(modules) || modules.scoreCard->window(); }},
+          {"LIVEOpen", [&] { mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen")); }, [&] { return liveOpen(modules); }},
+          {"VIEW", [&] { mdi->Toolbar_ButtonClick(QStringLiteral("VIEW")); },
+           [&] { return modules.scoreCard->window() != nullptr; }},
+      };
       const QString reason = QString::fromUtf8(lang ? c.french : c.english);
-      const QString text = Tr(1059, lang) + QStringLiteral("\n\n\"") + c.path + QStringLiteral("\" ") + reason;
-      ASSERT_EQ(messages.messages.size(), 3u) << "the command line, LIVEOpen and VIEW each say why";
-      for (const auto& m : messages.messages) {
-        EXPECT_EQ(m.title, Tr(1060, lang));
-        EXPECT_EQ(m.text, text);
+      const QString text = opens ? cut(c.path, c.cutShort, lang)
+                                 : Tr(1059, lang) + QStringLiteral("\n\n\"") + c.path + QStringLiteral("\" ") + reason;
+      for (const auto& o : openers) {
+        SCOPED_TRACE(o.name);
+        messages.messages.clear();
+        o.open();
+        ASSERT_EQ(messages.messages.size(), 1u) << "each says why";
+        EXPECT_EQ(messages.messages[0].title, Tr(1060, lang));
+        EXPECT_EQ(messages.messages[0].text, text);
+        EXPECT_EQ(o.opened(), opens);
+        if (liveOpen(modules)) qobject_cast<QMdiSubWindow*>(modules.live->window()->parentWidget())->close();
+        mdi->Toolbar_ButtonClick(QStringLiteral("VwCLOSE"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(liveOpen(modules));
+        EXPECT_EQ(modules.manual->window(), nullptr);
+        EXPECT_EQ(modules.scoreCard->window(), nullptr);
+        EXPECT_EQ(QFileInfo::exists(c.path), existed);
+        if (!opens) {
+          EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
+          EXPECT_TRUE(state.ViewGame.FileName.isEmpty());
+          EXPECT_EQ(bytesOf(c.path), before);
+          continue;
+        }
+        // Opened for input, the line-up of the last clock stop may be written back to the cut
+        // line; every line before it stays as it was. The next opener meets the cut file again.
+        QByteArray after = readBytes(c.path), kept = before.left(before.lastIndexOf('\n') + 1);
+        after.replace("\r\n", "\n");
+        kept.replace("\r\n", "\n");
+        EXPECT_TRUE(after.startsWith(kept));
+        writeBytes(c.path, before);
       }
-      EXPECT_FALSE(liveOpen(modules));
-      EXPECT_EQ(modules.manual->window(), nullptr);
-      EXPECT_EQ(modules.scoreCard->window(), nullptr);
-      EXPECT_TRUE(state.LiveGame.FileName.isEmpty());
-      EXPECT_TRUE(state.ViewGame.FileName.isEmpty());
-      EXPECT_EQ(bytesOf(c.path), before);
-      EXPECT_EQ(QFileInfo::exists(c.path), existed);
     }
   }
   EXPECT_TRUE(QFileInfo(at("FOLDER.GAM")).isDir());
   EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-            12) << "nothing new beside the files";
+            17) << "nothing new beside the files";
 }
 
 namespace {

@@ -608,8 +608,9 @@ TEST_F(ProfileStoreTest, DamagedLinesAreListedAndNeverSteerAWrite) {
                                  "\r\n2=09:00,SA,0-5\r\n");
 }
 
-// The last line of a file cut short is listed as damage: a section name without "]", or a line
-// that is neither a key nor a comment. Lines up to the last one read as they always did.
+// The last line of a file cut short is listed as damage: a section name without "]", a line
+// that is neither a key nor a comment, or any last line without its line end (every file the
+// program writes ends with one). Lines up to the last one read as they always did.
 TEST_F(ProfileStoreTest, LastLineCutShortIsListed) {
   using Kind = ProfileStore::Damage::Kind;
   const QByteArray head = "[DETAILS]\r\nVERSION=2.0\r\n[PERIODE1]\r\n1=10:00,ARRET,IN-,IN-\r\n";
@@ -622,11 +623,16 @@ TEST_F(ProfileStoreTest, LastLineCutShortIsListed) {
       {"a section name without \"]\"", "[PERIO", 5, Kind::IncompleteLastLine},
       {"a line without \"=\"", "2", 5, Kind::IncompleteLastLine},
       {"a line without \"=\", then blank lines", "2=09:00,SA,0-5\r\n3\r\n\r\n  \r\n", 6, Kind::IncompleteLastLine},
-      {"a line cut after \"=\"", "2=09:0", 0, Kind::IncompleteLastLine},
-      {"a whole last line without its line end", "2=09:00,SA,0-5", 0, Kind::IncompleteLastLine},
+      {"a line cut after \"=\"", "2=09:0", 5, Kind::IncompleteLastLine},
+      {"a whole last line without its line end", "2=09:00,SA,0-5", 5, Kind::IncompleteLastLine},
+      {"a last line cut between CR and LF", "2=09:00,SA,0-5\r", 5, Kind::IncompleteLastLine},
+      {"a section name without its line end", "[PERIODE2]", 5, Kind::IncompleteLastLine},
+      {"a comment without its line end", "; the end", 5, Kind::IncompleteLastLine},
+      {"blanks after the last line end", "2=09:00,SA,0-5\r\n  ", 6, Kind::IncompleteLastLine},
       {"a comment", "; the end\r\n", 0, Kind::IncompleteLastLine},
       {"a section name", "[PERIODE2]\r\n", 0, Kind::IncompleteLastLine},
-      {"NUL bytes", QByteArray(6, '\0'), 5, Kind::ControlCharacters},
+      {"NUL bytes", QByteArray(6, '\0') + "\r\n", 5, Kind::ControlCharacters},
+      {"NUL bytes without a line end", QByteArray(6, '\0'), 5, Kind::ControlCharacters},
       {"nothing", "", 0, Kind::IncompleteLastLine},
   };
   for (const auto& c : cases) {

@@ -298,3 +298,34 @@ TEST_F(SmallWindowsTest, FileDialogShowsWholeGameNames) {
   EXPECT_LE(dialog.width(), screen.width());
   EXPECT_LE(dialog.height(), screen.height());
 }
+
+// A message quoting a long line without blanks wraps it inside a box narrower than the screen:
+// the text takes a zero-width space after every 40 characters of a run, and nothing else.
+TEST_F(SmallWindowsTest, LongRunsOfAMessageWrapInsideTheScreen) {
+  const QChar zw(0x200B);
+  const struct {
+    QString text, shown;
+  } cases[] = {
+      {QString(40, u'9'), QString(40, u'9')},
+      {QString(41, u'9'), QString(40, u'9') + zw + u'9'},
+      {QString(40, u'9') + u' ' + QString(40, u'9'), QString(40, u'9') + u' ' + QString(40, u'9')},
+      {QString(30, u'9') + u'\n' + QString(30, u'9'), QString(30, u'9') + u'\n' + QString(30, u'9')},
+      {QString(81, u'x'), QString(40, u'x') + zw + QString(40, u'x') + zw + u'x'},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BreakableText(c.text), c.shown) << c.text.toStdString();
+
+  const QString line = QString(200, u'9') + QStringLiteral("...");
+  QString shown;
+  int width = 0;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      width = box->width();
+      box->accept();
+    }
+  });
+  MessageBoxSink(nullptr).showMessage(QStringLiteral("KORVANE - Error"), QStringLiteral("Line 12:\n") + line);
+  EXPECT_EQ(QString(shown).remove(zw), QStringLiteral("Line 12:\n") + line);
+  EXPECT_GT(width, 0);
+  EXPECT_LT(width, QApplication::primaryScreen()->availableGeometry().width());
+}
