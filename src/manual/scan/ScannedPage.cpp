@@ -107,7 +107,10 @@ int ScannedPage::LocateFormGrid() {
     error = ScanEdge(edge);
   }
   if (error == 0) error = CheckBlur();
-  if (error == 0) return LayOutCells();
+  if (error == 0) error = LayOutCells();
+  if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
+    error = kTooBlurred;
+  if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;
   return error;
@@ -252,7 +255,7 @@ int ScannedPage::CheckMarks() const {
 // thickness, averaged over seven lines along it, is a bar of ink as wide as the profile's sum
 // spread by the blur, so the profile's variance is the bar's own (width squared over 12) plus
 // the blur's. The median over the bars, in page units.
-double ScannedPage::MeasureBlur() const {
+double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
   if (grey_.isNull() || bars_.empty() || marks_.top < 1) return -1;
   // The upper corner marks' centres lie 902 units apart on both pages.
   const double unit = double(marks_.TopMarkX[marks_.top] - marks_.TopMarkX[0]) / forms::kRightMarkLeft;
@@ -288,6 +291,8 @@ double ScannedPage::MeasureBlur() const {
   if (samples == 0) return -1;
   paper /= samples;
   if (paper - ink < 32) return -1;  // no contrast to measure on
+  if (paperLevel) *paperLevel = paper;
+  if (inkLevel) *inkLevel = ink;
 
   std::vector<double> spread;
   std::vector<double> profile(2 * reach + 1);
@@ -317,10 +322,47 @@ double ScannedPage::MeasureBlur() const {
 
 // Refuses a page blurred beyond what the reader separates, by the limit of the format that the
 // bottom edge's marks name (the larger one when they name none: the format check follows).
+// Refuses a page blurred beyond what the reader separates: beyond the box-score page's limit any
+// page; a shot-chart page from its own limit on, unless each of its zones reads the same shot
+// from the grey levels as from the black-and-white pixels (checked once its cells are laid out).
 int ScannedPage::CheckBlur() {
-  blur_ = MeasureBlur();
-  const double limit = marks_.bottom == kShotChartBottomMarks ? kMaxBlurShotChart : kMaxBlurBoxScore;
-  return blur_ > limit ? kTooBlurred : 0;
+  paperLevel_ = 255;
+  inkLevel_ = 0;
+  blur_ = MeasureBlur(&paperLevel_, &inkLevel_);
+  return blur_ > kMaxBlurBoxScore ? kTooBlurred : 0;
+}
+
+// Whether each zone of a shot-chart page holds the same shot (none, missed, made) by the share
+// of its black-and-white pixels that are ink as by the share of ink in its grey levels. Blur keeps
+// the ink of a cross but thins its lines under the black-and-white threshold, so a cross that
+// fades from the pixels still shows in the grey levels.
+bool ScannedPage::ZonesReadAsTheirGreyInk() const {
+  const double contrast = paperLevel_ - inkLevel_;
+  if (grey_.isNull() || contrast <= 0) return true;
+  auto shotOf = [&](double share) { return share >= upper_ ? 2 : share > lower_ ? 1 : 0; };
+  for (int p = 1; p <= 15; ++p) {
+    for (int i = 0; i < kZoneColumns; ++i) {
+      for (int j = 0; j < kZoneRows; ++j) {
+        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+        const Rect& z = zones_[p][i][j];
+        const int mx = std::max(Int((z.right - z.left) / 5.0) + 1, 3);
+        const int my = std::max(Int((z.bottom - z.top) / 5.0) + 1, 4);
+        qint64 total = 0, marked = 0;
+        double ink = 0;
+        for (int x = z.left + mx; x <= z.right - mx; ++x) {
+          for (int y = z.top + my; y <= z.bottom - my; ++y) {
+            if (x < 0 || y < 0 || x >= grey_.width() || y >= grey_.height()) continue;
+            ++total;
+            if (PixelColour(image_, x, y) == 0) ++marked;
+            ink += std::clamp((paperLevel_ - grey_.constScanLine(y)[x]) / contrast, 0.0, 1.0);
+          }
+        }
+        if (total == 0) continue;
+        if (shotOf(double(marked) / double(total)) != shotOf(ink / double(total))) return false;
+      }
+    }
+  }
+  return true;
 }
 
 double ScannedPage::X(int c, int l) const {

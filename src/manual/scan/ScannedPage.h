@@ -44,7 +44,9 @@ class ScannedPage {
   // black-and-white threshold, and a page would read fewer strokes than it holds. The shot-chart
   // page reads the share of ink in a zone, which falls under its lower threshold sooner as the
   // lines of a missed shot's cross thin: where they fall thinnest on the pixels, a cross is lost
-  // at a blur of 0.57 units (1.5 pixels on a Letter page) while all read at 0.52.
+  // at a blur of 0.57 units (1.5 pixels on a Letter page) while all read at 0.52. Between that
+  // blur and the box-score page's limit a shot-chart page is read only when every zone's share
+  // of ink in the grey levels gives the same shot as its black-and-white pixels.
   static constexpr double kMaxBlurBoxScore = 0.78;
   static constexpr double kMaxBlurShotChart = 0.53;
   // The location's failure for such a page (string id): "Picture too blurred to be read".
@@ -161,8 +163,9 @@ class ScannedPage {
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
   int CheckMarks() const;
-  double MeasureBlur() const;
+  double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();
+  bool ZonesReadAsTheirGreyInk() const;
   double X(int c, int l) const;
   double Y(int l, int c) const;
   void LayOutBoxScoreCell(int k, int m, double tH, double tV);
@@ -190,6 +193,7 @@ class ScannedPage {
   };
   std::vector<Bar> bars_;
   double blur_ = -1;
+  double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink
   double spanH_ = 0, spanV_ = 0;
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};

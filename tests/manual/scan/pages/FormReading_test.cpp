@@ -43,8 +43,8 @@ QImage PrintedPage(FormPage form, bool filled, const Render& r = {}) {
 
 // The pen marks of a game: strokes in a few boxes of every cell, shots in a few zones; in cell 9
 // also a missed shot in zone (10, 1), where the lines of the cross fall thinnest on the pixels and
-// are the first to vanish as the page blurs.
-void FillIn(SyntheticScan& scan, FormPage form, bool penJerseys) {
+// are the first to vanish as the page blurs (left out with faintCross false).
+void FillIn(SyntheticScan& scan, FormPage form, bool penJerseys, bool faintCross = true) {
   for (int p = 1; p <= 15; ++p) {
     if (penJerseys) scan.Jersey(p, kJerseys[p - 1]);
     if (form == FormPage::BoxScore) {
@@ -56,7 +56,7 @@ void FillIn(SyntheticScan& scan, FormPage form, bool penJerseys) {
       scan.Shot(p, 13, 3, false);
       scan.Shot(p, p % 27 == 3 ? 2 : p % 27, 1 + p % 3, p % 2 == 0);
       scan.Shot(p, 25, 10, false);
-      if (p == 9) scan.Shot(p, 10, 1, false);
+      if (p == 9 && faintCross) scan.Shot(p, 10, 1, false);
     }
   }
 }
@@ -105,7 +105,7 @@ Reading Read(const QImage& image, const QImage& grey = QImage()) {
 Reading ReadScan(const QImage& grey) { return Read(ScanImageLoader::Threshold(grey), grey); }
 
 // The reading that the pen marks of FillIn must give.
-Reading Expected(FormPage form) {
+Reading Expected(FormPage form, bool faintCross = true) {
   Reading r;
   r.format = form == FormPage::BoxScore ? 1 : 2;
   r.jerseys = kJerseys;
@@ -118,7 +118,7 @@ Reading Expected(FormPage form) {
       const int i = p % 27 == 3 ? 2 : p % 27;
       std::vector<std::tuple<int, int, int, bool>> cell{
           {p, 13, 14, true}, {p, 13, 3, false}, {p, i, 1 + p % 3, p % 2 == 0}, {p, 25, 10, false}};
-      if (p == 9) cell.emplace_back(p, 10, 1, false);
+      if (p == 9 && faintCross) cell.emplace_back(p, 10, 1, false);
       std::sort(cell.begin(), cell.end());
       r.shots.insert(r.shots.end(), cell.begin(), cell.end());
     }
@@ -252,18 +252,29 @@ TEST(FormReading, DamagedAndWrongPagesFail) {
 TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
   constexpr int kTooBlurred = ScannedPage::kTooBlurred;
   // The strongest blur (Gaussian, standard deviation in pixels at 300 dpi) each page reads at:
-  // the box-score page counts strokes, the shot-chart page the share of ink in a zone, which
-  // falls under its threshold sooner as a missed shot's cross thins.
-  const std::map<FormPage, double> strongestRead{{FormPage::BoxScore, 2.0}, {FormPage::ShotChart, 1.25}};
-  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
-    SyntheticScan scan(PrintedPage(form, false), form, forms::kLetterScale, forms::kLetterOffset);
-    FillIn(scan, form, true);
+  // the box-score page counts strokes; the shot-chart page reads the share of ink in a zone,
+  // which for the faint cross falls under its threshold from 1.5 pixels on; without that cross
+  // the page still reads at 1.5 pixels, and from 1.75 on other crosses fade.
+  const struct {
+    FormPage form;
+    bool faintCross;
+    double strongestRead;
+  } pages[] = {
+      {FormPage::BoxScore, false, 2.0},
+      {FormPage::ShotChart, true, 1.25},
+      {FormPage::ShotChart, false, 1.5},
+  };
+  for (const auto& pg : pages) {
+    SyntheticScan scan(PrintedPage(pg.form, false), pg.form, forms::kLetterScale, forms::kLetterOffset);
+    FillIn(scan, pg.form, true, pg.faintCross);
+    const Reading expected = Expected(pg.form, pg.faintCross);
     for (int step = 0; step <= 16; ++step) {
       const double blur = step * 0.25;
       const Reading r = ReadScan(scan.Scanned({.blur = blur}));
-      const char* page = form == FormPage::BoxScore ? "box-score page" : "shot-chart page";
-      if (blur <= strongestRead.at(form)) {
-        EXPECT_EQ(r, Expected(form)) << page << " at blur " << blur;
+      const std::string page = std::string(pg.form == FormPage::BoxScore ? "box-score page" : "shot-chart page") +
+                               (pg.faintCross ? " with the faint cross" : "");
+      if (blur <= pg.strongestRead) {
+        EXPECT_EQ(r, expected) << page << " at blur " << blur;
       } else {
         EXPECT_EQ(r.error, kTooBlurred) << page << " at blur " << blur << ": " << r;
         EXPECT_EQ(r.format, 0) << page << " at blur " << blur;
