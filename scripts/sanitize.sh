@@ -10,7 +10,10 @@ if [ ! -f build-asan/build.ninja ]; then
 fi
 cmake --build build-asan --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+# use_tls=0: the leak checker's runtime here crashes ("Tracer caught signal 11") on a dynamic TLS
+# block whose range it records wrongly, failing a run that leaks nothing; thread-local memory of
+# system libraries is then suppressed by name in lsan.supp instead.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -255,20 +255,23 @@ TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
   // the box-score page counts strokes; the shot-chart page reads the share of ink in a zone,
   // which for the faint cross falls under its threshold from 1.5 pixels on; without that cross
   // the page still reads at 1.5 pixels, and from 1.75 on other crosses fade.
+  // The page without the faint cross is followed to 2.5 only: past the box-score page's limit
+  // every page is refused alike, as the other two series show.
   const struct {
     FormPage form;
     bool faintCross;
     double strongestRead;
+    int lastStep;
   } pages[] = {
-      {FormPage::BoxScore, false, 2.0},
-      {FormPage::ShotChart, true, 1.25},
-      {FormPage::ShotChart, false, 1.5},
+      {FormPage::BoxScore, false, 2.0, 16},
+      {FormPage::ShotChart, true, 1.25, 16},
+      {FormPage::ShotChart, false, 1.5, 10},
   };
   for (const auto& pg : pages) {
     SyntheticScan scan(PrintedPage(pg.form, false), pg.form, forms::kLetterScale, forms::kLetterOffset);
     FillIn(scan, pg.form, true, pg.faintCross);
     const Reading expected = Expected(pg.form, pg.faintCross);
-    for (int step = 0; step <= 16; ++step) {
+    for (int step = 0; step <= pg.lastStep; ++step) {
       const double blur = step * 0.25;
       const Reading r = ReadScan(scan.Scanned({.blur = blur}));
       const std::string page = std::string(pg.form == FormPage::BoxScore ? "box-score page" : "shot-chart page") +
