@@ -83,6 +83,14 @@ double ScannedPage::NextRandom() {
 
 bool ScannedPage::Ink(int x, int y) const { return PixelColour(image_, x, y) == 0; }
 
+// The part of a shot zone that is read: the zone less a fifth of its width and height on each
+// side (at least 3 and 4 pixels), where the printed lines around it never reach.
+ScannedPage::Rect ScannedPage::ZoneInterior(const Rect& z) {
+  const int mx = std::max(Int((z.right - z.left) / 5.0) + 1, 3);
+  const int my = std::max(Int((z.bottom - z.top) / 5.0) + 1, 4);
+  return {z.left + mx, z.top + my, z.right - mx, z.bottom - my};
+}
+
 void ScannedPage::Progress(int value) {
   progressValue_ = value;
   if (progress_) progress_->SetProgress(value);
@@ -344,13 +352,11 @@ bool ScannedPage::ZonesReadAsTheirGreyInk() const {
     for (int i = 0; i < kZoneColumns; ++i) {
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-        const Rect& z = zones_[p][i][j];
-        const int mx = std::max(Int((z.right - z.left) / 5.0) + 1, 3);
-        const int my = std::max(Int((z.bottom - z.top) / 5.0) + 1, 4);
+        const Rect in = ZoneInterior(zones_[p][i][j]);
         qint64 total = 0, marked = 0;
         double ink = 0;
-        for (int x = z.left + mx; x <= z.right - mx; ++x) {
-          for (int y = z.top + my; y <= z.bottom - my; ++y) {
+        for (int x = in.left; x <= in.right; ++x) {
+          for (int y = in.top; y <= in.bottom; ++y) {
             if (x < 0 || y < 0 || x >= grey_.width() || y >= grey_.height()) continue;
             ++total;
             if (PixelColour(image_, x, y) == 0) ++marked;
@@ -512,12 +518,10 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
     for (int j = 0; j < kZoneRows; ++j) {
       const int zoneClass = forms::ScanZoneGrid()[i][j];
       if (zoneClass == forms::kArcZone) continue;
-      const Rect& z = zones_[p][i][j];
-      const int mx = std::max(Int((z.right - z.left) / 5.0) + 1, 3);
-      const int my = std::max(Int((z.bottom - z.top) / 5.0) + 1, 4);
+      const Rect in = ZoneInterior(zones_[p][i][j]);
       qint64 total = 0, marked = 0;
-      for (int x = z.left + mx; x <= z.right - mx; ++x) {
-        for (int y = z.top + my; y <= z.bottom - my; ++y) {
+      for (int x = in.left; x <= in.right; ++x) {
+        for (int y = in.top; y <= in.bottom; ++y) {
           ++total;
           const qint32 colour = PixelColour(image_, x, y);
           if (colour == 0 || colour == kMissedColour || colour == kMadeColour) ++marked;
@@ -543,8 +547,8 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
         AddPressed(counter, 1);
         shots_.shots.push_back({i, j, ratio, isMade, x, y, three});
         const QRgb paint = isMade ? made : missed;
-        for (int px = z.left + mx; px <= z.right - mx; ++px) {
-          for (int py = z.top + my; py <= z.bottom - my; ++py) {
+        for (int px = in.left; px <= in.right; ++px) {
+          for (int py = in.top; py <= in.bottom; ++py) {
             const qint32 colour = PixelColour(image_, px, py);
             if (colour == 0 || colour == kMissedColour || colour == kMadeColour) image_.setPixel(px, py, paint);
           }

@@ -166,6 +166,7 @@ class ScannedPage {
   double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();
   bool ZonesReadAsTheirGreyInk() const;
+  static Rect ZoneInterior(const Rect& zone);
   double X(int c, int l) const;
   double Y(int l, int c) const;
   void LayOutBoxScoreCell(int k, int m, double tH, double tV);
