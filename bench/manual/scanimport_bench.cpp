@@ -75,9 +75,12 @@ struct Setup {
   }
 };
 
+// Made on first use; removed (window, then folder) before the application ends.
+std::unique_ptr<Setup> shared;
+
 Setup& Shared() {
-  static Setup* setup = new Setup;
-  return *setup;
+  if (!shared) shared = std::make_unique<Setup>();
+  return *shared;
 }
 
 void Open(benchmark::State& state, bool boxScore) {
@@ -152,5 +155,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  shared.reset();
   return 0;
 }

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cstdlib>
+
 #include <unistd.h>
 
 namespace {
@@ -19,11 +21,21 @@ bool quickWrite(const QString& path, const QByteArray& bytes, QString* error) {
   return f.write(bytes) == bytes.size();
 }
 
+QString& fuzzPath() {
+  static QString path = QStringLiteral("/tmp/fuzz_ini_%1.ini").arg(::getpid());
+  return path;
+}
+
+// The file goes with the run.
+void removeFuzzFile() { QFile::remove(fuzzPath()); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   platform::ProfileStore::instance().setWriter(&quickWrite);
-  static const QString path = QStringLiteral("/tmp/fuzz_ini_%1.ini").arg(::getpid());
+  static const QString path = fuzzPath();
+  static const bool removedAtExit = std::atexit(&removeFuzzFile) == 0;
+  (void)removedAtExit;
   {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

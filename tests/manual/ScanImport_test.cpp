@@ -106,9 +106,15 @@ struct Pages {
   }
 };
 
+// Written once for the test program and removed when its tests end.
+std::unique_ptr<Pages>& PagesHeld() {
+  static std::unique_ptr<Pages> pages;
+  return pages;
+}
+
 Pages& TestPages() {
-  static Pages* pages = new Pages;
-  return *pages;
+  if (!PagesHeld()) PagesHeld() = std::make_unique<Pages>();
+  return *PagesHeld();
 }
 
 struct ScanImportTest : ManualFixture {
@@ -116,6 +122,7 @@ struct ScanImportTest : ManualFixture {
     StartTestApplication();
     TestPages();
   }
+  static void TearDownTestSuite() { PagesHeld().reset(); }
   FakeWait wait;
   std::unique_ptr<ScanImport> scan;
   std::vector<QString> chosen;  // what the chooser answers, in turn
