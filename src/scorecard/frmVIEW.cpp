@@ -441,7 +441,10 @@ void frmVIEW::showList(int t) {
   QStringList headers;
   for (int c = 1; c <= kStatColumns; ++c) {
     const int id = HeaderTextId(c);
-    headers << (c == colName || c == colS1 || c == colS2 || !id ? list.header(c) : Tr(id, lang));
+    if (c == colName && !card_.header().loaded)
+      headers << Tr(1023, lang);  // the list's own caption comes with the first game
+    else
+      headers << (c == colName || c == colS1 || c == colS2 || !id ? list.header(c) : Tr(id, lang));
   }
   headers << list.markerHeader();
   l->setHeaderLabels(headers);

@@ -81,6 +81,19 @@ TEST(frmVIEW, ShowsTheMainTeamWithColumnsInDisplayOrder) {
   w.shot("scorecard-players.png");
 }
 
+// Before any game is read, the name column's caption is already in the chosen language.
+TEST(frmVIEW, NameCaptionBeforeTheFirstGame) {
+  App();
+  for (const auto& [lang, caption] : {std::pair{0, "Player Name"}, std::pair{4000, "Nom du joueur"}}) {
+    fixture::Env e;
+    e.m.LanguageOffset = lang;
+    frmVIEW view{e.m, e.reader, &e.sink};
+    view.Form_Load();
+    for (int t = 0; t < kTeams; ++t)
+      EXPECT_EQ(view.lvwSTAT(t)->headerItem()->text(colName - 1), QString::fromUtf8(caption)) << lang;
+  }
+}
+
 TEST(frmVIEW, TimerReloadShowsWhatItRead) {
   Window w;
   EXPECT_EQ(w.box(statTOTpts, 0)->text(), "22");
