@@ -34,6 +34,7 @@ namespace {
 constexpr int kTwips = 15;
 // The games list's two points columns, in twips: three digits; a longer score widens them.
 constexpr int kPointsWidth = 600;
+constexpr int kTypeWidth = 1250, kInputWidth = 1000;
 // The design places are relative to the tab container, tab strip included.
 constexpr int kStrip = 24;
 
@@ -255,9 +256,9 @@ void frmSTATS::buildGamesTab() {
     Qt::Alignment align;
   };
   const Head heads[GameCol::Visible] = {
-      {"Date", 1450, Qt::AlignLeft},  {"Type", 1250, Qt::AlignHCenter},  {"Results", 1000, Qt::AlignHCenter},
+      {"Date", 1450, Qt::AlignLeft},  {"Type", kTypeWidth, Qt::AlignHCenter},  {"Results", 1000, Qt::AlignHCenter},
       {"Away", 2200, Qt::AlignLeft},  {"PTS", kPointsWidth, Qt::AlignHCenter},    {"Home", 2200, Qt::AlignLeft},
-      {"PTS", kPointsWidth, Qt::AlignHCenter}, {"Input", 1000, Qt::AlignHCenter}, {"Location", 3500, Qt::AlignLeft},
+      {"PTS", kPointsWidth, Qt::AlignHCenter}, {"Input", kInputWidth, Qt::AlignHCenter}, {"Location", 3500, Qt::AlignLeft},
       {"GAMEFILE", 0, Qt::AlignLeft}, {"TEAMID", 0, Qt::AlignLeft},      {"Vis", 0, Qt::AlignHCenter},
       {"Temps", 0, Qt::AlignHCenter}, {"Rec", 0, Qt::AlignHCenter},      {"Temps", 0, Qt::AlignHCenter},
       {"Tie", 0, Qt::AlignHCenter},   {"Temps", 0, Qt::AlignHCenter}};
@@ -553,8 +554,10 @@ void frmSTATS::showRows() {
     }
     list->setUpdatesEnabled(true);
     if (!g.Rows.empty()) FitListViewRows(*list, kStripeFirst, kStripeSecond);
-    // A long game's scores show whole.
+    // A long game's scores and the longer names of a type or an input (French ones) show whole.
     for (const int col : {GameCol::VisitorPoints, GameCol::HomePoints}) FitColumnToCells(list, col, kPointsWidth / kTwips);
+    FitColumnToCells(list, GameCol::Type, kTypeWidth / kTwips);
+    FitColumnToCells(list, GameCol::Input, kInputWidth / kTwips);
   }
   for (int r = 0; r < list->ItemCount(); ++r) {
     QTreeWidgetItem* item = list->ItemAt(r);

@@ -273,6 +273,34 @@ TEST(SeasonWindow, FiguresOfALongSeasonKeepApart) {
   }
 }
 
+// Every game type and input type shows whole in the games list, in both languages
+// ("Entraînement", "Au jeu sans temps").
+TEST(SeasonWindow, TypeAndInputShowWholeInTheGamesList) {
+  Main m;
+  int n = 0;
+  for (const char* type : {"0", "1", "2", "3", "4", "5", "6"})
+    for (const char* input : {"0", "1", "2"}) {
+      FixtureGame f;
+      f.name = QStringLiteral("g%1.GAM").arg(++n);
+      f.type = QString::fromLatin1(type);
+      f.input = QString::fromLatin1(input);
+      if (f.input == QLatin1String("2")) f.duration = QStringLiteral("0");
+      WriteFixture(m.games.path(), f);
+    }
+  for (const bool french : {false, true}) {
+    SCOPED_TRACE(french ? "French" : "English");
+    if (french) m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+    ASSERT_NE(m.window(), nullptr);
+    auto* list = m.control<ListView>(QStringLiteral("lvwGAMES"));
+    ASSERT_EQ(list->ItemCount(), n);
+    for (int r = 0; r < list->ItemCount(); ++r)
+      for (const int c : {GameCol::Type, GameCol::Input})
+        EXPECT_TRUE(TextFitsCell(list, list->model()->index(r, c))) << list->ItemAt(r)->text(c).toStdString();
+  }
+}
+
 // A long game's scores, five and six digits, show whole in the games list, and the season's
 // figures with it in their boxes.
 TEST(SeasonWindow, LongScoresShowWholeInTheGamesList) {
