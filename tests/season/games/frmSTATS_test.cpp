@@ -227,6 +227,14 @@ QRect TextRect(const QLabel* l) {
   return inside.translated(l->pos());
 }
 
+// Opens the season window, after switching the program to French when asked (it starts in
+// English; a switch toggles).
+void OpenInLanguage(Main& m, bool switchToFrench) {
+  if (switchToFrench) m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+}
+
 // Figures of a long season: three-digit averages, long records. In both languages every value
 // fits its box and no two texts of the games tab touch or overlap on a line.
 TEST(SeasonWindow, FiguresOfALongSeasonKeepApart) {
@@ -234,9 +242,7 @@ TEST(SeasonWindow, FiguresOfALongSeasonKeepApart) {
   Write(m);
   for (const bool french : {false, true}) {
     SCOPED_TRACE(french ? "French" : "English");
-    if (french) m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+    OpenInLanguage(m, french);
     ASSERT_NE(m.window(), nullptr);
     SeasonGames& g = m.window()->games();
     Q_EMIT m.control<QComboBox>(QStringLiteral("lstequipes"))->activated(1);
@@ -289,9 +295,7 @@ TEST(SeasonWindow, TypeAndInputShowWholeInTheGamesList) {
     }
   for (const bool french : {false, true}) {
     SCOPED_TRACE(french ? "French" : "English");
-    if (french) m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+    OpenInLanguage(m, french);
     ASSERT_NE(m.window(), nullptr);
     auto* list = m.control<ListView>(QStringLiteral("lvwGAMES"));
     ASSERT_EQ(list->ItemCount(), n);
