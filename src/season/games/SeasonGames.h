@@ -17,6 +17,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 class CourtPictures;
@@ -176,6 +178,9 @@ class SeasonGames {
   Module1& m_;
   const CourtPictures& courts_;
   MessageSink& sink_;
+  // The file messages (title and text, which names the file) this window has shown: every list,
+  // tab and scan reads the games again, and a damaged game is told once, not at each read.
+  std::set<std::pair<QString, QString>> toldFileMessages_;
   SeasonListsPort* lists_ = nullptr;
   SeasonProgress* progress_ = nullptr;
 };

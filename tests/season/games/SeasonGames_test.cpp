@@ -301,6 +301,29 @@ TEST_F(Season, BadFilesAreSkippedOrKeptWithoutCrash) {
   EXPECT_EQ(g.lblNBGAMES, QStringLiteral("3"));
 }
 
+// A damaged game is told once by the window: the lists and tabs read every game again, and
+// each read used to bring the same message back. Another damaged game is still told.
+TEST_F(Season, ADamagedGameIsToldOnceNotAtEachRead) {
+  for (const char* name : {"a.GAM", "b.GAM"})
+    write(Game(QString::fromLatin1(name), QStringLiteral("A"), QStringLiteral("B"), {}, {QStringLiteral("10:00,GFG,0-5,20,88")}));
+  const QString a = folder + QStringLiteral("/a.GAM"), b = folder + QStringLiteral("/b.GAM");
+  writeBytes(a, readBytes(a) + "4294967296=09:00,GFG,0-5,20,88\r\n");
+  SeasonGames& g = load();
+  ASSERT_EQ(g.Rows.size(), 2u);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("4294967296"))) << sink.messages[0].text.toStdString();
+  for (int read = 0; read < 3; ++read) {
+    m.StatsGame.FileName = a;
+    g.GAMEIDLoad(QStringLiteral("NO"));
+  }
+  EXPECT_EQ(sink.messages.size(), 1u);
+  writeBytes(b, readBytes(b) + "0=09:00,GFG,0-5,20,88\r\n");
+  m.StatsGame.FileName = b;
+  g.GAMEIDLoad(QStringLiteral("NO"));
+  ASSERT_EQ(sink.messages.size(), 2u);
+  EXPECT_TRUE(sink.messages[1].text.contains(QStringLiteral("b.GAM")));
+}
+
 // A clock stop with one-digit jerseys is written back with two; a game reached through a
 // symbolic link is repaired where it lives and the link stays.
 TEST_F(Season, RepairThroughALinkKeepsTheLink) {
