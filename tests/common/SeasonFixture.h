@@ -67,6 +67,23 @@ inline void WriteFixture(const QString& folder, const FixtureGame& g) {
   f.write(FixtureBytes(g));
 }
 
+// One game of every game type with every input type (0 to 6 by 0 to 2, DUREE 0 with input 2),
+// number 5 of the visitors scoring; how many.
+inline int WriteEveryTypeAndInput(const QString& folder) {
+  int n = 0;
+  for (const char* type : {"0", "1", "2", "3", "4", "5", "6"})
+    for (const char* input : {"0", "1", "2"}) {
+      FixtureGame f;
+      f.name = QStringLiteral("g%1.GAM").arg(++n);
+      f.type = QString::fromLatin1(type);
+      f.input = QString::fromLatin1(input);
+      if (f.input == QLatin1String("2")) f.duration = QStringLiteral("0");
+      f.events = {QStringLiteral("10:00,GFG,0-5,20,88")};
+      WriteFixture(folder, f);
+    }
+  return n;
+}
+
 // Runs the season tool; its exit code and its output lines.
 struct ToolRun {
   int exitCode = -1;

@@ -71,8 +71,9 @@ void ApplyWidths(QTreeView* view, const std::vector<SeasonColumn>& columns) {
   for (int c = 0; c < count; ++c) {
     const int w = columns[static_cast<size_t>(c)].width / kTwipsPerPixel;
     view->header()->setSectionHidden(c, w == 0);
-    // A last column that stretches takes the rest of the list's width.
-    if (w > 0 && !(c == count - 1 && view->header()->stretchLastSection())) view->header()->resizeSection(c, w);
+    // A last column that stretches takes the rest of the list's width; the others widen to
+    // their longest text (a French game type, a long game's figure).
+    if (w > 0 && !(c == count - 1 && view->header()->stretchLastSection())) FitColumnToCells(view, c, w);
   }
 }
 

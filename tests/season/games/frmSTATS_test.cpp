@@ -280,19 +280,10 @@ TEST(SeasonWindow, FiguresOfALongSeasonKeepApart) {
 }
 
 // Every game type and input type shows whole in the games list, in both languages
-// ("Entraînement", "Au jeu sans temps").
+// ("Entraînement").
 TEST(SeasonWindow, TypeAndInputShowWholeInTheGamesList) {
   Main m;
-  int n = 0;
-  for (const char* type : {"0", "1", "2", "3", "4", "5", "6"})
-    for (const char* input : {"0", "1", "2"}) {
-      FixtureGame f;
-      f.name = QStringLiteral("g%1.GAM").arg(++n);
-      f.type = QString::fromLatin1(type);
-      f.input = QString::fromLatin1(input);
-      if (f.input == QLatin1String("2")) f.duration = QStringLiteral("0");
-      WriteFixture(m.games.path(), f);
-    }
+  const int n = WriteEveryTypeAndInput(m.games.path());
   for (const bool french : {false, true}) {
     SCOPED_TRACE(french ? "French" : "English");
     OpenInLanguage(m, french);

@@ -242,6 +242,30 @@ TEST(PlayerTab, ListsReadyUnselectedAndRecordsWhole) {
   EXPECT_TRUE(ready->isHidden());
 }
 
+// In French, a player's games list shows every game type and input type whole ("Entraînement").
+TEST(PlayerTab, GameTypesShowWholeInFrench) {
+  Main m;
+  WriteEveryTypeAndInput(m.games.path());
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+  ASSERT_NE(m.window(), nullptr);
+  auto* teams = m.control<QComboBox>(QStringLiteral("lstequipes"));
+  Q_EMIT teams->activated(teams->findText(QStringLiteral("LIONS-Senior")));
+  m.control<QPushButton>(QStringLiteral("Command1"))->click();
+  auto* players = m.control<QComboBox>(QStringLiteral("Combo1"), 0);
+  for (int i = 0; i < players->count(); ++i)
+    if (players->itemText(i).startsWith(QStringLiteral("5 "))) Q_EMIT players->activated(i);
+  const QTreeView* games = m.control<QTreeView>(QStringLiteral("lvwJOUEURGAME"), 0);
+  const QAbstractItemModel* model = games->model();
+  std::set<QString> shown;
+  for (int r = 0; r < model->rowCount(); ++r)
+    for (const int c : {1, 4}) {  // type, input
+      shown.insert(model->index(r, c).data().toString());
+      EXPECT_TRUE(TextFitsCell(games, model->index(r, c))) << model->index(r, c).data().toString().toStdString();
+    }
+  EXPECT_TRUE(shown.count(QStringLiteral("Entraînement")));
+}
+
 // The line tab: a line chosen in its selector lists its games; a hand tick with the line
 // chosen recomputes the totals.
 TEST(PlayerTab, LineTabListsTheLinesGames) {
