@@ -637,6 +637,7 @@ void frmLIVE::showHeader() {
     for (int k = 0; k < 2; ++k) {
       QPushButton* b = statButtons_[k == 0 ? sbU1 : sbU2][slot];
       b->setText(s.userStatCaption(k));
+      FitButtonText(b);
       b->setToolTip(s.userStatTooltip(k).toHtmlEscaped());
     }
   }

@@ -480,6 +480,7 @@ void frmMANUAL::showTeams() {
   for (int i = 0; i < 2; ++i) {
     ShotPushButton* b = counterButton(i == 0 ? QStringLiteral("cmdBUTU1") : QStringLiteral("cmdBUTU2"));
     b->setText(session_.userStatCaptions()[i]);
+    FitButtonText(b);
     b->setToolTip(session_.userStatTooltips()[i].toHtmlEscaped());
   }
   filling_ = false;

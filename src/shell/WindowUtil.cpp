@@ -29,6 +29,7 @@
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -146,6 +147,22 @@ void FitLabelText(QLabel* label, double smallestPoints) {
   label->setToolTip(shown == text ? QString() : text.toHtmlEscaped());
   label->setProperty("CutText", shown == text ? QString() : shown);
   label->setProperty("FullText", text);
+}
+
+void FitButtonText(QAbstractButton* button) {
+  QVariant design = button->property("DesignFont");
+  if (!design.isValid()) {
+    design = button->font();
+    button->setProperty("DesignFont", design);
+  }
+  const QFont font = design.value<QFont>();
+  QStyleOptionButton face;
+  face.initFrom(button);
+  face.text = button->text();
+  const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &face, button);
+  const QSize box(room.width() - 2, room.height());
+  button->setFont(QFontMetrics(font).horizontalAdvance(face.text) <= box.width() ? font
+                                                                                 : FittedFont(font, face.text, box));
 }
 
 QCalendarWidget* AttachDropDownCalendar(QToolButton* button, qint16 languageOffset,

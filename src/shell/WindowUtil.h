@@ -9,6 +9,7 @@ class MessageSink;
 class QCalendarWidget;
 class QDate;
 class QFileDialog;
+class QAbstractButton;
 class QLabel;
 class QToolButton;
 class QTreeView;
@@ -35,6 +36,11 @@ void ForwardFrameKeys(QWidget* form);
 // smallestPoints, and where even that is too wide the text cut with "..." (the whole text then
 // in its tool tip). Call it again after each change of the text.
 void FitLabelText(QLabel* label, double smallestPoints = 6.0);
+
+// Makes a push button's caption (a user statistic's abbreviation, up to the user) fit its face:
+// the button's design font (its font at the first call) when it fits, else that font made
+// smaller (FittedFont). Call it again after each change of the text.
+void FitButtonText(QAbstractButton* button);
 
 // Makes a tool button a date picker's drop-down button: a click opens a calendar under it, in
 // the language in force (languageOffset 0 English, else French). The calendar has the keyboard

@@ -236,14 +236,17 @@ TEST_F(LiveWindowTest, GameWithoutClockShowsThePeriodSpinner) {
 }
 
 // Measured with each control's own font: every text the window shows fits its box, in either
-// language, with the widest abbreviations a team can have; both team names on the scoreboard
-// are the same size.
+// language, with the widest abbreviations a team or a user statistic can have; both team names
+// on the scoreboard are the same size.
 TEST_F(LiveWindowTest, TextsFitTheirBoxesInBothLanguages) {
   QFile source(fixture(QStringLiteral("midgame.GAM")));
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));
   QString text = QString::fromUtf8(source.readAll());
   text.replace(QStringLiteral("EQUIPE0ABB=LIONS"), QStringLiteral("EQUIPE0ABB=WWWWWWW"));
   text.replace(QStringLiteral("EQUIPE1ABB=TIGERS"), QStringLiteral("EQUIPE1ABB=MMMMMMM"));
+  // User statistics abbreviated longer than the settings window allows (a file written elsewhere).
+  text.replace(QStringLiteral("SUPP0=U1-"), QStringLiteral("SUPP0=STATU1-"));
+  text.replace(QStringLiteral("SUPP1=U2-"), QStringLiteral("SUPP1=STATU2-"));
   const QString path = writeGame(QStringLiteral("wide.GAM"), text.split(QStringLiteral("\r\n")));
   for (const int lang : {0, 4000}) {
     SCOPED_TRACE(lang);

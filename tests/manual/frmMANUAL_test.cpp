@@ -73,6 +73,21 @@ TEST_F(ManualWindow, OpensMaximisedWithTheManualSetAndTheMainTeam) {
   EXPECT_EQ(w->session().lblID(), "0");
 }
 
+// User statistics abbreviated longer than the settings window allows (a file written elsewhere)
+// show whole on their counter buttons, in a smaller font.
+TEST_F(ManualWindow, LongUserStatisticAbbreviationsFitTheirButtons) {
+  QString header = Header(1);
+  header.replace(QStringLiteral("SUPP0=DF-"), QStringLiteral("SUPP0=STATU1-"));
+  header.replace(QStringLiteral("SUPP1=CH-"), QStringLiteral("SUPP1=STATU2-"));
+  frmMANUAL* w = open(header + Rosters());
+  ASSERT_NE(w, nullptr);
+  for (const char* name : {"cmdBUTU1", "cmdBUTU2"}) {
+    const QPushButton* b = w->counterButton(QString::fromLatin1(name));
+    EXPECT_TRUE(b->text().startsWith(QStringLiteral("STATU"))) << name;
+    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 4) << name;
+  }
+}
+
 TEST_F(ManualWindow, CountersActOnTheMousePressOnly) {
   frmMANUAL* w = open(Header() + Rosters() + Period(1, {"00:00,GFT,0-5", "00:00,GFTA,0-5"}));
   ShotPushButton* made = w->counterButton("cmdBUTFT", 0);
