@@ -33,7 +33,6 @@ constexpr int kSaveElsewhereTextId = 1356;
 constexpr int kSaveLaterTextId = 1357;
 constexpr int kEventNumbersUsedUpTextId = 1318;  // "The game file already holds event number 2147483647, ..."
 
-
 // What a row of the live window's event list shows for one item.
 struct EventRow {
   QString text;

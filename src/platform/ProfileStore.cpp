@@ -353,8 +353,7 @@ void ProfileStore::Section::reindex() {
   l.indexed = false;
 }
 
-void ProfileStore::Section::added(const QString& lowerKey, int at) {
-  Q_UNUSED(lowerKey);
+void ProfileStore::Section::added(int at) {
   Entries::Lines& l = *entries.d_;
   const bool last = at == static_cast<int>(l.entries.size()) - 1;
   if (!l.indexed || !last || slotsFor(l.keys + 1) > l.slots.size()) {
@@ -598,7 +597,7 @@ void setValue(ProfileStore::File& f, const QString& section, const QString& key,
     // doubles the room of its lines.
     if (lines.size() == lines.capacity()) lines.reserve(lines.size() + lines.size() / 8 + 16);
     lines.insert(lines.begin() + at, std::move(ne));
-    sec.added(k.toLower(), static_cast<int>(at));
+    sec.added(static_cast<int>(at));
   }
 }
 

@@ -180,14 +180,14 @@ class ProfileStore {
     int find(const QString& lowerKey) const;
     // To be called when keys were added or removed; added() when one key was put at index at.
     void reindex();
-    void added(const QString& lowerKey, int at);
+    void added(int at);
   };
   // A line of a file that is not what the store writes: one holding a control character
   // (0x00-0x08, 0x0B, 0x0C, 0x0E-0x1F; UTF-8 and Latin-1 text is no damage), or the file's last
   // line cut short (a section name without "]", a line without "=", any last line without its
-  // line end). A key holding a control
-  // character is no key and a section whose name holds one is damaged: such lines never decide
-  // where a later write goes. The lines stay in the file as they were.
+  // line end). A key holding a control character is no key and a section whose name holds one
+  // is damaged: such lines never decide where a later write goes. The lines stay in the file as
+  // they were.
   struct Damage {
     enum class Kind { ControlCharacters, IncompleteLastLine };
     Kind kind = Kind::ControlCharacters;

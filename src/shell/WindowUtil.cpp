@@ -121,13 +121,22 @@ void CentreOverOwner(QWidget* window) {
   window->move(place.topLeft());
 }
 
-void FitLabelText(QLabel* label, double smallestPoints) {
-  QVariant design = label->property("DesignFont");
+namespace {
+
+// A control's design font: its font at the first fitting, kept with it.
+QFont DesignFont(QWidget* control) {
+  QVariant design = control->property("DesignFont");
   if (!design.isValid()) {
-    design = label->font();
-    label->setProperty("DesignFont", design);
+    design = control->font();
+    control->setProperty("DesignFont", design);
   }
-  QFont font = design.value<QFont>();
+  return design.value<QFont>();
+}
+
+}  // namespace
+
+void FitLabelText(QLabel* label, double smallestPoints) {
+  QFont font = DesignFont(label);
   // A text cut at the last call is fitted again from the whole text.
   QString text = label->text();
   if (label->property("CutText").toString() == text && !text.isEmpty()) text = label->property("FullText").toString();
@@ -150,12 +159,7 @@ void FitLabelText(QLabel* label, double smallestPoints) {
 }
 
 void FitButtonText(QAbstractButton* button) {
-  QVariant design = button->property("DesignFont");
-  if (!design.isValid()) {
-    design = button->font();
-    button->setProperty("DesignFont", design);
-  }
-  const QFont font = design.value<QFont>();
+  const QFont font = DesignFont(button);
   QStyleOptionButton face;
   face.initFrom(button);
   face.text = button->text();
@@ -190,12 +194,7 @@ QCalendarWidget* AttachDropDownCalendar(QToolButton* button, qint16 languageOffs
 }
 
 void FitNumberText(QLabel* label) {
-  QVariant design = label->property("DesignFont");
-  if (!design.isValid()) {
-    design = label->font();
-    label->setProperty("DesignFont", design);
-  }
-  QFont font = design.value<QFont>();
+  QFont font = DesignFont(label);
   const QRect box = label->contentsRect();
   const QString text = label->text();
   // Measured as the label lays the text out, inked edges included.

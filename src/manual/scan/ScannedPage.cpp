@@ -328,8 +328,6 @@ double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
   return std::sqrt(std::max(0.0, *middle)) / unit;
 }
 
-// Refuses a page blurred beyond what the reader separates, by the limit of the format that the
-// bottom edge's marks name (the larger one when they name none: the format check follows).
 // Refuses a page blurred beyond what the reader separates: beyond the box-score page's limit any
 // page; a shot-chart page from its own limit on, unless each of its zones reads the same shot
 // from the grey levels as from the black-and-white pixels (checked once its cells are laid out).
