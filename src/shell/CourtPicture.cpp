@@ -34,12 +34,23 @@ int MouseButtonCode(Qt::MouseButton b) {
   }
 }
 
+namespace {
+constexpr int kPictureWidth = 126, kPictureHeight = 200;
+}  // namespace
+
 CourtPicture::CourtPicture(int index, QWidget* parent) : QFrame(parent), index_(index) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
-  setFixedSize(126 + 4, 200 + 4);
+  setScale(1);
   setCursor(courtCursor());
   setFocusPolicy(Qt::ClickFocus);
+}
+
+void CourtPicture::setScale(double scale) {
+  scale_ = scale;
+  const int border = 2 * lineWidth();
+  setFixedSize(qRound(kPictureWidth * scale) + border, qRound(kPictureHeight * scale) + border);
+  update();
 }
 
 void CourtPicture::setImage(const QImage& image) {
@@ -50,11 +61,17 @@ void CourtPicture::setImage(const QImage& image) {
 void CourtPicture::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter p(this);
-  if (!image_.isNull()) p.drawImage(origin(), image_);
+  if (image_.isNull()) return;
+  if (scale_ == 1) {
+    p.drawImage(origin(), image_);
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(QPointF(origin()), QSizeF(image_.size()) * scale_), image_);
 }
 
 void CourtPicture::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position() - QPointF(origin());
+  const QPointF at = (event->position() - QPointF(origin())) / scale_;
   Q_EMIT mouseDown(index_, MouseButtonCode(event->button()), at.x(), at.y());
   event->accept();
 }
