@@ -116,6 +116,11 @@ TEST_F(MaximisedChildTest, RestoreBringsTheFrameBackAndMinimiseKeepsATitleBar) {
   EXPECT_TRUE(sub->isMinimized());
   EXPECT_FALSE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_FALSE(controlsShown());
+  // Its title bar stands in sight at the bottom of the area, where a click restores it.
+  QApplication::processEvents();
+  const QRect place = sub->geometry();
+  EXPECT_TRUE(mdi->mdiArea()->viewport()->rect().contains(place))
+      << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
 }
 
 TEST_F(MaximisedChildTest, CloseControlClosesTheActiveChildThroughItsCloseHandling) {
@@ -206,6 +211,8 @@ TEST_F(MaximisedChildTest, RestoredFormWithoutLayoutGetsItsDesignedSize) {
 // Restored, a window comes back inside the main window's area, wherever the area had first placed
 // it: at its designed size where the area holds it, widened to its controls where they reach
 // further, cut to the area where it is larger, its controls still in sight when they fit the area.
+// A window whose controls the area cannot hold with the frame stays maximised: its restore control
+// is disabled, and a restore asked for all the same (from its minimised frame) maximises it again.
 TEST_F(MaximisedChildTest, RestoredWindowFitsTheArea) {
   mdi->resize(1024, 748);
   QApplication::processEvents();
@@ -238,17 +245,25 @@ TEST_F(MaximisedChildTest, RestoredWindowFitsTheArea) {
     area->setActiveSubWindow(sub);
     QApplication::processEvents();
 
-    mdi->maximisedChild()->restoreButton()->trigger();
+    EXPECT_EQ(mdi->maximisedChild()->restoreButton()->isEnabled(), c.whole);
+    if (c.whole) {
+      mdi->maximisedChild()->restoreButton()->trigger();
+    } else {
+      sub->showMinimized();
+      QApplication::processEvents();
+      sub->showNormal();
+    }
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    ASSERT_FALSE(sub->isMaximized());
     const QRect place = sub->geometry();
     EXPECT_TRUE(QRect(QPoint(), room).contains(place))
         << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
     if (c.whole) {
+      ASSERT_FALSE(sub->isMaximized());
       EXPECT_GE(form->width(), c.furthest.x());
       EXPECT_GE(form->height(), c.furthest.y());
       if (c.design.width() >= c.furthest.x() && c.design.width() < room.width()) EXPECT_EQ(form->size(), c.design);
     } else {
+      EXPECT_TRUE(sub->isMaximized());
       EXPECT_EQ(place.size(), room);
     }
     sub->close();
