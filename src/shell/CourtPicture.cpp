@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // A small ring with a centre dot, its hot spot in the middle.
@@ -71,7 +73,9 @@ void CourtPicture::paintEvent(QPaintEvent* event) {
 }
 
 void CourtPicture::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = (event->position() - QPointF(origin())) / scale_;
+  QPointF at = event->position() - QPointF(origin());
+  // On a picture shown smaller, the picture pixel under the pointer.
+  if (scale_ != 1) at = QPointF(std::floor(at.x() / scale_), std::floor(at.y() / scale_));
   Q_EMIT mouseDown(index_, MouseButtonCode(event->button()), at.x(), at.y());
   event->accept();
 }

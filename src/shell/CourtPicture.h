@@ -17,7 +17,7 @@ class CourtPicture : public QFrame {
   // The picture's own origin inside the widget.
   QPoint origin() const { return contentsRect().topLeft(); }
   // Shows the picture at this scale (1, its own size, at the start); the widget takes the size
-  // of the picture so shown and its border. Presses are still told in picture pixels.
+  // of the picture so shown and its border. Presses are still told in picture pixels, whole ones.
   void setScale(double scale);
   double scale() const { return scale_; }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -605,6 +606,13 @@ TEST_F(LiveWindowTest, EditorPanelsTakeTheEventListsPlaceAndTheirTextsFit) {
           for (int k = 0; k < box->count(); ++k)
             EXPECT_TRUE(TextFitsWidth(box->font(), box->itemText(k), field.width())) << box->itemText(k).toStdString();
         }
+      }
+      if (c.panel == 1) {
+        // A click on the smaller court gives the spot in whole court pixels.
+        CourtPicture* court = p.CourtJ();
+        press(court, QPointF(court->origin()) + QPointF(court->width() / 2.0 + 0.5, 17.5));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^,\\d+,\\d+$")).match(p.lblxy()->text()).hasMatch())
+            << p.lblxy()->text().toStdString();
       }
       screenshot(QStringLiteral("editor-%1-%2.png").arg(QLatin1String(c.event)).arg(lang));
       p.cmdANNULEREDIT(c.panel)->click();
