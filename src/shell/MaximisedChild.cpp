@@ -56,9 +56,7 @@ MaximisedChild::MaximisedChild(QMainWindow* window, QMdiArea* area, QToolBar* to
     // The area restores the child it leaves when it maximises the next one: a child that cannot be
     // restored whole is maximised again once it is the active one.
     if (sub && !sub->isMaximized() && !sub->isMinimized() && !fitsRestored(sub))
-      QMetaObject::invokeMethod(this, [this, frame = QPointer<QMdiSubWindow>(sub)] {
-        if (frame) fitRestored(frame);
-      }, Qt::QueuedConnection);
+      fitRestoredLater(sub);
   });
   // A new child is polished when first shown, the moment to follow its state, showing and caption.
   area_->viewport()->installEventFilter(this);
@@ -68,8 +66,14 @@ MaximisedChild::MaximisedChild(QMainWindow* window, QMdiArea* area, QToolBar* to
 bool MaximisedChild::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == area_->viewport()) {
-    // A resized area may hold a child restored that it did not hold before, or no longer.
+    // A resized area may hold a child restored that it did not hold before, or no longer: a child
+    // restored that now runs past its edge is fitted in again.
     if (type == QEvent::ChildPolished || type == QEvent::ChildRemoved || type == QEvent::Resize) refresh();
+    if (type == QEvent::Resize)
+      for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized() &&
+            !area_->viewport()->rect().contains(sub->geometry()))
+          fitRestoredLater(sub);
   } else if (type == QEvent::Show || type == QEvent::Hide) {
     // A child shows and hides in the middle of its state changes: its frame waits until the
     // change is over.
@@ -87,10 +91,7 @@ void MaximisedChild::watch(QMdiSubWindow* sub) {
     refresh();
     const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowMinimized;
     // Once Qt has given the frame its former place and the frame has its border again.
-    if ((before & large) && !(now & large))
-      QMetaObject::invokeMethod(this, [this, frame = QPointer<QMdiSubWindow>(sub)] {
-        if (frame) fitRestored(frame);
-      }, Qt::QueuedConnection);
+    if ((before & large) && !(now & large)) fitRestoredLater(sub);
     // Minimised from maximised, the frame was placed for no title bar, below the area's bottom
     // edge: once it has its title bar, it stands on that edge, in sight.
     if (now & Qt::WindowMinimized)
@@ -138,6 +139,12 @@ void MaximisedChild::refresh() {
   if (sub && !sub->windowTitle().isEmpty()) title += QStringLiteral(" - [") + sub->windowTitle() + QLatin1Char(']');
   window_->setWindowTitle(title);
   refreshing_ = false;
+}
+
+void MaximisedChild::fitRestoredLater(QMdiSubWindow* sub) {
+  QMetaObject::invokeMethod(this, [this, frame = QPointer<QMdiSubWindow>(sub)] {
+    if (frame) fitRestored(frame);
+  }, Qt::QueuedConnection);
 }
 
 QSize MaximisedChild::neededSize(const QMdiSubWindow* sub) {

@@ -48,6 +48,8 @@ class MaximisedChild : public QObject {
   static void setFramed(QMdiSubWindow* sub, bool framed);
   // The frame of a child just restored, fitted into the area.
   void fitRestored(QMdiSubWindow* sub);
+  // The same once the events under way are handled (a state change, an activation, a resize).
+  void fitRestoredLater(QMdiSubWindow* sub);
   // What a child's form needs, at the least, to show every control.
   static QSize neededSize(const QMdiSubWindow* sub);
   // True when the area holds the child restored with every control of its form.

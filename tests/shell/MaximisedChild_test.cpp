@@ -271,3 +271,35 @@ TEST_F(MaximisedChildTest, RestoredWindowFitsTheArea) {
     QApplication::processEvents();
   }
 }
+
+// A window restored whole in a large main window, which then becomes too small to hold it (made
+// smaller by the user, or taken back from maximised): the window is maximised, whole in the area,
+// and its restore control disabled until the area holds it again.
+TEST_F(MaximisedChildTest, RestoredWindowOfAShrinkingAreaIsMaximised) {
+  mdi->resize(1600, 1000);
+  QApplication::processEvents();
+  auto* form = new QWidget;
+  form->setWindowTitle(QStringLiteral("Large"));
+  (new QPushButton(QStringLiteral("far"), form))->setGeometry(940, 680, 60, 20);
+  form->resize(1000, 700);
+  QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(form);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  ShowMaximisedInFrame(sub);
+  mdi->mdiArea()->setActiveSubWindow(sub);
+  QApplication::processEvents();
+  QAction* restore = mdi->maximisedChild()->restoreButton();
+  EXPECT_TRUE(restore->isEnabled());
+  restore->trigger();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_FALSE(sub->isMaximized());
+
+  mdi->resize(1024, 748);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_TRUE(mdi->mdiArea()->viewport()->rect().contains(sub->geometry()));
+  EXPECT_FALSE(restore->isEnabled());
+
+  mdi->resize(1600, 1000);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_TRUE(restore->isEnabled());
+}
