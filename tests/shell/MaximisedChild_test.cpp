@@ -62,6 +62,23 @@ class MaximisedChildTest : public ::testing::Test {
     QApplication::processEvents();
     return sub;
   }
+  // A form laid out by hand, of that designed size, whose furthest control ends at furthest (its
+  // bottom-right corner), opened maximised as the program opens its windows; the area had first
+  // placed its frame at `at`.
+  QMdiSubWindow* openPlaced(const QString& caption, QSize design, QPoint furthest, QPoint at = QPoint()) {
+    auto* form = new QWidget;
+    form->setWindowTitle(caption);
+    auto* far = new QPushButton(QStringLiteral("far"), form);
+    far->setGeometry(QRect(furthest - QPoint(60, 20), QSize(60, 20)));
+    form->resize(design);
+    QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->move(at);
+    ShowMaximisedInFrame(sub);
+    mdi->mdiArea()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+    return sub;
+  }
   bool controlsShown() const {
     const MaximisedChild& m = *mdi->maximisedChild();
     return m.minimiseButton()->isVisible() && m.restoreButton()->isVisible() && m.closeButton()->isVisible();
@@ -188,16 +205,8 @@ TEST_F(MaximisedChildTest, ChildOpenedBeforeTheMainWindowShowsGetsItsControlsAnd
 // size of its own to offer its frame: restored, the frame must come back at the form's designed
 // size, not at the few pixels of an empty frame.
 TEST_F(MaximisedChildTest, RestoredFormWithoutLayoutGetsItsDesignedSize) {
-  auto* form = new QWidget;
-  form->setWindowTitle(QStringLiteral("Placed"));
-  auto* button = new QPushButton(QStringLiteral("far"), form);
-  button->setGeometry(560, 380, 60, 20);
-  form->resize(640, 420);
-  QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(form);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  ShowMaximisedInFrame(sub);
-  mdi->mdiArea()->setActiveSubWindow(sub);
-  QApplication::processEvents();
+  QMdiSubWindow* sub = openPlaced(QStringLiteral("Placed"), QSize(640, 420), QPoint(620, 400));
+  QWidget* form = sub->widget();
   ASSERT_TRUE(sub->isMaximized());
 
   mdi->maximisedChild()->restoreButton()->trigger();
@@ -233,16 +242,9 @@ TEST_F(MaximisedChildTest, RestoredWindowFitsTheArea) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto* form = new QWidget;
-    form->setWindowTitle(QString::fromLatin1(c.what));
-    auto* far = new QPushButton(QStringLiteral("far"), form);
-    far->setGeometry(QRect(c.furthest - QPoint(60, 20), QSize(60, 20)));
-    form->resize(c.design);
-    QMdiSubWindow* sub = area->addSubWindow(form);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->move(650, 300);  // where the area's own placing had put the season window
-    ShowMaximisedInFrame(sub);
-    area->setActiveSubWindow(sub);
+    // Placed first where the area's own placing had put the season window.
+    QMdiSubWindow* sub = openPlaced(QString::fromLatin1(c.what), c.design, c.furthest, QPoint(650, 300));
+    QWidget* form = sub->widget();
     QApplication::processEvents();
 
     EXPECT_EQ(mdi->maximisedChild()->restoreButton()->isEnabled(), c.whole);
@@ -278,15 +280,7 @@ TEST_F(MaximisedChildTest, RestoredWindowFitsTheArea) {
 TEST_F(MaximisedChildTest, RestoredWindowOfAShrinkingAreaIsMaximised) {
   mdi->resize(1600, 1000);
   QApplication::processEvents();
-  auto* form = new QWidget;
-  form->setWindowTitle(QStringLiteral("Large"));
-  (new QPushButton(QStringLiteral("far"), form))->setGeometry(940, 680, 60, 20);
-  form->resize(1000, 700);
-  QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(form);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  ShowMaximisedInFrame(sub);
-  mdi->mdiArea()->setActiveSubWindow(sub);
-  QApplication::processEvents();
+  QMdiSubWindow* sub = openPlaced(QStringLiteral("Large"), QSize(1000, 700), QPoint(1000, 700));
   QAction* restore = mdi->maximisedChild()->restoreButton();
   EXPECT_TRUE(restore->isEnabled());
   restore->trigger();
