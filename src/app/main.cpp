@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   FoundationGameReader gameReader(state);
   const ProgramModules modules = WireModules(mdi, gameReader);
   if (!mdi.MDIForm_Load()) return 0;  // another copy is running
-  mdi.show();
+  mdi.ShowWithinScreen();
   EndOnEveryWayOut(app, mdi);
   // Lost, the display takes the process with it: a running clock's stop is journaled first.
   const StopClockOnLostDisplay lastStop([&modules] {

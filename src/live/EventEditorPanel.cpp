@@ -15,8 +15,10 @@
 
 namespace {
 
-constexpr int kLeft = 688;  // over the event list
-constexpr int kWidth = 324;
+// The panels take the event list's place: its width, and the height it has beside the on-court
+// columns. The shot panel's court is shown smaller, to that height.
+constexpr int kHeight = 111;
+constexpr int kMargin = 4;
 
 QPushButton* button(QWidget* parent, const QString& name, int index, const QString& tag, const QRect& r) {
   auto* b = new QPushButton(parent);
@@ -45,6 +47,10 @@ EventEditorPanel::EventEditorPanel(LiveSession& session, QWidget* window, QWidge
 
 void EventEditorPanel::build(QWidget* window) {
   const int lang = s_.state().LanguageOffset;
+  const int width = list_->width();
+  // The shot panel's court, at the right, as tall as the panel allows; the controls beside it.
+  const double courtScale = (kHeight - 3 * kMargin) / 200.0;
+  const int besideCourt = width - 2 * kMargin - (qRound(126 * courtScale) + 4);
   txtACTION_ = new QLineEdit(window);
   txtACTION_->setObjectName(QStringLiteral("txtACTION"));
   txtACTION_->hide();
@@ -55,23 +61,25 @@ void EventEditorPanel::build(QWidget* window) {
     SetControlIndex(p, i);
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
     p->setAutoFillBackground(true);
-    p->setGeometry(kLeft, 2, kWidth, i == 0 ? 111 : 246);
+    p->setGeometry(list_->x(), list_->y(), width, kHeight);
     period_[i] = new QLabel(p);
     period_[i]->setObjectName(QStringLiteral("lblEDITSTATTEMPS"));
     SetControlIndex(period_[i], i);
-    period_[i]->setGeometry(6, 4, 200, 18);
+    period_[i]->setGeometry(6, 4, i == 0 ? 200 : 130, 18);
     QFont bold = period_[i]->font();
     bold.setBold(true);
     period_[i]->setFont(bold);
     players_[i] = new QComboBox(p);
     players_[i]->setObjectName(QStringLiteral("cmdEDITSTATJersey"));
     SetControlIndex(players_[i], i);
-    players_[i]->setGeometry(6, 26, 110, 22);
+    players_[i]->setGeometry(i == 0 ? QRect(6, 26, 110, 22) : QRect(140, 3, besideCourt - 140, 22));
     connect(players_[i], &QComboBox::activated, this, [this](int entry) { editor_.SelectPlayer(entry); });
-    const int bottom = i == 0 ? 82 : 216;
-    accept_[i] = button(p, QStringLiteral("cmdACCEPTEVE"), i, QStringLiteral("1089-0"), QRect(6, bottom, 96, 24));
-    delete_[i] = button(p, QStringLiteral("cmdSUPPEVE"), i, QStringLiteral("1081"), QRect(112, bottom, 96, 24));
-    close_[i] = button(p, QStringLiteral("cmdANNULEREDIT"), i, QStringLiteral("1088-0"), QRect(218, bottom, 96, 24));
+    // Three buttons at the bottom, on the shot panel in what its court leaves.
+    const int w = i == 0 ? 96 : (besideCourt - 6 - 2 * kMargin) / 3;
+    auto place = [&](int k) { return QRect(6 + k * (w + (i == 0 ? 10 : kMargin)), 82, w, 24); };
+    accept_[i] = button(p, QStringLiteral("cmdACCEPTEVE"), i, QStringLiteral("1089-0"), place(0));
+    delete_[i] = button(p, QStringLiteral("cmdSUPPEVE"), i, QStringLiteral("1081"), place(1));
+    close_[i] = button(p, QStringLiteral("cmdANNULEREDIT"), i, QStringLiteral("1088-0"), place(2));
     accept_[i]->setText(Tr(1089, lang));
     delete_[i]->setText(Tr(1081, lang));
     close_[i]->setText(Tr(1088, lang));
@@ -86,18 +94,20 @@ void EventEditorPanel::build(QWidget* window) {
   actions_->addItems(EditActionTexts(lang));
   connect(actions_, &QComboBox::activated, this, [this](int k) { editor_.SelectAction(k); });
 
+  // The shot panel: the period and the player on top, the shot buttons with the spot beside
+  // them, the shot's kind, the buttons; the court at the right.
   QWidget* shotPanel = panel_[1];
-  shot_ = new QLabel(shotPanel);
-  shot_->setObjectName(QStringLiteral("lbleditshot"));
-  shot_->setGeometry(6, 54, 176, 18);
-  xy_ = new QLabel(shotPanel);
-  xy_->setObjectName(QStringLiteral("lblxy"));
-  xy_->setGeometry(6, 74, 176, 18);
   court_ = new CourtPicture(10, shotPanel);
   court_->setObjectName(QStringLiteral("CourtJ"));
   SetControlIndex(court_, 10);
-  court_->move(188, 6);
-  court_->resize(130, 204);
+  court_->setScale(courtScale);
+  court_->move(besideCourt + kMargin, kMargin);
+  shot_ = new QLabel(shotPanel);
+  shot_->setObjectName(QStringLiteral("lbleditshot"));
+  shot_->setGeometry(6, 58, besideCourt - 6, 18);
+  xy_ = new QLabel(shotPanel);
+  xy_->setObjectName(QStringLiteral("lblxy"));
+  xy_->setGeometry(180, 32, besideCourt - 180, 18);
   connect(court_, &CourtPicture::mouseDown, this,
           [this](int, int b, double x, double y) { s_.CourtMouseDown(10, b == 1, x, y); });
   for (int b = 0; b < kShotButtons; ++b) {
@@ -108,7 +118,7 @@ void EventEditorPanel::build(QWidget* window) {
     SetTag(sb, QStringLiteral("0-") + QString::number(info.tooltipId));
     sb->setText(QLatin1String(info.caption));
     sb->setToolTip(Tr(info.tooltipId, lang));
-    sb->setGeometry(6 + 34 * b, 100, 32, 28);
+    sb->setGeometry(6 + 34 * b, 28, 32, 26);
     sb->setFocusPolicy(Qt::NoFocus);
     shotButtons_[b] = sb;
     connect(sb, &ShotPushButton::mouseDown, this,
@@ -159,6 +169,8 @@ void EventEditorPanel::show() {
     shot_->setText(s_.editShotText());
     xy_->setText(s_.editPositionText());
   }
+  // In the list's place: a list made taller (both teams entered as a whole) is covered whole.
+  panel_[i]->setGeometry(list_->geometry());
   panel_[i]->show();
   panel_[i]->raise();
   list_->hide();

@@ -337,8 +337,12 @@ QWidget* frmMANUAL::buildPanel() {
   grid->addWidget(lblSOURCE_, 1, 0, 1, 4);
   QLabel* made = MakeLabel(QStringLiteral("Label1"), QStringLiteral("MADE"), QStringLiteral("1241"), panel);
   QLabel* miss = MakeLabel(QStringLiteral("Label5"), QStringLiteral("MISS"), QStringLiteral("1242"), panel);
-  made->setAlignment(Qt::AlignCenter);
-  miss->setAlignment(Qt::AlignCenter);
+  // A pixel around the headings: the accents of the French "RÉUSSIS" and "RATÉS" reach above
+  // the font's ascent.
+  for (QLabel* heading : {made, miss}) {
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setMargin(1);
+  }
   grid->addWidget(made, 2, 0, 1, 2);
   grid->addWidget(miss, 2, 2, 1, 2);
 

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // A small ring with a centre dot, its hot spot in the middle.
@@ -34,12 +36,23 @@ int MouseButtonCode(Qt::MouseButton b) {
   }
 }
 
+namespace {
+constexpr int kPictureWidth = 126, kPictureHeight = 200;
+}  // namespace
+
 CourtPicture::CourtPicture(int index, QWidget* parent) : QFrame(parent), index_(index) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
-  setFixedSize(126 + 4, 200 + 4);
+  setScale(1);
   setCursor(courtCursor());
   setFocusPolicy(Qt::ClickFocus);
+}
+
+void CourtPicture::setScale(double scale) {
+  scale_ = scale;
+  const int border = 2 * lineWidth();
+  setFixedSize(qRound(kPictureWidth * scale) + border, qRound(kPictureHeight * scale) + border);
+  update();
 }
 
 void CourtPicture::setImage(const QImage& image) {
@@ -50,11 +63,19 @@ void CourtPicture::setImage(const QImage& image) {
 void CourtPicture::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter p(this);
-  if (!image_.isNull()) p.drawImage(origin(), image_);
+  if (image_.isNull()) return;
+  if (scale_ == 1) {
+    p.drawImage(origin(), image_);
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(QPointF(origin()), QSizeF(image_.size()) * scale_), image_);
 }
 
 void CourtPicture::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position() - QPointF(origin());
+  QPointF at = event->position() - QPointF(origin());
+  // On a picture shown smaller, the picture pixel under the pointer.
+  if (scale_ != 1) at = QPointF(std::floor(at.x() / scale_), std::floor(at.y() / scale_));
   Q_EMIT mouseDown(index_, MouseButtonCode(event->button()), at.x(), at.y());
   event->accept();
 }

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPushButton>
 
-// A court picture of the live window (CourtJ): shows a 126 by 200 image at one unit per pixel
-// inside a thin border and reports mouse presses in picture pixels.
+// A court picture of the live window (CourtJ): shows a 126 by 200 image at one unit per pixel,
+// or smaller, inside a thin border and reports mouse presses in picture pixels.
 class CourtPicture : public QFrame {
   Q_OBJECT
 
@@ -16,6 +16,10 @@ class CourtPicture : public QFrame {
   const QImage& image() const { return image_; }
   // The picture's own origin inside the widget.
   QPoint origin() const { return contentsRect().topLeft(); }
+  // Shows the picture at this scale (1, its own size, at the start); the widget takes the size
+  // of the picture so shown and its border. Presses are still told in picture pixels, whole ones.
+  void setScale(double scale);
+  double scale() const { return scale_; }
 
  Q_SIGNALS:
   // button: 1 left, 2 right, 4 middle, as the handlers count them.
@@ -28,6 +32,7 @@ class CourtPicture : public QFrame {
  private:
   int index_;
   QImage image_;
+  double scale_ = 1;
 };
 
 // A shot button: any mouse button presses it, and the press reports which.

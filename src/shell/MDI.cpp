@@ -120,6 +120,8 @@ const ItemDef kItems[] = {
 };
 
 constexpr int kTwipsPerPixel = 15;
+// The inside of the main window as designed, where the screen holds it.
+constexpr QSize kDesignedInside(1024, 768);
 
 // A gap between the toolbar's groups: its designed width while the buttons leave room for it,
 // narrower when they do not, so that no button goes behind the toolbar's overflow button.
@@ -175,10 +177,12 @@ MDI::MDI(Module1& state, QWidget* parent)
   maximisedChild_ = new MaximisedChild(this, mdiArea_, toolbar_, Caption());
   wireCommands();
   static_cast<BackgroundArea*>(mdiArea_)->setPicture(DesignedBackground());
-  resize(1024, 768);
+  resize(kDesignedInside);
 }
 
 MDI::~MDI() = default;
+
+void MDI::ShowWithinScreen() { ::ShowWithinScreen(this, kDesignedInside); }
 
 void MDI::buildToolbar() {
   toolbar_ = new QToolBar(this);

@@ -38,6 +38,9 @@ class MDI : public Form<QMainWindow> {
   bool MDIForm_Load();
   // Shutdown: writes the last folders and closes the preview and team windows.
   void MDIForm_Unload();
+  // Shows the window whole inside its screen: 1024 x 768 inside where the screen's available area
+  // holds that with the window manager's frame, else the whole available area, frame included.
+  void ShowWithinScreen();
 
   // Runs the command of a toolbar button or drop-down item key (exact case); unknown keys and
   // keys without a command do nothing.

@@ -51,7 +51,13 @@ MaximisedChild::MaximisedChild(QMainWindow* window, QMdiArea* area, QToolBar* to
     if (QMdiSubWindow* sub = target()) sub->close();
   });
 
-  connect(area_, &QMdiArea::subWindowActivated, this, [this] { refresh(); });
+  connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    refresh();
+    // The area restores the child it leaves when it maximises the next one: a child that cannot be
+    // restored whole is maximised again once it is the active one.
+    if (sub && !sub->isMaximized() && !sub->isMinimized() && !fitsRestored(sub))
+      fitRestoredLater(sub);
+  });
   // A new child is polished when first shown, the moment to follow its state, showing and caption.
   area_->viewport()->installEventFilter(this);
   refresh();
@@ -60,7 +66,14 @@ MaximisedChild::MaximisedChild(QMainWindow* window, QMdiArea* area, QToolBar* to
 bool MaximisedChild::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == area_->viewport()) {
-    if (type == QEvent::ChildPolished || type == QEvent::ChildRemoved) refresh();
+    // A resized area may hold a child restored that it did not hold before, or no longer: a child
+    // restored that now runs past its edge is fitted in again.
+    if (type == QEvent::ChildPolished || type == QEvent::ChildRemoved || type == QEvent::Resize) refresh();
+    if (type == QEvent::Resize)
+      for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized() &&
+            !area_->viewport()->rect().contains(sub->geometry()))
+          fitRestoredLater(sub);
   } else if (type == QEvent::Show || type == QEvent::Hide) {
     // A child shows and hides in the middle of its state changes: its frame waits until the
     // change is over.
@@ -78,9 +91,14 @@ void MaximisedChild::watch(QMdiSubWindow* sub) {
     refresh();
     const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowMinimized;
     // Once Qt has given the frame its former place and the frame has its border again.
-    if ((before & large) && !(now & large))
+    if ((before & large) && !(now & large)) fitRestoredLater(sub);
+    // Minimised from maximised, the frame was placed for no title bar, below the area's bottom
+    // edge: once it has its title bar, it stands on that edge, in sight.
+    if (now & Qt::WindowMinimized)
       QMetaObject::invokeMethod(this, [this, frame = QPointer<QMdiSubWindow>(sub)] {
-        if (frame) fitRestored(frame);
+        const int bottom = area_->viewport()->height();
+        if (frame && frame->isMinimized() && frame->geometry().bottom() >= bottom)
+          frame->move(frame->x(), qMax(0, bottom - frame->height()));
       }, Qt::QueuedConnection);
   });
   connect(sub, &QWidget::windowTitleChanged, this, [this] { refresh(); });
@@ -116,21 +134,24 @@ void MaximisedChild::refresh() {
   }
   QMdiSubWindow* sub = target();
   for (QAction* a : {spacer_, minimise_, restore_, close_}) a->setVisible(sub != nullptr);
+  restore_->setEnabled(sub && fitsRestored(sub));
   QString title = caption_;
   if (sub && !sub->windowTitle().isEmpty()) title += QStringLiteral(" - [") + sub->windowTitle() + QLatin1Char(']');
   window_->setWindowTitle(title);
   refreshing_ = false;
 }
 
-void MaximisedChild::fitRestored(QMdiSubWindow* sub) {
-  QWidget* form = sub->widget();
-  if (!form || sub->isMaximized() || sub->isMinimized()) return;
-  const QSize room = area_->viewport()->size();
-  const QSize frame = FrameDecoration(sub);
-  QSize design = DesignedSize(sub);
-  if (!design.isValid()) design = form->size();
-  // What the form's controls take: a form laid out by hand, the corner of its furthest control;
-  // one with a layout, the layout's least size.
+void MaximisedChild::fitRestoredLater(QMdiSubWindow* sub) {
+  QMetaObject::invokeMethod(this, [this, frame = QPointer<QMdiSubWindow>(sub)] {
+    if (frame) fitRestored(frame);
+  }, Qt::QueuedConnection);
+}
+
+QSize MaximisedChild::neededSize(const QMdiSubWindow* sub) {
+  const QWidget* form = sub->widget();
+  if (!form) return {};
+  // A form laid out by hand, the corner of its furthest control; one with a layout, the layout's
+  // least size.
   QSize needed = form->minimumSize();
   if (form->layout()) {
     needed = needed.expandedTo(form->layout()->minimumSize());
@@ -138,7 +159,28 @@ void MaximisedChild::fitRestored(QMdiSubWindow* sub) {
     const QRect controls = form->childrenRect();
     if (!controls.isEmpty()) needed = needed.expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
   }
-  const QSize size = (design.expandedTo(needed) + frame).boundedTo(room);
+  return needed;
+}
+
+bool MaximisedChild::fitsRestored(const QMdiSubWindow* sub) const {
+  const QSize needed = neededSize(sub) + FrameDecoration(sub);
+  const QSize room = area_->viewport()->size();
+  return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void MaximisedChild::fitRestored(QMdiSubWindow* sub) {
+  QWidget* form = sub->widget();
+  if (!form || sub->isMaximized() || sub->isMinimized()) return;
+  // The area restores a maximised child it leaves for another one: behind the active child, it is
+  // fitted as well as it can be until it is the active one again.
+  if (!fitsRestored(sub) && sub == area_->activeSubWindow()) {
+    sub->showMaximized();
+    return;
+  }
+  const QSize room = area_->viewport()->size();
+  QSize design = DesignedSize(sub);
+  if (!design.isValid()) design = form->size();
+  const QSize size = (design.expandedTo(neededSize(sub)) + FrameDecoration(sub)).boundedTo(room);
   QPoint at = sub->pos();
   at.setX(qBound(0, at.x(), qMax(0, room.width() - size.width())));
   at.setY(qBound(0, at.y(), qMax(0, room.height() - size.height())));

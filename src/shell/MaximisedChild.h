@@ -19,7 +19,9 @@ class QToolBar;
 // A child restored (from maximised or minimised) comes back inside the area, at its form's
 // designed size, or at the size its controls need where that is more, as far as the area holds it:
 // where it did not, Qt brought it back at the place the area had first given it, running off the
-// main window's edge.
+// main window's edge. A child whose controls, with the frame's title bar and borders, need more
+// than the area (the live window on a 1024 x 768 screen) cannot be restored whole: it stays
+// maximised, and the restore control is disabled while it is the one the controls act on.
 //
 // The controls are small, as on a title bar, and the toolbar's gaps give way before them, so that
 // at 1024 pixels they stay in sight beside every set of buttons.
@@ -46,6 +48,12 @@ class MaximisedChild : public QObject {
   static void setFramed(QMdiSubWindow* sub, bool framed);
   // The frame of a child just restored, fitted into the area.
   void fitRestored(QMdiSubWindow* sub);
+  // The same once the events under way are handled (a state change, an activation, a resize).
+  void fitRestoredLater(QMdiSubWindow* sub);
+  // What a child's form needs, at the least, to show every control.
+  static QSize neededSize(const QMdiSubWindow* sub);
+  // True when the area holds the child restored with every control of its form.
+  bool fitsRestored(const QMdiSubWindow* sub) const;
 
   QMainWindow* window_;
   QMdiArea* area_;

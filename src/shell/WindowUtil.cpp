@@ -35,8 +35,12 @@
 #include <QTreeView>
 #include <QWidgetAction>
 
+#include <QWindow>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -119,6 +123,39 @@ void CentreOverOwner(QWidget* window) {
     place.moveTop(qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height() + 1)));
   }
   window->move(place.topLeft());
+}
+
+QRect PlaceWithinArea(const QRect& available, const QMargins& frame, const QRect& current, const QSize& inside) {
+  const QSize framed = inside.grownBy(frame);
+  if (framed.width() > available.width() || framed.height() > available.height())
+    return available.marginsRemoved(frame);
+  QRect outer(current.topLeft() - QPoint(frame.left(), frame.top()), framed);
+  outer.moveLeft(qBound(available.left(), outer.left(), available.right() - outer.width() + 1));
+  outer.moveTop(qBound(available.top(), outer.top(), available.bottom() - outer.height() + 1));
+  return outer.marginsRemoved(frame);
+}
+
+void ShowWithinScreen(QWidget* window, const QSize& inside) {
+  window->resize(inside);
+  window->show();
+  // Placed at once for the frame known now (none, or the platform's own), then again when the
+  // window manager tells the frame's size; asked for a while after the show, then no more.
+  auto known = std::make_shared<std::optional<QMargins>>();
+  auto asked = std::make_shared<int>(0);
+  auto* poll = new QTimer(window);
+  auto place = [window, inside, known, asked, poll] {
+    const QWindow* handle = window->windowHandle();
+    const QScreen* screen = window->screen();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (screen && (!*known || **known != frame)) {
+      *known = frame;
+      window->setGeometry(PlaceWithinArea(screen->availableGeometry(), frame, window->geometry(), inside));
+    }
+    if (!frame.isNull() || ++*asked >= 80) poll->deleteLater();
+  };
+  QObject::connect(poll, &QTimer::timeout, window, place);
+  poll->start(25);
+  place();
 }
 
 namespace {

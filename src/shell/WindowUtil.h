@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
@@ -78,6 +80,16 @@ void FitNumberText(QLabel* label);
 // that is more: a long game's figures are never cut. The cells' texts as the list elides them:
 // unrounded, in the cell's own font or else the list's, the style's text margin on either side.
 void FitColumnToCells(QTreeView* list, int column, int width);
+
+// Where a window of the given inside size stands whole inside a screen's available area with the
+// window manager's frame (frame: its margins) around it: where it stands now (current, its inside),
+// moved in where its frame runs past the area; or, where the area cannot hold that size with the
+// frame, the whole area, the frame taken off.
+QRect PlaceWithinArea(const QRect& available, const QMargins& frame, const QRect& current, const QSize& inside);
+// Shows a top-level window of that inside size whole inside its screen's available area
+// (PlaceWithinArea). The window manager draws the frame once the window shows, and tells its size
+// some moments later: the window is placed again then (a frame never told counts as none).
+void ShowWithinScreen(QWidget* window, const QSize& inside);
 
 // Places a window centred over its owner's main window (its size as it will show), kept on the
 // owner's screen. Nothing when the window has no owner.

@@ -885,9 +885,9 @@ TEST_F(WiringTest, ASignalDuringTheLeaveQuestionAsksItAgainOnTheWayOut) {
 
 namespace {
 
-// The main window as a maximised window has it on a 1024 x 768 screen, under its 20-pixel title
-// bar.
-constexpr QSize kSmallestScreen(1024, 748);
+// The main window's inside on a 1024 x 768 screen, in the window manager's frame: a pixel on
+// either side, a 20-pixel title bar above and a 5-pixel edge below.
+constexpr QSize kSmallestScreen(1022, 743);
 
 class SmallScreenTest : public WiringTest {
  protected:
@@ -954,8 +954,9 @@ TEST_F(SmallScreenTest, ToolbarFitsWithEverySetShown) {
 }
 
 // Restored from maximised, each window comes back inside the main window's area, the score card,
-// the season window and the manual window with their whole form. (The live window's form is taller
-// than the area at this size: it comes back as large as the area.)
+// the season window and the manual window with their whole form. The live window's form, with a
+// frame's title bar, is taller than the area at this size: it cannot be restored, and stays
+// maximised with its whole form in the area.
 TEST_F(SmallScreenTest, RestoredWindowsFitTheArea) {
   chosen = fixture(QStringLiteral("midgame.GAM"));
   mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
@@ -975,20 +976,17 @@ TEST_F(SmallScreenTest, RestoredWindowsFitTheArea) {
     area->setActiveSubWindow(frame);
     settle();
     ASSERT_EQ(mdi->maximisedChild()->target(), frame);
+    EXPECT_EQ(mdi->maximisedChild()->restoreButton()->isEnabled(), w.whole);
     mdi->maximisedChild()->restoreButton()->trigger();
     settle();
-    ASSERT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->isMaximized(), !w.whole);
     const QRect place = frame->geometry();
     const QRect room = area->viewport()->rect();
     EXPECT_TRUE(room.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
-    if (w.whole) {
-      // Nothing of the form lies outside it.
-      const QRect extent = w.form->childrenRect();
-      EXPECT_GE(w.form->width(), extent.right() + 1);
-      EXPECT_GE(w.form->height(), extent.bottom() + 1);
-    } else {
-      EXPECT_EQ(place.size(), room.size());
-    }
+    // Nothing of the form lies outside it.
+    const QRect extent = w.form->childrenRect();
+    EXPECT_GE(w.form->width(), extent.right() + 1);
+    EXPECT_GE(w.form->height(), extent.bottom() + 1);
     frame->showMaximized();
     settle();
   }

@@ -20,7 +20,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <functional>
 #include <memory>
@@ -558,5 +561,62 @@ TEST_F(LiveWindowTest, OpenShotEditorFollowsTheLanguage) {
       }
     }
     p.cmdANNULEREDIT(1)->click();
+  }
+}
+
+// Opened on a statistic and on a shot, in either language, each editor panel takes the event
+// list's place and no more: nothing of the team panels below it, the names and ratings of the
+// on-court columns included, is covered; every text of the panel fits its box.
+TEST_F(LiveWindowTest, EditorPanelsTakeTheEventListsPlaceAndTheirTextsFit) {
+  const struct {
+    const char* event;
+    int panel;
+  } cases[] = {{"E5", 0}, {"E9", 1}, {"E3", 1}};
+  for (const int lang : {0, 4000}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.event) + " " + std::to_string(lang));
+      state.LanguageOffset = lang;
+      frmLIVE& w = open(fixture(QStringLiteral("midgame.GAM")));
+      ApplyLanguage(&w, state);
+      const QRect list = w.lvwEVENT()->geometry();
+      EventEditorPanel& p = w.editorPanel();
+      w.lvwEVENT()->SetCurrentRow(w.lvwEVENT()->Row(QString::fromLatin1(c.event)));
+      w.lvwEVENT_DblClick();
+      QFrame* panel = p.pictEDITEVE(c.panel);
+      ASSERT_TRUE(panel->isVisibleTo(&w));
+      EXPECT_EQ(panel->geometry(), list);
+      for (QWidget* around : {static_cast<QWidget*>(w.pictTEAM(0)), static_cast<QWidget*>(w.pictTEAM(1)), w.picSWITCH()}) {
+        for (const QWidget* part : around->findChildren<QWidget*>()) {
+          if (!part->isVisibleTo(&w)) continue;
+          const QRect at(part->mapTo(&w, QPoint()), part->size());
+          EXPECT_FALSE(at.intersects(panel->geometry())) << part->objectName().toStdString();
+        }
+      }
+      for (const QWidget* part : panel->findChildren<QWidget*>()) {
+        if (!part->isVisibleTo(&w)) continue;
+        EXPECT_TRUE(panel->rect().contains(part->geometry())) << part->objectName().toStdString();
+        if (const auto* l = qobject_cast<const QLabel*>(part); l && !l->text().isEmpty())
+          EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
+        if (const auto* b = qobject_cast<const QPushButton*>(part); b && !b->text().isEmpty())
+          EXPECT_TRUE(TextFitsWidth(b->font(), b->text(), b->width() - 4)) << b->text().toStdString();
+        if (const auto* box = qobject_cast<const QComboBox*>(part)) {
+          QStyleOptionComboBox option;
+          option.initFrom(box);
+          const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+          for (int k = 0; k < box->count(); ++k)
+            EXPECT_TRUE(TextFitsWidth(box->font(), box->itemText(k), field.width())) << box->itemText(k).toStdString();
+        }
+      }
+      if (c.panel == 1) {
+        // A click on the smaller court gives the spot in whole court pixels.
+        CourtPicture* court = p.CourtJ();
+        press(court, QPointF(court->origin()) + QPointF(court->width() / 2.0 + 0.5, 17.5));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^,\\d+,\\d+$")).match(p.lblxy()->text()).hasMatch())
+            << p.lblxy()->text().toStdString();
+      }
+      screenshot(QStringLiteral("editor-%1-%2.png").arg(QLatin1String(c.event)).arg(lang));
+      p.cmdANNULEREDIT(c.panel)->click();
+      EXPECT_TRUE(w.lvwEVENT()->isVisibleTo(&w));
+    }
   }
 }

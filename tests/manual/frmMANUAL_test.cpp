@@ -3,6 +3,7 @@
 // under the mouse, the save and the close.
 #include "ManualWindowFixture.h"
 #include "TestApplication.h"
+#include "TextFit.h"
 
 #include "manual/ManualCommands.h"
 #include "manual/frmMANUAL.h"
@@ -228,6 +229,26 @@ TEST_F(ManualWindow, TheWholeFormShowsAt1024x768MaximisedAndRestored) {
     }
     EXPECT_EQ(w->size(), w->sizeHint());
     EXPECT_GE(w->lvwSTAT(0)->width(), 8565 / 15);
+    mdi->Toolbar_ButtonClick("CLOSELIVEMANUAL");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Every text of the window fits its box in either language, the accents over the panel's French
+// headings "RÉUSSIS" and "RATÉS" included.
+TEST_F(ManualWindow, TextsFitTheirBoxesInBothLanguages) {
+  for (int offset : {0, 4000}) {
+    SCOPED_TRACE(offset);
+    m.LanguageOffset = offset;
+    frmMANUAL* w = open(Header() + Rosters());
+    ASSERT_NE(w, nullptr);
+    w->localise();
+    clickRow(w, 0, "K5");
+    QCoreApplication::processEvents();
+    for (const QLabel* l : w->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(w) || l->text().isEmpty()) continue;
+      EXPECT_TRUE(TextFitsLabel(l)) << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
     mdi->Toolbar_ButtonClick("CLOSELIVEMANUAL");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

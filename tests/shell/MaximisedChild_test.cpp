@@ -62,6 +62,23 @@ class MaximisedChildTest : public ::testing::Test {
     QApplication::processEvents();
     return sub;
   }
+  // A form laid out by hand, of that designed size, whose furthest control ends at furthest (its
+  // bottom-right corner), opened maximised as the program opens its windows; the area had first
+  // placed its frame at `at`.
+  QMdiSubWindow* openPlaced(const QString& caption, QSize design, QPoint furthest, QPoint at = QPoint()) {
+    auto* form = new QWidget;
+    form->setWindowTitle(caption);
+    auto* far = new QPushButton(QStringLiteral("far"), form);
+    far->setGeometry(QRect(furthest - QPoint(60, 20), QSize(60, 20)));
+    form->resize(design);
+    QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->move(at);
+    ShowMaximisedInFrame(sub);
+    mdi->mdiArea()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+    return sub;
+  }
   bool controlsShown() const {
     const MaximisedChild& m = *mdi->maximisedChild();
     return m.minimiseButton()->isVisible() && m.restoreButton()->isVisible() && m.closeButton()->isVisible();
@@ -116,6 +133,11 @@ TEST_F(MaximisedChildTest, RestoreBringsTheFrameBackAndMinimiseKeepsATitleBar) {
   EXPECT_TRUE(sub->isMinimized());
   EXPECT_FALSE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_FALSE(controlsShown());
+  // Its title bar stands in sight at the bottom of the area, where a click restores it.
+  QApplication::processEvents();
+  const QRect place = sub->geometry();
+  EXPECT_TRUE(mdi->mdiArea()->viewport()->rect().contains(place))
+      << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
 }
 
 TEST_F(MaximisedChildTest, CloseControlClosesTheActiveChildThroughItsCloseHandling) {
@@ -183,16 +205,8 @@ TEST_F(MaximisedChildTest, ChildOpenedBeforeTheMainWindowShowsGetsItsControlsAnd
 // size of its own to offer its frame: restored, the frame must come back at the form's designed
 // size, not at the few pixels of an empty frame.
 TEST_F(MaximisedChildTest, RestoredFormWithoutLayoutGetsItsDesignedSize) {
-  auto* form = new QWidget;
-  form->setWindowTitle(QStringLiteral("Placed"));
-  auto* button = new QPushButton(QStringLiteral("far"), form);
-  button->setGeometry(560, 380, 60, 20);
-  form->resize(640, 420);
-  QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(form);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  ShowMaximisedInFrame(sub);
-  mdi->mdiArea()->setActiveSubWindow(sub);
-  QApplication::processEvents();
+  QMdiSubWindow* sub = openPlaced(QStringLiteral("Placed"), QSize(640, 420), QPoint(620, 400));
+  QWidget* form = sub->widget();
   ASSERT_TRUE(sub->isMaximized());
 
   mdi->maximisedChild()->restoreButton()->trigger();
@@ -206,6 +220,8 @@ TEST_F(MaximisedChildTest, RestoredFormWithoutLayoutGetsItsDesignedSize) {
 // Restored, a window comes back inside the main window's area, wherever the area had first placed
 // it: at its designed size where the area holds it, widened to its controls where they reach
 // further, cut to the area where it is larger, its controls still in sight when they fit the area.
+// A window whose controls the area cannot hold with the frame stays maximised: its restore control
+// is disabled, and a restore asked for all the same (from its minimised frame) maximises it again.
 TEST_F(MaximisedChildTest, RestoredWindowFitsTheArea) {
   mdi->resize(1024, 748);
   QApplication::processEvents();
@@ -226,33 +242,58 @@ TEST_F(MaximisedChildTest, RestoredWindowFitsTheArea) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto* form = new QWidget;
-    form->setWindowTitle(QString::fromLatin1(c.what));
-    auto* far = new QPushButton(QStringLiteral("far"), form);
-    far->setGeometry(QRect(c.furthest - QPoint(60, 20), QSize(60, 20)));
-    form->resize(c.design);
-    QMdiSubWindow* sub = area->addSubWindow(form);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->move(650, 300);  // where the area's own placing had put the season window
-    ShowMaximisedInFrame(sub);
-    area->setActiveSubWindow(sub);
+    // Placed first where the area's own placing had put the season window.
+    QMdiSubWindow* sub = openPlaced(QString::fromLatin1(c.what), c.design, c.furthest, QPoint(650, 300));
+    QWidget* form = sub->widget();
     QApplication::processEvents();
 
-    mdi->maximisedChild()->restoreButton()->trigger();
+    EXPECT_EQ(mdi->maximisedChild()->restoreButton()->isEnabled(), c.whole);
+    if (c.whole) {
+      mdi->maximisedChild()->restoreButton()->trigger();
+    } else {
+      sub->showMinimized();
+      QApplication::processEvents();
+      sub->showNormal();
+    }
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    ASSERT_FALSE(sub->isMaximized());
     const QRect place = sub->geometry();
     EXPECT_TRUE(QRect(QPoint(), room).contains(place))
         << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
     if (c.whole) {
+      ASSERT_FALSE(sub->isMaximized());
       EXPECT_GE(form->width(), c.furthest.x());
       EXPECT_GE(form->height(), c.furthest.y());
       if (c.design.width() >= c.furthest.x() && c.design.width() < room.width()) EXPECT_EQ(form->size(), c.design);
     } else {
+      EXPECT_TRUE(sub->isMaximized());
       EXPECT_EQ(place.size(), room);
     }
     sub->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
   }
+}
+
+// A window restored whole in a large main window, which then becomes too small to hold it (made
+// smaller by the user, or taken back from maximised): the window is maximised, whole in the area,
+// and its restore control disabled until the area holds it again.
+TEST_F(MaximisedChildTest, RestoredWindowOfAShrinkingAreaIsMaximised) {
+  mdi->resize(1600, 1000);
+  QApplication::processEvents();
+  QMdiSubWindow* sub = openPlaced(QStringLiteral("Large"), QSize(1000, 700), QPoint(1000, 700));
+  QAction* restore = mdi->maximisedChild()->restoreButton();
+  EXPECT_TRUE(restore->isEnabled());
+  restore->trigger();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_FALSE(sub->isMaximized());
+
+  mdi->resize(1024, 748);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_TRUE(mdi->mdiArea()->viewport()->rect().contains(sub->geometry()));
+  EXPECT_FALSE(restore->isEnabled());
+
+  mdi->resize(1600, 1000);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_TRUE(restore->isEnabled());
 }

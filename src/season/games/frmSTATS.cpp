@@ -153,7 +153,9 @@ frmSTATS::frmSTATS(MDI& mdi, MessageSink* sink, QWidget* parent)
   resize(1020, 700);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
-  tabs_->setGeometry(3, 2, 15180 / kTwips, 9945 / kTwips);
+  // Two pixels from the left, as from the top: restored on a 1024 x 768 screen, the window with
+  // its frame's borders then fits the main window's width whole.
+  tabs_->setGeometry(2, 2, 15180 / kTwips, 9945 / kTwips);
   const char* tabTexts[] = {"Games", "Team by Player", "Team by Line", "Player", "Line"};
   for (const char* t : tabTexts) tabs_->addTab(new QWidget(tabs_), QString::fromLatin1(t));
   buildGamesTab();

@@ -191,9 +191,10 @@ void PlayerTabPage::BuildFigures(QWidget* page) {
       figure(QStringLiteral("jTEMPS"), 2 * tab_ + v, 8550, y, 750);
     }
     if (v >= 1) {
-      // Right-aligned against its box: "Efficacité" is longer than "Rating".
-      head("", 1005, 9300, y, 830)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      figure(QStringLiteral("jEFF"), 2 * tab_ + v - 1, 10150, y, 600);
+      // Right-aligned against its box: "Efficacité" is longer than "Rating". The box stands clear
+      // of the records list beside it, as the other boxes stand from each other.
+      head("", 1005, 9300, y, 780)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      figure(QStringLiteral("jEFF"), 2 * tab_ + v - 1, 10110, y, 570);
     }
     if (v == 2) {
       warning_ = MakeLabel(page, Tr(1383, lang), PagePlace(5400, y, 4000, 210), true, kPoints);

@@ -242,6 +242,40 @@ TEST(PlayerTab, ListsReadyUnselectedAndRecordsWhole) {
   EXPECT_TRUE(ready->isHidden());
 }
 
+// On the player and line tabs, in either language, each rating box stands clear of the records
+// list beside it, at least as far as the figure boxes stand from each other, and its heading
+// shows whole.
+TEST(PlayerTab, RatingBoxesStandClearOfTheRecordsList) {
+  for (const bool french : {false, true}) {
+    SCOPED_TRACE(french ? "French" : "English");
+    Main m;
+    if (french) m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+    OpenWithLions(m);
+    m.control<QPushButton>(QStringLiteral("Command1"))->click();
+    for (int tab = 0; tab < 2; ++tab) {
+      SCOPED_TRACE(tab);
+      const QRect records = m.control<QTreeView>(QStringLiteral("lvwRECORD"), tab)->geometry();
+      const QLabel* left = m.control<QLabel>(QStringLiteral("jF2"), 3 * tab + 1);
+      const QLabel* right = m.control<QLabel>(QStringLiteral("jF3"), 3 * tab + 1);
+      const int gap = right->x() - (left->geometry().right() + 1);
+      for (int v = 0; v < 2; ++v) {
+        const QLabel* box = m.control<QLabel>(QStringLiteral("jEFF"), 2 * tab + v);
+        ASSERT_NE(box, nullptr);
+        EXPECT_GE(records.left() - (box->geometry().right() + 1), gap) << box->x() << "+" << box->width();
+        int headings = 0;
+        for (const QLabel* l : box->parentWidget()->findChildren<QLabel*>()) {
+          const QRect at = l->geometry();
+          if (l == box || at.top() != box->y() || at.right() >= box->x() || box->x() - at.right() > 4) continue;
+          ++headings;
+          EXPECT_EQ(l->text(), french ? QStringLiteral("Efficacité") : QStringLiteral("Rating"));
+          EXPECT_TRUE(TextFitsLabel(l)) << l->text().toStdString();
+        }
+        EXPECT_EQ(headings, 1);
+      }
+    }
+  }
+}
+
 // In French, a player's games list shows every game type and input type whole ("Entraînement").
 TEST(PlayerTab, GameTypesShowWholeInFrench) {
   Main m;
