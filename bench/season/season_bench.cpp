@@ -16,7 +16,7 @@
 #include "season/lists/GamesHost.h"
 #include "season/lists/SeasonListsCore.h"
 
-#include "shell/frmWAIT.h"
+#include "shell/LongWork.h"
 
 #include "SyntheticGame.h"
 
@@ -38,18 +38,14 @@ class NoSink : public MessageSink {
   void showMessage(const QString&, const QString&) override {}
 };
 
+// The wait window as the season window shows it during a scan.
 class Wait : public SeasonProgress {
  public:
-  explicit Wait(Module1& m) : window(m) {}
-  void Show(qint32 maximum, const QString& message) override {
-    window.show();
-    window.SetSteps(maximum);
-    window.SetMessage(message);
-    window.Repaint();
-  }
-  void Step(qint32) override { window.Step(); }
-  void Close() override { window.hide(); }
-  frmWAIT window;
+  explicit Wait(Module1& m) : work(m) {}
+  void Show(qint32 maximum, const QString& message) override { work.Begin(message, maximum); }
+  void Step(qint32) override { work.Step(); }
+  void Close() override { work.End(); }
+  LongWork work;
 };
 
 QApplication& App() {

@@ -8,15 +8,13 @@
 #include "shell/Controls.h"
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
+#include "shell/LongWork.h"
 #include "shell/MessageBoxSink.h"
 #include "shell/WindowUtil.h"
 #include "shell/frmQUESTION.h"
-#include "shell/frmWAIT.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPointer>
-#include <QProgressBar>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -81,58 +79,21 @@ QLabel* CountLabel(const QString& name, QWidget* parent) {
   return l;
 }
 
-// Drops what the user does while a page is read: input from the mouse and the keyboard, and
-// windows closed from their frame. Repaints and timers go on.
-class InputGuard : public QObject {
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (!event->spontaneous()) return false;
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-      case QEvent::Wheel:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::ContextMenu:
-      case QEvent::Close:
-        return true;
-      default:
-        return false;
-    }
-  }
-};
-
-// The wait window and the hourglass of a page reading; pending events run without user input.
+// The page reading's wait window: the program's long work. The bar moves with every box; pending
+// events run where the reading lets them, once per row.
 class WaitWindow : public ScanWait {
  public:
-  explicit WaitWindow(Module1& state) : state_(state) {}
-  ~WaitWindow() override {
-    SetBusy(false);
-    if (wait_) delete wait_.data();
-  }
+  explicit WaitWindow(Module1& state) : work_(state) {}
+  ~WaitWindow() override { SetBusy(false); }
+  // Shown again while the page is read: the reading's next stage.
   void Show(const QString& message, int maximum) override {
-    if (!wait_) wait_ = new frmWAIT(state_);
-    wait_->SetMessage(message);
-    wait_->SetSteps(maximum);
-    wait_->show();
-    Repaint();
+    if (work_.active())
+      work_.NextStage(message, maximum);
+    else
+      work_.Begin(message, maximum);
   }
-  // The bar moves with every box; the window is drawn once per row, when events run.
-  void SetValue(int value) override {
-    if (!wait_ || wait_->PBar->value() == value) return;
-    wait_->PBar->setUpdatesEnabled(false);
-    wait_->PBar->setValue(std::min(value, wait_->PBar->maximum()));
-  }
-  void Close() override {
-    // What the user did during the reading is dropped before the window takes input again.
-    ProcessEvents();
-    if (!wait_) return;
-    wait_->close();
-    delete wait_.data();
-  }
+  void SetValue(int value) override { work_.SetValue(value); }
+  void Close() override { work_.End(); }
   void SetBusy(bool busy) override {
     if (busy == busy_) return;
     busy_ = busy;
@@ -141,23 +102,10 @@ class WaitWindow : public ScanWait {
     else
       QApplication::restoreOverrideCursor();
   }
-  void ProcessEvents() override {
-    Repaint();
-    InputGuard guard;
-    qApp->installEventFilter(&guard);
-    QCoreApplication::processEvents();
-    qApp->removeEventFilter(&guard);
-  }
+  void ProcessEvents() override { work_.RunPendingEvents(); }
 
  private:
-  void Repaint() {
-    if (!wait_) return;
-    wait_->PBar->setUpdatesEnabled(true);
-    wait_->Repaint();
-  }
-
-  Module1& state_;
-  QPointer<frmWAIT> wait_;
+  LongWork work_;
   bool busy_ = false;
 };
 

@@ -5,42 +5,83 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 
+namespace {
+
+// How often a quick loop's bar is drawn and its pending events run: enough for the bar to move
+// smoothly and the window system to be answered.
+constexpr qint64 kDrawEveryMs = 20;
+
+}  // namespace
+
 LongWork::LongWork(Module1& state, int messageId) : state_(state), messageId_(messageId) {}
 
 LongWork::~LongWork() { End(); }
 
-void LongWork::Begin(int steps) {
+void LongWork::Begin(int steps) { show(steps, nullptr); }
+
+void LongWork::Begin(const QString& message, int steps) { show(steps, &message); }
+
+void LongWork::NextStage(const QString& message, int steps) {
+  if (!active_ || !wait_) return;
+  wait_->SetMessage(message);
+  wait_->SetSteps(steps);
+  processPending();
+}
+
+void LongWork::show(int steps, const QString* message) {
   if (active_) return;
   active_ = true;
+  if (!wait_) wait_ = new frmWAIT(state_);
+  if (message)
+    wait_->SetMessage(*message);
+  else
+    wait_->SetMessageId(messageId_);
+  wait_->SetSteps(steps);
   qApp->installEventFilter(this);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (!wait_) wait_ = new frmWAIT(state_);
-  wait_->SetMessageId(messageId_);
-  wait_->SetSteps(steps);
   wait_->show();
   // The window system puts the wait window on screen in a moment: it is drawn before the work
   // holds the thread.
   QElapsedTimer shown;
   shown.start();
   for (;;) {
-    runPendingEvents();
+    processPending();
     const QWindow* w = wait_ ? wait_->windowHandle() : nullptr;
     if (!w || w->isExposed() || shown.elapsed() > 250) break;
     QThread::msleep(5);
   }
   if (wait_) wait_->Repaint();
+  sinceDrawn_.invalidate();
 }
 
 void LongWork::Step() {
-  if (!active_) return;
-  if (wait_) wait_->Step();
-  runPendingEvents();
+  if (!active_ || !wait_) return;
+  wait_->SetValue(wait_->PBar->value() + 1);
+  // The bar's new value is drawn with the pending events.
+  if (drawingDue()) processPending();
+}
+
+void LongWork::SetValue(int value) {
+  if (!active_ || !wait_) return;
+  wait_->SetValue(value);
+  if (drawingDue()) wait_->PBar->repaint();
+}
+
+bool LongWork::drawingDue() {
+  if (sinceDrawn_.isValid() && sinceDrawn_.elapsed() < kDrawEveryMs) return false;
+  sinceDrawn_.start();
+  return true;
+}
+
+void LongWork::RunPendingEvents() {
+  if (active_) processPending();
 }
 
 void LongWork::End() {
@@ -62,7 +103,7 @@ void LongWork::End() {
   closeRequests_.clear();
 }
 
-void LongWork::runPendingEvents() {
+void LongWork::processPending() {
   // The user's clicks and keys wait for the end of the work (a key of the external keypad
   // then reaches the live window all the same).
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -78,8 +119,12 @@ bool LongWork::eventFilter(QObject* watched, QEvent* event) {
       // A window closed meanwhile (its frame's button, the main window's end) would pull the
       // work's window from under it: the close is refused now and done at the end.
       auto* window = qobject_cast<QWidget*>(watched);
-      if (!window || window == wait_.data() || !(window->isWindow() || qobject_cast<QMdiSubWindow*>(window)))
-        return false;
+      if (!window || !(window->isWindow() || qobject_cast<QMdiSubWindow*>(window))) return false;
+      // The wait window itself stays until the work is over, and then goes anyway.
+      if (window == wait_.data()) {
+        event->ignore();
+        return true;
+      }
       if (std::find(closeRequests_.begin(), closeRequests_.end(), window) == closeRequests_.end())
         closeRequests_.emplace_back(window);
       event->ignore();

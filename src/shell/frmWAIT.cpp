@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A progress bar painted plainly (a frame, the done part in the highlight colour): a long loop
@@ -73,8 +75,15 @@ void frmWAIT::SetSteps(int maximum) {
   PBar->setValue(0);
 }
 
+void frmWAIT::SetValue(int value) {
+  // The bar would draw itself at once at every value.
+  PBar->setUpdatesEnabled(false);
+  PBar->setValue(std::clamp(value, PBar->minimum(), PBar->maximum()));
+  PBar->setUpdatesEnabled(true);
+}
+
 void frmWAIT::Step() {
-  if (PBar->value() < PBar->maximum()) PBar->setValue(PBar->value() + 1);
+  SetValue(PBar->value() + 1);
   // Only the bar changed: it is drawn at once, the message stays as painted.
   if (isVisible()) PBar->repaint();
 }

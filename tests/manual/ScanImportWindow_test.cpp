@@ -4,6 +4,9 @@
 #include "ManualWindowFixture.h"
 #include "ScanPages.h"
 #include "TestApplication.h"
+#include "WaitWatch.h"
+
+#include "app/WaysOut.h"
 
 #include "manual/ManualCommands.h"
 #include "manual/ScanImport.h"
@@ -16,10 +19,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <csignal>
 
 using namespace manualtest;
 using namespace manual;
@@ -198,6 +204,53 @@ TEST_F(ScanWindow, ImportValuesThroughTheWindow) {
   EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "3");
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_TRUE(sink.messages[0].text.endsWith(": 44"));
+}
+
+// "Open a Form" shows its messages and its bar drawn while the page is read (looked at from
+// inside the reading). The manual window closed from its frame, or the program signalled to
+// end, while the page is read: the reading ends whole, then the window closes (the program
+// ends). Before, the close was dropped, and the signal was taken during the reading, where the
+// window refused to close, and lost.
+TEST_F(ScanWindow, WaitWindowDrawnAndWaysOutTakenUpAfterTheReading) {
+  enum class Way { CloseTheFrame, Signal };
+  for (const Way way : {Way::CloseTheFrame, Way::Signal}) {
+    SCOPED_TRACE(way == Way::Signal ? "signal" : "frame closed");
+    if (!w) SetUp();
+    EndOnEveryWayOut(*qApp, *mdi);
+    WaitWatch watch;
+    bool asked = false;
+    watch.atStep = [&](int value) {
+      if (asked || value < 1 || watch.looks.back().message != QLatin1String("Extracting Values...")) return;
+      asked = true;
+      if (way == Way::CloseTheFrame) {
+        EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(w->parentWidget())->close());
+      } else {
+        std::raise(SIGTERM);
+      }
+    };
+    mouse(w->cmdIMPORT(), Qt::LeftButton);
+    ASSERT_TRUE(asked);
+    ASSERT_EQ(w->lvwSTAT(1)->ItemCount(), 3) << "the page read whole";
+    for (const char* message : {"Reading Form...", "Extracting Values..."}) {
+      SCOPED_TRACE(message);
+      std::vector<WaitWatch::Look> drawn;
+      for (const WaitWatch::Look& l : watch.looks)
+        if (l.message == QLatin1String(message) && l.messageDrawn) drawn.push_back(l);
+      ASSERT_FALSE(drawn.empty()) << "the message not drawn";
+      EXPECT_GT(drawn.back().barDrawn, drawn.front().barDrawn) << "the bar stands still";
+    }
+    QPointer<frmMANUAL> window(w);
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(!window || !window->isVisible()) << "the window closed after the reading";
+    if (way == Way::Signal) {
+      EXPECT_FALSE(mdi->isVisible()) << "the program ended after the reading";
+    }
+    TearDown();
+    w = nullptr;
+  }
 }
 
 TEST_F(ScanWindow, FrenchTexts) {

@@ -50,7 +50,7 @@ class SeasonProgress {
  public:
   virtual ~SeasonProgress() = default;
   virtual void Show(qint32 maximum, const QString& message) = 0;
-  // The progress value after a file; the window is repainted at once.
+  // The progress value after a file; the window shows the bar moving.
   virtual void Step(qint32 value) = 0;
   virtual void Close() = 0;
 };

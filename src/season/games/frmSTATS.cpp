@@ -4,10 +4,10 @@
 #include "season/games/SeasonWindowTexts.h"
 #include "shell/Controls.h"
 #include "shell/ListView.h"
+#include "shell/LongWork.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
 #include "shell/WindowUtil.h"
-#include "shell/frmWAIT.h"
 
 #include "platform/Colour.h"
 #include "foundation/GameFileHeader.h"
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -52,32 +51,16 @@ QPalette YellowOnBlack(QPalette p) {
   return p;
 }
 
-// The wait window as the scan drives it: shown when the folder has games, its bar advanced and
-// the window repainted after every file, closed at the end.
+// The scan's wait window: the program's long work, one step per file.
 class WaitProgress : public SeasonProgress {
  public:
-  explicit WaitProgress(Module1& state) : state_(state) {}
-  ~WaitProgress() override { Close(); }
-  void Show(qint32 maximum, const QString& message) override {
-    if (!wait_) wait_ = new frmWAIT(state_);
-    wait_->show();
-    wait_->SetSteps(maximum);
-    wait_->SetMessage(message);
-    wait_->Repaint();
-  }
-  void Step(qint32) override {
-    if (!wait_) return;
-    wait_->show();
-    wait_->Step();
-  }
-  void Close() override {
-    if (wait_) wait_->close();
-    wait_.clear();
-  }
+  explicit WaitProgress(Module1& state) : work_(state) {}
+  void Show(qint32 maximum, const QString& message) override { work_.Begin(message, maximum); }
+  void Step(qint32) override { work_.Step(); }
+  void Close() override { work_.End(); }
 
  private:
-  Module1& state_;
-  QPointer<frmWAIT> wait_;
+  LongWork work_;
 };
 
 }  // namespace

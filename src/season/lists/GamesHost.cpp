@@ -63,9 +63,9 @@ void GamesHost::ShowWait(const QString& message, int maximum) {
   if (showWait) showWait(message, maximum);
 }
 
-void GamesHost::StepWait(bool processEvents) {
+void GamesHost::StepWait() {
   ++waitValue;
-  if (stepWait) stepWait(processEvents);
+  if (stepWait) stepWait();
 }
 
 void GamesHost::CloseWait() {

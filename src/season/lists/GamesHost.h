@@ -16,7 +16,7 @@ class GamesHost : public SeasonHost {
   GamesHost(SeasonGames& games, const CourtPictures& courts);
 
   std::function<void(const QString& message, int maximum)> showWait;
-  std::function<void(bool processEvents)> stepWait;
+  std::function<void()> stepWait;
   std::function<void()> closeWait;
   // The last wait message and progress value (the tool prints them).
   QString waitMessage;
@@ -32,7 +32,7 @@ class GamesHost : public SeasonHost {
   qint16 LanguageOffset() const override;
   QString UserStatAbbreviation(int k) const override;
   void ShowWait(const QString& message, int maximum) override;
-  void StepWait(bool processEvents) override;
+  void StepWait() override;
   void CloseWait() override;
   QImage PlayerCourt() const override;
   QImage ZoneTemplate() const override;

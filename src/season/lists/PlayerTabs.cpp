@@ -170,7 +170,7 @@ void PlayerTabs::Combo1_Click(int tab, int entry) {
   const qint16 jersey = ToInt16(Val(lblNO_[0]));
   int n = 1;
   for (const TickedGame& g : host_.TickedGames()) {
-    host_.StepWait(true);
+    host_.StepWait();
     const int side = team == g.visitor ? 0 : 1;
     statsGame_.FileName = g.path;
     host_.LoadStatsGame(statsGame_, g.path, filter);

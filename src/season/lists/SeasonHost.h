@@ -59,10 +59,10 @@ class SeasonHost {
   virtual QString UserStatAbbreviation(int k) const = 0;
 
   // The wait window: shown with a message and a progress maximum, one step per game (the
-  // window is repainted; with processEvents the interface is repainted too, but no user input
-  // is taken), closed at the end.
+  // window is repainted and pending events run, but no user input is taken), closed at the
+  // end.
   virtual void ShowWait(const QString& message, int maximum) {}
-  virtual void StepWait(bool processEvents) {}
+  virtual void StepWait() {}
   virtual void CloseWait() {}
 
   // The blank pictures: the court of the player charts (picJoueurORIG(0)), the zone-chart

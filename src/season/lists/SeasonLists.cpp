@@ -160,7 +160,7 @@ void SeasonLists::Generate(SeasonHost& host, GameRecord& statsGame) {
   const QString no = QStringLiteral("NO");
 
   for (const TickedGame& g : host.TickedGames()) {
-    host.StepWait(false);
+    host.StepWait();
     const int side = team == g.visitor ? 0 : 1;
     statsGame.FileName = g.path;
     host.LoadStatsGame(statsGame, g.path, no);

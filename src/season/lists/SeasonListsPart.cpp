@@ -10,11 +10,8 @@
 #include "season/games/SeasonGames.h"
 
 #include "shell/WindowUtil.h"
-#include "shell/frmWAIT.h"
+#include "shell/LongWork.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -24,12 +21,14 @@ namespace season {
 
 namespace {
 
-// The lists core with the view of the games tab it works on.
+// The lists core with the view of the games tab it works on, and the wait window of its
+// long loops (the generation and the player and line tabs' game walk).
 struct ListsState {
   ListsState(SeasonGames& games, const CourtPictures& courts)
-      : host(games, courts), core(host, games.state().StatsGame) {}
+      : host(games, courts), core(host, games.state().StatsGame), work(games.state()) {}
   GamesHost host;
   SeasonListsCore core;
+  LongWork work;
 };
 
 // Shows the lists core's sign that the season lists are built.
@@ -86,29 +85,11 @@ class ListsPort : public CorePort {
 std::unique_ptr<SeasonListsPort> AttachSeasonLists(QTabWidget* tabs, SeasonGames& games, const CourtPictures& courts) {
   auto state = std::make_shared<ListsState>(games, courts);
   std::shared_ptr<SeasonListsCore> core(state, &state->core);
-  Module1& m = games.state();
 
-  // The wait window of the generation and of the game walk (the walk repaints, takes no input).
-  auto wait = std::make_shared<QPointer<frmWAIT>>();
-  state->host.showWait = [wait, &m](const QString& message, int maximum) {
-    if (!*wait) *wait = new frmWAIT(m);
-    (*wait)->SetMessage(message);
-    (*wait)->SetSteps(maximum);
-    (*wait)->show();
-    (*wait)->Repaint();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  };
-  state->host.stepWait = [wait](bool processEvents) {
-    if (*wait) (*wait)->Step();
-    if (processEvents) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
-  state->host.closeWait = [wait] {
-    QApplication::restoreOverrideCursor();
-    if (*wait) {
-      (*wait)->close();
-      delete wait->data();
-    }
-  };
+  LongWork* work = &state->work;
+  state->host.showWait = [work](const QString& message, int maximum) { work->Begin(message, maximum); };
+  state->host.stepWait = [work] { work->Step(); };
+  state->host.closeWait = [work] { work->End(); };
 
   std::array<QPointer<SeasonListsPage>, 2> listPages;
   std::array<QPointer<PlayerTabPage>, 2> tabPages;

@@ -109,7 +109,7 @@ class FakeHost : public SeasonHost {
     waitMaximum = maximum;
     waitSteps = 0;
   }
-  void StepWait(bool) override {
+  void StepWait() override {
     ++waitSteps;
     if (onStep) onStep();
   }
