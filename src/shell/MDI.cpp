@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -312,6 +313,13 @@ void MDI::OpenGameForInput(QString path, bool newGame) {
   state_.LiveGame = state_.BlankGame;
   state_.LiveGame.FileName = path;
   if (inputOpener_) inputOpener_(path, newGame);
+}
+
+void MDI::KeepUnsavedWithoutAsking() {
+  const QString home = QDir::homePath();
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const auto& keeper : unsavedKeepers_)
+    if (keeper) keeper(home, now);
 }
 
 void MDI::Toolbar_ButtonClick(const QString& key) {
