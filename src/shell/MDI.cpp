@@ -307,9 +307,14 @@ bool MDI::HasCommand(const QString& key) const {
   return it != commands_.constEnd() && *it;
 }
 
-void MDI::OpenGameForInput(QString path, bool newGame) {
+bool MDI::LeaveGameForInput() {
   for (const auto& leaver : inputLeavers_)
-    if (leaver && !leaver()) return;
+    if (leaver && !leaver()) return false;
+  return true;
+}
+
+void MDI::OpenGameForInput(QString path, bool newGame) {
+  if (!LeaveGameForInput()) return;
   state_.LiveGame = state_.BlankGame;
   state_.LiveGame.FileName = path;
   if (inputOpener_) inputOpener_(path, newGame);

@@ -67,6 +67,8 @@ class MDI : public Form<QMainWindow> {
   void KeepUnsavedWithoutAsking();
   // The path is taken by value: callers pass LiveGame's own file name, which the reset empties.
   void OpenGameForInput(QString path, bool newGame);
+  // Asks the input leavers, in the order added; false as soon as one keeps its game open.
+  bool LeaveGameForInput();
 
   // The toolbar button or drop-down item with this key (nullptr when there is none).
   QAction* Button(const QString& key) const;

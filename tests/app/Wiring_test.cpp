@@ -90,7 +90,7 @@ class WiringTest : public LiveFixture {
   }
 
   // "LIVENew": the new-game dialog filled for a live game saved as NEW.GAM in the test's folder
-  // and confirmed.
+  // and confirmed; left open (the game open for input was kept), it is cancelled.
   void NewGameThroughTheDialog() {
     QTimer::singleShot(0, [this] {
       auto* dialog = qobject_cast<frmNEWGAME*>(QApplication::activeModalWidget());
@@ -105,6 +105,7 @@ class WiringTest : public LiveFixture {
       dialog->typeinput->setCurrentIndex(0);
       Q_EMIT dialog->typeinput->activated(0);
       dialog->OKButton_Click();
+      if (dialog->isVisible()) dialog->reject();
     });
     mdi->Toolbar_ButtonClick(QStringLiteral("LIVENew"));
   }
@@ -780,7 +781,8 @@ void Raise(int signal) { std::raise(signal); }
 // the user leaves it: the toolbar's Close, the window's frame, another game, a new game, the
 // main window. Save writes the entries and leaves, Discard leaves the file as it was, Cancel
 // keeps the window with its entries and the program open. Without entries there is no
-// question. (A signal asks nothing: SignalsKeepTheManualEntriesBesideTheGameWithoutAsking.)
+// question. A new game asks before its file is written: Cancel writes nothing. (A signal asks
+// nothing: SignalsKeepTheManualEntriesBesideTheGameWithoutAsking.)
 TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
   const struct {
     const char* name;
@@ -811,7 +813,12 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
       frmMANUAL* manual = modules.manual->window();
       ASSERT_NE(manual, nullptr);
       int asked = 0;
-      manual->AskQuestion = [&] { return ++asked, answer; };
+      const QString newGame = dir.filePath(QStringLiteral("NEW.GAM"));
+      QFile::remove(newGame);
+      manual->AskQuestion = [&] {
+        EXPECT_FALSE(QFile::exists(newGame)) << "the new game's file came before the question";
+        return ++asked, answer;
+      };
       manual->session().lvwSTAT_ItemClick(0, QStringLiteral("K5"));
       if (answer != 0) manual->session().CounterMouseDown(*FindCounterButton("cmdBUTST"), 0, 1);
       way.leave();
@@ -823,6 +830,7 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
         EXPECT_EQ(state.QuestionText, Tr(1244, 0) + "\n\n" + game);
         EXPECT_EQ(state.QuestionButtons, (std::array<QString, 3>{"Save", "Discard", "Cancel"}));
       }
+      EXPECT_EQ(QFile::exists(newGame), way.name == std::string("a new game") && answer != 3);
       if (answer == 3) {
         EXPECT_EQ(modules.manual->window(), manual);
         EXPECT_TRUE(manual->isVisible());
@@ -915,6 +923,75 @@ TEST_F(WiringTest, SignalsKeepTheManualEntriesBesideTheGameWithoutAsking) {
       EXPECT_EQ(ResolveCommandLineGame(state.Ini, aside).where, OpenIn::ManualWindow);
       TearDown();
     }
+  }
+}
+
+// New Game asks about what the game open for input holds once the file to write is chosen and
+// before anything is written: the manual window's entries not saved, the live window's events
+// its file lacks. Cancel or Later keeps that game and writes nothing: no game file, nothing of
+// the new game in CONFIG.INI (its keypad setting). Before, the new game's file was written
+// first, and stayed in the games folder when the user kept the open game.
+TEST_F(WiringTest, NewGameAsksAboutTheOpenGameBeforeItWritesAnything) {
+  const struct {
+    const char* what;
+    bool manual;
+    int answer;  // the manual question's 1 Save, 2 Discard, 3 Cancel; the live one's 0 Save Here, 2 Later
+    bool created;
+  } cases[] = {
+      {"manual entries, Cancel", true, 3, false},
+      {"manual entries, Discard", true, 2, true},
+      {"manual entries, Save", true, 1, true},
+      {"live events not saved, Later", false, 2, false},
+      {"live events not saved, Save Here", false, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!mdi) SetUp();
+    AddTwoTeams();
+    const QString newGame = dir.filePath(QStringLiteral("NEW.GAM"));
+    QFile::remove(newGame);
+    WatchedDisk disk;
+    int asked = 0;
+    QString game;
+    if (c.manual) {
+      game = chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
+      mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+      frmMANUAL* manual = modules.manual->window();
+      ASSERT_NE(manual, nullptr);
+      manual->AskQuestion = [&] {
+        EXPECT_FALSE(QFile::exists(newGame));
+        return ++asked, c.answer;
+      };
+      manual->session().cmdZERO_Click();
+    } else {
+      game = chosen = fixture(QStringLiteral("midgame.GAM"));
+      mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+      frmLIVE* live = modules.live->window();
+      ASSERT_NE(live, nullptr);
+      live->askLostFile = [&](const QString&) {
+        EXPECT_FALSE(QFile::exists(newGame));
+        disk.failing() = false;  // Save Here finds the disk back
+        return ++asked, c.answer;
+      };
+      disk.failingFile() = game;
+      disk.failing() = true;
+      live->statButton(sbF, 2)->click();
+      ASSERT_EQ(live->session().journal().unsavedCount(), 1);
+      messages.messages.clear();
+    }
+    const QByteArray config = readBytes(state.ConfigPath());
+    NewGameThroughTheDialog();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(QFile::exists(newGame), c.created);
+    if (c.created) {
+      EXPECT_EQ(state.LiveGame.FileName, newGame);
+    } else {
+      EXPECT_EQ(readBytes(state.ConfigPath()), config);
+      EXPECT_EQ(state.LiveGame.FileName, game);
+      EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*NEW*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+    TearDown();
   }
 }
 
