@@ -113,7 +113,10 @@ class WayOut : public QObject {
     }
     // After a signal nobody answers a question: what the input windows hold that is not saved
     // is kept without one, and the closes ask nothing.
-    if (nobodyAnswers_) mdi_.KeepUnsavedWithoutAsking();
+    if (nobodyAnswers_ && !kept_) {
+      kept_ = true;
+      mdi_.KeepUnsavedWithoutAsking();
+    }
     pending_ = false;
     // A window the close shows after a signal (a message) goes as cancelled too.
     QTimer cancel;
@@ -141,6 +144,7 @@ class WayOut : public QObject {
   MDI& mdi_;
   bool pending_ = false;
   bool nobodyAnswers_ = false;
+  bool kept_ = false;  // what is not saved was kept, once
   int rounds_ = 0;
   QElapsedTimer since_;
 };
