@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -78,12 +79,15 @@ class WayOut : public QObject {
  public:
   explicit WayOut(MDI& mdi) : QObject(&mdi), mdi_(mdi) {}
 
-  // A signal: modal windows closed now, the main window closed from the main loop.
-  void request() {
+  // A signal (nobodyAnswers) or a logout taken inside a modal window: modal windows closed now,
+  // the main window closed from the main loop.
+  void request(bool nobodyAnswers) {
     CloseModalWindowsAsCancelled();
+    nobodyAnswers_ = nobodyAnswers_ || nobodyAnswers;
     if (pending_) return;
     pending_ = true;
     rounds_ = 0;
+    since_.start();
     QTimer::singleShot(0, this, &WayOut::finish);
   }
 
@@ -92,7 +96,7 @@ class WayOut : public QObject {
   void logout(QSessionManager& session) {
     const bool nested = CloseModalWindowsAsCancelled() > 0 || LoopLevel() > 1;
     if (nested) {
-      request();
+      request(false);
       return;
     }
     if (!mdi_.close() && session.allowsInteraction()) session.cancel();
@@ -107,17 +111,42 @@ class WayOut : public QObject {
       QTimer::singleShot(kRoundMs, this, &WayOut::finish);
       return;
     }
+    // After a signal nobody answers a question: what the input windows hold that is not saved
+    // is kept without one, and the closes ask nothing.
+    if (nobodyAnswers_ && !kept_) {
+      kept_ = true;
+      mdi_.KeepUnsavedWithoutAsking();
+    }
     pending_ = false;
-    // "Later" in the question of a game not saved keeps the program open.
-    if (!mdi_.close()) return;
+    // A window the close shows after a signal (a message) goes as cancelled too.
+    QTimer cancel;
+    if (nobodyAnswers_) {
+      QObject::connect(&cancel, &QTimer::timeout, [] { CloseModalWindowsAsCancelled(); });
+      cancel.start(kRoundMs * 10);
+    }
+    if (!mdi_.close()) {
+      // "Later" in the question of a game not saved keeps the program open. After a signal a
+      // window that will not close yet (a page being read) is tried again for a while; then the
+      // program ends anyway, with everything already kept.
+      if (!nobodyAnswers_) return;
+      if (since_.elapsed() < kMostMsAfterSignal) {
+        pending_ = true;
+        QTimer::singleShot(kRoundMs * 10, this, &WayOut::finish);
+        return;
+      }
+    }
     if (LoopLevel() > 0) QCoreApplication::exit(0);
   }
 
   static constexpr int kMostRounds = 200;
   static constexpr int kRoundMs = 10;
+  static constexpr qint64 kMostMsAfterSignal = 4000;
   MDI& mdi_;
   bool pending_ = false;
+  bool nobodyAnswers_ = false;
+  bool kept_ = false;  // what is not saved was kept, once
   int rounds_ = 0;
+  QElapsedTimer since_;
 };
 
 }  // namespace
@@ -136,7 +165,7 @@ void EndOnEveryWayOut(QGuiApplication& app, MDI& mdi) {
   QObject::connect(notifier, &QSocketNotifier::activated, way, [way] {
     char c;
     [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &c, 1);
-    way->request();
+    way->request(true);
   });
   struct sigaction sa {};
   sa.sa_handler = onSignal;

@@ -5,6 +5,7 @@
 #include "foundation/CourtPictures.h"
 #include "shell/FormRegistry.h"
 #include "foundation/GameFormat.h"
+#include "foundation/NotSavedFile.h"
 #include "shell/MDI.h"
 #include "shell/MessageBoxSink.h"
 #include "foundation/StringTable.h"
@@ -29,6 +30,17 @@ LiveCommands* WireLiveCommands(MDI& mdi, const CourtPictures& courts) {
   mdi.AddInputLeaver([c] {
     frmLIVE* w = c->window();
     return !w || w->closed() || w->SaveBeforeLeaving();
+  });
+  mdi.AddUnsavedKeeper([c, &mdi](const QString& folder, const QDateTime& when) {
+    frmLIVE* w = c->window();
+    if (!w || w->closed()) return;
+    const LiveSession::KeptEvents kept = w->KeepUnsavedWithoutAsking(folder, when);
+    const int lang = mdi.state().LanguageOffset;
+    if (kept.unsaved == 0 || kept.ownPathError.isEmpty()) return;  // the game's file holds them
+    if (!kept.path.isEmpty())
+      TellOnStandardError(Tr(kEventsSavedAsideTextId, lang).arg(QString::number(kept.unsaved), kept.ownPath, kept.ownPathError, kept.path));
+    else
+      TellOnStandardError(Tr(kNotKeptTextId, lang).arg(QString::number(kept.unsaved), kept.ownPath, kept.ownPathError + QStringLiteral("; ") + kept.error));
   });
   mdi.SetCommand(toolbar_keys::LIVE, [c] { c->LIVE(); });
   mdi.SetCommand(toolbar_keys::LIVEOpen, [c] { c->LIVEOpen(); });

@@ -4,11 +4,13 @@
 #include "foundation/CourtPictures.h"
 #include "foundation/GameLoader.h"
 #include "foundation/Localiser.h"
+#include "foundation/NotSavedFile.h"
 #include "foundation/Settings.h"
 #include "foundation/StatsEngine.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -57,6 +59,31 @@ bool LiveSession::SaveGameAs(const QString& path) {
   title_ = text(1001) + QStringLiteral(" - ") + game().FileName;
   Q_EMIT headerChanged();
   return true;
+}
+
+LiveSession::KeptEvents LiveSession::KeepUnsavedEvents(const QString& folder, const QDateTime& when) {
+  StopClockAtEnd();
+  KeptEvents kept;
+  using State = GameJournal::SaveState;
+  if (journal_.saveState() == State::Saved) return kept;
+  kept.unsaved = journal_.unsavedCount();
+  kept.ownPath = journal_.path().isEmpty() ? game().FileName : journal_.path();
+  const auto& store = platform::ProfileStore::instance();
+  journal_.Retry();
+  const QFileInfo own(kept.ownPath);
+  // A file that is gone is made again where it was; one another program put there stays.
+  if (journal_.saveState() == State::FileLost && !own.exists() && !own.isSymLink()) SaveGameAs(kept.ownPath);
+  if (journal_.saveState() == State::Saved) {
+    kept.path = kept.ownPath;
+    return kept;
+  }
+  kept.ownPathError = store.lastError();
+  const QString aside = NotSavedFilePath(folder, kept.ownPath, when);
+  if (SaveGameAs(aside))
+    kept.path = aside;
+  else
+    kept.error = store.lastError();
+  return kept;
 }
 
 // ---------------------------------------------------------------------------------------------

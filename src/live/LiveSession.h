@@ -9,6 +9,7 @@
 #include "live/TimeSource.h"
 
 #include <QImage>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -210,6 +211,19 @@ class LiveSession : public QObject, public LiveWindowPort {
   // Saves the whole game as the window holds it to path (the game's own path included); the
   // window's title follows the new path.
   bool SaveGameAs(const QString& path);
+  // The program ends with nobody to answer (a signal): a running clock's stop is journaled, then
+  // the events the game file lacks are written to it again, or, when the file is gone, the game
+  // is saved there whole as "Save Here" does; when its own path cannot hold the game (it cannot
+  // be written, or another program put a file there), the whole game is saved in a new file in
+  // folder (NotSavedFilePath). Messages go to the sink; the result tells what became of them.
+  struct KeptEvents {
+    int unsaved = 0;       // the events the game file lacked
+    QString ownPath;       // the game's own file
+    QString ownPathError;  // why its own file could not hold them; empty when it does now
+    QString path;          // where the game is saved now; empty when nowhere
+    QString error;         // why the new file could not be written
+  };
+  KeptEvents KeepUnsavedEvents(const QString& folder, const QDateTime& when);
 
   // LiveWindowPort
   EventList& eventList() override { return events_; }

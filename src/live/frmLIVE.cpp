@@ -682,6 +682,8 @@ void frmLIVE::GameFileLost() {
 }
 
 bool frmLIVE::SaveBeforeLeaving() {
+  // Once the program ends with nobody to answer, what could be kept is kept.
+  if (nobodyAnswers_) return true;
   GameJournal& journal = session_->journal();
   if (journal.saveState() == GameJournal::SaveState::Unsaved) journal.Retry();
   askWhereToSave();
@@ -690,7 +692,7 @@ bool frmLIVE::SaveBeforeLeaving() {
 
 void frmLIVE::askWhereToSave() {
   const GameJournal::SaveState state = session_->journal().saveState();
-  if (askingLostFile_ || state == GameJournal::SaveState::Saved) return;
+  if (nobodyAnswers_ || askingLostFile_ || state == GameJournal::SaveState::Saved) return;
   askingLostFile_ = true;
   const int lang = m_.LanguageOffset;
   // The game's own file, also when the game's end has already let go of its name.
@@ -803,13 +805,27 @@ void frmLIVE::Form_Unload() {
   if (!m_.LiveGame.FileName.isEmpty() && cmdSTART_->text() == Tr(1080, m_.LanguageOffset)) cmdSTART_Click();
 }
 
-void frmLIVE::StopClockWithoutScreen() {
-  // A failed write is counted with the unsaved events; there is nobody left to tell.
+void frmLIVE::withoutMessages(const std::function<void()>& work) {
   CollectingSink nobody;
   MessageSink* const before = sink_;
   sink_ = &nobody;
-  session_->StopClockAtEnd();
+  work();
   sink_ = before;
+}
+
+void frmLIVE::StopClockWithoutScreen() {
+  // A failed write is counted with the unsaved events; there is nobody left to tell.
+  withoutMessages([this] { session_->StopClockAtEnd(); });
+}
+
+LiveSession::KeptEvents frmLIVE::KeepUnsavedWithoutAsking(const QString& folder, const QDateTime& when) {
+  nobodyAnswers_ = true;
+  LiveSession::KeptEvents kept;
+  withoutMessages([&] {
+    Form_Unload();  // a running clock stops as when the window closes, its button with it
+    kept = session_->KeepUnsavedEvents(folder, when);
+  });
+  return kept;
 }
 
 void frmLIVE::Form_KeyDown(qint16& keyCode, int) {

@@ -131,6 +131,9 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   // is written again; when that fails the user is asked where to save the whole game. False
   // while it is still unsaved (the answer "Later"): the game stays open in the window.
   bool SaveBeforeLeaving();
+  // The program ends with nobody to answer (a signal): what LiveSession::KeepUnsavedEvents does,
+  // without a message or a question; from then on leaving the game asks nothing.
+  LiveSession::KeptEvents KeepUnsavedWithoutAsking(const QString& folder, const QDateTime& when);
   // The mark beside the clock while the game file lags behind: a click writes it again.
   QLabel* lblNOTSAVED() const { return lblNOTSAVED_; }
   void lblNOTSAVED_Click();
@@ -217,8 +220,12 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   MessageSink* sink_ = nullptr;
   QLabel* lblNOTSAVED_ = nullptr;
   bool askingLostFile_ = false;
+  // The program ends with nobody to answer: no question is asked any more.
+  bool nobodyAnswers_ = false;
   void showSaveState();
   void askWhereToSave();
+  // Runs work with the window's messages collected instead of shown.
+  void withoutMessages(const std::function<void()>& work);
   class SinkProxy;
   std::unique_ptr<SinkProxy> proxy_;
   std::unique_ptr<LiveSession> session_;

@@ -1,6 +1,8 @@
 #include "manual/ManualCommands.h"
 
 #include "foundation/CourtPictures.h"
+#include "foundation/NotSavedFile.h"
+#include "foundation/StringTable.h"
 #include "foundation/ToolbarKeys.h"
 #include "shell/MDI.h"
 #include "shell/WindowUtil.h"
@@ -15,6 +17,18 @@ ManualCommands* WireManualCommands(MDI& mdi, const CourtPictures& courts) {
   auto* c = new ManualCommands(mdi, courts);
   // Another game opens for input only once the entries of this one are saved or let go.
   mdi.AddInputLeaver([c] { return c->SaveBeforeLeaving(); });
+  mdi.AddUnsavedKeeper([c, &mdi](const QString& folder, const QDateTime& when) {
+    frmMANUAL* w = c->window();
+    if (!w) return;
+    const ManualSession::KeptEntries kept = w->session().KeepUnsavedEntries(folder, when);
+    const int lang = mdi.state().LanguageOffset;
+    const QString game = mdi.state().LiveGame.FileName;
+    if (!kept.unsaved) return;
+    if (!kept.path.isEmpty())
+      TellOnStandardError(Tr(kEntriesSavedAsideTextId, lang).arg(game, QString::number(kept.records), kept.path));
+    else
+      TellOnStandardError(Tr(kNotKeptTextId, lang).arg(QString::number(kept.records), game, kept.error));
+  });
   mdi.SetCommand(toolbar_keys::saveMANUAL, [c] { c->saveMANUAL(); });
   mdi.SetCommand(toolbar_keys::CLOSELIVEMANUAL, [c] { c->CLOSELIVEMANUAL(); });
   return c;

@@ -6,6 +6,7 @@
 #include "platform/ProfileStore.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -77,6 +78,10 @@ void ForEachPlayer(const GameRecord& g, const ManualShotLists& shots, Emit emit)
   }
 }
 
+bool IsPeriodSection(const platform::ProfileStore::Section& section) {
+  return !section.damaged && section.name.startsWith(gamefile::kPeriodPrefix, Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 qint64 ManualEventCount(const GameRecord& game, const ManualShotLists& shots) {
@@ -122,6 +127,31 @@ std::vector<QString> ManualEventRecords(const GameRecord& game, const ManualShot
   return records;
 }
 
+namespace {
+
+// The records under [PERIODE1] with keys "1", "2", ..., and "TERMINE".
+void AppendRecordChanges(const GameRecord& game, const ManualShotLists& shots,
+                         std::vector<platform::ProfileStore::Change>& changes) {
+  const std::vector<QString> records = ManualEventRecords(game, shots);
+  changes.reserve(changes.size() + records.size() + 1);
+  const QString period1 = gamefile::PeriodSection(1);
+  for (size_t i = 0; i < records.size(); ++i)
+    changes.push_back({period1, QString::number(i + 1), records[i]});
+  changes.push_back({gamefile::kDetails, gamefile::kFinishedKey, records.empty() ? QStringLiteral("0") : QStringLiteral("1")});
+}
+
+ManualSaveResult WriteChanges(const QString& path, const std::vector<platform::ProfileStore::Change>& changes,
+                              const QStringList& removed, QString* error) {
+  auto& store = platform::ProfileStore::instance();
+  if (!store.writeChanges(path, changes, removed)) {
+    if (error) *error = store.lastError();
+    return ManualSaveResult::WriteFailed;
+  }
+  return ManualSaveResult::Saved;
+}
+
+}  // namespace
+
 ManualSaveResult SaveManualGame(const QString& path, const GameRecord& game, const ManualShotLists& shots,
                                 int lastPeriodRead, QString* error) {
   if (ManualEventCount(game, shots) > kMaxManualRecords) return ManualSaveResult::TooManyRecords;
@@ -130,25 +160,39 @@ ManualSaveResult SaveManualGame(const QString& path, const GameRecord& game, con
     if (error) *error = QStringLiteral("%1 does not exist").arg(path);
     return ManualSaveResult::WriteFailed;
   }
-  const std::vector<QString> records = ManualEventRecords(game, shots);
-  using Change = platform::ProfileStore::Change;
   auto& store = platform::ProfileStore::instance();
   QStringList removed;
   for (int p = 1; p <= std::max(lastPeriodRead, 1); ++p) removed << gamefile::PeriodSection(p);
   // The period sections the load did not read go as well: a number one of them holds would
   // otherwise be written again in [PERIODE1].
   for (const auto& section : store.snapshot(path)->sections) {
-    if (!section.damaged && section.name.startsWith(gamefile::kPeriodPrefix, Qt::CaseInsensitive)) removed << section.name;
+    if (IsPeriodSection(section)) removed << section.name;
   }
-  std::vector<Change> changes;
-  changes.reserve(records.size() + 1);
-  const QString period1 = gamefile::PeriodSection(1);
-  for (size_t i = 0; i < records.size(); ++i)
-    changes.push_back({period1, QString::number(i + 1), records[i]});
-  changes.push_back({gamefile::kDetails, gamefile::kFinishedKey, records.empty() ? QStringLiteral("0") : QStringLiteral("1")});
-  if (!store.writeChanges(path, changes, removed)) {
-    if (error) *error = store.lastError();
+  std::vector<platform::ProfileStore::Change> changes;
+  AppendRecordChanges(game, shots, changes);
+  return WriteChanges(path, changes, removed, error);
+}
+
+ManualSaveResult SaveManualGameAs(const platform::ProfileStore::File& gameFile, const QString& target,
+                                  const GameRecord& game, const ManualShotLists& shots, QString* error) {
+  if (ManualEventCount(game, shots) > kMaxManualRecords) return ManualSaveResult::TooManyRecords;
+  if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+    if (error) *error = QStringLiteral("%1 exists already").arg(target);
     return ManualSaveResult::WriteFailed;
   }
-  return ManualSaveResult::Saved;
+  // Every key as a read finds it: the first section of a name, the first key of a name in it.
+  std::vector<platform::ProfileStore::Change> changes;
+  QSet<QString> sections;
+  for (const auto& section : gameFile.sections) {
+    if (section.damaged || IsPeriodSection(section) || sections.contains(section.name.toLower())) continue;
+    sections.insert(section.name.toLower());
+    QSet<QString> keys;
+    for (const auto& entry : section.entries) {
+      if (!entry.isKey || keys.contains(entry.key.toLower())) continue;
+      keys.insert(entry.key.toLower());
+      changes.push_back({section.name, entry.key, entry.value});
+    }
+  }
+  AppendRecordChanges(game, shots, changes);
+  return WriteChanges(target, changes, {}, error);
 }

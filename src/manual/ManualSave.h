@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/GameRecord.h"
+#include "platform/ProfileStore.h"
 
 #include <QString>
 
@@ -35,3 +36,8 @@ enum class ManualSaveResult { Saved, TooManyRecords, WriteFailed };
 // error then holds the reason of a failed write.
 ManualSaveResult SaveManualGame(const QString& path, const GameRecord& game, const ManualShotLists& shots,
                                 int lastPeriodRead, QString* error = nullptr);
+// Writes a new game file at target, which must not exist: the sections of gameFile that are
+// not periods (its header, rosters and any other), as they read, then the records and "TERMINE"
+// as SaveManualGame writes them. The game itself is left as it is.
+ManualSaveResult SaveManualGameAs(const platform::ProfileStore::File& gameFile, const QString& target,
+                                  const GameRecord& game, const ManualShotLists& shots, QString* error = nullptr);

@@ -4,6 +4,7 @@
 #include "foundation/CourtPictures.h"
 #include "foundation/FileOrderRosters.h"
 #include "foundation/GameLoader.h"
+#include "foundation/NotSavedFile.h"
 #include "foundation/Settings.h"
 #include "foundation/StatsEngine.h"
 #include "foundation/StringTable.h"
@@ -95,6 +96,7 @@ void ManualSession::GAMEIDLoad() {
   loadShotLists();
   savedEntries_ = ManualEventsSummary(g, shots_);
   loadedPath_ = g.FileName;
+  loadedFile_ = platform::ProfileStore::instance().snapshot(g.FileName);
 
   // The main team first: a value other than 1 names the visitor.
   const int main = g.MainTeam == 1 ? 1 : 0;
@@ -565,6 +567,7 @@ bool ManualSession::SaveALL() {
       periodsRead_ = 1;
       loadDamaged_ = false;
       savedEntries_ = ManualEventsSummary(g, shots_);
+      loadedFile_ = platform::ProfileStore::instance().snapshot(g.FileName);
       return true;
     case ManualSaveResult::TooManyRecords:
       sink_.showMessage(text(1060), text(1243));
@@ -590,3 +593,27 @@ void ManualSession::SetLeaveQuestion() {
 }
 
 void ManualSession::DiscardUnsavedEntries() { savedEntries_ = ManualEventsSummary(game(), shots_); }
+
+ManualSession::KeptEntries ManualSession::KeepUnsavedEntries(const QString& folder, const QDateTime& when) {
+  KeptEntries kept;
+  if (!hasUnsavedEntries()) return kept;
+  kept.unsaved = true;
+  const GameRecord& g = game();
+  kept.records = ManualEventCount(g, shots_);
+  const QString path = NotSavedFilePath(folder, g.FileName, when);
+  QString error;
+  switch (loadedFile_ ? SaveManualGameAs(*loadedFile_, path, g, shots_, &error) : ManualSaveResult::WriteFailed) {
+    case ManualSaveResult::Saved:
+      kept.path = path;
+      break;
+    case ManualSaveResult::TooManyRecords:
+      kept.error = text(1243);
+      break;
+    case ManualSaveResult::WriteFailed:
+      kept.error = error;
+      break;
+  }
+  // Nobody is asked about them any more: they are saved, or nothing more can be done.
+  DiscardUnsavedEntries();
+  return kept;
+}

@@ -7,6 +7,7 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 // The question asked before entries that are not saved are left, and its answer that lets them go.
 constexpr int kUnsavedEntriesTextId = 1244;
@@ -140,6 +142,18 @@ class ManualSession : public QObject {
   // Writes the totals as the game's events. Messages go to the sink; false when nothing was
   // written (too many records, or the file could not be written).
   bool SaveALL();
+  // The program ends with nobody to answer (a signal): entries not saved yet are never written
+  // over the game, whose save only the user orders. They are saved as SaveALL writes them in a
+  // new game file in folder (NotSavedFilePath) holding the game as it was loaded or last saved
+  // (header, rosters) with these records, and leaving the game asks nothing from then on.
+  // Nothing is shown; the result tells what became of them.
+  struct KeptEntries {
+    bool unsaved = false;  // there were entries not saved
+    qint64 records = 0;    // the records they make
+    QString path;          // the file they were saved in; empty when they could not be
+    QString error;         // why they could not be
+  };
+  KeptEntries KeepUnsavedEntries(const QString& folder, const QDateTime& when);
 
   // The game's event list as the loader read it.
   const EventList& events() const { return events_; }
@@ -198,6 +212,8 @@ class ManualSession : public QObject {
   // What the game file holds as far as the save writes it (ManualEventsSummary).
   QString savedEntries_;
   QString loadedPath_;  // the game they are the entries of
+  // The game file as the load read it or the last save wrote it.
+  std::shared_ptr<const platform::ProfileStore::File> loadedFile_;
   // Each roster slot's position code (-1 none known): its text follows the language.
   std::array<std::array<int, kRosterSlots + 1>, kTeams> positionCodes_{};
 };

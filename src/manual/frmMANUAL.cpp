@@ -385,9 +385,10 @@ bool frmMANUAL::eventFilter(QObject* watched, QEvent* event) {
 
 bool frmMANUAL::SaveBeforeLeaving() {
   // Never while a page is read, nor while the question is asked already (another way out
-  // taken meanwhile waits for its answer).
-  if (scan_->Reading() || askingToLeave_) return false;
+  // taken meanwhile waits for its answer, unless the entries were kept meanwhile).
+  if (scan_->Reading()) return false;
   if (!session_.hasUnsavedEntries()) return true;
+  if (askingToLeave_) return false;
   session_.SetLeaveQuestion();
   askingToLeave_ = true;
   const int answer = AskQuestion ? AskQuestion() : 0;

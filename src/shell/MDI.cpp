@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -310,12 +311,24 @@ bool MDI::HasCommand(const QString& key) const {
   return it != commands_.constEnd() && *it;
 }
 
-void MDI::OpenGameForInput(QString path, bool newGame) {
+bool MDI::LeaveGameForInput() {
   for (const auto& leaver : inputLeavers_)
-    if (leaver && !leaver()) return;
+    if (leaver && !leaver()) return false;
+  return true;
+}
+
+void MDI::OpenGameForInput(QString path, bool newGame) {
+  if (!LeaveGameForInput()) return;
   state_.LiveGame = state_.BlankGame;
   state_.LiveGame.FileName = path;
   if (inputOpener_) inputOpener_(path, newGame);
+}
+
+void MDI::KeepUnsavedWithoutAsking() {
+  const QString home = QDir::homePath();
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const auto& keeper : unsavedKeepers_)
+    if (keeper) keeper(home, now);
 }
 
 void MDI::Toolbar_ButtonClick(const QString& key) {

@@ -7,6 +7,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -60,8 +61,17 @@ class MDI : public Form<QMainWindow> {
   // Asked before another game opens for input, each input window's in the order added: false
   // keeps the game open now (what it recorded is not saved yet), and nothing opens.
   void AddInputLeaver(std::function<bool()> leaver) { inputLeavers_.push_back(std::move(leaver)); }
+  // The program ends with nobody to answer (a signal): each input window keeps what it holds
+  // that is not saved yet without a question, in its game's file or in a new game file in
+  // folder (the home folder) named with the time when, tells on standard error what could not
+  // be saved there, and asks nothing more. Each keeper added runs, in the order added.
+  using UnsavedKeeper = std::function<void(const QString& folder, const QDateTime& when)>;
+  void AddUnsavedKeeper(UnsavedKeeper keeper) { unsavedKeepers_.push_back(std::move(keeper)); }
+  void KeepUnsavedWithoutAsking();
   // The path is taken by value: callers pass LiveGame's own file name, which the reset empties.
   void OpenGameForInput(QString path, bool newGame);
+  // Asks the input leavers, in the order added; false as soon as one keeps its game open.
+  bool LeaveGameForInput();
 
   // The toolbar button or drop-down item with this key (nullptr when there is none).
   QAction* Button(const QString& key) const;
@@ -148,5 +158,6 @@ class MDI : public Form<QMainWindow> {
   std::unique_ptr<MessageSink> boxSink_;
   InputOpener inputOpener_;
   std::vector<std::function<bool()>> inputLeavers_;
+  std::vector<UnsavedKeeper> unsavedKeepers_;
   bool loaded_ = false;
 };

@@ -158,14 +158,18 @@ QString NewGameModel::Abbreviation(int t) const {
   return GetField(teams_[i].Text, QStringLiteral("-"), 1).trimmed();
 }
 
+bool NewGameModel::RefusedPath(const QString& path, QString* error) const {
+  if (m_.LiveGame.FileName.isEmpty() ||
+      QFileInfo(m_.LiveGame.FileName).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
+    return false;
+  if (error) *error = Tr(kMsgGameOpenForInput, m_.LanguageOffset);
+  return true;
+}
+
 bool NewGameModel::Create(const QString& path, QString* error) {
   if (!MainOption[0] && !MainOption[1]) MainOption[0] = true;
   const QFileInfo target(path);
-  if (!m_.LiveGame.FileName.isEmpty() &&
-      QFileInfo(m_.LiveGame.FileName).absoluteFilePath() == target.absoluteFilePath()) {
-    if (error) *error = Tr(kMsgGameOpenForInput, m_.LanguageOffset);
-    return false;
-  }
+  if (RefusedPath(path, error)) return false;
 
   const int inputCode = InputTypeCode(InputTypeIndex);
   const int gameType = (GameTypeIndex >= 0 && GameTypeIndex < static_cast<int>(gameTypes_.size()))

@@ -78,6 +78,9 @@ class NewGameModel {
   // when something failed; nothing then became current. A game created whose KEYPAD setting
   // could not be saved returns true with that message in error.
   bool Create(const QString& path, QString* error);
+  // True, with error set to the message for the user, when Create would refuse path at once
+  // (it is the game open for input).
+  bool RefusedPath(const QString& path, QString* error) const;
 
   // The abbreviation of team t: its entry text before the first "-", trimmed.
   QString Abbreviation(int t) const;

@@ -12,10 +12,10 @@ void WireTeamsCommands(MDI& mdi) {
   mdi.SetCommand(toolbar_keys::LIVENew, [&mdi] {
     Module1& m = mdi.state();
     const QString open = m.LiveGame.FileName;
-    if (!ShowNewGameDialog(m, nullptr)) return;
-    // The game open for input is left as when another game is opened: its window asks about
-    // what it holds and saves it while the game still has its own path. The user may stay
-    // with it; the new game's file is kept and opens later.
+    // The game open for input is left before the new game's file is written, as when another
+    // game is opened: its window asks about what it holds and saves it while the game still
+    // has its own path. The user may stay with it: then nothing is written.
+    if (!ShowNewGameDialog(m, nullptr, [&mdi] { return mdi.LeaveGameForInput(); })) return;
     const QString created = m.LiveGame.FileName;
     m.LiveGame.FileName = open;
     mdi.OpenGameForInput(created, true);

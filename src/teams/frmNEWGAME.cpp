@@ -314,6 +314,10 @@ void frmNEWGAME::OKButton_Click() {
   const QString path = saveDialog_(model_.ProposedFileName());
   if (path.isEmpty()) return;
   QString error;
+  if (model_.RefusedPath(path, &error) || (leaveOpenGame_ && !leaveOpenGame_())) {
+    if (!error.isEmpty()) messageBox_(tr_(1139), error);
+    return;
+  }
   const bool created = model_.Create(path, &error);
   if (!error.isEmpty()) messageBox_(tr_(1139), error);
   if (!created) return;
@@ -331,9 +335,10 @@ bool frmNEWGAME::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-bool ShowNewGameDialog(Module1& state, QWidget* parent) {
+bool ShowNewGameDialog(Module1& state, QWidget* parent, std::function<bool()> leaveOpenGame) {
   const QString before = state.LiveGame.FileName;
   frmNEWGAME dialog(state, parent);
+  dialog.setLeaveOpenGame(std::move(leaveOpenGame));
   dialog.exec();
   return state.LiveGame.FileName != before;
 }

@@ -34,6 +34,10 @@ class frmNEWGAME : public QDialog {
   // Shows a message; replaced in tests.
   using MessageBox = std::function<void(const QString& title, const QString& text)>;
   void setMessageBox(MessageBox b) { messageBox_ = std::move(b); }
+  // Asked once the file to write is chosen, before anything is written: the game open for input
+  // is left (its window asks about what it holds). False keeps that game open: nothing is
+  // written and the dialog stays open. Unset, nothing is asked.
+  void setLeaveOpenGame(std::function<bool()> leave) { leaveOpenGame_ = std::move(leave); }
 
   void OKButton_Click();
   void CancelButton_Click();
@@ -73,11 +77,12 @@ class frmNEWGAME : public QDialog {
   NewGameModel model_;
   SaveDialog saveDialog_;
   MessageBox messageBox_;
+  std::function<bool()> leaveOpenGame_;
   std::array<QLabel*, 2> teamLabels_{}, playerLabels_{};
   std::vector<std::pair<QLabel*, int>> labels_;
   bool filling_ = false;
 };
 
 // Shows the new-game dialog modally and returns whether a game was created (the current game
-// path changed).
-bool ShowNewGameDialog(Module1& state, QWidget* parent);
+// path changed). leaveOpenGame: as frmNEWGAME::setLeaveOpenGame.
+bool ShowNewGameDialog(Module1& state, QWidget* parent, std::function<bool()> leaveOpenGame = {});

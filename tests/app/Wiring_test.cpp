@@ -61,6 +61,11 @@ class WiringTest : public LiveFixture {
  protected:
   void SetUp() override {
     LiveFixture::SetUp();
+    // What a signal keeps aside goes to the home folder: one of the test's own.
+    home = dir.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    if (homeBefore.isNull()) homeBefore = qEnvironmentVariable("HOME");
+    qputenv("HOME", home.toLocal8Bit());
     reader = std::make_unique<FoundationGameReader>(state);
     mdi = std::make_unique<MDI>(state);
     mdi->setMessageSink(&messages);
@@ -74,7 +79,39 @@ class WiringTest : public LiveFixture {
   void TearDown() override {
     mdi.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qputenv("HOME", homeBefore.toLocal8Bit());
   }
+
+  // Two teams in the settings, for the new-game dialog.
+  void AddTwoTeams() {
+    state.Ini.setPath(state.ConfigPath());
+    state.Ini.set(QStringLiteral("TEAM"), QStringLiteral("1"), QStringLiteral("LYNX,AAA,Lynx College,U1----,U2----,10,4,5,5,2,8438015,0"));
+    state.Ini.set(QStringLiteral("TEAM"), QStringLiteral("2"), QStringLiteral("OWLS,U18,Night Owls,U1----,U2----,8,2,7,6,3,16744576,1"));
+  }
+
+  // "LIVENew": the new-game dialog filled for a live game saved as NEW.GAM in the test's folder
+  // and confirmed; left open (the game open for input was kept), it is cancelled.
+  void NewGameThroughTheDialog() {
+    QTimer::singleShot(0, [this] {
+      auto* dialog = qobject_cast<frmNEWGAME*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->setSaveDialog([this](const QString&) { return dir.filePath(QStringLiteral("NEW.GAM")); });
+      for (int t = 0; t < 2; ++t) {
+        dialog->lstequipes[t]->setCurrentIndex(t);
+        dialog->lstequipes_Click(t);
+      }
+      dialog->lstTYPEPARTIE->setCurrentIndex(2);
+      Q_EMIT dialog->lstTYPEPARTIE->activated(2);
+      dialog->typeinput->setCurrentIndex(0);
+      Q_EMIT dialog->typeinput->activated(0);
+      dialog->OKButton_Click();
+      if (dialog->isVisible()) dialog->reject();
+    });
+    mdi->Toolbar_ButtonClick(QStringLiteral("LIVENew"));
+  }
+
+  // The game files a signal left in the home folder.
+  QStringList homeGames() const { return QDir(home).entryList({QStringLiteral("*.GAM")}, QDir::Files); }
 
   static void key(QWidget* target, int qtKey, Qt::KeyboardModifiers mods = Qt::KeypadModifier) {
     QKeyEvent ev(QEvent::KeyPress, qtKey, mods);
@@ -87,6 +124,7 @@ class WiringTest : public LiveFixture {
   ProgramModules modules;
   QString chosen;
   int answer = -1;
+  QString home, homeBefore;
 };
 
 // A click on any toolbar entry does something: it runs its command or opens its menu. The
@@ -740,10 +778,11 @@ void Raise(int signal) { std::raise(signal); }
 }  // namespace
 
 // A manual game whose entries are not saved yet is left only after a question, whichever way
-// it is left: the toolbar's Close, the window's frame, another game, the main window, the
-// signals that end the program. Save writes the entries and leaves, Discard leaves the file as
-// it was, Cancel keeps the window with its entries and the program open. Without entries there
-// is no question.
+// the user leaves it: the toolbar's Close, the window's frame, another game, a new game, the
+// main window. Save writes the entries and leaves, Discard leaves the file as it was, Cancel
+// keeps the window with its entries and the program open. Without entries there is no
+// question. A new game asks before its file is written: Cancel writes nothing. (A signal asks
+// nothing: SignalsKeepTheManualEntriesBesideTheGameWithoutAsking.)
 TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
   const struct {
     const char* name;
@@ -758,30 +797,8 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
          chosen = fixture(QStringLiteral("midgame.GAM"));
          mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
        }},
-      {"a new game", false,
-       [this] {
-         // The new-game dialog, filled and confirmed: the new game's file is written before
-         // the game open for input is left.
-         QTimer::singleShot(0, [this] {
-           auto* dialog = qobject_cast<frmNEWGAME*>(QApplication::activeModalWidget());
-           ASSERT_NE(dialog, nullptr);
-           dialog->setSaveDialog([this](const QString&) { return dir.filePath(QStringLiteral("NEW.GAM")); });
-           for (int t = 0; t < 2; ++t) {
-             dialog->lstequipes[t]->setCurrentIndex(t);
-             dialog->lstequipes_Click(t);
-           }
-           dialog->lstTYPEPARTIE->setCurrentIndex(2);
-           Q_EMIT dialog->lstTYPEPARTIE->activated(2);
-           dialog->typeinput->setCurrentIndex(0);
-           Q_EMIT dialog->typeinput->activated(0);
-           dialog->OKButton_Click();
-         });
-         mdi->Toolbar_ButtonClick(QStringLiteral("LIVENew"));
-       }},
+      {"a new game", false, [this] { NewGameThroughTheDialog(); }},
       {"the main window closed", true, [this] { mdi->close(); }},
-      {"SIGTERM", true, [] { Raise(SIGTERM); }},
-      {"SIGINT", true, [] { Raise(SIGINT); }},
-      {"SIGHUP", true, [] { Raise(SIGHUP); }},
   };
   const QString fileName = QStringLiteral("MANUAL.GAM");
   for (const auto& way : ways) {
@@ -789,16 +806,19 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
       SCOPED_TRACE(std::string(way.name) + ", answer " + std::to_string(answer));
       if (!mdi) SetUp();
       EndOnEveryWayOut(*qApp, *mdi);
-      state.Ini.setPath(state.ConfigPath());
-      state.Ini.set(QStringLiteral("TEAM"), QStringLiteral("1"), QStringLiteral("LYNX,AAA,Lynx College,U1----,U2----,10,4,5,5,2,8438015,0"));
-      state.Ini.set(QStringLiteral("TEAM"), QStringLiteral("2"), QStringLiteral("OWLS,U18,Night Owls,U1----,U2----,8,2,7,6,3,16744576,1"));
+      AddTwoTeams();
       const QString game = chosen = writeGame(fileName, ManualGameLines(2));
       const QByteArray before = readBytes(game);
       mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
       frmMANUAL* manual = modules.manual->window();
       ASSERT_NE(manual, nullptr);
       int asked = 0;
-      manual->AskQuestion = [&] { return ++asked, answer; };
+      const QString newGame = dir.filePath(QStringLiteral("NEW.GAM"));
+      QFile::remove(newGame);
+      manual->AskQuestion = [&] {
+        EXPECT_FALSE(QFile::exists(newGame)) << "the new game's file came before the question";
+        return ++asked, answer;
+      };
       manual->session().lvwSTAT_ItemClick(0, QStringLiteral("K5"));
       if (answer != 0) manual->session().CounterMouseDown(*FindCounterButton("cmdBUTST"), 0, 1);
       way.leave();
@@ -810,6 +830,7 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
         EXPECT_EQ(state.QuestionText, Tr(1244, 0) + "\n\n" + game);
         EXPECT_EQ(state.QuestionButtons, (std::array<QString, 3>{"Save", "Discard", "Cancel"}));
       }
+      EXPECT_EQ(QFile::exists(newGame), way.name == std::string("a new game") && answer != 3);
       if (answer == 3) {
         EXPECT_EQ(modules.manual->window(), manual);
         EXPECT_TRUE(manual->isVisible());
@@ -849,38 +870,129 @@ TEST_F(WiringTest, LeavingAManualGameWithEntriesNotSavedAsksFirst) {
   ASSERT_EQ(state.LanguageOffset, 0);
 }
 
-// A signal while the question about entries not saved is shown: the question goes unanswered,
-// which keeps the game, and the program's way out asks it again; answered, the program ends.
-TEST_F(WiringTest, ASignalDuringTheLeaveQuestionAsksItAgainOnTheWayOut) {
-  EndOnEveryWayOut(*qApp, *mdi);
-  const QString game = chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
-  const QByteArray before = readBytes(game);
-  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
-  frmMANUAL* manual = modules.manual->window();
-  ASSERT_NE(manual, nullptr);
-  manual->session().cmdZERO_Click();
-  std::vector<int> answers;
-  bool stuck = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&stuck] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stuck = true, d->done(0);
-  });
-  manual->AskQuestion = [&] {
-    if (!answers.empty()) return answers.emplace_back(2);  // discarded on the way out
-    QTimer::singleShot(200, [] { Raise(SIGTERM); });
-    guard.start(15000);
-    return answers.emplace_back(frmQUESTION::Ask(state, mdi.get()));
-  };
-  mdi->Toolbar_ButtonClick(QStringLiteral("CLOSELIVEMANUAL"));
-  for (int i = 0; i < 100 && mdi->isVisible(); ++i) {
-    QCoreApplication::processEvents();
-    QThread::msleep(10);
+// A signal asks nothing: nobody is there to answer, and the program ends. The manual game's
+// entries not saved yet are never written over the game (only the user's save replaces what it
+// holds): they go, as the save writes them, to a new game file in the home folder named after
+// the game, which the program opens in the manual window. So too while the question is shown
+// (the user chose Close): it goes unanswered, and the way out does not ask it again. Before, the
+// main window's close asked the question after every signal and the program never ended.
+TEST_F(WiringTest, SignalsKeepTheManualEntriesBesideTheGameWithoutAsking) {
+  for (const bool questionShown : {false, true}) {
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+      SCOPED_TRACE(std::string(questionShown ? "question shown" : "no question") + ", signal " + std::to_string(sig));
+      if (!mdi) SetUp();
+      for (const QString& left : homeGames()) QFile::remove(QDir(home).filePath(left));
+      EndOnEveryWayOut(*qApp, *mdi);
+      const QString game = chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
+      const QByteArray before = readBytes(game);
+      mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+      frmMANUAL* manual = modules.manual->window();
+      ASSERT_NE(manual, nullptr);
+      manual->session().lvwSTAT_ItemClick(0, QStringLiteral("K5"));
+      manual->session().CounterMouseDown(*FindCounterButton("cmdBUTST"), 0, 1);
+      std::vector<int> answers;
+      bool stuck = false;
+      QTimer guard;
+      guard.setSingleShot(true);
+      QObject::connect(&guard, &QTimer::timeout, [&stuck] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stuck = true, d->done(0);
+      });
+      guard.start(15000);
+      manual->AskQuestion = [&] {
+        if (questionShown && answers.empty()) QTimer::singleShot(200, [sig] { Raise(sig); });
+        return answers.emplace_back(frmQUESTION::Ask(state, mdi.get()));
+      };
+      if (questionShown)
+        mdi->Toolbar_ButtonClick(QStringLiteral("CLOSELIVEMANUAL"));
+      else
+        Raise(sig);
+      for (int i = 0; i < 100 && mdi->isVisible(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+      }
+      EXPECT_FALSE(stuck);
+      EXPECT_EQ(answers, questionShown ? std::vector<int>{0} : std::vector<int>{});
+      EXPECT_FALSE(mdi->isVisible());
+      EXPECT_EQ(readBytes(game), before);
+      const QStringList kept = homeGames();
+      ASSERT_EQ(kept.size(), 1);
+      EXPECT_TRUE(kept[0].startsWith(QStringLiteral("MANUAL not saved "))) << kept[0].toStdString();
+      const QString aside = QDir(home).filePath(kept[0]);
+      EXPECT_EQ(stored(aside, QStringLiteral("PERIODE1"), QStringLiteral("3")), QStringLiteral("00:00,SST,0-5"));
+      EXPECT_EQ(stored(aside, QStringLiteral("0"), QStringLiteral("5")), QStringLiteral("0,Adams"));
+      EXPECT_EQ(ResolveCommandLineGame(state.Ini, aside).where, OpenIn::ManualWindow);
+      TearDown();
+    }
   }
-  EXPECT_FALSE(stuck);
-  EXPECT_EQ(answers, (std::vector<int>{0, 2}));
-  EXPECT_FALSE(mdi->isVisible());
-  EXPECT_EQ(readBytes(game), before);
+}
+
+// New Game asks about what the game open for input holds once the file to write is chosen and
+// before anything is written: the manual window's entries not saved, the live window's events
+// its file lacks. Cancel or Later keeps that game and writes nothing: no game file, nothing of
+// the new game in CONFIG.INI (its keypad setting). Before, the new game's file was written
+// first, and stayed in the games folder when the user kept the open game.
+TEST_F(WiringTest, NewGameAsksAboutTheOpenGameBeforeItWritesAnything) {
+  const struct {
+    const char* what;
+    bool manual;
+    int answer;  // the manual question's 1 Save, 2 Discard, 3 Cancel; the live one's 0 Save Here, 2 Later
+    bool created;
+  } cases[] = {
+      {"manual entries, Cancel", true, 3, false},
+      {"manual entries, Discard", true, 2, true},
+      {"manual entries, Save", true, 1, true},
+      {"live events not saved, Later", false, 2, false},
+      {"live events not saved, Save Here", false, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!mdi) SetUp();
+    AddTwoTeams();
+    const QString newGame = dir.filePath(QStringLiteral("NEW.GAM"));
+    QFile::remove(newGame);
+    WatchedDisk disk;
+    int asked = 0;
+    QString game;
+    if (c.manual) {
+      game = chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
+      mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+      frmMANUAL* manual = modules.manual->window();
+      ASSERT_NE(manual, nullptr);
+      manual->AskQuestion = [&] {
+        EXPECT_FALSE(QFile::exists(newGame));
+        return ++asked, c.answer;
+      };
+      manual->session().cmdZERO_Click();
+    } else {
+      game = chosen = fixture(QStringLiteral("midgame.GAM"));
+      mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+      frmLIVE* live = modules.live->window();
+      ASSERT_NE(live, nullptr);
+      live->askLostFile = [&](const QString&) {
+        EXPECT_FALSE(QFile::exists(newGame));
+        disk.failing() = false;  // Save Here finds the disk back
+        return ++asked, c.answer;
+      };
+      disk.failingFile() = game;
+      disk.failing() = true;
+      live->statButton(sbF, 2)->click();
+      ASSERT_EQ(live->session().journal().unsavedCount(), 1);
+      messages.messages.clear();
+    }
+    const QByteArray config = readBytes(state.ConfigPath());
+    NewGameThroughTheDialog();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(QFile::exists(newGame), c.created);
+    if (c.created) {
+      EXPECT_EQ(state.LiveGame.FileName, newGame);
+    } else {
+      EXPECT_EQ(readBytes(state.ConfigPath()), config);
+      EXPECT_EQ(state.LiveGame.FileName, game);
+      EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*NEW*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+    TearDown();
+  }
 }
 
 namespace {

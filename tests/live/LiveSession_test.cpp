@@ -1,7 +1,11 @@
+#include "FileBytes.h"
 #include "LiveFixture.h"
+#include "WatchedDisk.h"
 #include "live/LiveSession.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -827,6 +831,69 @@ TEST_F(SessionTest, LeadTrackingCountsChangesAndTimesOnlyWhileTheClockRuns) {
   EXPECT_EQ(game.LeadCount[1], 1);
   EXPECT_EQ(game.LeadSeconds[2], 129 + 25);
   EXPECT_EQ(session->board().PosTemps[2], QStringLiteral("02:34"));
+}
+
+// ----------------------------------------------------------------------------------------------
+// The program ends with nobody to answer
+
+// What the game file lacks is kept without a question: a running clock's stop is journaled, then
+// the events written to the game's own file again, or the whole game saved there when the
+// file is gone; when its own path cannot hold the game (still unwritable, or another program
+// put its own file there, which stays as it is), the whole game goes to a new file in the
+// folder given, named after the game.
+TEST_F(SessionTest, WhatTheFileLacksIsKeptWithoutAQuestion) {
+  const QByteArray stolen = "a file of another program\r\n";
+  enum class Kept { InItsFile, Aside, Nowhere };
+  const struct {
+    const char* what;
+    std::function<void(const QString& game)> lose;  // before a foul
+    std::function<void()> before;                     // just before the program ends
+    bool foul;                                        // a foul recorded the file lacks
+    Kept kept;
+  } cases[] = {
+      {"nothing lost: the clock's stop alone", [](const QString&) {}, [] {}, false, Kept::InItsFile},
+      {"writes failed, the disk is back", [](const QString&) { WatchedDisk::failing() = true; },
+       [] { WatchedDisk::failing() = false; }, true, Kept::InItsFile},
+      {"the file deleted", [](const QString& game) { QFile::remove(game); }, [] {}, true, Kept::InItsFile},
+      {"the file replaced by another program", [&](const QString& game) { writeBytes(game, stolen); }, [] {}, true,
+       Kept::Aside},
+      {"writes failing everywhere", [](const QString&) { WatchedDisk::failing() = true; }, [] {}, true, Kept::Nowhere},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WatchedDisk disk;
+    const QString aside = dir.filePath(QStringLiteral("aside"));
+    QDir(aside).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(aside));
+    openMidgame();
+    if (!c.foul) session->ClockPress();  // 23=06:12,DEPART
+    c.lose(game);
+    if (c.foul) session->StatPress(sbF, 2);  // 23
+    c.before();
+    messages.messages.clear();
+
+    const LiveSession::KeptEvents kept = session->KeepUnsavedEvents(aside, QDateTime(QDate(2026, 12, 14), QTime(23, 5, 9)));
+    const QString keptAside = QDir(aside).filePath(QStringLiteral("midgame not saved 2026-12-14 23-05-09.GAM"));
+    EXPECT_EQ(QFile::exists(keptAside), c.kept == Kept::Aside);
+    EXPECT_EQ(kept.unsaved > 0, c.foul);
+    EXPECT_EQ(kept.ownPath, c.foul ? game : QString());
+    EXPECT_EQ(kept.ownPathError.isEmpty(), c.kept == Kept::InItsFile);
+    if (c.kept == Kept::Nowhere) {
+      EXPECT_TRUE(kept.path.isEmpty());
+      EXPECT_FALSE(kept.error.isEmpty());
+      continue;
+    }
+    EXPECT_EQ(kept.path, !c.foul ? QString() : c.kept == Kept::Aside ? keptAside : game);
+    EXPECT_TRUE(messages.messages.empty());
+    const QString holder = c.kept == Kept::Aside ? keptAside : game;
+    platform::ProfileStore::instance().clearCache();
+    if (c.foul)
+      EXPECT_EQ(stored(holder, QStringLiteral("PERIODE2"), QStringLiteral("23")), QStringLiteral("06:12,SPF,0-7"));
+    else
+      EXPECT_TRUE(stored(holder, QStringLiteral("PERIODE2"), QStringLiteral("24")).startsWith(QStringLiteral("06:12,ARRET,IN-")));
+    EXPECT_EQ(stored(holder, QStringLiteral("DETAILS"), QStringLiteral("VERSION")), QStringLiteral("2.0"));
+    if (c.kept == Kept::Aside) EXPECT_EQ(readBytes(game), stolen);
+  }
 }
 
 }  // namespace

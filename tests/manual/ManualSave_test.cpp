@@ -1,5 +1,9 @@
 #include "ManualFixture.h"
 
+#include <QDir>
+
+#include <functional>
+
 
 using namespace manualtest;
 using namespace manual;
@@ -156,6 +160,73 @@ TEST_F(ManualSave, RoundTripKeepsEveryCounterAndShotList) {
   }
   ASSERT_TRUE(s().SaveALL());
   EXPECT_EQ(readBytes(path), saved);
+}
+
+// The program ends with nobody to answer: entries not saved never go over the game; they are
+// saved, as the save writes them, in a new game file in the folder given, named after the game,
+// holding the game as loaded (header, rosters, any other section) with [PERIODE1] and TERMINE
+// of the entries, whatever became of the game file since. A name taken gets " 2"; a folder that
+// cannot hold it writes nothing and says why. Without entries not saved nothing is written.
+TEST_F(ManualSave, EntriesNotSavedAreKeptBesideTheGameWhenNobodyAnswers) {
+  const QString game = Header() + QStringLiteral("[NOTES]\r\nA=1\r\nA=2\r\n") + Rosters() +
+                       Period(1, {"00:00,SA,0-5"}) + Period(2, {"00:00,SU1,0-5"});
+  const QDateTime when(QDate(2026, 12, 14), QTime(23, 5, 9));
+  const QString name = QStringLiteral("GAME not saved 2026-12-14 23-05-09");
+  enum class Kept { Named, Second, Nowhere, Nothing };
+  const struct {
+    const char* what;
+    std::function<void(const QString& folder)> then;  // after the entry, before the end
+    bool entry;
+    Kept kept;
+  } cases[] = {
+      {"the game as loaded", [](const QString&) {}, true, Kept::Named},
+      {"the game file deleted since", [this](const QString&) { QFile::remove(path); }, true, Kept::Named},
+      {"the game file replaced by bytes that are no game", [this](const QString&) { writeBytes(path, "\0\1garbage"); },
+       true, Kept::Named},
+      {"the name taken", [&](const QString& folder) { writeBytes(QDir(folder).filePath(name + ".GAM"), "taken"); }, true,
+       Kept::Second},
+      {"the folder a file", [](const QString& folder) {
+         QDir(folder).removeRecursively();
+         writeBytes(folder, "a file");
+       },
+       true, Kept::Nowhere},
+      {"no entry", [](const QString&) {}, false, Kept::Nothing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = dir.filePath(QStringLiteral("home"));
+    QFile::remove(folder);
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    load(game);
+    sink.messages.clear();
+    if (c.entry) m.LiveGame.PlayerStats[0][2].St = 2;
+    ASSERT_EQ(s().hasUnsavedEntries(), c.entry);
+    c.then(folder);
+    const QByteArray left = readBytes(path);
+
+    const ManualSession::KeptEntries kept = s().KeepUnsavedEntries(folder, when);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(s().hasUnsavedEntries());
+    EXPECT_EQ(readBytes(path), left);
+    EXPECT_EQ(kept.unsaved, c.entry);
+    if (c.kept == Kept::Nothing || c.kept == Kept::Nowhere) {
+      EXPECT_TRUE(kept.path.isEmpty());
+      EXPECT_EQ(kept.error.isEmpty(), c.kept == Kept::Nothing);
+      EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
+      continue;
+    }
+    EXPECT_EQ(kept.records, 4);
+    EXPECT_EQ(kept.path, QDir(folder).filePath(name + (c.kept == Kept::Second ? " 2.GAM" : ".GAM")));
+    platform::ProfileStore::instance().clearCache();
+    EXPECT_EQ(Period1(kept.path), QStringList({"1=00:00,SA,0-5", "2=00:00,SU1,0-5", "3=00:00,SST,0-5", "4=00:00,SST,0-5"}));
+    EXPECT_EQ(Termine(kept.path), "1");
+    const QByteArray bytes = readBytes(kept.path);
+    EXPECT_TRUE(bytes.startsWith(Header().replace("TERMINE=0", "TERMINE=1").toUtf8())) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("[NOTES]\r\nA=1\r\n[0]\r\n12=1,Baker\r\n5=0,Adams\r\n23=2,Clark\r\n[1]\r\n7=2,Gray\r\n9=9,Hill\r\n"))
+        << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("PERIODE2"));
+  }
 }
 
 }  // namespace

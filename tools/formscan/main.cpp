@@ -10,9 +10,12 @@
 // boxes, --shot draws a disc (made) or an X (missed) in zone (i, j) of a cell's diagram. Then the
 // page is turned by --angle degrees (clockwise) or upside down, blurred, given grey noise and
 // dirt, and written: OUT ending in .tif or .tiff as a 1-bit TIFF (grey below 128 black), any
-// other name as an 8-bit grey bitmap. Exit status 0 when written, 1 otherwise.
+// other name as an 8-bit grey bitmap. Exit status 0 when written, 2 for an option it does not
+// know (the usage, which lists every option, on standard error), 1 otherwise. --help prints the
+// usage.
 #include "FormPrintout.h"
 #include "SyntheticScan.h"
+#include "ToolUsage.h"
 
 #include "foundation/Module1.h"
 #include "foundation/ReportDocument.h"
@@ -26,9 +29,35 @@
 
 namespace {
 
+const QString kUsage = QStringLiteral(
+    "usage: formscan --page box|shot OUT [--game FILE [--team 0|1] [--blank] [--order J,...]] [--labels A,B]\n"
+    "                [--french] [--scale S] [--offset X,Y] [--canvas W,H] [--tally cell:box:n]...\n"
+    "                [--jersey cell:n]... [--shot cell:i:j:made|miss]... [--angle DEG] [--blur SIGMA]\n"
+    "                [--noise SIGMA] [--specks N] [--erase X0,Y0,X1,Y1]... [--ink X0,Y0,X1,Y1]...\n"
+    "                [--rotate180] [--seed N]\n"
+    "Renders a page of the input form as inputform does (a Letter sheet at 300 dpi unless --scale,\n"
+    "--offset and --canvas say otherwise), marks it in page units, scans it and writes OUT:\n"
+    "  --page box|shot OUT      the box-score or the shot-chart page; OUT ending in .tif or .tiff is\n"
+    "                           a 1-bit TIFF, any other name an 8-bit grey bitmap\n"
+    "  --game ... --canvas W,H  as inputform takes them\n"
+    "  --tally cell:box:n       n vertical strokes in box b of a cell of the box-score page\n"
+    "  --jersey cell:n          strokes jersey n into a cell's tens and units boxes\n"
+    "  --shot cell:i:j:made|miss  a disc (made) or an X (missed) in zone (i, j) of a cell's diagram\n"
+    "  --erase X0,Y0,X1,Y1      wipes a rectangle; --ink X0,Y0,X1,Y1 inks one\n"
+    "  --angle DEG              turns the page clockwise; --rotate180 turns it upside down\n"
+    "  --blur SIGMA (0 to 20), --noise SIGMA, --specks N   blur, grey noise and dirt\n"
+    "  --seed N                 starts the random numbers of the noise and the dirt\n"
+    "Exit status 0 when written, 1 when it could not be, 2 for an option it does not know.\n");
+
 int Fail(const QString& message) {
   std::fprintf(stderr, "formscan: %s\n", message.toUtf8().constData());
   return 1;
+}
+
+bool TakesValue(const QString& option) {
+  for (const char* o : {"--tally", "--jersey", "--shot", "--erase", "--ink", "--angle", "--blur", "--noise", "--specks", "--seed"})
+    if (option == QLatin1String(o)) return true;
+  return false;
 }
 
 // "a:b:c" or "a,b,c,d" as numbers; false when the count or a number is wrong.
@@ -49,6 +78,7 @@ bool Numbers(const QString& text, QChar separator, int count, std::vector<double
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
+  if (tool_usage::HelpAsked(args)) return tool_usage::Help(kUsage);
   FormPrintout printout;
   QString pageName, out;
   SyntheticScan::Faults faults;
@@ -76,6 +106,7 @@ int main(int argc, char** argv) {
         return Fail(QStringLiteral("--page takes box or shot"));
       continue;
     }
+    if (!TakesValue(option)) return tool_usage::Refuse("formscan", QStringLiteral("unknown option: %1").arg(option), kUsage);
     if (i + 1 >= args.size()) return Fail(QStringLiteral("unknown option or missing value: %1").arg(option));
     const QString value = args[++i];
     std::vector<double> v;

@@ -6,7 +6,7 @@
 // for t 0..1 and k 1..15, "LineStats(t,s).Field" for s 0..100; booleans True or False), then
 // "Event E<number> <list record>" per event-list item. Messages of the statistics engine go to
 // standard error as "TITLE: TEXT". Exit status 0 when FILE was read, 1 when it could not be,
-// 2 for bad arguments.
+// 2 for bad arguments (the usage on standard error); --help prints the usage.
 //
 // The rosters are read in file order, as the season window reads them: slot k takes the k-th
 // key of section [0] or [1], Number the key's numeric value, Position the text before the first
@@ -19,6 +19,8 @@
 #include "foundation/Module1.h"
 #include "foundation/StatsEngine.h"
 #include "foundation/TextUtil.h"
+
+#include "ToolUsage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -169,9 +171,14 @@ class Dump {
   QString out_;
 };
 
-int usage() {
-  std::fprintf(stderr, "usage: gamedump FILE [--filter NO|OJ<jersey>|OL<line key>]\n");
-  return 2;
+const QString kUsage = QStringLiteral("usage: gamedump FILE [--filter NO|OJ<jersey>|OL<line key>]\n");
+
+// A command line that is not FILE [--filter F]: an option it does not know is named.
+int usage(const QStringList& args) {
+  for (const QString& arg : args)
+    if (tool_usage::LooksLikeOption(arg) && arg != QLatin1String("--filter"))
+      return tool_usage::Refuse("gamedump", QStringLiteral("unknown option ") + arg, kUsage);
+  return tool_usage::Refuse("gamedump", QString(), kUsage);
 }
 
 }  // namespace
@@ -179,11 +186,12 @@ int usage() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
+  if (tool_usage::HelpAsked(a)) return tool_usage::Help(kUsage);
   QString filter = QStringLiteral("NO");
-  if (a.size() == 3 && a[1] == QLatin1String("--filter")) {
+  if (a.size() == 3 && a[1] == QLatin1String("--filter") && !tool_usage::LooksLikeOption(a[0])) {
     filter = a[2];
-  } else if (a.size() != 1) {
-    return usage();
+  } else if (a.size() != 1 || tool_usage::LooksLikeOption(a[0])) {
+    return usage(a);
   }
   const QString path = a[0];
   QFile file(path);

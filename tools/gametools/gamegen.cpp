@@ -2,6 +2,7 @@
 //   gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]
 // --help prints the usage; a bad command line writes nothing and exits with 2.
 #include "SyntheticGame.h"
+#include "ToolUsage.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -10,7 +11,8 @@
 
 namespace {
 
-const char kUsage[] = "usage: gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]\n";
+const QString kUsage =
+    QStringLiteral("usage: gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]\n");
 
 bool known(const QString& option) {
   for (const char* o : {"--events", "--periods", "--minutes", "--seed", "--manual"})
@@ -18,21 +20,14 @@ bool known(const QString& option) {
   return false;
 }
 
-int usage(const QString& why) {
-  if (!why.isEmpty()) std::fprintf(stderr, "gamegen: %s\n", qPrintable(why));
-  std::fputs(kUsage, stderr);
-  return 2;
-}
+int usage(const QString& why) { return tool_usage::Refuse("gamegen", why, kUsage); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
-  if (a.contains(QLatin1String("--help")) || a.contains(QLatin1String("-h"))) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (tool_usage::HelpAsked(a)) return tool_usage::Help(kUsage);
   if (a.isEmpty()) return usage(QString());
   // The file comes first: a name that starts like an option is an option out of place.
   if (known(a[0])) return usage(QStringLiteral("no file given"));

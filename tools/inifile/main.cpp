@@ -4,20 +4,26 @@
 //   inifile keys FILE SECTION          (key names, one per line)
 //   inifile delvalue FILE SECTION KEY
 //   inifile delsection FILE SECTION
+// --help (first) prints the usage; a command it does not know prints it on standard error and
+// exits with status 2.
 #include "foundation/cinifile.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "ToolUsage.h"
+
 #include <cstdio>
 
 namespace {
 
-int usage() {
-  std::fprintf(stderr,
-               "usage: inifile get FILE SECTION KEY | set FILE SECTION KEY VALUE | keys FILE SECTION |"
-               " delvalue FILE SECTION KEY | delsection FILE SECTION\n");
-  return 2;
+const QString kUsage = QStringLiteral(
+    "usage: inifile get FILE SECTION KEY | set FILE SECTION KEY VALUE | keys FILE SECTION |"
+    " delvalue FILE SECTION KEY | delsection FILE SECTION\n");
+
+int usage(const QString& command) {
+  return tool_usage::Refuse("inifile", tool_usage::LooksLikeOption(command) ? QStringLiteral("unknown option ") + command : QString(),
+                            kUsage);
 }
 
 void print(const QString& s) {
@@ -30,7 +36,8 @@ void print(const QString& s) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
-  if (a.size() < 3) return usage();
+  if (!a.isEmpty() && (a[0] == QLatin1String("--help") || a[0] == QLatin1String("-h"))) return tool_usage::Help(kUsage);
+  if (a.size() < 3) return usage(a.value(0));
   const QString& cmd = a[0];
   cinifile ini;
   ini.setPath(a[1]);
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
   } else if (cmd == QLatin1String("delsection") && a.size() == 3) {
     ok = ini.DeleteSection();
   } else {
-    return usage();
+    return usage(cmd);
   }
   if (!ok) {
     std::fprintf(stderr, "inifile: %s\n", ini.lastError().toLocal8Bit().constData());

@@ -9,10 +9,11 @@
 //   --pdf     both pages printed through the preview's printing on a Letter sheet at 300 dpi
 //             with margins of a quarter inch
 // Exit status 0 when done, 1 when the game could not be read or a file not written, 2 for bad
-// arguments.
+// arguments (the usage on standard error). --help prints the usage.
 
 #include "FormPrintout.h"
 #include "ReportCalls.h"
+#include "ToolUsage.h"
 
 #include "platform/Fonts.h"
 #include "foundation/MessageSink.h"
@@ -32,11 +33,14 @@ void write(FILE* out, const QString& s) {
   std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), out);
 }
 
+const QString kUsage = QStringLiteral(
+    "usage: inputform [--game FILE [--team 0|1] [--blank] [--order J,...]] [--labels A,B] "
+    "[--french] [--trace] [--png box|shot OUT [--scale S] [--offset X,Y] "
+    "[--canvas W,H]] [--pdf OUT]\n");
+
 int usage(const QString& error) {
   write(stderr, error + u'\n');
-  write(stderr, QStringLiteral("usage: inputform [--game FILE [--team 0|1] [--blank] [--order J,...]] [--labels A,B] "
-                               "[--french] [--trace] [--png box|shot OUT [--scale S] [--offset X,Y] "
-                               "[--canvas W,H]] [--pdf OUT]\n"));
+  write(stderr, kUsage);
   return 2;
 }
 
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   RegisterFontSubstitutions();
   const QStringList args = app.arguments();
+  if (tool_usage::HelpAsked(args.mid(1))) return tool_usage::Help(kUsage);
 
   FormPrintout printout;
   bool trace = false;

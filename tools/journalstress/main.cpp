@@ -9,13 +9,18 @@
 // Saves team 1 of the settings file as the teams window does, forever, alternating two versions
 // ("A" and "B": the category and the names of a 15-player roster); after each save it prints
 // the save's number and version.
+// --help prints the usage and writes nothing; a bad command line prints it on standard error and
+// exits with status 2.
 #include "foundation/GameJournal.h"
 #include "foundation/GameLoader.h"
 #include "foundation/LiveWindowPort.h"
 #include "foundation/Module1.h"
 #include "teams/TeamStore.h"
 
+#include "ToolUsage.h"
+
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -68,14 +73,17 @@ int saveTeams(const QString& config) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--teams")) return saveTeams(QString::fromLocal8Bit(argv[2]));
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: journalstress FILE | journalstress --teams CONFIG\n");
-    return 2;
-  }
+  const QStringList a = app.arguments().mid(1);
+  const QString usage = QStringLiteral("usage: journalstress FILE | journalstress --teams CONFIG\n");
+  if (tool_usage::HelpAsked(a)) return tool_usage::Help(usage);
+  if (a.size() == 2 && a[0] == QLatin1String("--teams")) return saveTeams(a[1]);
+  for (const QString& arg : a)
+    if (tool_usage::LooksLikeOption(arg) && arg != QLatin1String("--teams"))
+      return tool_usage::Refuse("journalstress", QStringLiteral("unknown option ") + arg, usage);
+  if (a.size() != 1 || a[0] == QLatin1String("--teams")) return tool_usage::Refuse("journalstress", QString(), usage);
   Module1 m;
   m.Main();
-  m.LiveGame.FileName = QString::fromLocal8Bit(argv[1]);
+  m.LiveGame.FileName = a[0];
   Window window;
   StderrSink sink;
   LoadGameFile(m, m.LiveGame, window.list, true, sink);

@@ -18,13 +18,16 @@
 // list joined by "|", in list order, the panel ("lblID=", "lblLV=", "lblNO=", "lblSOURCE=", one
 // line per counter label), and "fsSHOT=min,max,value". Messages go to standard error as
 // "TITLE: TEXT". Exit status 0, 1 when FILE does not exist, 2 for a bad step, a shot bar value
-// outside the bar's range ("bad value N (range MIN..MAX)") or bad arguments.
+// outside the bar's range ("bad value N (range MIN..MAX)") or bad arguments (an option, which it
+// takes none of, is refused with the usage). --help prints the usage.
 #include "foundation/CourtPictures.h"
 #include "foundation/Module1.h"
 #include "foundation/Settings.h"
 #include "foundation/TextUtil.h"
 #include "manual/ManualSession.h"
 #include "platform/ProfileStore.h"
+
+#include "ToolUsage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -161,10 +164,11 @@ void PrintState(const ManualSession& s) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
-  if (args.isEmpty()) {
-    write(stderr, QStringLiteral("usage: manualgame FILE [STEP...]\n"));
-    return 2;
-  }
+  const QString usage = QStringLiteral("usage: manualgame FILE [STEP...]\n");
+  if (tool_usage::HelpAsked(args)) return tool_usage::Help(usage);
+  for (const QString& arg : args)
+    if (tool_usage::LooksLikeOption(arg)) return tool_usage::Refuse("manualgame", QStringLiteral("unknown option ") + arg, usage);
+  if (args.isEmpty()) return tool_usage::Refuse("manualgame", QString(), usage);
   const QString path = QFileInfo(args[0]).absoluteFilePath();
   if (!QFileInfo::exists(path)) {
     write(stderr, QStringLiteral("manualgame: cannot read %1\n").arg(args[0]));

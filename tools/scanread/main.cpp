@@ -15,11 +15,13 @@
 // be read prints the marks and "error 1249 ..." (a 1-bit scan has no grey levels to measure the
 // blur on). --seed starts the random numbers that
 // place shots within their zone (default 1); --thresholds replaces 0.2,0.80. Exit status 0 when
-// the page was read, 1 otherwise.
+// the page was read, 2 for an option it does not know, 1 otherwise. --help prints the usage.
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 #include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
+
+#include "ToolUsage.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -34,9 +36,13 @@ void Print(const QString& line) {
   std::fputc('\n', stdout);
 }
 
-int Usage() {
-  std::fputs("usage: scanread FILE [--seed n] [--thresholds lo,hi]\n", stderr);
-  return 1;
+const QString kUsage = QStringLiteral("usage: scanread FILE [--seed n] [--thresholds lo,hi]\n");
+
+// A bad command line; an option it does not know is refused with exit status 2.
+int Usage(const QString& arg = QString()) {
+  if (tool_usage::LooksLikeOption(arg) && arg != QLatin1String("--seed") && arg != QLatin1String("--thresholds"))
+    return tool_usage::Refuse("scanread", QStringLiteral("unknown option ") + arg, kUsage);
+  return tool_usage::Refuse("scanread", QString(), kUsage, 1);
 }
 
 void PrintError(int id) { Print(QStringLiteral("error %1 %2").arg(id).arg(LoadResString(id))); }
@@ -46,6 +52,7 @@ void PrintError(int id) { Print(QStringLiteral("error %1 %2").arg(id).arg(LoadRe
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
+  if (tool_usage::HelpAsked(args)) return tool_usage::Help(kUsage);
   QString path;
   quint64 seed = 1;
   double lower = ScannedPage::kLowerThreshold, upper = ScannedPage::kUpperThreshold;
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
     } else if (!a.startsWith(QLatin1String("--")) && path.isEmpty()) {
       path = a;
     } else {
-      return Usage();
+      return Usage(a);
     }
   }
   if (path.isEmpty()) return Usage();

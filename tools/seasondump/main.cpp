@@ -18,7 +18,8 @@
 // --pdf (ReportOptions.h).
 // Output: the "Field=value" lines of SeasonDumpLines; messages go to standard error as
 // "TITLE: TEXT". Exit status 0, 1 when FOLDER is not a folder or a report file cannot be
-// written, 2 for bad usage.
+// written, 2 for bad usage (an option it does not know, a missing value), with the usage on
+// standard error. --help prints the usage.
 #include "foundation/CourtPictures.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
@@ -30,6 +31,7 @@
 #include "season/lists/SeasonListsCore.h"
 
 #include "ReportOptions.h"
+#include "ToolUsage.h"
 
 #include <QTextStream>
 
@@ -54,14 +56,16 @@ class StderrSink : public MessageSink {
   }
 };
 
+const QString kUsage = QStringLiteral(
+    "usage: seasondump FOLDER [--french] [--sort N]... [--team LABEL] "
+    "[--place|--type|--input ENTRIES] [--from D] [--to D] [--tick|--untick Pn]... "
+    "[--generate] [--charts DIR] [--player N | --line KEY] [--tab-inputs|--tab-types|"
+    "--tab-place|--tab-pos ENTRIES] [--tab-from D] [--tab-to D] [--tab-untick Pn]... "
+    "[--dump-tab] [--user-stats A B] [--answer yes|no] [--select N] [--click-header C] "
+    "[--menu KEY] [--trace FILE] [--pdf FILE]\n");
+
 int usage(const QString& why) {
-  write(stderr, why + QStringLiteral(
-                          "\nusage: seasondump FOLDER [--french] [--sort N]... [--team LABEL] "
-                          "[--place|--type|--input ENTRIES] [--from D] [--to D] [--tick|--untick Pn]... "
-                          "[--generate] [--charts DIR] [--player N | --line KEY] [--tab-inputs|--tab-types|"
-                          "--tab-place|--tab-pos ENTRIES] [--tab-from D] [--tab-to D] [--tab-untick Pn]... "
-                          "[--dump-tab] [--user-stats A B] [--answer yes|no] [--select N] [--click-header C] "
-                          "[--menu KEY] [--trace FILE] [--pdf FILE]\n"));
+  write(stderr, why + u'\n' + kUsage);
   return 2;
 }
 
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
-  if (args.isEmpty() || args[0].startsWith(QLatin1String("--"))) return usage(QStringLiteral("no folder given"));
+  if (tool_usage::HelpAsked(args)) return tool_usage::Help(kUsage);
 
   // Check the options before loading anything.
   const QStringList withValue = {QStringLiteral("--sort"),  QStringLiteral("--team"), QStringLiteral("--place"),
@@ -94,6 +98,12 @@ int main(int argc, char** argv) {
                                  QStringLiteral("--tab-pos"),
                                  QStringLiteral("--tab-from"), QStringLiteral("--tab-to"), QStringLiteral("--tab-untick")};
   const QStringList alone = {QStringLiteral("--french"), QStringLiteral("--generate"), QStringLiteral("--dump-tab")};
+  const auto known = [&](const QString& arg) {
+    return ReportOptions::Values(arg) >= 0 || alone.contains(arg) || withValue.contains(arg);
+  };
+  if (!args.isEmpty() && tool_usage::LooksLikeOption(args[0]) && !known(args[0]))
+    return usage(QStringLiteral("unknown option ") + args[0]);
+  if (args.isEmpty() || args[0].startsWith(QLatin1String("--"))) return usage(QStringLiteral("no folder given"));
   bool french = false;
   for (int i = 1; i < args.size(); ++i) {
     if (const int values = ReportOptions::Values(args[i]); values >= 0) {

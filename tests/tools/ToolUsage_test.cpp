@@ -1,0 +1,89 @@
+// Every tool's command line: --help prints its usage and creates nothing; an option it does not
+// know is refused with its usage, before anything is read or written.
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+  bool ended = false;
+  int exitCode = -1;
+  QString out, err;
+  QStringList left;  // what the run left in its working folder, which is its home folder too
+};
+
+// Runs a tool in an empty folder of its own; one that has not ended after 20 seconds is killed.
+ToolRun RunTool(const QString& tool, const QStringList& args) {
+  ToolRun r;
+  QTemporaryDir dir, runtime;  // the toolkit's own runtime folder, so that it says nothing of it
+  if (!dir.isValid() || !runtime.isValid()) return r;
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), dir.path());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(dir.path());
+  p.start(QStringLiteral(BS_TOOLS_DIR "/") + tool, args);
+  r.ended = p.waitForFinished(20000);
+  if (!r.ended) {
+    p.kill();
+    p.waitForFinished();
+  }
+  r.exitCode = r.ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  r.left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  return r;
+}
+
+}  // namespace
+
+// Before, journalstress --help made a game file named "--help" and journaled into it until it
+// was killed, gamedump and manualgame tried to read a file of that name, formscan had no usage
+// to print and scanread, seasondump, inputform and inifile refused --help as a bad command line.
+TEST(ToolUsage, HelpPrintsTheUsageAndAnUnknownOptionIsRefusedWithIt) {
+  const struct {
+    const char* tool;
+    QStringList unknown;  // a command line with an option the tool does not know
+  } cases[] = {
+      {"gamedump", {"--no-such-option"}},
+      {"gamedump", {"G.GAM", "--no-such-option", "x"}},
+      {"gamegen", {"G.GAM", "--no-such-option", "1"}},
+      {"journalstress", {"--no-such-option"}},
+      {"journalstress", {"--no-such-option", "G.GAM"}},
+      {"manualgame", {"--no-such-option"}},
+      {"manualgame", {"G.GAM", "--no-such-option"}},
+      {"inputform", {"--no-such-option"}},
+      {"formscan", {"--page", "box", "OUT.bmp", "--no-such-option", "1"}},
+      {"formscan", {"--no-such-option"}},
+      {"scanread", {"PAGE.bmp", "--no-such-option"}},
+      {"seasondump", {"--no-such-option"}},
+      {"seasondump", {".", "--no-such-option"}},
+      {"inifile", {"--no-such-option", "F.INI", "S"}},
+  };
+  for (const auto& c : cases) {
+    const QString usage = QStringLiteral("usage: ") + QLatin1String(c.tool);
+    for (const QStringList& help : {QStringList{"--help"}, QStringList{"-h"}}) {
+      SCOPED_TRACE(std::string(c.tool) + " " + help.join(u' ').toStdString());
+      const ToolRun r = RunTool(QLatin1String(c.tool), help);
+      EXPECT_TRUE(r.ended);
+      EXPECT_EQ(r.exitCode, 0);
+      EXPECT_TRUE(r.out.startsWith(usage)) << r.out.toStdString();
+      EXPECT_EQ(r.err.toStdString(), "");
+      EXPECT_TRUE(r.left.isEmpty()) << r.left.join(u' ').toStdString();
+    }
+    SCOPED_TRACE(std::string(c.tool) + " " + c.unknown.join(u' ').toStdString());
+    const ToolRun r = RunTool(QLatin1String(c.tool), c.unknown);
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--no-such-option"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(usage)) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "");
+    EXPECT_TRUE(r.left.isEmpty()) << r.left.join(u' ').toStdString();
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The command line of a tool: "--help" (or "-h") anywhere prints the usage on standard output
+// and ends with exit status 0 before anything is read or written; a command line the tool
+// refuses prints "NAME: REASON" and the usage on standard error, exit status 2.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace tool_usage {
+
+inline void Print(std::FILE* out, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+}
+
+inline bool HelpAsked(const QStringList& args) {
+  return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
+}
+
+// usage ends with a line end.
+inline int Help(const QString& usage) {
+  Print(stdout, usage);
+  return 0;
+}
+
+// The reason is left out when empty.
+inline int Refuse(const char* name, const QString& reason, const QString& usage, int exitStatus = 2) {
+  if (!reason.isEmpty()) Print(stderr, QLatin1String(name) + QStringLiteral(": ") + reason + u'\n');
+  Print(stderr, usage);
+  return exitStatus;
+}
+
+// An argument where the tool takes a file, a folder or a step that looks like an option.
+inline bool LooksLikeOption(const QString& arg) { return arg.startsWith(u'-') && arg.size() > 1; }
+
+}  // namespace tool_usage
