@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "LiveFixture.h"
 #include "live/LiveSession.h"
 #include "foundation/StringTable.h"
@@ -371,6 +372,40 @@ TEST_F(SessionTest, DamagedFileOpensWithItsDamageNamedAndNeverSteersAWrite) {
     EXPECT_EQ(stored(path, QStringLiteral("0"), QStringLiteral("0")), QString());
     EXPECT_EQ(session->saveMark(), QString());
     EXPECT_EQ(messages.messages.size(), 1u);
+  }
+}
+
+// Opening a game for input writes nothing that no one asked for. A game whose third period ended
+// with a clock stop, and which also held a section the load does not read as a period with
+// higher event numbers, used to get a second clock stop appended when the last line-ups were
+// put back on court: the "last event" was taken as the one before the next event number.
+TEST_F(SessionTest, OpeningAGameStoppedAtAPeriodsEndWritesNothing) {
+  const QStringList periods = {"1=10:00,ARRET,IN-04-,IN-06-", "2=09:00,GFG,0-4,40,100", "3=00:00,ARRET,IN-04-,IN-06-",
+                               "[PERIODE2]",  "4=10:00,ARRET,IN-04-,IN-06-", "5=00:00,ARRET,IN-04-,IN-06-",
+                               "[PERIODE3]",  "6=10:00,ARRET,IN-04-,IN-06-", "7=00:00,ARRET,IN-04-,IN-06-"};
+  const struct {
+    const char* name;
+    QStringList after;
+  } cases[] = {
+      {"no other section", {}},
+      {"a period after a gap", {"[PERIODE5]", "30=05:00,SA,0-4"}},
+      {"a period number out of range", {"[PERIODE999999999]", "30=05:00,SA,0-4"}},
+      {"a period number written with a zero", {"[PERIODE04]", "30=05:00,SA,0-4"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = writeGame(QStringLiteral("stopped%1.GAM").arg(++n),
+                                   gameLines({QStringLiteral("EVENUM=8")}, {QStringLiteral("4=0,A")},
+                                             {QStringLiteral("6=0,C")}, periods) +
+                                       c.after);
+    const QByteArray before = readBytes(path);
+    open(path);
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(text(0, rlNO), QStringLiteral("4"));
+    EXPECT_EQ(text(5, rlNO), QStringLiteral("6"));
+    EXPECT_EQ(g().LastStopEvent, 7);
+    EXPECT_EQ(session->events().count(), 7);
   }
 }
 
