@@ -1,5 +1,7 @@
+#include "DamagedReplayGame.h"
 #include "FileBytes.h"
 #include "LiveFixture.h"
+#include "live/EventEditor.h"
 #include "live/LiveSession.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
@@ -372,6 +374,53 @@ TEST_F(SessionTest, DamagedFileOpensWithItsDamageNamedAndNeverSteersAWrite) {
     EXPECT_EQ(stored(path, QStringLiteral("0"), QStringLiteral("0")), QString());
     EXPECT_EQ(session->saveMark(), QString());
     EXPECT_EQ(messages.messages.size(), 1u);
+  }
+}
+
+// A game whose records of one scoring player cannot be counted (his roster line holds a NUL
+// byte, or his events name team 2) opens where it stands: every other record counted, the period
+// and clock of its last event not deleted, and the next event written there. The engine's
+// message comes once, not again at each clock stop or edit. The game used to open 0-0 at the
+// period and clock of the first such record, and a stat press was written there.
+TEST_F(SessionTest, RecordsThatCannotBeCountedAreLeftOutAndTheGameOpensWhereItStands) {
+  using damaged_replay::Damage;
+  for (Damage damage : {Damage::NulInRosterLine, Damage::UnknownTeam}) {
+    SCOPED_TRACE(damage == Damage::NulInRosterLine ? "NUL in a roster line" : "team 2");
+    messages.messages.clear();
+    const damaged_replay::Game d = damaged_replay::Make(damage);
+    game = dir.path() + (damage == Damage::NulInRosterLine ? QStringLiteral("/nul.GAM") : QStringLiteral("/team.GAM"));
+    writeBytes(game, d.bytes);
+    open(game);
+    EXPECT_EQ(damaged_replay::EngineMessages(messages), QStringList{damaged_replay::Told(d)});
+    for (int t = 0; t < 2; ++t)
+      for (int p = 0; p <= 8; ++p) EXPECT_EQ(g().Score[t][p], d.tally.points[t][p]) << t << "," << p;
+    const QString clock = QString::fromLatin1(d.tally.lastClock);
+    EXPECT_EQ(g().CurrentPeriod, 4);
+    EXPECT_EQ(g().ClockSeconds, TimeToSeconds(clock));
+    EXPECT_EQ(session->periodText(), QStringLiteral("4"));
+    EXPECT_EQ(session->clockText(), clock);
+    EXPECT_EQ(session->startCaption(), QStringLiteral("START"));
+
+    const QString jersey = text(0, rlNO);
+    ASSERT_FALSE(jersey.isEmpty());
+    session->StatPress(sbA, 0);
+    const int assist = static_cast<int>(g().EventNumber - 1);
+    EXPECT_EQ(journal(assist, 4), clock + ",SA,0-" + jersey);
+
+    // The clock runs and stops; a counted event is deleted and brought back.
+    session->ClockPress();
+    host->now += 5;
+    session->ClockTick();
+    session->ClockPress();
+    EventEditor editor(*session);
+    const int index = session->events().find(assist);
+    ASSERT_TRUE(editor.Open(index));
+    editor.DeleteOrUndelete();
+    ASSERT_TRUE(editor.Open(index));
+    editor.DeleteOrUndelete();
+    EXPECT_EQ(journal(assist, 4), clock + ",SA,0-" + jersey);
+    EXPECT_EQ(damaged_replay::EngineMessages(messages), QStringList{damaged_replay::Told(d)});
+    EXPECT_EQ(g().ClockSeconds, TimeToSeconds(clock) - 5);
   }
 }
 
