@@ -582,8 +582,9 @@ int ComputeGameStats(GameRecord& game, const EventList& events, const QString& s
     }
   }
   if (leftOut > 0) {
-    sink.showMessage(kReplayErrorTitle, ReplayErrorText(events.at(first).listRecord) + QStringLiteral("\n\n") +
-                                            LeftOutRecordsText(leftOut, languageOffset));
+    const QString record = ReplayErrorText(events.at(first).listRecord) + QStringLiteral("\n\n");
+    sink.showTranslatedMessage(kReplayErrorTitle, record + LeftOutRecordsText(leftOut, languageOffset),
+                               record + LeftOutRecordsText(leftOut, 0));
   }
   return leftOut;
 }

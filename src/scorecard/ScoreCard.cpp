@@ -132,7 +132,7 @@ void ScoreCard::LanguageChanged() {
 void ScoreCard::report(const CollectingSink& messages) {
   // The same damaged event in the same file: shown when it first appeared, not at every tick.
   ToldOnce::Read read(told_, StateOf(m_.ViewGame.FileName).path, sink_);
-  for (const auto& msg : messages.messages) read.showMessage(msg.title, msg.text);
+  messages.replayTo(read);
 }
 
 void ScoreCard::readRosters(MessageSink& messages) {

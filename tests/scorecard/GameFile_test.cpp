@@ -90,7 +90,7 @@ TEST(ScoreCardGameFile, FiguresFromTheEventsAndADamagedEventUnderTheTimer) {
 // A game whose records of one scoring player cannot be counted (his roster line holds a NUL
 // byte, or his events name team 2) shows every other record, at the period and clock of its last
 // event not deleted. The engine's message is shown once: not at each reload, nor when the game
-// grows as it is recorded. The score card used to show what came before the first such record.
+// grows as it is recorded, nor after a language switch. The score card used to show what came before the first such record.
 TEST(ScoreCardGameFile, RecordsThatCannotBeCountedAreLeftOutAndToldOnce) {
   using damaged_replay::Damage;
   for (Damage damage : {Damage::NulInRosterLine, Damage::UnknownTeam}) {
@@ -114,5 +114,10 @@ TEST(ScoreCardGameFile, RecordsThatCannotBeCountedAreLeftOutAndToldOnce) {
     EXPECT_EQ(card.header().points[1][0], QString::number(d.tally.points[1][0] + 1));
     EXPECT_EQ(card.header().clock, "00:30");
     EXPECT_EQ(damaged_replay::EngineMessages(open.sink), told);
+    // A language switch reads the game again: nothing is told again, in either language.
+    const size_t shown = open.sink.messages.size();
+    open.m.LanguageOffset = 4000;
+    card.LanguageChanged();
+    EXPECT_EQ(open.sink.messages.size(), shown);
   }
 }

@@ -328,7 +328,7 @@ TEST_F(Season, ADamagedGameIsToldOnceNotAtEachRead) {
 // A game whose records of one scoring player cannot be counted (his roster line holds a NUL
 // byte, or his events name team 2) is listed with the scores of every other record, and the
 // engine's message is told once: not again at each scan, nor at each read of a statistics list
-// or a player or line tab, whatever its filter. The scores used to stop at the first such record
+// or a player or line tab, whatever its filter, nor after a language switch. The scores used to stop at the first such record
 // and the message came back at every read.
 TEST_F(Season, RecordsThatCannotBeCountedAreLeftOutAndToldOnce) {
   using damaged_replay::Damage;
@@ -353,6 +353,11 @@ TEST_F(Season, RecordsThatCannotBeCountedAreLeftOutAndToldOnce) {
     }
   EXPECT_EQ(damaged_replay::EngineMessages(sink), once);
   EXPECT_EQ(m.StatsGame.CurrentPeriod, 4);
+  // Nor after a language switch: the messages about the roster line with a NUL byte neither.
+  const size_t shown = sink.messages.size();
+  m.LanguageOffset = 4000;
+  g.LoadGamesList();
+  EXPECT_EQ(sink.messages.size(), shown);
   EXPECT_EQ(m.StatsGame.ClockSeconds, TimeToSeconds(QString::fromLatin1(team.tally.lastClock)));
 }
 
