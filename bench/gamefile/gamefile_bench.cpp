@@ -61,7 +61,7 @@ QString gameFile(int seed) {
 void loadAndReplay(Module1& m, GameRecord& g, EventList& events, MessageSink& sink) {
   LoadGameFile(m, g, events, false, sink);
   LoadRostersInFileOrder(m, g);
-  ComputeGameStats(g, events, m.StatFilter, sink);
+  ComputeGameStats(g, events, m.StatFilter, sink, m.LanguageOffset);
 }
 
 // One profile read: the whole file is read and parsed again, nothing is kept.
@@ -122,7 +122,7 @@ void loadPerKey(GameRecord& g, EventList& events, MessageSink& sink) {
       pl.Name = GetField(value, QStringLiteral(","), 2);
     }
   }
-  ComputeGameStats(g, events, QStringLiteral("NO"), sink);
+  ComputeGameStats(g, events, QStringLiteral("NO"), sink, 0);
 }
 
 void BM_LoadAndReplay(benchmark::State& state) {
@@ -218,7 +218,7 @@ void BM_JournalOneEvent(benchmark::State& state) {
     m->LiveGame.FileName = path;
     LoadGameFile(*m, m->LiveGame, window.list, true, sink);
     LoadRostersInFileOrder(*m, m->LiveGame);
-    ComputeGameStats(m->LiveGame, window.list, m->StatFilter, sink);
+    ComputeGameStats(m->LiveGame, window.list, m->StatFilter, sink, m->LanguageOffset);
     m->LiveGame.ClockSeconds = 300;
   };
   open();

@@ -48,5 +48,5 @@ QString FileDamage::text(const QString& path, int languageOffset) const {
 }
 
 void FileDamage::report(MessageSink& sink, const QString& path, int languageOffset) const {
-  if (!empty()) sink.showMessage(Tr(1060, languageOffset), text(path, languageOffset));
+  if (!empty()) sink.showTranslatedMessage(Tr(1060, languageOffset), text(path, languageOffset), text(path, 0));
 }

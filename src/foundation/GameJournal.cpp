@@ -332,11 +332,19 @@ void GameJournal::UpdateLineup(const QString& action, qint16 jersey, qint16 team
       index = liveClockStop(g.LastStopEvent);
     }
   } else if (g.ClockSeconds == 0 || g.NoClock) {
-    // The end of a period, or a game without clock: the last event, when it is a clock stop.
-    const auto last = [&] { return static_cast<qint32>(g.EventNumber - 1); };
-    if (liveClockStop(last()) < 0) appendClockStop();
-    index = liveClockStop(last());
-    if (index >= 0) g.LastStopEvent = last();
+    // The end of a period, or a game without clock: the last event of the list, when it is a
+    // clock stop. Its number is the list's own: the next event number may lie beyond it, past
+    // the numbers of a section the game load does not read as a period.
+    const auto last = [&] {
+      const EventList& list = window_.eventList();
+      return list.isEmpty() ? -1 : liveClockStop(list.at(list.count() - 1).number);
+    };
+    index = last();
+    if (index < 0) {
+      appendClockStop();
+      index = last();
+    }
+    if (index >= 0) g.LastStopEvent = window_.eventList().at(index).number;
   }
 
   if (index >= 0) {

@@ -1,5 +1,6 @@
 #include "foundation/StatsEngine.h"
 
+#include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
 #include <QLatin1StringView>
@@ -19,7 +20,7 @@
 
 namespace {
 
-// Raised for a damaged record; ends the replay.
+// Raised for a record that cannot be replayed; the replay leaves it out and goes on.
 struct ReplayError {};
 
 [[noreturn]] void fail() { throw ReplayError{}; }
@@ -253,13 +254,18 @@ class Replay {
     list.reserve(room);
   }
 
+  // Replays one list record. A record that cannot be replayed raises ReplayError (or a
+  // FieldError) before it changes any figure; when its period and clock can be read, they count
+  // as any record's all the same (the period, the clock and the time in the lead).
   void replay(QStringView r) {
     if (r.startsWith(u'E')) return;  // a deleted event
 
     fields_.split(r);
     if (fields_.f[1].size() == r.size()) fail();  // a record without ","
-    g_.CurrentPeriod = static_cast<quint8>(checkedIndexOf(fields_.f[1], 0, 255));
-    g_.ClockSeconds = TimeToSeconds(trimBlanks(fields_.f[2]));
+    const int period = checkedIndexOf(fields_.f[1], 0, 255);
+    const qint32 clock = TimeToSeconds(trimBlanks(fields_.f[2]));
+    g_.CurrentPeriod = static_cast<quint8>(period);
+    g_.ClockSeconds = clock;
 
     if (g_.CurrentPeriod != previousPeriod_) {
       g_.LeadStateStart = g_.ClockSeconds;
@@ -269,9 +275,9 @@ class Replay {
       previousPeriod_ = g_.CurrentPeriod;
     }
 
-    g_.LeadSeconds[g_.LeadState] =
-        checked32(g_.LeadSeconds[g_.LeadState] + static_cast<qint64>(g_.LeadStateStart) - g_.ClockSeconds);
+    const qint64 lead = g_.LeadSeconds[g_.LeadState] + static_cast<qint64>(g_.LeadStateStart) - g_.ClockSeconds;
     g_.LeadStateStart = g_.ClockSeconds;
+    g_.LeadSeconds[g_.LeadState] = checked32(lead);
 
     if (fields_.overflow) fail();
     const QStringView code = fields_.f[3];
@@ -291,6 +297,7 @@ class Replay {
 
   void clockStop() {
     const qint32 clock = g_.ClockSeconds;
+    checkStints(clock);
     for (int t = 0; t < kTeams; ++t) {
       const QStringView lineup = fields_.f[4 + t];
       const bool anyone = clock != 0 && hasChar(lineup, u'-');
@@ -311,6 +318,21 @@ class Replay {
       if (g_.LineUp[t] != lineup) assign(g_.LineUp[t], lineup);
       g_.CurrentLineSlot[t] = lineSlot(lineup, t);
       if (g_.CurrentLineSlot[t] > 0) currentLine(t).EntryClock = clock;
+    }
+  }
+
+  // Refuses a clock stop whose end of the running stints would take a playing time past 32
+  // bits, before any of them is closed.
+  void checkStints(qint32 clock) {
+    for (int t = 0; t < kTeams; ++t) {
+      for (int k = 1; k <= kRosterSlots; ++k) {
+        const PlayerStatRecord& p = g_.PlayerStats[t][k];
+        if (p.Number >= 0 && p.EntryClock >= 0) checked32(static_cast<qint64>(p.SecondsPlayed) + p.EntryClock - clock);
+      }
+      if (g_.CurrentLineSlot[t] > 0) {
+        const LineStatRecord& line = currentLine(t);
+        checked32(static_cast<qint64>(line.SecondsPlayed) + line.EntryClock - clock);
+      }
     }
   }
 
@@ -540,18 +562,31 @@ QString ReplayErrorText(const QString& listRecord) {
   return QStringLiteral("Erreur dans le fichier (EVENT= ") + QuotedLine(listRecord) + QStringLiteral(" )");
 }
 
-void ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink) {
+QString LeftOutRecordsText(int count, int languageOffset) {
+  return Tr(kLeftOutRecordsTextId, languageOffset).replace(QStringLiteral("%1"), QString::number(count));
+}
+
+int ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink,
+                     int languageOffset) {
   Replay replay(game, statFilter);
   replay.reset();
   const int n = events.count();
-  int i = 0;
-  try {
-    for (; i < n; ++i) replay.replay(events.at(i).listRecord);
-  } catch (const ReplayError&) {
-    sink.showMessage(kReplayErrorTitle, ReplayErrorText(events.at(i).listRecord));
-  } catch (const std::exception&) {
-    sink.showMessage(kReplayErrorTitle, ReplayErrorText(events.at(i).listRecord));
+  int leftOut = 0, first = -1;
+  for (int i = 0; i < n; ++i) {
+    try {
+      replay.replay(events.at(i).listRecord);
+    } catch (const ReplayError&) {
+      if (leftOut++ == 0) first = i;
+    } catch (const std::exception&) {
+      if (leftOut++ == 0) first = i;
+    }
   }
+  if (leftOut > 0) {
+    const QString record = ReplayErrorText(events.at(first).listRecord) + QStringLiteral("\n\n");
+    sink.showTranslatedMessage(kReplayErrorTitle, record + LeftOutRecordsText(leftOut, languageOffset),
+                               record + LeftOutRecordsText(leftOut, 0));
+  }
+  return leftOut;
 }
 
 void AddPoints(qint16 team, qint32 points, GameRecord& game) {

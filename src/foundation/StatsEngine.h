@@ -15,10 +15,17 @@
 // "OJ" + jersey only that jersey's shots, any other "O" + line key ("OL05-12-23-34-45") only
 // the shots taken while the shooting team's current line has that key.
 //
-// A damaged record ends the replay: sink gets the title "ERREUR" and the text
-// "Erreur dans le fichier (EVENT= <list record> )"; game keeps what the earlier records (and
-// the failing one, up to the fault) produced. Scores, team fouls and counters are 32-bit.
-void ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink);
+// A record that cannot be replayed (a team other than 0 or 1, a jersey not on its team's
+// roster, a record without "," or with more than 10 fields, a period outside 0..255, a clock
+// without ":", a figure going past 32 bits) is left out and the replay goes on: it changes no
+// figure, and when its period and clock can be read they count as any record's, so that
+// CurrentPeriod and ClockSeconds end as those of the last record not deleted. When records were
+// left out, sink gets one message under the title "ERREUR": "Erreur dans le fichier (EVENT=
+// <list record> )" for the first of them, a blank line, and how many there were in the language
+// of languageOffset (LeftOutRecordsText). Returns that count. Scores, team fouls and counters are
+// 32-bit.
+int ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink,
+                     int languageOffset);
 
 // Adds points to team's score of the current period (period 8 gathers every later one) and
 // recomputes both game totals. A team index other than 0 or 1 changes nothing.
@@ -34,3 +41,6 @@ qint16 GetLineSlot(QStringView lineup, qint16 team, GameRecord& game);
 // message quotes a line of a file (QuotedLine).
 inline const QString kReplayErrorTitle = QStringLiteral("ERREUR");
 QString ReplayErrorText(const QString& listRecord);
+// The text that follows it when records were left out: how many.
+constexpr int kLeftOutRecordsTextId = 1319;
+QString LeftOutRecordsText(int count, int languageOffset);

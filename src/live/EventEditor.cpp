@@ -3,7 +3,6 @@
 #include "live/LiveSession.h"
 #include "foundation/Localiser.h"
 #include "foundation/Settings.h"
-#include "foundation/StatsEngine.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
@@ -146,7 +145,7 @@ void EventEditor::store(const QString& listRecord, const QString& value) {
 // Every figure again from the journal, then the players of the line-ups back on court.
 void EventEditor::rebuild() {
   GameRecord& g = s_.game();
-  ComputeGameStats(g, s_.events(), s_.state().StatFilter, s_.sink());
+  s_.ComputeFigures();
   s_.UpdateScoreboard();
   const LiveSession::CourtBatch courts(s_);
   for (int slot = 0; slot < 10; ++slot) s_.SetRowId(slot, 0);

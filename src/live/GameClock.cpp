@@ -98,7 +98,7 @@ void LiveSession::ClockPress() {
   startColour_ = kClockStoppedColour;
   host_.SetOpenCommandsEnabled(true);
   journalStop();
-  ComputeGameStats(g, events_, m_.StatFilter, sink_);
+  ComputeFigures();
   UpdateScoreboard();
   // Every on-court player out and in again: the rows show the rebuilt figures in jersey order,
   // and the line-ups of the stop just journaled end as they were written.

@@ -641,7 +641,7 @@ void LiveSession::GAMEIDLoad() {
   // team's events without a jersey, in the window's team colours.
   Q_EMIT eventsReset();
   // 13. Every figure from the journal.
-  ComputeGameStats(g, events_, m_.StatFilter, sink_);
+  ComputeFigures();
   // 14. Fouled-out players.
   for (int t = 0; t < kTeams; ++t)
     for (int r = 1; r <= kRosterSlots; ++r) {
@@ -704,6 +704,12 @@ void LiveSession::GAMEIDLoad() {
   Q_EMIT headerChanged();
   // 24.
   host_.FocusSwitch();
+}
+
+void LiveSession::ComputeFigures() {
+  GameRecord& g = game();
+  ToldOnce::Read sink(told_, g.FileName, sink_);
+  ComputeGameStats(g, events_, m_.StatFilter, sink, m_.LanguageOffset);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "foundation/LiveWindowPort.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
+#include "foundation/ToldOnce.h"
 #include "live/TimeSource.h"
 
 #include <QImage>
@@ -150,6 +151,9 @@ class LiveSession : public QObject, public LiveWindowPort {
 
   // --- Game load and period
   void GAMEIDLoad();
+  // Every figure of the game again from its events (the load, each clock stop, each edit). What
+  // the statistics engine tells about the game is told once, not again at each of them.
+  void ComputeFigures();
   // The period caption: the number, or "OT" and the overtime number past the regular periods.
   QString PeriodCaption() const;
   // The period spinner: sets the current period.
@@ -266,6 +270,7 @@ class LiveSession : public QObject, public LiveWindowPort {
   Module1& m_;
   LiveHost& host_;
   MessageSink& sink_;
+  ToldOnce told_;
   EventList events_;
   GameJournal journal_;
   std::array<LiveRow, 10> rows_;

@@ -24,20 +24,6 @@ constexpr qint32 kMissedColour = 255;
 const QString kNone = QStringLiteral("0");
 const QString kComma = QStringLiteral(",");
 
-// Passes messages on and notes whether the statistics engine stopped at a damaged record.
-class DamageWatch : public MessageSink {
- public:
-  explicit DamageWatch(MessageSink& inner) : inner_(inner) {}
-  void showMessage(const QString& title, const QString& text) override {
-    if (title == kReplayErrorTitle) damaged = true;
-    inner_.showMessage(title, text);
-  }
-  bool damaged = false;
-
- private:
-  MessageSink& inner_;
-};
-
 QString CountText(int v) { return v <= 0 ? QString() : QString::number(v); }
 
 // The position code of a roster value "code,name"; -1 when it has none from 0 to 9.
@@ -89,9 +75,10 @@ void ManualSession::GAMEIDLoad() {
 
   loadRosters();
 
-  DamageWatch watch(sink_);
-  ComputeGameStats(g, events_, QStringLiteral("NO"), watch);
-  loadDamaged_ = watch.damaged;
+  {
+    ToldOnce::Read sink(told_, g.FileName, sink_);
+    eventsLeftOut_ = ComputeGameStats(g, events_, QStringLiteral("NO"), sink, m_.LanguageOffset);
+  }
 
   loadShotLists();
   savedEntries_ = ManualEventsSummary(g, shots_);
@@ -565,7 +552,7 @@ bool ManualSession::SaveALL() {
     case ManualSaveResult::Saved:
       // The file now holds what memory holds: one period, no damaged record.
       periodsRead_ = 1;
-      loadDamaged_ = false;
+      eventsLeftOut_ = 0;
       savedEntries_ = ManualEventsSummary(g, shots_);
       loadedFile_ = platform::ProfileStore::instance().snapshot(g.FileName);
       return true;

@@ -6,6 +6,7 @@
 #include "foundation/EventList.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
+#include "foundation/ToldOnce.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -127,9 +128,10 @@ class ManualSession : public QObject {
   // The jerseys of a team in roster order (slots with a player).
   QStringList JerseysInListOrder(int team) const;
 
-  // True when the game load stopped at a damaged event: a save then loses the events after it,
-  // and the window asks first.
-  bool loadStoppedByDamage() const { return loadDamaged_; }
+  // How many events of the game file the loaded totals leave out because they cannot be
+  // counted: a save, which replaces every event with the totals, drops them, and the window asks
+  // first.
+  int eventsLeftOut() const { return eventsLeftOut_; }
   // True when the totals or shots entered (counters, shots placed or deleted, a reset, an
   // import) differ from what the game file got at the last load or save: leaving the game now
   // would lose them.
@@ -185,6 +187,7 @@ class ManualSession : public QObject {
 
   Module1& m_;
   MessageSink& sink_;
+  ToldOnce told_;
   EventList events_;
   std::array<ManualList, 2> lists_;
   ManualShotLists shots_;
@@ -207,7 +210,7 @@ class ManualSession : public QObject {
   ShotBar bar_;
   bool drawing_ = false;
   bool loaded_ = false;
-  bool loadDamaged_ = false;
+  int eventsLeftOut_ = 0;
   int periodsRead_ = 0;
   // What the game file holds as far as the save writes it (ManualEventsSummary).
   QString savedEntries_;

@@ -354,9 +354,10 @@ void frmMANUAL::GAMEIDLoad() { session_.GAMEIDLoad(); }
 void frmMANUAL::LoadStat() { session_.LoadStat(); }
 
 bool frmMANUAL::SaveALL() {
-  if (session_.loadStoppedByDamage()) {
+  if (const int leftOut = session_.eventsLeftOut(); leftOut > 0) {
     const int offset = session_.state().LanguageOffset;
-    if (!Ask || !Ask(Tr(1139, offset), Tr(1229, offset))) return false;
+    if (!Ask || !Ask(Tr(1139, offset), Tr(1229, offset).replace(QStringLiteral("%1"), QString::number(leftOut))))
+      return false;
   }
   return session_.SaveALL();
 }

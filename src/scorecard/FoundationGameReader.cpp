@@ -8,5 +8,5 @@ void FoundationGameReader::LoadGameFile(GameRecord& game, MessageSink& sink) {
 }
 
 void FoundationGameReader::ComputeGameStats(GameRecord& game, MessageSink& sink) {
-  ::ComputeGameStats(game, events_, m_.StatFilter, sink);
+  ::ComputeGameStats(game, events_, m_.StatFilter, sink, m_.LanguageOffset);
 }

@@ -12,7 +12,7 @@ class GameReader {
   // list; every roster slot is left empty (Number -1). A repair that cannot be written back is
   // reported to sink.
   virtual void LoadGameFile(GameRecord& game, MessageSink& sink) = 0;
-  // Rebuilds every figure of game from the events of the last LoadGameFile. A damaged event
-  // ends the replay with a message to sink; the figures counted so far stay.
+  // Rebuilds every figure of game from the events of the last LoadGameFile. An event that
+  // cannot be counted is left out, and told to sink; every other event is counted.
   virtual void ComputeGameStats(GameRecord& game, MessageSink& sink) = 0;
 };

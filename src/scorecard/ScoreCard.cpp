@@ -110,7 +110,7 @@ bool ScoreCard::GAMEIDLoad(bool bRefresh) {
   if (!bRefresh) cmbTEAM_Click(MainTeamIndex(g.MainTeam));
   steps.step();
   steps.end();
-  report(messages, bRefresh);
+  report(messages);
   return true;
 }
 
@@ -129,17 +129,10 @@ void ScoreCard::LanguageChanged() {
   LoadStat();
 }
 
-void ScoreCard::report(const CollectingSink& messages, bool bRefresh) {
-  FileState now = StateOf(m_.ViewGame.FileName);
-  for (const auto& msg : messages.messages) now.messages << msg.title + u'\n' + msg.text;
-  if (now.messages.isEmpty()) {
-    shown_ = FileState();
-    return;
-  }
+void ScoreCard::report(const CollectingSink& messages) {
   // The same damaged event in the same file: shown when it first appeared, not at every tick.
-  if (bRefresh && now == shown_) return;
-  shown_ = now;
-  for (const auto& msg : messages.messages) sink_.showMessage(msg.title, msg.text);
+  ToldOnce::Read read(told_, StateOf(m_.ViewGame.FileName).path, sink_);
+  messages.replayTo(read);
 }
 
 void ScoreCard::readRosters(MessageSink& messages) {

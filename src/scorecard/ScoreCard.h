@@ -9,6 +9,7 @@
 
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
+#include "foundation/ToldOnce.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -79,7 +80,7 @@ class ScoreCard {
  private:
   void readRosters(MessageSink& messages);
   void fillRow(StatRow& row, const PlayerStatRecord& r, bool byLine);
-  void report(const CollectingSink& messages, bool bRefresh);
+  void report(const CollectingSink& messages);
 
   Module1& m_;
   GameReader& reader_;
@@ -94,20 +95,18 @@ class ScoreCard {
   bool loadingStat_ = false;
   bool loading_ = false;
 
-  // The engine messages last shown and the state of the file they came from, so that a reload
-  // of an unchanged file does not show them again.
+  // The path, size and modification time of a file.
   struct FileState {
     QString path;
     qint64 size = -1;
     QDateTime modified;
-    QStringList messages;
     bool operator==(const FileState&) const = default;
   };
-  // The path, size and modification time of a file (no messages).
   static FileState StateOf(const QString& path);
-  FileState shown_;
-  // The file as the last load read it (path, size, modification time).
+  // The file as the last load read it.
   FileState read_;
+  // What the loads have told about each game: a reload brings the same messages again.
+  ToldOnce told_;
   LoadProgress* progress_ = nullptr;
 };
 

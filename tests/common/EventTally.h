@@ -7,12 +7,16 @@
 
 // Points and team fouls of a game counted straight from its file's event lines, without the
 // loader or the statistics engine, to hold their figures against. Indexed as the game record
-// indexes them: [team][period], period 8 gathering every later one, 0 the game's sum.
+// indexes them: [team][period], period 8 gathering every later one, 0 the game's sum. Also the
+// period and clock of the last event not deleted.
 struct EventTally {
   std::array<std::array<qint64, 9>, 2> points{}, fouls{};
+  int lastPeriod = 0;
+  QByteArray lastClock;
 };
 
-inline EventTally TallyEvents(const QByteArray& fileBytes) {
+// The events whose team and jersey field is leftOutWho ("0-5") are not counted.
+inline EventTally TallyEvents(const QByteArray& fileBytes, const QByteArray& leftOutWho = QByteArray()) {
   EventTally tally;
   int period = 0;  // 0 outside a period section
   for (QByteArray line : fileBytes.split('\n')) {
@@ -24,7 +28,12 @@ inline EventTally TallyEvents(const QByteArray& fileBytes) {
     const int eq = line.indexOf('=');
     if (period <= 0 || eq < 0) continue;
     const QList<QByteArray> f = line.mid(eq + 1).split(',');
+    if (!f[0].startsWith('E')) {
+      tally.lastPeriod = period;
+      tally.lastClock = f[0];
+    }
     if (f.size() < 3 || f[0].startsWith('E') || f[2].isEmpty()) continue;  // deleted, or a clock record
+    if (!leftOutWho.isEmpty() && f[2] == leftOutWho) continue;
     const int team = f[2][0] - '0';
     if (team != 0 && team != 1) continue;
     const QByteArray& code = f[1];

@@ -78,7 +78,7 @@ class GameJournalTest : public ::testing::Test {
     g.FileName = path;
     LoadGameFile(*m, g, window.list, true, sink);
     fixture::FillRosters(g);
-    ComputeGameStats(g, window.list, m->StatFilter, sink);
+    ComputeGameStats(g, window.list, m->StatFilter, sink, m->LanguageOffset);
     journal = std::make_unique<GameJournal>(*m, window, sink);
     journal->Open();
   }

@@ -37,7 +37,7 @@ class StatsEngineTest : public ::testing::Test {
     fixture::FillRosters(*game);
   }
   void replay(const EventList& list, const QString& filter = QStringLiteral("NO")) {
-    ComputeGameStats(*game, list, filter, sink);
+    ComputeGameStats(*game, list, filter, sink, 0);
   }
   const PlayerStatRecord& player(int t, int k) const { return game->PlayerStats[t][k]; }
   const LineStatRecord& line(int t, int s) const { return game->LineStats[t][s]; }
@@ -430,7 +430,7 @@ TEST(StatsEngineLongGame, ScoresAreTheFileEventsSums) {
   EventList events;
   LoadGameFile(m, g, events, false, sink);
   LoadRostersInFileOrder(m, g);
-  ComputeGameStats(g, events, QStringLiteral("NO"), sink);
+  ComputeGameStats(g, events, QStringLiteral("NO"), sink, 0);
   EXPECT_TRUE(sink.messages.empty());
   for (int t = 0; t < kTeams; ++t) {
     for (int p = 0; p <= 8; ++p) {
@@ -445,47 +445,95 @@ TEST(StatsEngineLongGame, ScoresAreTheFileEventsSums) {
   EXPECT_EQ(g.LeadState, visitor == home ? 2 : (visitor > home ? 0 : 1));
 }
 
-TEST_F(StatsEngineTest, DamagedRecordStopsTheReplayWithTheMessage) {
+// A record that cannot be counted is left out and the replay goes on: it changes no figure, its
+// period and clock count as any record's when they can be read, and the user is told the first
+// such record, then how many there were, in one message. The replay used to end at the first one.
+TEST_F(StatsEngineTest, RecordThatCannotBeCountedIsLeftOutAndTheReplayGoesOn) {
   struct Case {
-    const char* record;  // list record replayed after "1,10:00,ARRET,IN-05-,IN-" and a basket at 09:00
-    qint32 clockAfter;   // what the failing record changed before the fault
+    const char* record;  // replayed twice between a basket in period 1 and one in period 2
+    bool timed;          // its period and clock can be read
   };
   const Case cases[] = {
-      {"1,08:30,SA,2-5", 510},                  // team digit other than 0 or 1
-      {"1,08:30,SA,9-5", 510},
-      {"1,08:30,SA,0-99", 510},                 // jersey not on the roster
-      {"1,08:30,GFG,0-1000,1,1", 510},          // jersey beyond 999
-      {"1,08:30,SA,0--2", 510},                 // jersey below -1
-      {"1,08:30,SZZ,0-99", 510},                // the jersey is looked up for any code
-      {"garbage", 540},                         // no ","
-      {"", 540},
-      {"256,08:30,SA,0-5", 540},                // period beyond a byte
-      {"-1,08:30,SA,0-5", 540},
-      {"1,0830,SA,0-5", 540},                   // clock without ":"
-      {"1,08:30,SA,0-5,1,2,3,4,5,6,7", 510},    // more than 10 fields
-      {"1,08:30,SA,0-5,1,2,3,4,5,6,7,", 510},   // the same, the last one closed by ","
-      {"1,08:30,SA,0-5,1,2,3,4,5,6,7,8,9,10,11,12", 510},  // the 11th "," well inside the record
+      {"2,08:30,SA,2-5", true},                  // team digit other than 0 or 1
+      {"2,08:30,SA,9-5", true},
+      {"2,08:30,SA,0-99", true},                 // jersey not on the roster
+      {"2,08:30,GFG,0-1000,1,1", true},          // jersey beyond 999
+      {"2,08:30,SA,0--2", true},                 // jersey below -1
+      {"2,08:30,SZZ,0-99", true},                // the jersey is looked up for any code
+      {"garbage", false},                        // no ","
+      {"", false},
+      {"256,08:30,SA,0-5", false},               // period beyond a byte
+      {"-1,08:30,SA,0-5", false},
+      {"2,0830,SA,0-5", false},                  // clock without ":"
+      {"2,08:30,SA,0-5,1,2,3,4,5,6,7", true},    // more than 10 fields
+      {"2,08:30,SA,0-5,1,2,3,4,5,6,7,", true},   // the same, the last one closed by ","
+      {"2,08:30,SA,0-5,1,2,3,4,5,6,7,8,9,10,11,12", true},  // the 11th "," well inside the record
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
     sink.messages.clear();
     EventList list = ListOf({{1, "10:00,ARRET,IN-05-,IN-"}, {1, "09:00,GFG,0-5,1,1"}});
-    EventItem bad;
-    bad.number = 3;
-    bad.listRecord = QString::fromLatin1(c.record);
-    list.add(bad);
+    for (int copy = 0; copy < 2; ++copy) {
+      EventItem bad;
+      bad.number = list.count() + 1;
+      bad.listRecord = QString::fromLatin1(c.record);
+      list.add(bad);
+    }
     EventItem after;
-    after.number = 4;
-    after.listRecord = "1,08:00,GFG,0-5,1,1";
+    after.number = list.count() + 1;
+    after.listRecord = "2,08:00,GFG,0-5,1,1";
     list.add(after);
-    replay(list);
+    EXPECT_EQ(ComputeGameStats(*game, list, QStringLiteral("NO"), sink, 0), 2);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].title, "ERREUR");
-    EXPECT_EQ(sink.messages[0].text, "Erreur dans le fichier (EVENT= " + QString::fromLatin1(c.record) + " )");
-    EXPECT_EQ(game->Score[0][0], 2);  // the record after it was not replayed
-    EXPECT_EQ(game->ClockSeconds, c.clockAfter);
-    EXPECT_EQ(player(0, 1).FgMade, 1);
+    EXPECT_EQ(sink.messages[0].text, "Erreur dans le fichier (EVENT= " + QString::fromLatin1(c.record) + " )\n\n" +
+                                         LeftOutRecordsText(2, 0));
+    // Both baskets count, and nothing of the records left out.
+    EXPECT_EQ(game->Score[0][0], 4);
+    EXPECT_EQ(game->Score[0][2], 2);
+    EXPECT_EQ(player(0, 1).FgMade, 2);
+    EXPECT_EQ(player(0, 1).Ast, 0);
+    EXPECT_EQ(game->TeamShots2[0], "5-1-1-1-1,5-1-1-1-1,");
+    EXPECT_EQ(game->CurrentPeriod, 2);
+    EXPECT_EQ(game->ClockSeconds, 480);
+    // A record read at 08:30 opens period 2 there: the 30 seconds to 08:00 are team 0's lead.
+    EXPECT_EQ(game->LeadSeconds[0], c.timed ? 30 : 0);
   }
+  // The count in the language chosen.
+  sink.messages.clear();
+  ComputeGameStats(*game, ListOf({{1, "09:00,SA,2-5"}}), QStringLiteral("NO"), sink, 4000);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.endsWith(QStringLiteral("\n\n") + LeftOutRecordsText(1, 4000)));
+  EXPECT_NE(LeftOutRecordsText(1, 4000), LeftOutRecordsText(1, 0));
+  EXPECT_TRUE(LeftOutRecordsText(12, 0).contains(QStringLiteral(": 12.")));
+}
+
+// A clock stop that would take a playing time past 32 bits is left out whole: no stint of
+// either team is closed and nobody leaves the court, as when it was never written.
+TEST_F(StatsEngineTest, ClockStopPastThirtyTwoBitsChangesNoPlayingTime) {
+  // 33333333:20 is 2,000,000,000 seconds, 30000000:00 1,800,000,000 and 16666666:40
+  // 1,000,000,000: player 5 plays 2e9 seconds in period 1, and 2e8 more in period 2 would pass
+  // 2,147,483,647; the time in the lead, split by the basket, stays within it.
+  const EventList list = ListOf({{1, "33333333:20,ARRET,IN-05-,IN-07-"},
+                                 {1, "16666666:40,GFG,0-5,1,1"},
+                                 {1, "00:00,ARRET,IN-05-,IN-07-"},
+                                 {2, "33333333:20,ARRET,IN-05-,IN-07-"},
+                                 {2, "30000000:00,ARRET,IN-12-,IN-09-"},
+                                 {2, "30000000:00,GFG,1-7,1,1"}});
+  EXPECT_EQ(ComputeGameStats(*game, list, QStringLiteral("NO"), sink, 0), 1);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.startsWith("Erreur dans le fichier (EVENT= 2,30000000:00,ARRET,IN-12-,IN-09- )"));
+  EXPECT_EQ(player(0, 1).SecondsPlayed, 2000000000);
+  EXPECT_EQ(player(0, 1).EntryClock, 2000000000);  // still on court
+  EXPECT_EQ(player(0, 2).EntryClock, -1);          // 12 never came in
+  EXPECT_EQ(player(1, 1).SecondsPlayed, 2000000000);
+  EXPECT_EQ(player(1, 1).EntryClock, 2000000000);
+  EXPECT_EQ(game->LineUp[0], "IN-05-");
+  EXPECT_EQ(line(0, 1).Name, "05");
+  EXPECT_EQ(line(0, 2).Name, "");
+  EXPECT_EQ(line(1, 1).FgMade, 1);  // the basket after it counts for the line still on court
+  EXPECT_EQ(game->Score[1][0], 2);
+  EXPECT_EQ(game->LeadSeconds[0], 1200000000);
 }
 
 TEST_F(StatsEngineTest, JerseyLookupTakesTheLastSlotOfADuplicateJersey) {

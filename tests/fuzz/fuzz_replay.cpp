@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   for (const QString& r : records) list.add(EventItem{++n, r});
   CollectingSink sink;
   const QString filter = records.value(0).left(4);
-  ComputeGameStats(*game, list, filter, sink);
+  ComputeGameStats(*game, list, filter, sink, 0);
   for (int i = 0; i < list.count(); ++i) RenderEventItem(list.at(i), *game, {1, 2}, i % 2 ? 4000 : 0);
   return 0;
 }

@@ -1,6 +1,8 @@
+#include "DamagedReplayGame.h"
 #include "FileBytes.h"
 #include "LiveFixture.h"
 #include "WatchedDisk.h"
+#include "live/EventEditor.h"
 #include "live/LiveSession.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
@@ -375,6 +377,87 @@ TEST_F(SessionTest, DamagedFileOpensWithItsDamageNamedAndNeverSteersAWrite) {
     EXPECT_EQ(stored(path, QStringLiteral("0"), QStringLiteral("0")), QString());
     EXPECT_EQ(session->saveMark(), QString());
     EXPECT_EQ(messages.messages.size(), 1u);
+  }
+}
+
+// A game whose records of one scoring player cannot be counted (his roster line holds a NUL
+// byte, or his events name team 2) opens where it stands: every other record counted, the period
+// and clock of its last event not deleted, and the next event written there. The engine's
+// message comes once, not again at each clock stop or edit. The game used to open 0-0 at the
+// period and clock of the first such record, and a stat press was written there.
+TEST_F(SessionTest, RecordsThatCannotBeCountedAreLeftOutAndTheGameOpensWhereItStands) {
+  using damaged_replay::Damage;
+  for (Damage damage : {Damage::NulInRosterLine, Damage::UnknownTeam}) {
+    SCOPED_TRACE(damage == Damage::NulInRosterLine ? "NUL in a roster line" : "team 2");
+    messages.messages.clear();
+    const damaged_replay::Game d = damaged_replay::Make(damage);
+    game = dir.path() + (damage == Damage::NulInRosterLine ? QStringLiteral("/nul.GAM") : QStringLiteral("/team.GAM"));
+    writeBytes(game, d.bytes);
+    open(game);
+    EXPECT_EQ(damaged_replay::EngineMessages(messages), QStringList{damaged_replay::Told(d)});
+    for (int t = 0; t < 2; ++t)
+      for (int p = 0; p <= 8; ++p) EXPECT_EQ(g().Score[t][p], d.tally.points[t][p]) << t << "," << p;
+    const QString clock = QString::fromLatin1(d.tally.lastClock);
+    EXPECT_EQ(g().CurrentPeriod, 4);
+    EXPECT_EQ(g().ClockSeconds, TimeToSeconds(clock));
+    EXPECT_EQ(session->periodText(), QStringLiteral("4"));
+    EXPECT_EQ(session->clockText(), clock);
+    EXPECT_EQ(session->startCaption(), QStringLiteral("START"));
+
+    const QString jersey = text(0, rlNO);
+    ASSERT_FALSE(jersey.isEmpty());
+    session->StatPress(sbA, 0);
+    const int assist = static_cast<int>(g().EventNumber - 1);
+    EXPECT_EQ(journal(assist, 4), clock + ",SA,0-" + jersey);
+
+    // The clock runs and stops; a counted event is deleted and brought back.
+    session->ClockPress();
+    host->now += 5;
+    session->ClockTick();
+    session->ClockPress();
+    EventEditor editor(*session);
+    const int index = session->events().find(assist);
+    ASSERT_TRUE(editor.Open(index));
+    editor.DeleteOrUndelete();
+    ASSERT_TRUE(editor.Open(index));
+    editor.DeleteOrUndelete();
+    EXPECT_EQ(journal(assist, 4), clock + ",SA,0-" + jersey);
+    EXPECT_EQ(damaged_replay::EngineMessages(messages), QStringList{damaged_replay::Told(d)});
+    EXPECT_EQ(g().ClockSeconds, TimeToSeconds(clock) - 5);
+  }
+}
+
+// Opening a game for input writes nothing that no one asked for. A game whose third period ended
+// with a clock stop, and which also held a section the load does not read as a period with
+// higher event numbers, used to get a second clock stop appended when the last line-ups were
+// put back on court: the "last event" was taken as the one before the next event number.
+TEST_F(SessionTest, OpeningAGameStoppedAtAPeriodsEndWritesNothing) {
+  const QStringList periods = {"1=10:00,ARRET,IN-04-,IN-06-", "2=09:00,GFG,0-4,40,100", "3=00:00,ARRET,IN-04-,IN-06-",
+                               "[PERIODE2]",  "4=10:00,ARRET,IN-04-,IN-06-", "5=00:00,ARRET,IN-04-,IN-06-",
+                               "[PERIODE3]",  "6=10:00,ARRET,IN-04-,IN-06-", "7=00:00,ARRET,IN-04-,IN-06-"};
+  const struct {
+    const char* name;
+    QStringList after;
+  } cases[] = {
+      {"no other section", {}},
+      {"a period after a gap", {"[PERIODE5]", "30=05:00,SA,0-4"}},
+      {"a period number out of range", {"[PERIODE999999999]", "30=05:00,SA,0-4"}},
+      {"a period number written with a zero", {"[PERIODE04]", "30=05:00,SA,0-4"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = writeGame(QStringLiteral("stopped%1.GAM").arg(++n),
+                                   gameLines({QStringLiteral("EVENUM=8")}, {QStringLiteral("4=0,A")},
+                                             {QStringLiteral("6=0,C")}, periods) +
+                                       c.after);
+    const QByteArray before = readBytes(path);
+    open(path);
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(text(0, rlNO), QStringLiteral("4"));
+    EXPECT_EQ(text(5, rlNO), QStringLiteral("6"));
+    EXPECT_EQ(g().LastStopEvent, 7);
+    EXPECT_EQ(session->events().count(), 7);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "DamagedReplayGame.h"
 #include "ManualFixture.h"
 
 using namespace manualtest;
@@ -100,14 +101,37 @@ TEST_F(ManualLoad, CountersComeFromTheEventsAndShotListsFromFieldGoals) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST_F(ManualLoad, ADamagedRecordStopsTheCountButNotTheLoad) {
+// A record that cannot be counted is left out of the totals and the rest is counted; the window
+// knows how many were left out (a save would drop them). The count used to stop at the first.
+TEST_F(ManualLoad, RecordsThatCannotBeCountedAreLeftOutAndTheRestCounts) {
   load(Header() + Rosters() + Period(1, {"00:00,SA,0-5", "00:00,SA,0-5,1,2,3,4,5,6,7,8,9,10", "00:00,GFG,0-5,40,60"}));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].title, "ERREUR");
-  EXPECT_TRUE(s().loadStoppedByDamage());
+  EXPECT_EQ(s().eventsLeftOut(), 1);
   EXPECT_EQ(player(0, 2).Ast, 1);
+  EXPECT_EQ(player(0, 2).FgMade, 1);
+  EXPECT_EQ(cell("K5", kSubFgMade), "1");
   EXPECT_EQ(s().shotList(0, 2, kKindFg), ",1-40-60");
   EXPECT_EQ(s().list(0).count(), 3);
+
+  // A game of 300 events whose scoring player's records cannot be counted: every other record is
+  // in the totals, and the window is told once however often it loads the game.
+  using damaged_replay::Damage;
+  for (Damage damage : {Damage::NulInRosterLine, Damage::UnknownTeam}) {
+    SCOPED_TRACE(damage == Damage::NulInRosterLine ? "NUL in a roster line" : "team 2");
+    sink.messages.clear();
+    const damaged_replay::Game d = damaged_replay::Make(damage);
+    for (int read = 0; read < 2; ++read) {
+      writeBytes(path, d.bytes);
+      platform::ProfileStore::instance().clearCache();
+      m.LiveGame = m.BlankGame;
+      m.LiveGame.FileName = path;
+      session->GAMEIDLoad();
+    }
+    EXPECT_EQ(s().eventsLeftOut(), d.leftOut);
+    for (int t = 0; t < 2; ++t) EXPECT_EQ(m.LiveGame.Score[t][0], d.tally.points[t][0]) << t;
+    EXPECT_EQ(damaged_replay::EngineMessages(sink), QStringList{damaged_replay::Told(d)});
+  }
 }
 
 TEST_F(ManualLoad, MissingRosterGivesNoRows) {

@@ -312,7 +312,9 @@ TEST_F(ManualWindow, ASaveAfterADamagedLoadAsksFirst) {
     return answer;
   };
   EXPECT_FALSE(w->SaveALL());
-  EXPECT_EQ(asked, Tr(1229, 0));
+  // How many events the totals lack: the one with more than 10 fields.
+  EXPECT_EQ(asked, Tr(1229, 0).replace("%1", "1"));
+  EXPECT_TRUE(asked.contains("totals shown: 1."));
   EXPECT_EQ(readBytes(path), before);
   answer = true;
   EXPECT_TRUE(w->SaveALL());

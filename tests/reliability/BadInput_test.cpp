@@ -35,7 +35,7 @@ std::unique_ptr<Loaded> load(const QString& path) {
   l->m.ViewGame.FileName = path;
   LoadGameFile(l->m, l->m.ViewGame, l->events, false, l->sink);
   LoadRostersInFileOrder(l->m, l->m.ViewGame);
-  ComputeGameStats(l->m.ViewGame, l->events, QStringLiteral("NO"), l->sink);
+  ComputeGameStats(l->m.ViewGame, l->events, QStringLiteral("NO"), l->sink, 0);
   return l;
 }
 

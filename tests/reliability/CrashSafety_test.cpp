@@ -79,7 +79,7 @@ TEST(CrashSafety, KilledJournalLosesNoAcknowledgedEvent) {
     CollectingSink sink;
     LoadGameFile(m, m.LiveGame, events, false, sink);
     LoadRostersInFileOrder(m, m.LiveGame);
-    ComputeGameStats(m.LiveGame, events, QStringLiteral("NO"), sink);
+    ComputeGameStats(m.LiveGame, events, QStringLiteral("NO"), sink, m.LanguageOffset);
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front().text.toStdString();
     m.Ini.setPath(game);
     m.Ini.setSection(QStringLiteral("PERIODE1"));

@@ -403,7 +403,9 @@ TEST(ScoreCardReload, UnreadableFileKeepsTheDisplayAndMissingFirstLoadSaysSo) {
   EXPECT_EQ(e.card.list(0).rowCount(), 0);  // the game without rosters
 }
 
-TEST(ScoreCardReload, DamagedEventShownOncePerFileState) {
+// A damaged event is told when it first appears and not again while it stays: not at every
+// tick, nor when the game grows around it as it is recorded. Another damage is told.
+TEST(ScoreCardReload, DamagedEventShownOnceWhileItStays) {
   fixture::Env e;
   LiveOvertimeGame(e);
   e.reader.damaged = "Erreur dans le fichier (EVENT= 1,05:12,SA,0-99 )";
@@ -415,8 +417,12 @@ TEST(ScoreCardReload, DamagedEventShownOncePerFileState) {
   EXPECT_EQ(e.sink.messages.size(), 1u);
   EXPECT_EQ(e.reader.loads, 4);  // the figures were reloaded all the same
 
-  // The file changes: a new file state, the message once more.
+  // The file changes, the damage stays: nothing more to tell.
   e.m.Ini.set("PERIODE1", "2", "11:50,SA,0-5");
+  e.card.TimerCoach_Timer();
+  EXPECT_EQ(e.sink.messages.size(), 1u);
+  // Another damage: told.
+  e.reader.damaged = "Erreur dans le fichier (EVENT= 1,11:50,SA,0-5 )";
   e.card.TimerCoach_Timer();
   e.card.TimerCoach_Timer();
   EXPECT_EQ(e.sink.messages.size(), 2u);

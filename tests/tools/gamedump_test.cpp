@@ -1,6 +1,9 @@
+#include "DamagedReplayGame.h"
 #include "EventTally.h"
 #include "FixtureGame.h"
 #include "SyntheticGame.h"
+#include "foundation/StatsEngine.h"
+#include "foundation/TextUtil.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -98,15 +101,43 @@ TEST_F(GamedumpTest, FilterChoosesTheShotLists) {
   EXPECT_TRUE(r.out.contains("TeamShots2(0)=1-45-120,0-60-100,1-30-40,"));
 }
 
-TEST_F(GamedumpTest, EngineMessagesGoToStandardError) {
-  QByteArray bytes = fixture::FileBytes();
-  bytes.replace("6=08:40,SPF,0-12", "6=08:40,SPF,0-99");
-  ASSERT_TRUE(fixture::WriteFile(path, bytes));
-  const DumpRun r = gamedump({path});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.err, "ERREUR: Erreur dans le fichier (EVENT= 1,08:40,SPF,0-99 )\n");
-  EXPECT_TRUE(r.out.contains("Score(1,0)=3"));  // replayed up to the damaged record
-  EXPECT_TRUE(r.out.contains("Score(0,0)=2"));
+// A record the engine cannot count is left out and the replay goes on: the tool prints the
+// scores of every other record and the period and clock of the last event not deleted, and the
+// engine's message goes to standard error. The replay used to end at the first such record.
+TEST_F(GamedumpTest, RecordsThatCannotBeCountedAreLeftOutAndTheRestIsPrinted) {
+  QByteArray foul = fixture::FileBytes();
+  foul.replace("6=08:40,SPF,0-12", "6=08:40,SPF,0-99");
+  const damaged_replay::Game nul = damaged_replay::Make(damaged_replay::Damage::NulInRosterLine);
+  const damaged_replay::Game team = damaged_replay::Make(damaged_replay::Damage::UnknownTeam);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    EventTally tally;
+    int leftOut;
+    QByteArray first;
+  } cases[] = {
+      {"a foul by a jersey not on the roster", foul, TallyEvents(foul), 1, "1,08:40,SPF,0-99"},
+      {"a roster line with a NUL byte", nul.bytes, nul.tally, nul.leftOut, nul.firstLeftOut},
+      {"events of team 2", team.bytes, team.tally, team.leftOut, team.firstLeftOut},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(fixture::WriteFile(path, c.bytes));
+    const DumpRun r = gamedump({path});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.err.endsWith("ERREUR: Erreur dans le fichier (EVENT= " + QString::fromLatin1(c.first) + " )\n\n" +
+                               LeftOutRecordsText(c.leftOut, 0) + "\n"))
+        << r.err.toStdString();
+    EXPECT_EQ(r.err.count("ERREUR: "), 1);
+    for (int t = 0; t < 2; ++t)
+      for (int p = 0; p <= 8; ++p)
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Score(%1,%2)=%3").arg(t).arg(p).arg(c.tally.points[t][p])))
+            << t << "," << p << " " << c.tally.points[t][p];
+    EXPECT_TRUE(r.out.contains(QStringLiteral("CurrentPeriod=%1").arg(c.tally.lastPeriod)));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ClockSeconds=%1").arg(TimeToSeconds(QString::fromLatin1(c.tally.lastClock)))));
+  }
+  EXPECT_GE(nul.leftOut, 5);
+  EXPECT_EQ(nul.tally.lastPeriod, 4);
 }
 
 // A long game's scores pass 32,767: the tool prints the true totals, each the sum of its

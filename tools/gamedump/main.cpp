@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   EventList events;
   LoadGameFile(m, g, events, false, sink);
   LoadRostersInFileOrder(m, g);
-  ComputeGameStats(g, events, m.StatFilter, sink);
+  ComputeGameStats(g, events, m.StatFilter, sink, m.LanguageOffset);
 
   Dump dump;
   dump.game(g);

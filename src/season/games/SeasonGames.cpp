@@ -49,22 +49,6 @@ class ScanSink : public MessageSink {
   bool otherShown_ = false;
 };
 
-// Passes every message on, except a file message (title 1060) already shown by the window.
-class FileMessagesOnce : public MessageSink {
- public:
-  FileMessagesOnce(MessageSink& to, std::set<std::pair<QString, QString>>& told, const QString& fileTitle)
-      : to_(to), told_(told), fileTitle_(fileTitle) {}
-  void showMessage(const QString& title, const QString& text) override {
-    if (title == fileTitle_ && !told_.insert({title, text}).second) return;
-    to_.showMessage(title, text);
-  }
-
- private:
-  MessageSink& to_;
-  std::set<std::pair<QString, QString>>& told_;
-  const QString fileTitle_;
-};
-
 // Why the scan leaves a file out: a file it cannot read is named as every open command names
 // it ("cannot be read"); a game not over, or any other file, as a game file that is no 2.0 game.
 QString SkipReason(const GameFileHeader::Facts& header, int languageOffset) {
@@ -249,8 +233,8 @@ void SeasonGames::GAMEIDLoad() { loadGame(sink_, m_.StatFilter); }
 void SeasonGames::GAMEIDLoad(const QString& statFilter) { loadGame(sink_, statFilter); }
 
 void SeasonGames::loadGame(MessageSink& to, const QString& statFilter) {
-  FileMessagesOnce sink(to, toldFileMessages_, Tr(1060, m_.LanguageOffset));
   GameRecord& g = m_.StatsGame;
+  ToldOnce::Read sink(told_, g.FileName, to);
   LoadGameFile(m_, g, lvwEVENT, false, sink);
   for (int t = 0; t < 2; ++t) {
     for (int k = 1; k <= kRosterSlots; ++k) {
@@ -277,7 +261,7 @@ void SeasonGames::loadGame(MessageSink& to, const QString& statFilter) {
       }
     }
   }
-  ComputeGameStats(g, lvwEVENT, statFilter, sink);
+  ComputeGameStats(g, lvwEVENT, statFilter, sink, m_.LanguageOffset);
 }
 
 void SeasonGames::addRow(int number) {

@@ -8,6 +8,7 @@
 #include "foundation/EventList.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
+#include "foundation/ToldOnce.h"
 
 #include <QDate>
 #include <QImage>
@@ -17,8 +18,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <set>
-#include <utility>
 #include <vector>
 
 class CourtPictures;
@@ -178,9 +177,9 @@ class SeasonGames {
   Module1& m_;
   const CourtPictures& courts_;
   MessageSink& sink_;
-  // The file messages (title and text, which names the file) this window has shown: every list,
-  // tab and scan reads the games again, and a damaged game is told once, not at each read.
-  std::set<std::pair<QString, QString>> toldFileMessages_;
+  // What this window has told about each game: every list, tab and scan reads the games again,
+  // and a damaged game is told once, not at each read.
+  ToldOnce told_;
   SeasonListsPort* lists_ = nullptr;
   SeasonProgress* progress_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // The season window's games tab without widgets: the folder scan and its rows, the selection
 // and summary, the team figures and charts, and the seasondump tool that prints them.
+#include "DamagedReplayGame.h"
 #include "FileBytes.h"
 #include "ReportTestSupport.h"
 #include "SeasonFixture.h"
@@ -292,7 +293,7 @@ TEST_F(Season, BadFilesAreSkippedOrKeptWithoutCrash) {
   // The directory and the dangling link are no game files.
   EXPECT_EQ(g.ScanFiles, 7);
   ASSERT_EQ(g.Rows.size(), 3u);
-  EXPECT_EQ(g.Rows[0].cell(GameCol::VisitorPoints), QStringLiteral("2"));  // counted up to the damage
+  EXPECT_EQ(g.Rows[0].cell(GameCol::VisitorPoints), QStringLiteral("4"));  // every record but the damaged one
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].title, QStringLiteral("ERREUR"));
   // Byte-identical copies are two games.
@@ -322,6 +323,42 @@ TEST_F(Season, ADamagedGameIsToldOnceNotAtEachRead) {
   g.GAMEIDLoad(QStringLiteral("NO"));
   ASSERT_EQ(sink.messages.size(), 2u);
   EXPECT_TRUE(sink.messages[1].text.contains(QStringLiteral("b.GAM")));
+}
+
+// A game whose records of one scoring player cannot be counted (his roster line holds a NUL
+// byte, or his events name team 2) is listed with the scores of every other record, and the
+// engine's message is told once: not again at each scan, nor at each read of a statistics list
+// or a player or line tab, whatever its filter, nor after a language switch. The scores used to stop at the first such record
+// and the message came back at every read.
+TEST_F(Season, RecordsThatCannotBeCountedAreLeftOutAndToldOnce) {
+  using damaged_replay::Damage;
+  const damaged_replay::Game nul = damaged_replay::Make(Damage::NulInRosterLine, true);
+  const damaged_replay::Game team = damaged_replay::Make(Damage::UnknownTeam, true);
+  writeBytes(folder + QStringLiteral("/nul.GAM"), nul.bytes);
+  writeBytes(folder + QStringLiteral("/team.GAM"), team.bytes);
+  SeasonGames& g = load();
+  const QStringList once = {damaged_replay::Told(nul), damaged_replay::Told(team)};
+  EXPECT_EQ(damaged_replay::EngineMessages(sink), once);
+  ASSERT_EQ(g.Rows.size(), 2u);
+  for (const auto& [r, d] : {std::pair{&g.Rows[0], &nul}, std::pair{&g.Rows[1], &team}}) {
+    EXPECT_EQ(r->Cells[GameCol::VisitorPoints], QString::number(d->tally.points[0][0]));
+    EXPECT_EQ(r->Cells[GameCol::HomePoints], QString::number(d->tally.points[1][0]));
+  }
+
+  g.LoadGamesList();
+  for (const char* filter : {"NO", "OJ5", "OL05-07-09-10-11", "OJ3"})
+    for (const char* name : {"/nul.GAM", "/team.GAM"}) {
+      m.StatsGame.FileName = folder + QLatin1String(name);
+      g.GAMEIDLoad(QString::fromLatin1(filter));
+    }
+  EXPECT_EQ(damaged_replay::EngineMessages(sink), once);
+  EXPECT_EQ(m.StatsGame.CurrentPeriod, 4);
+  // Nor after a language switch: the messages about the roster line with a NUL byte neither.
+  const size_t shown = sink.messages.size();
+  m.LanguageOffset = 4000;
+  g.LoadGamesList();
+  EXPECT_EQ(sink.messages.size(), shown);
+  EXPECT_EQ(m.StatsGame.ClockSeconds, TimeToSeconds(QString::fromLatin1(team.tally.lastClock)));
 }
 
 // A clock stop with one-digit jerseys is written back with two; a game reached through a

@@ -87,8 +87,10 @@ TEST(SeasonDumpLists, PlayerTabOverTheTickedGames) {
                                            QStringLiteral("--dump-tab")}));
   ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
   const QStringList& l = r.lines;
-  // The damaged game gives one more message in the walk, and the filter is back to "NO".
-  EXPECT_EQ(r.errors.count(QStringLiteral("ERREUR")), before.errors.count(QStringLiteral("ERREUR")) + 1);
+  // The damaged game told at the scan is not told again in the walk, and the filter is back to
+  // "NO".
+  EXPECT_EQ(r.errors.count(QStringLiteral("ERREUR")), before.errors.count(QStringLiteral("ERREUR")));
+  EXPECT_EQ(before.errors.count(QStringLiteral("ERREUR")), 1);
   EXPECT_EQ(Field(l, "StatFilter"), "NO");
   EXPECT_TRUE(Field(l, "P1").startsWith("ticked|2026-01-10|Season|") || Field(l, "P1").startsWith("ticked|2026-01-10|"))
       << Field(l, "P1").toStdString();
