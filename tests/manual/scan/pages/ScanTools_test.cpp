@@ -1,26 +1,12 @@
 // formscan and scanread from the command line: a synthetic scan written and read back.
-#include <QProcess>
+#include "ToolRun.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-  int exitCode = -1;
-  QStringList out;
-};
-
-ToolRun Tool(const char* name, const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(BS_TOOLS_DIR "/") + QLatin1String(name), args);
-  ToolRun r;
-  if (!p.waitForFinished(60000)) return r;
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-  return r;
-}
 
 struct ScanTools : ::testing::Test {
   QTemporaryDir dir;
