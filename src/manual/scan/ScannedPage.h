@@ -69,8 +69,8 @@ class ScannedPage {
   // go first and leave a little over half the rules' length, and the page is refused when the
   // 3-pixel ones break up, at the blur that takes pen strokes as wide. With a Gaussian blur of
   // sigma pixels made black and white where darker than 40, 50 or 60 % of white, a box-score page
-  // is refused from a sigma of 1.8, 2.25 and 2.9, a shot-chart page from 1.05, 1.5 and 2.05:
-  // below, every page reads as drawn.
+  // is refused from a sigma of 1.8, 2.25 and 2.9, a shot-chart page from 1.05, 1.5 and 2.05;
+  // below, a page filled in with the synthetic scans' fine pen reads as drawn.
   static constexpr double kMinBarThickness = 0.8;
   static constexpr double kMinRulesFound = 0.25;
   static constexpr double kFaintShare = 0.05;
