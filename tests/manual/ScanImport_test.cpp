@@ -53,10 +53,10 @@ std::vector<std::pair<int, int>> Zones(int zoneClass) {
 // The pages of the tests, written once: a box-score page with jersey 12 on cells 1 and 7, 5 on
 // cell 2, 44 (on no roster) on cell 4 and 23 with empty boxes on cell 10; a shot-chart page with
 // jersey 5 on cells 1 and 5 and 12 on cell 3; a page 1999 pixels wide, a corrupt file, a page
-// without marks and the box-score page scanned out of focus.
+// without marks and the box-score page scanned out of focus, in grey and as a 1-bit TIFF.
 struct Pages {
   QTemporaryDir dir;
-  QString box, shot, narrow, corrupt, white, blurred;
+  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit;
   Pages() {
     box = dir.filePath(QStringLiteral("scans/box.BMP"));
     shot = dir.filePath(QStringLiteral("scans/shot.tif"));
@@ -64,6 +64,7 @@ struct Pages {
     corrupt = dir.filePath(QStringLiteral("corrupt/page.bmp"));
     white = dir.filePath(QStringLiteral("white.bmp"));
     blurred = dir.filePath(QStringLiteral("blurred.bmp"));
+    blurredOneBit = dir.filePath(QStringLiteral("blurred.tif"));
     for (const char* sub : {"scans", "narrow", "corrupt"}) QDir(dir.path()).mkpath(QLatin1String(sub));
     scantest::WritePage(FormPage::BoxScore, box, [](SyntheticScan& s) {
       s.Jersey(1, 12);
@@ -103,6 +104,12 @@ struct Pages {
       s.Jersey(1, 12);
       s.Tally(1, 3, 2);
     }, 0.3, 3);
+    scantest::WritePage(FormPage::BoxScore, blurredOneBit, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.Jersey(2, 45);
+      s.Tally(1, 3, 2);
+      s.Tally(2, 14, 12);
+    }, 0.3, 2.5);
   }
 };
 
@@ -582,7 +589,9 @@ TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
   for (const Case& c :
        {Case{TestPages().narrow, "Error", "Picture resolution not big enough (you must use a picture scanned at 300dpi)"},
         Case{TestPages().corrupt, "Error", "Invalid picture format"},
-        Case{TestPages().blurred, "Read Error on Page", "Picture too blurred to be read (scan the page again, in focus)"}}) {
+        Case{TestPages().blurred, "Read Error on Page", "Picture too blurred to be read (scan the page again, in focus)"},
+        Case{TestPages().blurredOneBit, "Read Error on Page",
+             "Picture too blurred to be read (scan the page again, in focus)"}}) {
     sink.messages.clear();
     open(c.path);
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -687,11 +696,13 @@ TEST_F(ScanImportTest, FrenchTitlesAndMessages) {
   answer = 3;
   scan->cmdAJOUTER_Click();
   EXPECT_EQ(m.QuestionButtons, (std::array<QString, 3>{"AJOUTER", "REMPLACER", "Annuler"}));
-  sink.messages.clear();
-  open(TestPages().blurred);
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].title, "Erreur de lecture de la page");
-  EXPECT_EQ(sink.messages[0].text, "Image trop floue pour être lue (numérisez la page à nouveau, bien nette)");
+  for (const QString& page : {TestPages().blurred, TestPages().blurredOneBit}) {
+    sink.messages.clear();
+    open(page);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].title, "Erreur de lecture de la page");
+    EXPECT_EQ(sink.messages[0].text, "Image trop floue pour être lue (numérisez la page à nouveau, bien nette)");
+  }
 }
 
 }  // namespace

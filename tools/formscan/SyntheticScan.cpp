@@ -108,6 +108,16 @@ QImage SyntheticScan::MarksOnly(forms::FormPage form, double scale, QPointF offs
     page.InkOver(QRectF(0, y - half, length, 2 * half));
     page.InkOver(QRectF(right, y - half, length, 2 * half));
   }
+  if (form == forms::FormPage::BoxScore) {
+    // The thin rules of every cell, 1 unit wide: the shot block's dividers and the rows' lines.
+    for (int p = 1; p <= forms::kCells; ++p) {
+      const double x0 = forms::CellLeft(p), y0 = forms::CellTop(form, p) + forms::kStripHeight;
+      const double bottom = y0 + 5 * forms::kRowHeight;
+      for (double x : {x0 + 32, x0 + 160}) page.InkOver(QRectF(x - 0.5, y0, 1, bottom - y0));
+      for (int r = 1; r <= 9; ++r)
+        page.InkOver(QRectF(x0, y0 + forms::kRowHeight * r - 0.5, forms::kCellWidth, 1));
+    }
+  }
   return page.image_;
 }
 

@@ -14,7 +14,9 @@
 class SyntheticScan {
  public:
   // A page that carries only the form's corner and calibration marks, drawn as the form prints
-  // them (black, 2 units thick), scale pixels per page unit from offset, on a white canvas.
+  // them (black, 2 units thick), and on the box-score page the thin rules of its cells (1 unit),
+  // on which the reader measures a page without grey levels; scale pixels per page unit from
+  // offset, on a white canvas.
   static QImage MarksOnly(forms::FormPage form, double scale, QPointF offset, QSize canvas);
 
   // page: a render of the form page at scale pixels per page unit, its top-left corner at offset.

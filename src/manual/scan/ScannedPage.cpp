@@ -108,14 +108,17 @@ int ScannedPage::LocateFormGrid() {
   locateError_ = 0;
   bars_.clear();
   blur_ = -1;
+  ink_ = InkMeasure();
 
   int error = FindUpperLeftCorner();
   for (Edge edge : {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom}) {
     if (error != 0) break;
     error = ScanEdge(edge);
   }
-  if (error == 0) error = CheckBlur();
+  const bool blackAndWhite = grey_.isNull();
+  if (error == 0) error = blackAndWhite ? CheckBarThickness() : CheckBlur();
   if (error == 0) error = LayOutCells();
+  if (error == 0 && blackAndWhite) error = CheckThinLines();
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) return 0;
@@ -230,7 +233,7 @@ int ScannedPage::ScanEdge(Edge edge) {
         if (extra) *extra = static_cast<qint16>(line);
         return 0;
       }
-      bars_.push_back({alongX, (runStart + runEnd) / 2, line});
+      bars_.push_back({alongX, (runStart + runEnd) / 2, line, runEnd - runStart + 1});
       runStart = runEnd = 0;
       inMark = false;
       acrossMin = 10000;
@@ -336,6 +339,100 @@ int ScannedPage::CheckBlur() {
   inkLevel_ = 0;
   blur_ = MeasureBlur(&paperLevel_, &inkLevel_);
   return blur_ > kMaxBlurBoxScore ? kTooBlurred : 0;
+}
+
+// A page without grey levels: the calibration bars' mean thickness across the edge scans, in page
+// units over the 2 the form prints.
+int ScannedPage::CheckBarThickness() {
+  if (bars_.empty() || marks_.top < 1) return 0;
+  const double unit = double(marks_.TopMarkX[marks_.top] - marks_.TopMarkX[0]) / forms::kRightMarkLeft;
+  if (unit <= 0) return 0;
+  double sum = 0;
+  for (const Bar& bar : bars_) sum += bar.thickness;
+  ink_.barThickness = sum / double(bars_.size()) / unit / forms::kMarkThickness;
+  return ink_.barThickness < kMinBarThickness ? kTooBlurred : 0;
+}
+
+// A page without grey levels, laid out: the thin rules of a box-score page, the zones of a
+// shot-chart page.
+int ScannedPage::CheckThinLines() {
+  if (pageFormat_ == kBoxScorePage) {
+    ink_.rulesFound = ThinRulesFound();
+    return ink_.rulesFound < kMinRulesFound ? kTooBlurred : 0;
+  }
+  ink_.faintZones = FaintZones();
+  return ink_.faintZones > 0 ? kTooBlurred : 0;
+}
+
+// The share of the box-score page's thin rules found where the marks place them: along each rule,
+// one unit apart and three units clear of the lines it meets, ink within a unit across it. The
+// rules stand on mark lines: in each cell the rows' lines 1 to 9 but the shot block's bottom
+// (printed thick), each from the shot block's first divider to its second and on to the cell's
+// right edge (in the counter block from the second label column on), and the two dividers from
+// row to row of the shot block.
+double ScannedPage::ThinRulesFound() const {
+  const double unit = spanH_ / forms::kRightMarkLeft;
+  const int reach = std::max(2, int(std::lround(unit)));
+  qint64 samples = 0, found = 0;
+  // The rule between the crossings (ax, ay) and (bx, by), nearly horizontal or nearly vertical.
+  auto rule = [&](double ax, double ay, double bx, double by, bool horizontal) {
+    const double length = std::hypot(bx - ax, by - ay);
+    for (double s = 3 * unit; s <= length - 3 * unit; s += std::max(1.0, unit)) {
+      const int x = int(std::lround(ax + (bx - ax) * s / length));
+      const int y = int(std::lround(ay + (by - ay) * s / length));
+      ++samples;
+      for (int d = -reach; d <= reach; ++d) {
+        if (horizontal ? Ink(x, y + d) : Ink(x + d, y)) {
+          ++found;
+          break;
+        }
+      }
+    }
+  };
+  auto across = [&](int l, int cA, int cB) { rule(X(cA, l), Y(l, cA), X(cB, l), Y(l, cB), true); };
+  auto down = [&](int c, int lA, int lB) { rule(X(c, lA), Y(lA, c), X(c, lB), Y(lB, c), false); };
+  for (int k = 0; k < 3; ++k) {
+    for (int m = 0; m < 5; ++m) {
+      const int c = 9 * k + 1, l = 12 * m + 4;
+      for (int r = 1; r <= 9; ++r) {
+        if (r == 5) continue;
+        across(l + 1 + r, c, c + 4);
+        across(l + 1 + r, r < 5 ? c + 4 : c + 5, c + 8);
+      }
+      for (int r = 0; r < 5; ++r) {
+        down(c, l + 1 + r, l + 2 + r);
+        down(c + 4, l + 1 + r, l + 2 + r);
+      }
+    }
+  }
+  return samples > 0 ? double(found) / double(samples) : 1.0;
+}
+
+// The zones of a shot-chart page, in every cell, whose share of marked pixels lies above
+// kFaintShare but not above the lower threshold: ink that is no shot.
+int ScannedPage::FaintZones() const {
+  int faint = 0;
+  for (int p = 1; p <= kCells; ++p)
+    for (int i = 0; i < kZoneColumns; ++i)
+      for (int j = 0; j < kZoneRows; ++j) {
+        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+        const double share = MarkedShare(ZoneInterior(zones_[p][i][j]));
+        if (share > kFaintShare && share <= lower_) ++faint;
+      }
+  return faint;
+}
+
+double ScannedPage::MarkedShare(const Rect& in, qint64* total) const {
+  qint64 count = 0, marked = 0;
+  for (int x = in.left; x <= in.right; ++x) {
+    for (int y = in.top; y <= in.bottom; ++y) {
+      ++count;
+      const qint32 colour = PixelColour(image_, x, y);
+      if (colour == 0 || colour == kMissedColour || colour == kMadeColour) ++marked;
+    }
+  }
+  if (total) *total = count;
+  return count > 0 ? double(marked) / double(count) : 0.0;
 }
 
 // Whether each zone of a shot-chart page holds the same shot (none, missed, made) by the share
@@ -517,17 +614,10 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
       const int zoneClass = forms::ScanZoneGrid()[i][j];
       if (zoneClass == forms::kArcZone) continue;
       const Rect in = ZoneInterior(zones_[p][i][j]);
-      qint64 total = 0, marked = 0;
-      for (int x = in.left; x <= in.right; ++x) {
-        for (int y = in.top; y <= in.bottom; ++y) {
-          ++total;
-          const qint32 colour = PixelColour(image_, x, y);
-          if (colour == 0 || colour == kMissedColour || colour == kMadeColour) ++marked;
-        }
-      }
-      const double r1 = NextRandom(), r2 = NextRandom();
+      qint64 total = 0;
       // An empty interior has no ratio and holds no shot.
-      const double ratio = total > 0 ? double(marked) / double(total) : 0.0;
+      const double ratio = MarkedShare(in, &total);
+      const double r1 = NextRandom(), r2 = NextRandom();
       const int x = Int(8.33 * j + 2 + 4 * r1);
       const int y = 199 - Int(7.4 * i + 2 + 4 * r2);
       bool isShot = false, isMade = false;

@@ -52,6 +52,29 @@ class ScannedPage {
   // The location's failure for such a page (string id): "Picture too blurred to be read".
   static constexpr int kTooBlurred = 1249;
 
+  // A page without grey levels (a 1-bit scan) shows a blur only through what the black-and-white
+  // threshold left of the printed lines and the pen's marks: lines thin out as the blur grows
+  // (or thicken under a light threshold) and, once no wider than the blur's spread, break into
+  // dots and vanish, the thinnest first. Such a page is refused as too blurred when
+  // - its calibration bars, printed 2 units thick, are on average thinner than kMinBarThickness
+  //   of that across the edge scans: the threshold eats into every line;
+  // - on a box-score page, the thin rules (1 unit: the shot block's dividers and the rows' lines)
+  //   are found over less than kMinRulesFound of their length where the marks place them: they
+  //   have broken up or vanished, and pen strokes no wider than they are with them;
+  // - on a shot-chart page, a zone holds marked pixels over more than kFaintShare of its read
+  //   part but no more than the lower threshold: the lines of a cross thinned to dots, no longer
+  //   read as the shot they were. (The diagrams' grid is printed grey, and whether it shows at
+  //   all is the threshold's choice: it tells nothing of the blur.)
+  // On a Letter page at 300 dpi the form's thin rules lie 2 or 3 pixels wide; the 2-pixel ones
+  // go first and leave a little over half the rules' length, and the page is refused when the
+  // 3-pixel ones break up, at the blur that takes pen strokes as wide. With a Gaussian blur of
+  // sigma pixels made black and white where darker than 40, 50 or 60 % of white, a box-score page
+  // is refused from a sigma of 1.8, 2.25 and 2.9, a shot-chart page from 1.05, 1.5 and 2.05;
+  // below, a page filled in with the synthetic scans' fine pen reads as drawn.
+  static constexpr double kMinBarThickness = 0.8;
+  static constexpr double kMinRulesFound = 0.25;
+  static constexpr double kFaintShare = 0.05;
+
   // Slant (shift across per pixel along an edge) above which a page is refused.
   static constexpr double kMaxSlant = 0.04;
   // How far, in page units, a mark may lie from where the form prints it.
@@ -93,8 +116,9 @@ class ScannedPage {
 
   // The page to read, kept as Format_RGB32, and the same page in the grey levels it was scanned
   // in, on which the location measures how blurred the page is (kept as Format_Grayscale8). A
-  // page without grey levels (a 1-bit scan) is read without that measure. Loading a new page
-  // leaves the format and the rectangles of the last one until the next location.
+  // page without grey levels (a 1-bit scan) is measured on its lines instead (kMinBarThickness
+  // above). Loading a new page leaves the format and the rectangles of the last one until the
+  // next location.
   void SetImage(const QImage& image, const QImage& grey = QImage());
   const QImage& Image() const { return image_; }
   // The image for the touch-up pen; the reading sees the change at once.
@@ -128,6 +152,14 @@ class ScannedPage {
   // The blur the last location measured on the calibration marks, in page units; -1 when it
   // measured none (no grey levels, or the marks were not found).
   double MeasuredBlur() const { return blur_; }
+  // What the last location measured on a page without grey levels; -1 where it measured nothing
+  // (a page with grey levels, a measure of the other format, or the page not located so far).
+  struct InkMeasure {
+    double barThickness = -1;  // the calibration bars' mean thickness, in units of the printed 2
+    double rulesFound = -1;    // box-score page: the share of the thin rules' length found
+    int faintZones = -1;       // shot-chart page: the zones holding faint ink
+  };
+  const InkMeasure& MeasuredInk() const { return ink_; }
 
   const Marks& MarkArrays() const { return marks_; }
   Marks& MarkArrays() { return marks_; }
@@ -165,8 +197,14 @@ class ScannedPage {
   int CheckMarks() const;
   double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();
+  int CheckBarThickness();
+  int CheckThinLines();
+  double ThinRulesFound() const;
+  int FaintZones() const;
   bool ZonesReadAsTheirGreyInk() const;
   static Rect ZoneInterior(const Rect& zone);
+  // The share of marked pixels (black, red or green) in a zone's read part; 0 when it is empty.
+  double MarkedShare(const Rect& interior, qint64* total = nullptr) const;
   double X(int c, int l) const;
   double Y(int l, int c) const;
   void LayOutBoxScoreCell(int k, int m, double tH, double tV);
@@ -191,9 +229,11 @@ class ScannedPage {
   struct Bar {
     bool alongX = true;
     int along = 0, across = 0;
+    int thickness = 0;  // its run along the scan, in pixels
   };
   std::vector<Bar> bars_;
   double blur_ = -1;
+  InkMeasure ink_;
   double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink
   double spanH_ = 0, spanV_ = 0;
 

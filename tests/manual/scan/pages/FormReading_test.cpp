@@ -1,5 +1,6 @@
 // Whole pages: the printed form rendered at 300 dpi, filled in with pen marks, put through the
 // faults of a scanner and read back.
+#include "PageReading.h"
 #include "ReportTestSupport.h"
 #include "SyntheticScan.h"
 
@@ -59,46 +60,6 @@ void FillIn(SyntheticScan& scan, FormPage form, bool penJerseys, bool faintCross
       if (p == 9 && faintCross) scan.Shot(p, 10, 1, false);
     }
   }
-}
-
-// Everything the reader found, in the order of the page.
-struct Reading {
-  int error = 0;
-  int format = 0;
-  std::vector<int> jerseys;
-  std::map<std::pair<int, int>, int> boxes;           // (cell, box) -> strokes
-  std::vector<std::tuple<int, int, int, bool>> shots;  // cell, i, j, made
-  bool operator==(const Reading&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Reading& r) {
-  os << "error " << r.error << " format " << r.format << " jerseys";
-  for (int j : r.jerseys) os << ' ' << j;
-  os << " boxes";
-  for (auto [k, v] : r.boxes) os << ' ' << k.first << ':' << k.second << '=' << v;
-  os << " shots";
-  for (auto [p, i, j, made] : r.shots) os << ' ' << p << ':' << i << ':' << j << (made ? 'M' : 'X');
-  return os;
-}
-
-Reading Read(const QImage& image, const QImage& grey = QImage()) {
-  ScannedPage page;
-  page.SetImage(image, grey);
-  Reading r;
-  r.error = page.LocateFormGrid();
-  r.format = page.PageFormat();
-  if (r.error != 0) return r;
-  for (int p = 1; p <= 15; ++p) {
-    r.jerseys.push_back(page.Jersey(p));
-    if (page.Jersey(p) == -1) continue;
-    if (r.format == ScannedPage::kBoxScorePage) {
-      for (int b = 3; b <= 22; ++b)
-        if (const int n = page.ReadTallyCell(p, b)) r.boxes[{p, b}] = n;
-    } else {
-      for (const auto& s : page.ReadShotZones(p).shots) r.shots.emplace_back(p, s.i, s.j, s.made);
-    }
-  }
-  return r;
 }
 
 // A page as the scanner gave it, read as the window reads a decoded file.

@@ -48,7 +48,9 @@ TEST(MarkedPage, PenMarksReadBackOnBothFormats) {
 }
 
 // The blur measured on the bars is the scanner's, in page units: the same blur in pixels is more
-// units on a page printed smaller. A page in black and white alone has no blur to measure.
+// units on a page printed smaller. A page in black and white alone has no grey levels to measure
+// a blur on; the bars' thickness is measured instead, in page units as well, and at the middle
+// threshold these blurs leave it as printed.
 TEST(MarkedPage, BlurOfTheMarksInPageUnits) {
   struct Case {
     FormPage form;
@@ -69,12 +71,16 @@ TEST(MarkedPage, BlurOfTheMarksInPageUnits) {
     page.SetImage(ScanImageLoader::Threshold(grey), grey);
     page.LocateFormGrid();  // the shot-chart page at 2 pixels is refused, measured all the same
     EXPECT_NEAR(page.MeasuredBlur(), c.blur / scale, 0.04) << int(c.form) << " blur " << c.blur << " scale " << c.scale;
+    EXPECT_EQ(page.MeasuredInk().barThickness, -1);
+    ScannedPage blackAndWhite;
+    blackAndWhite.SetImage(ScanImageLoader::Threshold(grey));
+    const int error = blackAndWhite.LocateFormGrid();
     if (c.blur == 1) {
-      ScannedPage blackAndWhite;
-      blackAndWhite.SetImage(ScanImageLoader::Threshold(grey));
-      EXPECT_EQ(blackAndWhite.LocateFormGrid(), 0);
-      EXPECT_EQ(blackAndWhite.MeasuredBlur(), -1);
+      EXPECT_EQ(error, 0);
     }
+    EXPECT_EQ(blackAndWhite.MeasuredBlur(), -1);
+    EXPECT_NEAR(blackAndWhite.MeasuredInk().barThickness, 1, 0.1)
+        << int(c.form) << " blur " << c.blur << " scale " << c.scale;
   }
 }
 

@@ -1,26 +1,12 @@
 // formscan and scanread from the command line: a synthetic scan written and read back.
-#include <QProcess>
+#include "ToolRun.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-  int exitCode = -1;
-  QStringList out;
-};
-
-ToolRun Tool(const char* name, const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(BS_TOOLS_DIR "/") + QLatin1String(name), args);
-  ToolRun r;
-  if (!p.waitForFinished(60000)) return r;
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-  return r;
-}
 
 struct ScanTools : ::testing::Test {
   QTemporaryDir dir;
@@ -91,15 +77,18 @@ TEST_F(ScanTools, FailuresPrintTheirMessageAndExit1) {
   ASSERT_EQ(r.out.size(), 4);
   EXPECT_EQ(r.out[3], "error 1236 Invalid Format");
 
-  // A grey scan out of focus: the marks are found, the page refused.
-  const QString blurred = File("blurred.bmp");
-  ASSERT_EQ(Tool("formscan", {"--page", "box", blurred, "--jersey", "1:23", "--tally", "1:3:4", "--blur", "2.5"}).exitCode,
-            0);
-  r = Tool("scanread", {blurred});
-  EXPECT_EQ(r.exitCode, 1);
-  ASSERT_EQ(r.out.size(), 4);
-  EXPECT_EQ(r.out[1], "marks top 28 right 64 left 64 bottom 28");
-  EXPECT_EQ(r.out[3], "error 1249 Picture too blurred to be read (scan the page again, in focus)");
+  // A scan out of focus, in grey and as formscan's 1-bit TIFF (where the strokes of 23 and 4 are
+  // thinned away): the marks are found, the page refused.
+  for (const char* name : {"blurred.bmp", "blurred.tif"}) {
+    const QString blurred = File(name);
+    ASSERT_EQ(
+        Tool("formscan", {"--page", "box", blurred, "--jersey", "1:23", "--tally", "1:3:4", "--blur", "2.5"}).exitCode, 0);
+    r = Tool("scanread", {blurred});
+    EXPECT_EQ(r.exitCode, 1) << name;
+    ASSERT_EQ(r.out.size(), 4) << name;
+    EXPECT_EQ(r.out[1], "marks top 28 right 64 left 64 bottom 28");
+    EXPECT_EQ(r.out[3], "error 1249 Picture too blurred to be read (scan the page again, in focus)");
+  }
 
   r = Tool("scanread", {File("missing.bmp")});
   EXPECT_EQ(r.exitCode, 1);
