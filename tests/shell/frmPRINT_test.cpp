@@ -292,6 +292,7 @@ TEST_F(frmPRINTTest, AllPagesAndTheTraceLinesOnTheLastPage) {
   DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
   state.UserStatLabels[0] = QStringLiteral("QZ-TRACE-U1");
   QTemporaryDir dir;
+  state.LastPathPrint = dir.path();  // the preset offers its file there, not in the home folder
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath(QStringLiteral("all.pdf")));
