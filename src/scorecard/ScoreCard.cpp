@@ -131,7 +131,7 @@ void ScoreCard::LanguageChanged() {
 
 void ScoreCard::report(const CollectingSink& messages) {
   // The same damaged event in the same file: shown when it first appeared, not at every tick.
-  ToldOnce::Read read(told_, StateOf(m_.ViewGame.FileName).path, sink_);
+  ToldOnce::Read read(told_, read_.path, sink_);
   messages.replayTo(read);
 }
 

@@ -82,11 +82,6 @@ void frmWAIT::SetValue(int value) {
   PBar->setUpdatesEnabled(true);
 }
 
-void frmWAIT::Step() {
-  SetValue(PBar->value() + 1);
-  // Only the bar changed: it is drawn at once, the message stays as painted.
-  if (isVisible()) PBar->repaint();
-}
 
 void frmWAIT::Repaint() { repaint(); }
 

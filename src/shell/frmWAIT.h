@@ -27,8 +27,6 @@ class frmWAIT : public Form<QDialog> {
   void SetSteps(int maximum);
   // The bar at value (within its range), drawn when the window is next drawn.
   void SetValue(int value);
-  // One step done: the bar advances (up to its maximum) and is repainted at once.
-  void Step();
   // Draws the window now, while the caller keeps the thread.
   void Repaint();
 

@@ -130,10 +130,10 @@ TEST_F(SmallWindowsTest, WaitWindowProgress) {
   auto* wait = new frmWAIT(state);
   wait->show();
   wait->SetSteps(2);
-  wait->Step();
+  wait->SetValue(1);
   EXPECT_EQ(wait->PBar->value(), 1);
-  wait->Step();
-  wait->Step();
+  wait->SetValue(2);
+  wait->SetValue(3);
   EXPECT_EQ(wait->PBar->value(), 2);
 }
 
