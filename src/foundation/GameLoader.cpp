@@ -133,8 +133,8 @@ std::array<QStringView, kTeams> lineupsOf(QStringView record) {
 
 class Loader {
  public:
-  Loader(Module1& m, GameRecord& game, EventList& events, bool live, MessageSink& sink)
-      : m_(m), g_(game), events_(events), live_(live), sink_(sink), path_(game.FileName) {}
+  Loader(Module1& m, GameRecord& game, EventList& events, bool live, MessageSink& sink, Repairs repairs)
+      : m_(m), g_(game), events_(events), live_(live), sink_(sink), repairs_(repairs), path_(game.FileName) {}
 
   void run() {
     g_.KeypadEntry.clear();
@@ -324,6 +324,7 @@ class Loader {
   }
 
   void writeBack(const QString& section, int n, const QString& record) {
+    if (repairs_ == Repairs::InMemory) return;
     m_.Ini.setSection(section);
     if (!m_.Ini.set(section, QString::number(n), record) && !writeFailed_) {
       writeFailed_ = true;
@@ -336,6 +337,7 @@ class Loader {
   EventList& events_;
   const bool live_;
   MessageSink& sink_;
+  const Repairs repairs_;
   const QString path_;
   std::shared_ptr<const ProfileStore::File> file_;
   FileDamage damage_;
@@ -346,6 +348,7 @@ class Loader {
 
 }  // namespace
 
-void LoadGameFile(Module1& m, GameRecord& game, EventList& events, bool live, MessageSink& sink) {
-  Loader(m, game, events, live, sink).run();
+void LoadGameFile(Module1& m, GameRecord& game, EventList& events, bool live, MessageSink& sink,
+                  Repairs repairs) {
+  Loader(m, game, events, live, sink, repairs).run();
 }

@@ -21,4 +21,9 @@
 // event 1, which takes that team's line-up of the previous clock stop. A repair that cannot be
 // written is reported through sink once per load; the repaired record is used all the same.
 // A missing file loads as an empty game.
-void LoadGameFile(Module1& m, GameRecord& game, EventList& events, bool live, MessageSink& sink);
+//
+// With Repairs::InMemory the file is only read: the repaired records are used and nothing is
+// written (a reader that must leave the file as it found it).
+enum class Repairs { WrittenBack, InMemory };
+void LoadGameFile(Module1& m, GameRecord& game, EventList& events, bool live, MessageSink& sink,
+                  Repairs repairs = Repairs::WrittenBack);

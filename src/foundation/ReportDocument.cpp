@@ -27,6 +27,7 @@ ReportPage& ReportDocument::Picture1(int page) {
 }
 
 void ReportDocument::dostart() {
+  documentName_.clear();
   for (auto& page : pages_) {
     page->RemovePicture();
     page->SetTag(QStringLiteral("0"));
@@ -45,6 +46,7 @@ void ReportDocument::doend() {
 
 QString ReportDocument::DocumentName() const {
   QString name = FileNameText(state_.ReportTitle);
+  if (name.isEmpty()) name = FileNameText(documentName_);
   if (name.isEmpty() && !pages_.empty()) name = FileNameText(pages_.front()->FirstText());
   return name.isEmpty() ? QStringLiteral("print") : name;
 }

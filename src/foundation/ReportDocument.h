@@ -53,9 +53,11 @@ class ReportDocument : public ReportPages {
   // painted again and the new subtitle printed; each page is frozen again.
   bool ChangeTitle(const QString& answer);
 
-  // The report's name for a file or a print job: its subtitle, else the first text of its first
-  // page (its name in the header), made fit for a file name; "print" when it has neither.
+  // The report's name for a file or a print job: its subtitle, else the name its producer set,
+  // else the first text of its first page (its name in the header), made fit for a file name;
+  // "print" when it has none of them.
   QString DocumentName() const;
+  void SetDocumentName(const QString& name) override { documentName_ = name; }
 
   // Prints pages first to last (from 0, inclusive) copies times on device: each page fitted to
   // the device's drawing area with its proportions kept, at the top and centred across, a new
@@ -73,4 +75,5 @@ class ReportDocument : public ReportPages {
   std::vector<std::unique_ptr<ReportPage>> pages_;
   QImage logo_;
   int current_ = 0;
+  QString documentName_;
 };

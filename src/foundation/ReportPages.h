@@ -37,6 +37,10 @@ class ReportPages : public PrintTargets {
   virtual const QImage& Picture2() const = 0;
   virtual void Refresh() = 0;
   virtual void doend() = 0;
+  // The report's name for a file or a print job, where its subtitle and its first text do not
+  // name it (a blank form); set after dostart, which forgets it. Surfaces that print nowhere
+  // ignore it.
+  virtual void SetDocumentName(const QString& name) {}
 
   ReportSurface* ReportPicture(int page) override { return page >= 0 ? &Picture1(page) : nullptr; }
 };

@@ -41,7 +41,12 @@ EventEditorPanel::EventEditorPanel(LiveSession& session, QWidget* window, QWidge
     xy_->setText(s_.editPositionText());
   });
   connect(&s_, &LiveSession::courtChanged, this, [this](int index) {
-    if (index == 10) court_->setImage(s_.court(10));
+    if (index != 10) return;
+    court_->setImage(s_.court(10));
+    if (const auto& mark = s_.editCourtMark())
+      court_->setOverlayMark(QPointF(mark->x, mark->y), mark->outline);
+    else
+      court_->clearOverlayMark();
   });
 }
 

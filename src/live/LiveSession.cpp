@@ -225,6 +225,7 @@ void LiveSession::ShotPress(ShotButton b, int slot, bool made) {
     editXY_.clear();
     editKind_ = QLatin1String(info.code).mid(2) + suffix;
     editShot_ = EditShotCaption(editKind_);
+    Q_EMIT courtChanged(10);
     Q_EMIT editorChanged();
     return;
   }
@@ -268,11 +269,14 @@ void LiveSession::resetCourt(int index, int side) {
     pic.fill(Qt::white);
   }
   courts_[index] = pic.convertToFormat(QImage::Format_RGB32);
+  if (index == 10) editMark_.reset();
 }
 
 void LiveSession::drawMark(int index, double x, double y, bool made) {
+  const QColor outline = ToQColor(made ? kMadeColour : kMissedColour);
+  if (index == 10) editMark_ = CourtMark{x, y, outline};
   QPainter p(&courts_[index]);
-  p.setPen(ToQColor(made ? kMadeColour : kMissedColour));
+  p.setPen(outline);
   p.setBrush(Qt::black);
   p.drawEllipse(QPointF(x, y), 2, 2);
 }

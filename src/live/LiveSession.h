@@ -9,6 +9,7 @@
 #include "foundation/ToldOnce.h"
 #include "live/TimeSource.h"
 
+#include <QColor>
 #include <QImage>
 #include <QDateTime>
 #include <QObject>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 // What the live input needs from the window around it and from the main window: focus,
 // prompts, dialogs, the toolbar and the court pictures. The live window implements it; tests
@@ -130,6 +132,12 @@ class LiveSession : public QObject, public LiveWindowPort {
   // Sets a row court's side: the picture and the Tag, without marks.
   void SetCourtSide(int index, bool left);
   const QImage& court(int index) const { return courts_[index]; }
+  // The shot mark drawn on the event editor's court (court 10), in court units, if it has one.
+  struct CourtMark {
+    double x = 0, y = 0;
+    QColor outline;
+  };
+  const std::optional<CourtMark>& editCourtMark() const { return editMark_; }
   const QString& courtTag(int index) const { return courtTags_[index]; }
 
   // --- Jersey buttons
@@ -289,6 +297,7 @@ class LiveSession : public QObject, public LiveWindowPort {
   std::array<QString, 2> userTooltip_;
   std::array<int, 2> panelWidth_{961, 961};
   QString editShot_, editXY_, editKind_;
+  std::optional<CourtMark> editMark_;
   bool timerOn_ = false;
   qint32 startColour_ = kClockStoppedColour;
   QTimer timer_;

@@ -70,6 +70,16 @@ void CourtPicture::paintEvent(QPaintEvent* event) {
   }
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(QRectF(QPointF(origin()), QSizeF(image_.size()) * scale_), image_);
+  if (!markOutline_.isValid()) return;
+  p.setPen(markOutline_);
+  p.setBrush(Qt::black);
+  p.drawEllipse(QPointF(origin()) + markAt_ * scale_, 2, 2);
+}
+
+void CourtPicture::setOverlayMark(QPointF at, const QColor& outline) {
+  markAt_ = at;
+  markOutline_ = outline;
+  update();
 }
 
 void CourtPicture::mousePressEvent(QMouseEvent* event) {

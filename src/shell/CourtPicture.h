@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QPointF>
 #include <QPushButton>
 
 // A court picture of the live window (CourtJ): shows a 126 by 200 image at one unit per pixel,
@@ -20,6 +22,11 @@ class CourtPicture : public QFrame {
   // of the picture so shown and its border. Presses are still told in picture pixels, whole ones.
   void setScale(double scale);
   double scale() const { return scale_; }
+  // A shot mark drawn over a picture shown smaller, at the size it has on a full-size court (a
+  // ring of radius 2 pixels, filled black): the mark in the picture itself shrinks with it to
+  // about a pixel. at is in picture pixels; an invalid outline colour shows none.
+  void setOverlayMark(QPointF at, const QColor& outline);
+  void clearOverlayMark() { setOverlayMark({}, QColor()); }
 
  Q_SIGNALS:
   // button: 1 left, 2 right, 4 middle, as the handlers count them.
@@ -33,6 +40,8 @@ class CourtPicture : public QFrame {
   int index_;
   QImage image_;
   double scale_ = 1;
+  QPointF markAt_;
+  QColor markOutline_;
 };
 
 // A shot button: any mouse button presses it, and the press reports which.

@@ -47,6 +47,7 @@ class frmPRINT : public Form<QWidget>, public ReportPages {
   const QImage& Picture2() const override { return document_.Picture2(); }
   void Refresh() override;
   void doend() override;
+  void SetDocumentName(const QString& name) override { document_.SetDocumentName(name); }
 
   ReportDocument& Document() { return document_; }
 

@@ -10,7 +10,7 @@
 
 frmQUESTION::frmQUESTION(Module1& state, QWidget* owner)
     : Form<QDialog>(QStringLiteral("frmQUESTION"), owner), state_(state) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
   Label1 = new QLabel(this);
@@ -37,8 +37,7 @@ frmQUESTION::frmQUESTION(Module1& state, QWidget* owner)
   layout->addSpacing(8);
   layout->addLayout(buttons);
 
-  // Load: the caller's texts, and no answer yet.
-  state_.QuestionAnswer = 0;
+  // Load: the caller's texts. The answer is the caller's to reset before asking.
   setWindowTitle(state_.QuestionTitle);
   Label1->setText(state_.QuestionText);
   for (int i = 0; i < 3; ++i) cmdBt[i]->setText(state_.QuestionButtons[i]);
@@ -52,19 +51,5 @@ int frmQUESTION::Ask(Module1& state, QWidget* owner) {
 
 void frmQUESTION::cmdBt_Click(int index) {
   state_.QuestionAnswer = static_cast<qint16>(index + 1);
-  answered_ = true;
   close();
-}
-
-void frmQUESTION::reject() {
-  // Escape does not leave the question; only an answer does.
-  if (answered_) QDialog::reject();
-}
-
-void frmQUESTION::closeEvent(QCloseEvent* event) {
-  if (!answered_) {
-    event->ignore();
-    return;
-  }
-  Form<QDialog>::closeEvent(event);
 }

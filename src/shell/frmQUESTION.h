@@ -13,9 +13,9 @@ struct Module1;
 // A question with three answers whose texts the caller chooses. The caller sets
 // QuestionTitle, QuestionText and QuestionButtons(0..2) of the shared state, shows the window
 // modally (Ask) and reads QuestionAnswer: 1, 2 or 3 for the first, second or third button.
-// Each question starts without an answer (0), and the window can be left only by one of its
-// buttons. The texts come from the caller already in the user's language; the window is not
-// localised.
+// Escape and the frame's close button leave the question without an answer: QuestionAnswer
+// stays as the caller left it (callers set 0 first and take it as Cancel). The texts come from
+// the caller already in the user's language; the window is not localised.
 class frmQUESTION : public Form<QDialog> {
   Q_OBJECT
 
@@ -31,13 +31,6 @@ class frmQUESTION : public Form<QDialog> {
   QLabel* Label1 = nullptr;
   std::array<QPushButton*, 3> cmdBt{};
 
- public Q_SLOTS:
-  void reject() override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   Module1& state_;
-  bool answered_ = false;
 };

@@ -247,6 +247,14 @@ TEST_F(WiringTest, InputFormsFromThePrintMenu) {
   EXPECT_TRUE(state.ReportPortrait);
   EXPECT_EQ(preview->Picture1(1).Tag(), QStringLiteral("1"));
   EXPECT_FALSE(preview->Picture1(0).Record().join(u'\n').contains(QStringLiteral("LIONS-Senior")));
+  // A print to a file proposes the name of the print command, in the language chosen; before,
+  // "T-O", the first text of its header table.
+  const QString home = QDir::homePath();
+  EXPECT_EQ(preview->PrintFileOffered(), home + QStringLiteral("/Blank Input Forms.pdf"));
+  state.LanguageOffset = 4000;
+  mdi->Toolbar_ButtonClick(toolbar_keys::viergePRINT);
+  EXPECT_EQ(preview->PrintFileOffered(), home + QStringLiteral("/Formulaires de saisie vierges.pdf"));
+  state.LanguageOffset = 0;
 
   // With a game open, the filled form takes the team and the jerseys the manual window shows.
   state.LiveGame.FileName = fixture(QStringLiteral("midgame.GAM"));
@@ -256,6 +264,8 @@ TEST_F(WiringTest, InputFormsFromThePrintMenu) {
   const QString page0 = preview->Picture1(0).Record().join(u'\n');
   EXPECT_TRUE(page0.contains(QStringLiteral("PrintText \"LIONS-Senior\" L")));
   EXPECT_TRUE(page0.contains(QStringLiteral("PrintText \"5\" C")));
+  // The filled form keeps the team's name.
+  EXPECT_EQ(preview->PrintFileOffered(), home + QStringLiteral("/LIONS-Senior.pdf"));
   preview->close();
 }
 

@@ -564,6 +564,53 @@ TEST_F(LiveWindowTest, OpenShotEditorFollowsTheLanguage) {
   }
 }
 
+// The shot's mark on the event editor's smaller court shows as on a full-size court: a ring of
+// radius 2 screen pixels in the shot's colour (green made, red missed) around a black centre.
+// Before, the mark was drawn in the court's picture and shrank with it to about a pixel. A shot
+// kind without a spot shows none.
+TEST_F(LiveWindowTest, TheEditorsSmallerCourtShowsTheShotsMarkWhole) {
+  const struct {
+    const char* what;
+    const char* event;
+    std::function<void(LiveSession&)> choose;
+    QPointF at;      // in court units
+    QRgb outline;    // 0: no mark
+  } cases[] = {
+      {"stored three made", "E9", nullptr, {110, 150}, 0x00FF00},
+      {"stored two made", "E3", nullptr, {45, 120}, 0x00FF00},
+      {"a click on the court, missed", "E3",
+       [](LiveSession& s) { s.CourtMouseDown(10, false, kThreePoint.x, kThreePoint.y); },
+       QPointF(kThreePoint.x, kThreePoint.y), 0xFF0000},
+      {"a put-back chosen", "E9", [](LiveSession& s) { s.ShotPress(shPB, 10, false); }, {110, 150}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmLIVE& w = open(fixture(QStringLiteral("midgame.GAM")));
+    EventEditorPanel& p = w.editorPanel();
+    w.lvwEVENT()->SetCurrentRow(w.lvwEVENT()->Row(QString::fromLatin1(c.event)));
+    w.lvwEVENT_DblClick();
+    if (c.choose) c.choose(w.session());
+    CourtPicture* court = p.CourtJ();
+    ASSERT_LT(court->scale(), 0.75);
+    const QImage shown = court->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint centre = (QPointF(court->origin()) + c.at * court->scale()).toPoint();
+    int ring = 0, black = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+      for (int dx = -3; dx <= 3; ++dx) {
+        const QRgb colour = shown.pixel(centre + QPoint(dx, dy)) & 0xFFFFFF;
+        if (c.outline != 0 && colour == c.outline) ++ring;
+        if (colour == 0 && dx * dx + dy * dy <= 2) ++black;
+        if (c.outline == 0) EXPECT_NE(colour, 0x00FF00u) << dx << "," << dy;
+      }
+    }
+    if (c.outline != 0) {
+      EXPECT_GE(ring, 8);
+      EXPECT_GE(black, 1);
+    }
+    p.cmdANNULEREDIT(1)->click();
+  }
+}
+
 // Opened on a statistic and on a shot, in either language, each editor panel takes the event
 // list's place and no more: nothing of the team panels below it, the names and ratings of the
 // on-court columns included, is covered; every text of the panel fits its box.

@@ -11,6 +11,7 @@
 #include "shell/CourtPicture.h"
 #include "shell/ListView.h"
 #include "shell/MDI.h"
+#include "shell/frmQUESTION.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QStyleOptionSlider>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
 
 using namespace manualtest;
 using namespace manual;
@@ -272,6 +275,49 @@ TEST_F(ManualWindow, AWayOutDuringTheLeaveQuestionWaitsForItsAnswer) {
   EXPECT_EQ(commands->window(), w);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(m.LiveGame.PlayerStats[0][2].Ast, 1);
+}
+
+// The question about entries not saved, shown by the program itself and left by Escape or by
+// its frame's close button, is its Cancel: the window stays with its entries and nothing is
+// written. Before, neither did anything.
+TEST_F(ManualWindow, TheLeaveQuestionLeftByEscapeOrItsCloseButtonCancels) {
+  const struct {
+    const char* way;
+    bool escape;
+  } ways[] = {{"Escape", true}, {"close button", false}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    frmMANUAL* w = open(Header() + Rosters());
+    const QByteArray before = readBytes(path);
+    clickRow(w, 0, "K5");
+    mouse(w->counterButton("cmdBUTA"), Qt::LeftButton);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+      auto* q = qobject_cast<frmQUESTION*>(QApplication::activeModalWidget());
+      if (!q) return;
+      asked = q->Label1->text();
+      if (way.escape)
+        key(q->focusWidget() ? q->focusWidget() : q, Qt::Key_Escape);
+      else
+        q->windowHandle()->close();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+      if (auto* q = qobject_cast<frmQUESTION*>(QApplication::activeModalWidget())) q->cmdBt[2]->click();
+    });
+    guard.start(3000);
+    mdi->Toolbar_ButtonClick("CLOSELIVEMANUAL");
+    EXPECT_TRUE(guard.isActive()) << "the question stayed until the guard cancelled it";
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(commands->window(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(m.LiveGame.PlayerStats[0][2].Ast, 1);
+    EXPECT_EQ(readBytes(path), before);
+    w->session().DiscardUnsavedEntries();
+    mdi->Toolbar_ButtonClick("CLOSELIVEMANUAL");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ManualWindow, SaveAndClose) {

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -76,23 +77,51 @@ TEST_F(SmallWindowsTest, EachButtonGivesItsAnswerAndClosesTheQuestion) {
   }
 }
 
-TEST_F(SmallWindowsTest, QuestionStartsWithoutAnAnswerAndIsLeftOnlyByAButton) {
-  state.QuestionAnswer = 2;  // the answer to an earlier question
-  auto* q = new frmQUESTION(state);
-  q->show();
-  EXPECT_EQ(state.QuestionAnswer, 0);
-
-  EXPECT_FALSE(q->close());
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(q, &escape);
-  settle();
-  EXPECT_TRUE(q->isVisible());
-  EXPECT_TRUE(IsFormLoaded(QStringLiteral("frmQUESTION")));
-  EXPECT_EQ(state.QuestionAnswer, 0);
-
-  q->cmdBt[1]->click();
-  EXPECT_EQ(state.QuestionAnswer, 2);
-  EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmQUESTION")));
+// Escape and the frame's close button leave the question as its Cancel does: the window goes
+// and the answer stays as the caller left it (0, which the callers take as Cancel). Before,
+// neither did anything and the third button was the only way out.
+TEST_F(SmallWindowsTest, EscapeOrTheCloseButtonLeaveTheQuestionWithoutAnAnswer) {
+  const struct {
+    const char* way;
+    void (*leave)(frmQUESTION*);
+  } ways[] = {
+      {"Escape", [](frmQUESTION* q) {
+         QWidget* to = q->focusWidget() ? q->focusWidget() : q;
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(to, &press);
+         QApplication::sendEvent(to, &release);
+       }},
+      // What the window manager's close button asks of the window.
+      {"close button", [](frmQUESTION* q) { q->windowHandle()->close(); }},
+  };
+  for (const auto& way : ways) {
+    for (const qint16 before : {qint16(0), qint16(2)}) {
+      SCOPED_TRACE(std::string(way.way) + ", answer before " + std::to_string(before));
+      state.QuestionAnswer = before;
+      bool shown = false, hasCloseButton = false;
+      QTimer::singleShot(0, [&] {
+        auto* q = qobject_cast<frmQUESTION*>(QApplication::activeModalWidget());
+        if (!q) return;
+        shown = true;
+        hasCloseButton = q->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        way.leave(q);
+      });
+      QTimer guard;
+      guard.setSingleShot(true);
+      QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* q = qobject_cast<frmQUESTION*>(QApplication::activeModalWidget())) q->cmdBt[0]->click();
+      });
+      guard.start(3000);
+      EXPECT_EQ(frmQUESTION::Ask(state, nullptr), before);
+      EXPECT_TRUE(shown);
+      EXPECT_TRUE(hasCloseButton);
+      EXPECT_TRUE(guard.isActive()) << "the question stayed until the guard answered it";
+      EXPECT_EQ(state.QuestionAnswer, before);
+      settle();
+      EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmQUESTION")));
+    }
+  }
 }
 
 TEST_F(SmallWindowsTest, AskWaitsForTheAnswer) {

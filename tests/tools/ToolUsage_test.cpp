@@ -17,7 +17,8 @@ struct ToolRun {
   QStringList left;  // what the run left in its working folder, which is its home folder too
 };
 
-// Runs a tool in an empty folder of its own; one that has not ended after 20 seconds is killed.
+// Runs a tool in an empty folder of its own, as from a terminal without a screen (no display and
+// no platform chosen); one that has not ended after 20 seconds is killed.
 ToolRun RunTool(const QString& tool, const QStringList& args) {
   ToolRun r;
   QTemporaryDir dir, runtime;  // the toolkit's own runtime folder, so that it says nothing of it
@@ -26,6 +27,7 @@ ToolRun RunTool(const QString& tool, const QStringList& args) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("HOME"), dir.path());
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(display));
   p.setProcessEnvironment(env);
   p.setWorkingDirectory(dir.path());
   p.start(QStringLiteral(BS_TOOLS_DIR "/") + tool, args);
@@ -43,6 +45,7 @@ ToolRun RunTool(const QString& tool, const QStringList& args) {
 
 }  // namespace
 
+// Every tool runs without a screen: before, formscan aborted there before printing anything.
 // Before, journalstress --help made a game file named "--help" and journaled into it until it
 // was killed, gamedump and manualgame tried to read a file of that name, formscan had no usage
 // to print and scanread, seasondump, inputform and inifile refused --help as a bad command line.
@@ -85,5 +88,25 @@ TEST(ToolUsage, HelpPrintsTheUsageAndAnUnknownOptionIsRefusedWithIt) {
     EXPECT_TRUE(r.err.contains(usage)) << r.err.toStdString();
     EXPECT_EQ(r.out.toStdString(), "");
     EXPECT_TRUE(r.left.isEmpty()) << r.left.join(u' ').toStdString();
+  }
+}
+
+// The tools that draw make their pages without a screen.
+TEST(ToolUsage, ToolsThatDrawRunWithoutAScreen) {
+  const struct {
+    const char* tool;
+    QStringList args;
+    const char* made;
+  } cases[] = {
+      {"formscan", {"--page", "box", "PAGE.bmp", "--tally", "1:3:2"}, "PAGE.bmp"},
+      {"formscan", {"--page", "shot", "PAGE.tif"}, "PAGE.tif"},
+      {"inputform", {"--png", "box", "FORM.png"}, "FORM.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " " + c.args.join(u' ').toStdString());
+    const ToolRun r = RunTool(QLatin1String(c.tool), c.args);
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    if (c.made) EXPECT_EQ(r.left, QStringList{QLatin1String(c.made)});
   }
 }

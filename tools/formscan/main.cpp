@@ -76,6 +76,7 @@ bool Numbers(const QString& text, QChar separator, int count, std::vector<double
 }  // namespace
 
 int main(int argc, char** argv) {
+  tool_usage::DrawWithoutDisplay();
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (tool_usage::HelpAsked(args)) return tool_usage::Help(kUsage);

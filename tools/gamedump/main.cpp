@@ -6,7 +6,8 @@
 // for t 0..1 and k 1..15, "LineStats(t,s).Field" for s 0..100; booleans True or False), then
 // "Event E<number> <list record>" per event-list item. Messages of the statistics engine go to
 // standard error as "TITLE: TEXT". Exit status 0 when FILE was read, 1 when it could not be,
-// 2 for bad arguments (the usage on standard error); --help prints the usage.
+// 2 for bad arguments (the usage on standard error); --help prints the usage. FILE is only read:
+// the figures are those of the repaired records, and the repairs are not written into it.
 //
 // The rosters are read in file order, as the season window reads them: slot k takes the k-th
 // key of section [0] or [1], Number the key's numeric value, Position the text before the first
@@ -208,7 +209,8 @@ int main(int argc, char** argv) {
   GameRecord& g = m.ViewGame;
   g.FileName = path;
   EventList events;
-  LoadGameFile(m, g, events, false, sink);
+  // The figures as the program's load repairs them, without writing the repairs into the file.
+  LoadGameFile(m, g, events, false, sink, Repairs::InMemory);
   LoadRostersInFileOrder(m, g);
   ComputeGameStats(g, events, m.StatFilter, sink, m.LanguageOffset);
 

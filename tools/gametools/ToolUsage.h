@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdio>
 
@@ -35,5 +36,11 @@ inline int Refuse(const char* name, const QString& reason, const QString& usage,
 
 // An argument where the tool takes a file, a folder or a step that looks like an option.
 inline bool LooksLikeOption(const QString& arg) { return arg.startsWith(u'-') && arg.size() > 1; }
+
+// Called before the application object: a tool that draws runs without a display (a terminal, a
+// test, a machine with no screen) on the offscreen platform, unless QT_QPA_PLATFORM names one.
+inline void DrawWithoutDisplay() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 }  // namespace tool_usage

@@ -47,7 +47,7 @@ int usage(const QString& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  tool_usage::DrawWithoutDisplay();
   QGuiApplication app(argc, argv);
   RegisterFontSubstitutions();
   const QStringList args = app.arguments();

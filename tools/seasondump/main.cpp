@@ -84,7 +84,7 @@ bool Choose(SeasonGames& g, CriteriaList& list, const QString& entries, void (Se
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  tool_usage::DrawWithoutDisplay();
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (tool_usage::HelpAsked(args)) return tool_usage::Help(kUsage);

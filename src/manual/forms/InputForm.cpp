@@ -188,6 +188,8 @@ void InputForm::RapportDePartie(bool bFilled) {
   state_.ReportTitle.clear();
   preview_.Show();
   preview_.dostart();
+  // A blank form has no team to name its file after: it takes the name of its print command.
+  if (!bFilled) preview_.SetDocumentName(Tr(1400, state_.LanguageOffset));
   state_.ReportPageCount = 0;
   BoxScorePage(bFilled);
   FinishPage(0);
