@@ -45,7 +45,7 @@ void CloseAsCancelled(QWidget* w) {
     w->close();
   }
   if (!w->isVisible()) return;
-  // A window that takes no Cancel (the question closes by an answer only) goes without one.
+  // A window that refuses its Cancel goes without one.
   if (auto* dialog = qobject_cast<QDialog*>(w)) {
     dialog->done(QDialog::Rejected);
   } else {
