@@ -1,7 +1,9 @@
 #include "app/WaysOut.h"
 
 #include "platform/ProfileStore.h"
+#include "shell/LongWork.h"
 #include "shell/MDI.h"
+#include "shell/MessageBoxSink.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -78,10 +80,15 @@ int CloseModalWindowsAsCancelled() {
 class WayOut : public QObject {
  public:
   explicit WayOut(MDI& mdi) : QObject(&mdi), mdi_(mdi) {}
+  ~WayOut() override {
+    if (nobodyAnswers_) MessageBoxSink::SetNobodyReads(false);
+  }
 
   // A signal (nobodyAnswers) or a logout taken inside a modal window: modal windows closed now,
-  // the main window closed from the main loop.
+  // the main window closed from the main loop. After a signal no message box shows any more (a
+  // long work whose message the signal closed goes on to its end without another).
   void request(bool nobodyAnswers) {
+    if (nobodyAnswers) MessageBoxSink::SetNobodyReads(true);
     CloseModalWindowsAsCancelled();
     nobodyAnswers_ = nobodyAnswers_ || nobodyAnswers;
     if (pending_) return;
@@ -107,6 +114,12 @@ class WayOut : public QObject {
     // A window the cancelled one led to (a message after a dialog) is cancelled in turn; the
     // close waits until the modal loops have unwound, for at most about two seconds.
     CloseModalWindowsAsCancelled();
+    // Long work whose message the signal closed goes on to its end first: what it works on
+    // stays in place until then, and nothing is kept or closed under it.
+    if (LongWork::AnyActive()) {
+      QTimer::singleShot(kRoundMs, this, &WayOut::finish);
+      return;
+    }
     if (LoopLevel() > 1 && ++rounds_ < kMostRounds) {
       QTimer::singleShot(kRoundMs, this, &WayOut::finish);
       return;

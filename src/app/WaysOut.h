@@ -19,6 +19,7 @@ class QGuiApplication;
 // kept a game open there ("Later"). After a signal nobody is there to answer: nothing is shown
 // or asked, what the input windows hold that is not saved yet is kept without a question
 // (MDI::KeepUnsavedWithoutAsking) and the program ends, within a few seconds whatever it showed.
+// A long work under way (whose message the signal closed) ends first, showing no further message.
 void EndOnEveryWayOut(QGuiApplication& app, MDI& mdi);
 
 // The toolkit ends the process itself when the display connection is lost: it reports the loss

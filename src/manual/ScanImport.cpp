@@ -165,7 +165,6 @@ void ScanImport::cmdIMPORT_Click() {
     Q_EMIT imageChanged(QRect());
     ExtractFormValues();
   } else {
-    sink_.showMessage(text(1228), text(error));
     view_.visible = false;
     view_.lblNOMBMP.clear();
   }
@@ -174,6 +173,8 @@ void ScanImport::cmdIMPORT_Click() {
   setReading(false);
   Q_EMIT viewChanged();
   Q_EMIT imageChanged(QRect());
+  // A page not located is told once the wait window has gone, as a blurred one is.
+  if (error != 0) sink_.showMessage(text(1228), text(error));
 }
 
 void ScanImport::ExtractFormValues() {

@@ -20,6 +20,11 @@ struct Module1;
 // then and closes once the work is over; a signal or the session's end is taken up then too.
 // The work is never cut short, never begun again while it runs, and a request to close is never
 // lost.
+//
+// A modal window that shows while the work runs (a message of the work, which holds it until
+// answered, or a question a timer opens meanwhile) is answered as anywhere else: its buttons, its
+// keys and its frame's close button close it, under the ordinary pointer; a signal or the
+// session's end is taken up while it shows, and closes it as cancelled.
 class LongWork : public QObject {
  public:
   // messageId: the wait window's message (a string-table id, in the current language) when
@@ -45,6 +50,8 @@ class LongWork : public QObject {
   void End();
 
   bool active() const { return active_; }
+  // True while any long work runs: the program's end waits for it.
+  static bool AnyActive();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +59,9 @@ class LongWork : public QObject {
  private:
   void show(int steps, const QString* message);
   void processPending();
+  // A modal window shown or hidden while the work runs.
+  void modalShown(QWidget* window);
+  void modalHidden(QWidget* window);
   // True when the bar was last drawn long enough ago (or not yet in this work).
   bool drawingDue();
 

@@ -21,7 +21,16 @@ QString BreakableText(const QString& text) {
   return out;
 }
 
+namespace {
+
+bool nobodyReads = false;
+
+}  // namespace
+
+void MessageBoxSink::SetNobodyReads(bool nobody) { nobodyReads = nobody; }
+
 void MessageBoxSink::showMessage(const QString& title, const QString& text) {
+  if (nobodyReads) return;
   // A replay error stops with the critical icon in every window.
   QMessageBox box(title == kReplayErrorTitle ? QMessageBox::Critical : icon_, title, BreakableText(text), QMessageBox::Ok,
                   owner_);

@@ -18,6 +18,10 @@ class MessageBoxSink : public MessageSink {
   explicit MessageBoxSink(QWidget* owner, QMessageBox::Icon icon = QMessageBox::Warning) : owner_(owner), icon_(icon) {}
   void showMessage(const QString& title, const QString& text) override;
 
+  // While the program ends with nobody there to read a message (after a signal), no box shows:
+  // whoever told the message goes on as after its OK.
+  static void SetNobodyReads(bool nobody);
+
  private:
   QWidget* owner_;
   QMessageBox::Icon icon_;

@@ -1,6 +1,7 @@
 // The program as it runs, in a process of its own: asked to end by a signal while a modal window
 // is shown, it ends; nobody answers it then, so it asks nothing and keeps what was entered.
 
+#include "DamagedReplayGame.h"
 #include "FileBytes.h"
 #include "TestApplication.h"
 
@@ -22,7 +23,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -103,7 +106,7 @@ quint16 FreePort() {
   return ok ? ntohs(a.sin_port) : 0;
 }
 
-// The program's screen through the VNC protocol: the test's mouse.
+// The program's screen through the VNC protocol: the test's mouse and keyboard.
 class RemoteMouse {
  public:
   ~RemoteMouse() {
@@ -148,6 +151,24 @@ class RemoteMouse {
     }
   }
 
+  // A key pressed and released: its X key symbol (a printable ASCII character is its own).
+  void key(quint32 symbol) {
+    for (const char down : {'\x01', '\x00'}) {
+      QByteArray event(8, '\0');
+      event[0] = 4;
+      event[1] = down;
+      qToBigEndian<quint32>(symbol, event.data() + 4);
+      write(event);
+      QThread::msleep(20);
+    }
+  }
+  // Types the text, then Return.
+  void typeAndReturn(const QString& text) {
+    for (const QChar c : text) key(c.unicode());
+    key(0xff0d);
+    QThread::msleep(150);
+  }
+
  private:
   bool read(qint64 n, QByteArray* out) {
     out->clear();
@@ -167,12 +188,12 @@ class RemoteMouse {
 
 // Where the manual window's controls stand on the program's screen.
 struct ManualWindowPlaces {
-  QPoint row5, stealButton, closeButton;
+  QPoint row5, stealButton, closeButton, openForm;
 };
 
-// Lays the program's own windows out on the program's screen platform, in a process of its own
-// (ManualWindowPlacesOnTheScreen below), and reads where the controls stand.
-ManualWindowPlaces PlacesOnScreen(const QString& game) {
+// Runs one of the ProgramEndPlaces tests below in a process of its own, on the program's screen
+// platform, with the game of BS_PLACES_GAME; its standard output.
+QList<QByteArray> PlacesChildOutput(const QString& test, const QString& game) {
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"),
@@ -180,16 +201,33 @@ ManualWindowPlaces PlacesOnScreen(const QString& game) {
   env.insert(QStringLiteral("BS_PLACES_GAME"), game);
   child.setProcessEnvironment(env);
   child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_also_run_disabled_tests"),
-               QStringLiteral("--gtest_filter=ProgramEndPlaces.DISABLED_ManualWindowPlacesOnTheScreen")});
+              {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=ProgramEndPlaces.") + test});
+  if (!child.waitForFinished(60000)) return {};
+  return child.readAllStandardOutput().split('\n');
+}
+
+// Lays the program's own windows out on the program's screen platform, in a process of its own
+// (ManualWindowPlacesOnTheScreen below), and reads where the controls stand.
+ManualWindowPlaces PlacesOnScreen(const QString& game) {
   ManualWindowPlaces places;
-  if (!child.waitForFinished(60000)) return places;
-  for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+  for (const QByteArray& line : PlacesChildOutput(QStringLiteral("DISABLED_ManualWindowPlacesOnTheScreen"), game)) {
     const QList<QByteArray> v = line.split(' ');
+    if (v.size() == 3 && v[0] == "OPENFORM") places.openForm = QPoint(v[1].toInt(), v[2].toInt());
     if (v.size() != 7 || v[0] != "PLACES") continue;
-    places = {QPoint(v[1].toInt(), v[2].toInt()), QPoint(v[3].toInt(), v[4].toInt()), QPoint(v[5].toInt(), v[6].toInt())};
+    places.row5 = QPoint(v[1].toInt(), v[2].toInt());
+    places.stealButton = QPoint(v[3].toInt(), v[4].toInt());
+    places.closeButton = QPoint(v[5].toInt(), v[6].toInt());
   }
   return places;
+}
+
+// Where the toolbar's season statistics button stands on the program's screen, no game open.
+QPoint SeasonButtonOnScreen() {
+  for (const QByteArray& line : PlacesChildOutput(QStringLiteral("DISABLED_SeasonButtonOnTheScreen"), QString())) {
+    const QList<QByteArray> v = line.split(' ');
+    if (v.size() == 3 && v[0] == "STATS") return QPoint(v[1].toInt(), v[2].toInt());
+  }
+  return {};
 }
 
 // A copy of the program in a program folder of its own (its settings and its single-copy lock
@@ -287,6 +325,29 @@ TEST(ProgramEndPlaces, DISABLED_ManualWindowPlacesOnTheScreen) {
   const QWidget* close = mdi.toolbar()->widgetForAction(mdi.Button(QStringLiteral("CLOSELIVEMANUAL")));
   const QPoint closing = close->mapToGlobal(close->rect().center());
   std::printf("PLACES %d %d %d %d %d %d\n", row.x(), row.y(), button.x(), button.y(), closing.x(), closing.y());
+  const QPoint openForm = manual->cmdIMPORT()->mapToGlobal(manual->cmdIMPORT()->rect().center());
+  std::printf("OPENFORM %d %d\n", openForm.x(), openForm.y());
+}
+
+// Run by SeasonButtonOnScreen only: the main window as the program starts it without a game;
+// prints where the toolbar's season statistics button stands on the screen.
+TEST(ProgramEndPlaces, DISABLED_SeasonButtonOnTheScreen) {
+  StartTestApplication();
+  RegisterFontSubstitutions();
+  QTemporaryDir folder;
+  Module1 state;
+  state.ProgramFolder = folder.path();
+  state.Main();
+  MDI mdi(state);
+  FoundationGameReader reader(state);
+  const ProgramModules modules = WireModules(mdi, reader);
+  ASSERT_TRUE(mdi.MDIForm_Load());
+  mdi.ShowWithinScreen();
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  const QWidget* season = mdi.toolbar()->widgetForAction(mdi.Button(QStringLiteral("STATS")));
+  ASSERT_NE(season, nullptr);
+  const QPoint at = season->mapToGlobal(season->rect().center());
+  std::printf("STATS %d %d\n", at.x(), at.y());
 }
 
 // SIGTERM, SIGINT and SIGHUP while the game-over dialog of a finished game is shown: the dialog
@@ -400,4 +461,64 @@ TEST_F(ProgramEnd, SignalOverLiveEventsNotSavedKeepsThem) {
     EXPECT_TRUE(errors.contains(Tr(1333, 0).section(u':', 0, 0)) && errors.contains(aside) && errors.contains(game))
         << errors.toStdString();
   }
+}
+
+// The season window opened on a games folder that holds games whose records cannot be counted
+// (a NUL byte in a scorer's roster line, records naming team 2): the scan tells the first
+// damage in a message box over its wait window, and waits. A signal then ends the program
+// within 5 seconds (the message closed as its OK, no other shown, the scan ended), the games
+// untouched. Before, the box took no answer and the signal was never taken up: the program
+// used a whole processor until killed.
+TEST_F(ProgramEnd, SignalWhileTheSeasonScanTellsADamagedGameEndsTheProgram) {
+  const QPoint seasonButton = SeasonButtonOnScreen();
+  ASSERT_FALSE(seasonButton.isNull());
+  const QString games = path(QStringLiteral("games"));
+  ASSERT_TRUE(QDir().mkpath(games));
+  const QByteArray nul = damaged_replay::Make(damaged_replay::Damage::NulInRosterLine, true).bytes;
+  const QByteArray team = damaged_replay::Make(damaged_replay::Damage::UnknownTeam, true).bytes;
+  writeBytes(games + QStringLiteral("/N.GAM"), nul);
+  writeBytes(games + QStringLiteral("/T.GAM"), team);
+  // The first run writes the settings; the season window opens on their last games folder.
+  start(QString());
+  ASSERT_TRUE(endsBy(SIGTERM));
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    cinifile settings;
+    settings.setPath(path(QStringLiteral("CONFIG.INI")));
+    settings.set(QStringLiteral("CONFIGURATION"), QStringLiteral("LASTPATHGAME"), games);
+    platform::ProfileStore::instance().clearCache();
+    start(QString(), true);
+    RemoteMouse mouse;
+    ASSERT_TRUE(mouse.connect(port));
+    mouse.click(seasonButton);
+    ASSERT_TRUE(WaitUntilWaiting(running, path(QStringLiteral("CONFIG.INI"))));
+    EXPECT_TRUE(endsBy(sig)) << "still running after the signal";
+    EXPECT_EQ(readBytes(games + QStringLiteral("/N.GAM")), nul);
+    EXPECT_EQ(readBytes(games + QStringLiteral("/T.GAM")), team);
+  }
+}
+
+// "Open a Form" in the manual window on a white page, chosen in the file dialog by its name: the
+// reading ends and the message "Upper Left Mark Point not Found" waits for an answer. A signal
+// then ends the program within 5 seconds, the game untouched and nothing kept aside (nothing was
+// entered). Before, the message showed over the reading, which refused its close and the signal.
+TEST_F(ProgramEnd, SignalWhileAPageWithoutAFormIsToldEndsTheProgram) {
+  const QString game = path(QStringLiteral("MANUAL.GAM"));
+  writeBytes(game, kManualGame);
+  const ManualWindowPlaces places = PlacesOnScreen(game);
+  ASSERT_FALSE(places.openForm.isNull());
+  QImage white(2550, 3300, QImage::Format_Grayscale8);
+  white.fill(255);
+  ASSERT_TRUE(white.save(path(QStringLiteral("white.bmp")), "BMP"));
+  start(game, true);
+  RemoteMouse mouse;
+  ASSERT_TRUE(mouse.connect(port));
+  mouse.click(places.openForm);
+  ASSERT_TRUE(WaitUntilWaiting(running, path(QStringLiteral("CONFIG.INI"))));
+  // The open dialog starts in the program folder, its file name box taking the keys.
+  mouse.typeAndReturn(QStringLiteral("white.bmp"));
+  ASSERT_TRUE(WaitUntilWaiting(running, path(QStringLiteral("CONFIG.INI"))));
+  EXPECT_TRUE(endsBy(SIGINT)) << "still running after the signal";
+  EXPECT_EQ(readBytes(game), kManualGame);
+  EXPECT_TRUE(homeGames().isEmpty());
 }

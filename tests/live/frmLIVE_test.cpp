@@ -11,10 +11,13 @@
 #include "FileBytes.h"
 #include "WatchedDisk.h"
 #include "live/frmLIVE.h"
+#include "shell/LongWork.h"
+#include "ModalAnswers.h"
 
 #include <QFile>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QThread>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -471,6 +474,49 @@ TEST_F(LiveWindowTest, ClosingWithUnsavedEventsSavesThemFirst) {
   EXPECT_TRUE(saved.contains("23=06:12,SPF,0-7\r\n24=06:12,SPF,0-12\r\n"));
   EXPECT_TRUE(saved.contains("[PERIODE1]\r\n"));
   EXPECT_TRUE(saved.contains("[0]\r\n"));
+}
+
+// The question about the game's file gone, opened from the event loop while other long work
+// runs (the season's scan, a page read): it is answered there by its keys, its buttons or its
+// frame's close button ("Save Here" writes the game again where it was, "Later" and the close
+// button leave it unsaved), and then the work goes on.
+TEST_F(LiveWindowTest, LostFileQuestionDuringOtherLongWorkIsAnswered) {
+  const struct {
+    Answer how;
+    bool click;  // a click on "Save Here" (else the default button)
+    bool savedHere;
+  } cases[] = {{Answer::Return, false, true},
+               {Answer::Escape, false, false},
+               {Answer::CloseButton, false, false},
+               {Answer::Click, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(AnswerName(c.how));
+    frmLIVE& w = openMidgame();
+    ModalAnswers answers(c.how);
+    answers.buttonToClick = [](QMessageBox* box) -> QAbstractButton* {
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == Tr(kSaveHereTextId, 0)) return b;
+      return nullptr;
+    };
+    ASSERT_TRUE(QFile::remove(game));
+    w.statButton(sbF, 2)->click();  // not written: the question waits for the event loop
+    int stepsAfter = 0;
+    {
+      LongWork work(state, 1374);
+      work.Begin(3);
+      for (; stepsAfter < 3; ++stepsAfter) {
+        work.Step();
+        QThread::msleep(25);
+      }
+    }
+    EXPECT_EQ(answers.stuck, 0) << "the question did not close";
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_TRUE(answers.seen[0].duringWork);
+    EXPECT_TRUE(answers.seen[0].waitShown);
+    EXPECT_EQ(stepsAfter, 3);
+    EXPECT_EQ(QFile::exists(game), c.savedHere);
+    window.reset();
+  }
 }
 
 // The question as the user sees it, in both languages.

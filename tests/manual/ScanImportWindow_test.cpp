@@ -1,7 +1,9 @@
 // The scanned form in the manual window on the offscreen platform: "Open a Form" through the
 // window, the scanned list as it shows, the page view with the review's frame, count and "Next",
 // the pen under the mouse, the commands while a page is read, and both languages.
+#include "DamagedReplayGame.h"
 #include "ManualWindowFixture.h"
+#include "ModalAnswers.h"
 #include "ScanPages.h"
 #include "TestApplication.h"
 #include "WaitWatch.h"
@@ -13,6 +15,8 @@
 #include "manual/ScanView.h"
 #include "manual/frmMANUAL.h"
 #include "platform/Fonts.h"
+#include "scorecard/FoundationGameReader.h"
+#include "scorecard/frmVIEW.h"
 #include "shell/ListView.h"
 #include "shell/MDI.h"
 
@@ -24,6 +28,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThread>
 
 #include <csignal>
 
@@ -261,6 +266,122 @@ TEST_F(ScanWindow, FrenchTexts) {
   EXPECT_EQ(w->cmdAJOUTER()->text(), "Importer les valeurs");
   EXPECT_EQ(w->scanView()->cmdNEXT()->text(), "Suivant");
   EXPECT_EQ(w->cmdIMPORT()->toolTip(), "Ouvrir un formulaire numérisé (image)");
+}
+
+// The manual window with the program's own message boxes, and two pages that are no readable
+// form: a white sheet (no upper left mark) and a form whose bottom marks are partly wiped (no
+// page format).
+struct ScanWindowBoxes : ScanWindow {
+  static inline QString whitePage, wipedPage;
+  static void SetUpTestSuite() {
+    ScanWindow::SetUpTestSuite();
+    whitePage = pages->filePath(QStringLiteral("white.bmp"));
+    scantest::WriteWhitePage(whitePage, 2550, 3300);
+    wipedPage = pages->filePath(QStringLiteral("wiped.bmp"));
+    scantest::WritePage(FormPage::BoxScore, wipedPage, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.Erase(QRectF(QPointF(300, 1150), QPointF(600, 1260)));
+    });
+  }
+  void SetUp() override {
+    ManualWindowFixture::SetUp();
+    commands->sink = nullptr;
+    w = open(Header() + Rosters());
+    ASSERT_NE(w, nullptr);
+    w->scan().AskQuestion = [this] { return answer; };
+    choose(boxPage);
+  }
+  void choose(const QString& page) {
+    w->scan().ChooseScanFile = [page](const QString&, const QString&, const QStringList&) { return page; };
+  }
+};
+
+// "Open a Form" on a page that is no form, or no form it knows: the reading ends, the wait window
+// goes, and then the message shows, as it does for a blurred page; it is answered as anywhere
+// else and the window is as its failure leaves it. The message used to show over the wait window
+// while the reading still held it, and nothing could close it.
+TEST_F(ScanWindowBoxes, PageNotLocatedIsToldOnceTheWaitWindowHasGone) {
+  mouse(w->cmdIMPORT(), Qt::LeftButton);  // a page read first: its list stays
+  ASSERT_EQ(w->lvwSTAT(1)->ItemCount(), 3);
+  const struct {
+    const QString* page;
+    const char* text;
+    Answer how;
+  } cases[] = {{&whitePage, "Upper Left Mark Point not Found", Answer::Return},
+               {&whitePage, "Upper Left Mark Point not Found", Answer::Space},
+               {&whitePage, "Upper Left Mark Point not Found", Answer::Escape},
+               {&whitePage, "Upper Left Mark Point not Found", Answer::CloseButton},
+               {&wipedPage, "Invalid Format", Answer::Click},
+               {&wipedPage, "Invalid Format", Answer::Escape}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + ", " + AnswerName(c.how));
+    choose(*c.page);
+    ModalAnswers answers(c.how);
+    mouse(w->cmdIMPORT(), Qt::LeftButton);
+    EXPECT_EQ(answers.stuck, 0) << "the message did not close";
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].title, "Read Error on Page");
+    EXPECT_EQ(answers.seen[0].text, c.text);
+    EXPECT_FALSE(answers.seen[0].duringWork);
+    EXPECT_FALSE(answers.seen[0].waitShown);
+    EXPECT_EQ(answers.seen[0].pointer, Qt::ArrowCursor);
+    EXPECT_EQ(w->session().pageFormat(), 0);
+    EXPECT_FALSE(w->scan().view().visible);
+    EXPECT_EQ(w->lvwSTAT(1)->ItemCount(), 3);
+    EXPECT_FALSE(w->scan().Reading());
+    EXPECT_TRUE(w->cmdIMPORT()->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
+// A signal while that message shows closes it and ends the program.
+TEST_F(ScanWindowBoxes, SignalWhileThePageNotLocatedIsToldEndsTheProgram) {
+  EndOnEveryWayOut(*qApp, *mdi);
+  choose(whitePage);
+  ModalAnswers answers(Answer::Nothing);
+  answers.beforeAnswer = [](QMessageBox*) { std::raise(SIGTERM); };
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  EXPECT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.stuck, 0) << "the message stayed after the signal";
+  for (int i = 0; i < 100 && mdi->isVisible(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_FALSE(mdi->isVisible()) << "the program did not end";
+}
+
+// The score card open beside, reloading its game on its timer: a damage that appears in that
+// game while a page is read ("Open a Form") or read again ("Recalc Totals") is told by the
+// reload from inside the reading; the message is answered and the reading ends whole.
+TEST_F(ScanWindowBoxes, TimedReloadMessageDuringTheReadingIsAnswered) {
+  const QString game = dir.filePath(QStringLiteral("VIEWED.GAM"));
+  const damaged_replay::Game damaged = damaged_replay::Make(damaged_replay::Damage::UnknownTeam, true);
+  for (const bool recalc : {false, true}) {
+    SCOPED_TRACE(recalc ? "Recalc Totals" : "Open a Form");
+    writeBytes(game, damaged_replay::Make(damaged_replay::Damage::UnknownTeam, true).bytes.replace(",2-", ",0-"));
+    platform::ProfileStore::instance().clearCache();
+    FoundationGameReader reader(m);
+    frmVIEW view(m, reader);
+    m.ViewGame = m.BlankGame;
+    m.ViewGame.FileName = game;
+    view.GAMEIDLoad(false);
+    choose(boxPage);
+    if (recalc) mouse(w->cmdIMPORT(), Qt::LeftButton);
+    ModalAnswers answers(Answer::Return);
+    writeBytes(game, damaged.bytes);
+    view.TimerCoach.start(1);
+    mouse(recalc ? w->cmdRESCAN() : w->cmdIMPORT(), Qt::LeftButton);
+    view.TimerCoach.stop();
+    EXPECT_EQ(answers.stuck, 0) << "the message did not close";
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].text, damaged_replay::Told(damaged));
+    EXPECT_TRUE(answers.seen[0].duringWork);
+    EXPECT_TRUE(answers.seen[0].waitShown);
+    EXPECT_EQ(w->lvwSTAT(1)->ItemCount(), 3) << "the page read whole";
+    EXPECT_EQ(w->session().pageFormat(), 1);
+    EXPECT_FALSE(w->scan().Reading());
+    EXPECT_EQ(ShownWaitWindow(), nullptr);
+  }
 }
 
 }  // namespace

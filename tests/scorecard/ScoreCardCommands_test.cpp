@@ -3,7 +3,9 @@
 #include "shell/MDI.h"
 #include "scorecard/ScoreCardCommands.h"
 #include "shell/frmPRINT.h"
+#include "shell/LongWork.h"
 #include "shell/frmWAIT.h"
+#include "ModalAnswers.h"
 #include "TestApplication.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QProgressBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -315,4 +318,79 @@ TEST(ScoreCardCommands, PrintShowsTheGameReportInThePreview) {
   w.mdi->Toolbar_ButtonClick("VwCLOSE");
   w.mdi->Toolbar_ButtonClick("vwPRINT");
   EXPECT_EQ(frmPRINT::Loaded(), nullptr);
+}
+
+// The score card's messages in the program's own boxes: a damaged event met by the load of a
+// large game (shown once its wait window has gone), by the timed reload (shown while the timer
+// keeps ticking: no second load starts under it), and by a timed reload that ticks while other
+// long work runs (shown inside that work, which goes on once it is answered).
+TEST(ScoreCardCommands, MessagesOfTheLoadAndTheTimedReloadAreAnswered) {
+  enum class When { LargeLoad, TimedReload, ReloadDuringOtherWork };
+  const struct {
+    const char* what;
+    When when;
+    Answer how;
+  } cases[] = {{"the load of a large game", When::LargeLoad, Answer::Return},
+               {"the load of a large game", When::LargeLoad, Answer::CloseButton},
+               {"the timed reload", When::TimedReload, Answer::Escape},
+               {"the timed reload", When::TimedReload, Answer::Click},
+               {"a timed reload during other work", When::ReloadDuringOtherWork, Answer::Space},
+               {"a timed reload during other work", When::ReloadDuringOtherWork, Answer::Return}};
+  const QString damage = QStringLiteral("Erreur dans le fichier (EVENT= 1,05:12,SA,0-99 )");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ", " + AnswerName(c.how));
+    Main w;
+    w.commands->sink = nullptr;
+    w.mdi->show();
+    w.chosen = w.game(QStringLiteral("GAME.GAM"));
+    if (c.when == When::LargeLoad) {
+      Main::makeLarge(w.chosen);
+      w.reader.damaged = damage;
+    }
+    ModalAnswers answers(c.how);
+    int loadsUnderTheMessage = -1;
+    answers.beforeAnswer = [&](QMessageBox*) {
+      // The reload timer ticks on while the message waits.
+      const int loads = w.reader.loads;
+      for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(3);
+      }
+      loadsUnderTheMessage = w.reader.loads - loads;
+    };
+    w.mdi->Toolbar_ButtonClick(QStringLiteral("VwOPEN"));
+    ASSERT_NE(w.commands->window(), nullptr);
+    frmVIEW* view = w.commands->window();
+    bool workWentOn = true;
+    if (c.when != When::LargeLoad) {
+      w.reader.damaged = damage;
+      view->TimerCoach.start(1);
+      if (c.when == When::TimedReload) {
+        for (int i = 0; i < 20 && answers.seen.empty(); ++i) {
+          QCoreApplication::processEvents();
+          QThread::msleep(2);
+        }
+      } else {
+        LongWork work(w.state, 1394);
+        work.Begin(20);
+        for (int i = 0; i < 20; ++i) {
+          work.RunPendingEvents();
+          QThread::msleep(2);
+          work.Step();
+        }
+        workWentOn = ShownWaitWindow() != nullptr;
+      }
+      view->TimerCoach.stop();
+    }
+    EXPECT_EQ(answers.stuck, 0) << "the message did not close";
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].text, damage);
+    EXPECT_EQ(answers.seen[0].duringWork, c.when == When::ReloadDuringOtherWork);
+    EXPECT_EQ(answers.seen[0].waitShown, c.when == When::ReloadDuringOtherWork);
+    EXPECT_EQ(answers.seen[0].pointer, Qt::ArrowCursor);
+    EXPECT_EQ(loadsUnderTheMessage, 0) << "a load started under the message";
+    EXPECT_TRUE(workWentOn);
+    EXPECT_EQ(view->card().list(0).rowCount(), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
 }

@@ -1,7 +1,9 @@
 #include "shell/LongWork.h"
 
 #include "foundation/Module1.h"
+#include "shell/MessageBoxSink.h"
 #include "shell/frmWAIT.h"
+#include "ModalAnswers.h"
 #include "TestApplication.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QProgressBar>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,128 @@ TEST_F(LongWorkTest, SignalsWaitForTheEndOfTheWork) {
     QThread::msleep(2);
   }
   EXPECT_EQ(taken, 1);
+  ::close(pair[0]);
+  ::close(pair[1]);
+}
+
+// A message shown while the work runs, by the work itself (a damaged file it reads) or by a
+// timer meanwhile (another window's question), is answered as anywhere else: by Return, Space,
+// Escape, a click on its button or its frame's close button, under the ordinary pointer, with
+// the wait window still there. Then the work goes on to its end. The box's own close (its OK
+// closes it) used to be refused as a window closed during the work, so nothing closed it.
+TEST_F(LongWorkTest, MessagesShownDuringTheWorkAreAnswered) {
+  enum class Who { TheWork, ATimer };
+  for (const Who who : {Who::TheWork, Who::ATimer})
+    for (const Answer how : {Answer::Return, Answer::Space, Answer::Escape, Answer::Click, Answer::CloseButton}) {
+      SCOPED_TRACE(std::string(who == Who::TheWork ? "the work's message, " : "a timer's message, ") + AnswerName(how));
+      ModalAnswers answers(how);
+      int stepsAfter = 0;
+      bool waitStayed = true;
+      {
+        LongWork work(state, 1394);
+        work.Begin(4);
+        work.Step();
+        if (who == Who::TheWork) {
+          MessageBoxSink(nullptr).showMessage(QStringLiteral("ERREUR"), QStringLiteral("Erreur dans le fichier"));
+        } else {
+          QTimer::singleShot(0, [] { MessageBoxSink(nullptr).showMessage(QStringLiteral("Error"), QStringLiteral("Lost")); });
+          work.RunPendingEvents();
+        }
+        for (int i = 0; i < 3; ++i, ++stepsAfter) {
+          work.Step();
+          waitStayed = waitStayed && shownWait() && shownWait()->PBar->value() == 2 + i;
+        }
+        EXPECT_EQ(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+                  Qt::WaitCursor);
+      }
+      ASSERT_EQ(answers.seen.size(), 1u);
+      EXPECT_EQ(answers.stuck, 0) << "the box did not close";
+      EXPECT_TRUE(answers.seen[0].duringWork);
+      EXPECT_TRUE(answers.seen[0].waitShown);
+      EXPECT_EQ(answers.seen[0].pointer, Qt::ArrowCursor);
+      EXPECT_EQ(stepsAfter, 3);
+      EXPECT_TRUE(waitStayed);
+      EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// A question with a cancel answer shown during the work: Return takes the default answer,
+// Escape and the frame's close button the cancel, a click the button clicked.
+TEST_F(LongWorkTest, QuestionsShownDuringTheWorkTakeTheirAnswers) {
+  const struct {
+    Answer how;
+    QMessageBox::StandardButton click;
+    QMessageBox::StandardButton expected;
+  } cases[] = {{Answer::Return, QMessageBox::NoButton, QMessageBox::Yes},
+               {Answer::Escape, QMessageBox::NoButton, QMessageBox::No},
+               {Answer::CloseButton, QMessageBox::NoButton, QMessageBox::No},
+               {Answer::Click, QMessageBox::No, QMessageBox::No},
+               {Answer::Click, QMessageBox::Yes, QMessageBox::Yes}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(AnswerName(c.how));
+    ModalAnswers answers(c.how);
+    answers.buttonToClick = [&c](QMessageBox* box) { return c.click == QMessageBox::NoButton ? nullptr : box->button(c.click); };
+    int answer = 0;
+    {
+      LongWork work(state, 1394);
+      work.Begin(2);
+      work.Step();
+      QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), QStringLiteral("Save?"),
+                      QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      answer = box.exec();
+      work.Step();
+    }
+    EXPECT_EQ(answers.stuck, 0);
+    EXPECT_EQ(answer, c.expected);
+  }
+}
+
+// A signal to end the program while a message of the work waits for the user is taken up at
+// once (the program's end closes the message as cancelled); the work then goes on to its end.
+// A window closed meanwhile still waits for the end of the work. The signal used to wait for
+// the end of the work, which waited for the message: the notifier fired again and again, the
+// program used a whole processor and never ended.
+TEST_F(LongWorkTest, SignalWhileAMessageOfTheWorkShowsIsTakenUpAtOnce) {
+  QMainWindow main;
+  main.show();
+  settle();
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  QSocketNotifier notifier(pair[0], QSocketNotifier::Read);
+  int taken = 0;
+  bool boxShownWhenTaken = false;
+  QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+    char c;
+    if (::read(pair[0], &c, 1) != 1) return;
+    ++taken;
+    // As the program's end does: the message closed as cancelled.
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxShownWhenTaken = true;
+      PressKey(box, Qt::Key_Escape);
+    }
+  });
+  ModalAnswers answers(Answer::Nothing);
+  answers.beforeAnswer = [&](QMessageBox*) {
+    EXPECT_FALSE(main.close());
+    ASSERT_EQ(::write(pair[1], "x", 1), 1);
+  };
+  int stepsAfter = 0;
+  {
+    LongWork work(state, 1394);
+    work.Begin(3);
+    work.Step();
+    MessageBoxSink(nullptr).showMessage(QStringLiteral("ERREUR"), QStringLiteral("Erreur dans le fichier"));
+    EXPECT_EQ(taken, 1);
+    for (; stepsAfter < 2; ++stepsAfter) work.Step();
+    EXPECT_TRUE(main.isVisible());
+  }
+  EXPECT_TRUE(boxShownWhenTaken);
+  EXPECT_EQ(answers.stuck, 0);
+  EXPECT_EQ(stepsAfter, 2);
+  settle();
+  EXPECT_FALSE(main.isVisible()) << "the close asked during the message is done after the work";
   ::close(pair[0]);
   ::close(pair[1]);
 }

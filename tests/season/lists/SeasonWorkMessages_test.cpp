@@ -1,0 +1,221 @@
+// The messages of the season window's long work, as the program wires the window and shows them
+// in real message boxes: a game whose records cannot be counted, met by the folder scan, or
+// damaged after the scan and met by "Generate" or by the player or line tab's walk through the
+// games. Each message shows over the wait window while the work waits for it, is answered as
+// anywhere else, and then the work goes on with the next game; a signal while it shows ends the
+// program once the work is over, with no further message. The boxes used to take no answer at
+// all: the work refused their close and the program could only be killed.
+#include "SeasonWindowFixture.h"
+
+#include "DamagedReplayGame.h"
+#include "FileBytes.h"
+#include "ModalAnswers.h"
+#include "SyntheticGame.h"
+
+#include "app/WaysOut.h"
+#include "season/games/frmSTATS.h"
+#include "shell/Controls.h"
+#include "shell/MDI.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QThread>
+#include <QTreeView>
+
+#include <csignal>
+
+namespace {
+
+using Main = SeasonWindowFixture;
+using damaged_replay::Damage;
+
+constexpr int kGoodGames = 4;
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Good games of LIONS at HAWKS, G1.GAM to G4.GAM.
+void WriteGoodGames(const QString& folder) {
+  for (int i = 1; i <= kGoodGames; ++i) {
+    SyntheticGameOptions o;
+    o.events = 150;
+    o.seed = static_cast<unsigned>(i);
+    ASSERT_TRUE(WriteSyntheticGame(folder + QStringLiteral("/G%1.GAM").arg(i), o));
+  }
+}
+
+enum class Work { Scan, Generate, PlayerWalk, LineWalk };
+
+const char* WorkName(Work w) {
+  switch (w) {
+    case Work::Scan: return "the scan";
+    case Work::Generate: return "Generate";
+    case Work::PlayerWalk: return "the player tab's walk";
+    case Work::LineWalk: return "the line tab's walk";
+  }
+  return "";
+}
+
+// The season window with real message boxes, on a folder of good games; for the scan two
+// damaged games are there from the start (N.GAM with a NUL byte in a scorer's roster line, T.GAM
+// with his records naming team 2), for the other works the two good games G2 and G3 are damaged
+// that way after the scan (and after "Generate" for the walks). Then the work: how many message
+// boxes it is expected to show (the loader's about the NUL byte and the engine's about each game).
+struct Season {
+  Main m;
+  Work work;
+  int expectedMessages = 3;
+
+  explicit Season(Work w) : work(w) {
+    m.commands->sink = nullptr;
+    m.modules.scoreCard->sink = nullptr;
+    m.mdi->show();
+  }
+
+  void prepare() {
+    const QString folder = m.games.path();
+    WriteGoodGames(folder);
+    if (work == Work::Scan) {
+      writeBytes(folder + QStringLiteral("/N.GAM"), damaged_replay::Make(Damage::NulInRosterLine, true).bytes);
+      writeBytes(folder + QStringLiteral("/T.GAM"), damaged_replay::Make(Damage::UnknownTeam, true).bytes);
+      return;
+    }
+    m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+    ASSERT_NE(m.window(), nullptr);
+    Q_EMIT m.control<QComboBox>(QStringLiteral("lstequipes"))->activated(0);
+    if (work != Work::Generate) m.control<QPushButton>(QStringLiteral("Command1"))->click();
+    writeBytes(folder + QStringLiteral("/G2.GAM"), damaged_replay::Make(Damage::NulInRosterLine, true).bytes);
+    writeBytes(folder + QStringLiteral("/G3.GAM"), damaged_replay::Make(Damage::UnknownTeam, true).bytes);
+  }
+
+  void run() {
+    switch (work) {
+      case Work::Scan: m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS")); break;
+      case Work::Generate: m.control<QPushButton>(QStringLiteral("Command1"))->click(); break;
+      case Work::PlayerWalk:
+      case Work::LineWalk: {
+        auto* selector = m.control<QComboBox>(QStringLiteral("Combo1"), work == Work::PlayerWalk ? 0 : 1);
+        ASSERT_GT(selector->count(), 0);
+        Q_EMIT selector->activated(0);
+        break;
+      }
+    }
+  }
+
+  // The work ended whole: every game of the folder listed, the lists built for its games, the
+  // tab's games listed.
+  void expectWhole() {
+    ASSERT_NE(m.window(), nullptr);
+    const SeasonGames& g = m.window()->games();
+    switch (work) {
+      case Work::Scan:
+        EXPECT_EQ(g.ScanProgress, kGoodGames + 2);
+        EXPECT_EQ(g.Rows.size(), static_cast<size_t>(kGoodGames + 2));
+        break;
+      case Work::Generate:
+        EXPECT_EQ(g.GameCount, kGoodGames);
+        EXPECT_FALSE(m.control<QLabel>(QStringLiteral("lblLISTSREADY"))->text().isEmpty()) << "the lists were not built";
+        break;
+      case Work::PlayerWalk:
+      case Work::LineWalk:
+        EXPECT_GT(m.control<QTreeView>(QStringLiteral("lvwJOUEURGAME"), work == Work::PlayerWalk ? 0 : 1)->model()->rowCount(), 0)
+            << "the walk ended whole";
+        break;
+    }
+  }
+};
+
+// Every message of each work, answered each way, shows over the wait window under the ordinary
+// pointer, closes, and the work goes on to its end, each game told once.
+TEST(SeasonWorkMessages, EachMessageIsAnsweredAndTheWorkGoesOn) {
+  for (const Work work : {Work::Scan, Work::Generate, Work::PlayerWalk, Work::LineWalk})
+    for (const Answer how : {Answer::Return, Answer::Space, Answer::Escape, Answer::Click, Answer::CloseButton}) {
+      SCOPED_TRACE(std::string(WorkName(work)) + ", " + AnswerName(how));
+      Season s(work);
+      s.prepare();
+      ModalAnswers answers(how);
+      s.run();
+      Settle();
+      EXPECT_EQ(answers.stuck, 0) << "a message did not close";
+      ASSERT_EQ(static_cast<int>(answers.seen.size()), s.expectedMessages);
+      int engineMessages = 0;
+      for (const ModalAnswers::Seen& seen : answers.seen) {
+        EXPECT_TRUE(seen.duringWork) << seen.text.toStdString();
+        EXPECT_TRUE(seen.waitShown);
+        EXPECT_EQ(seen.pointer, Qt::ArrowCursor);
+        if (seen.title == QLatin1String("ERREUR")) ++engineMessages;
+      }
+      EXPECT_EQ(engineMessages, 2);
+      s.expectWhole();
+      EXPECT_EQ(ShownWaitWindow(), nullptr);
+      EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+      EXPECT_TRUE(s.m.mdi->isVisible());
+    }
+}
+
+// While a message of "Generate" shows, the season window takes no click: its "Generate" and the
+// player tab's selector do not start the work again on the same games.
+TEST(SeasonWorkMessages, NoSecondWorkWhileAMessageShows) {
+  Season s(Work::Generate);
+  s.prepare();
+  auto* generate = s.m.control<QPushButton>(QStringLiteral("Command1"));
+  int clicked = 0;
+  QObject::connect(generate, &QPushButton::clicked, [&] { ++clicked; });
+  // A click on "Generate" through the main window, as the window system delivers it.
+  auto clickGenerate = [&] {
+    QWindow* main = s.m.mdi->windowHandle();
+    ASSERT_NE(main, nullptr);
+    const QPointF at = generate->mapTo(s.m.mdi.get(), QPointF(generate->rect().center()));
+    QMouseEvent down(QEvent::MouseButtonPress, at, generate->mapToGlobal(QPointF(generate->rect().center())),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, down.globalPosition(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main, &up);
+  };
+  ModalAnswers answers(Answer::Return);
+  answers.beforeAnswer = [&](QMessageBox*) { clickGenerate(); };
+  s.run();
+  Settle();
+  EXPECT_EQ(clicked, 1) << "Generate ran again under its own message";
+  EXPECT_EQ(answers.seen.size(), 3u);
+  EXPECT_EQ(answers.stuck, 0);
+  s.expectWhole();
+  // Once the work is over the same click runs it.
+  answers.beforeAnswer = nullptr;
+  clickGenerate();
+  EXPECT_EQ(clicked, 2);
+}
+
+// A signal while the first message of a work shows: the message closes as its OK, no other shows
+// (the work's other damaged game is met all the same), the work ends whole, then the program.
+TEST(SeasonWorkMessages, SignalWhileAMessageShowsEndsTheProgramAfterTheWork) {
+  for (const Work work : {Work::Scan, Work::Generate, Work::PlayerWalk}) {
+    SCOPED_TRACE(WorkName(work));
+    Season s(work);
+    EndOnEveryWayOut(*qApp, *s.m.mdi);
+    s.prepare();
+    ModalAnswers answers(Answer::Nothing);
+    bool windowStayed = false;
+    answers.beforeAnswer = [&](QMessageBox*) { std::raise(SIGTERM); };
+    s.run();
+    windowStayed = s.m.window() != nullptr && s.m.mdi->isVisible();
+    EXPECT_TRUE(windowStayed) << "the windows stay until the work is over";
+    if (windowStayed) s.expectWhole();
+    EXPECT_EQ(answers.seen.size(), 1u) << "a message shown after the signal";
+    EXPECT_EQ(answers.stuck, 0) << "the message stayed after the signal";
+    for (int i = 0; i < 100 && s.m.mdi->isVisible(); ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(10);
+    }
+    EXPECT_FALSE(s.m.mdi->isVisible()) << "the program did not end";
+  }
+}
+
+}  // namespace
