@@ -295,59 +295,59 @@ class ProgramEnd : public ::testing::Test {
 
 const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// The program's windows as the program starts them (main window loaded, rooms wired), in a
+// folder of their own, handed to run.
+void WithProgramWindows(const std::function<void(Module1&, MDI&, const ProgramModules&)>& run) {
+  StartTestApplication();
+  RegisterFontSubstitutions();
+  QTemporaryDir folder;
+  Module1 state;
+  state.ProgramFolder = folder.path();
+  state.Main();
+  MDI mdi(state);
+  FoundationGameReader reader(state);
+  const ProgramModules modules = WireModules(mdi, reader);
+  ASSERT_TRUE(mdi.MDIForm_Load());
+  run(state, mdi, modules);
+}
+
 }  // namespace
 
 // Run by PlacesOnScreen only: the program's windows, as the program starts them, on the game of
 // BS_PLACES_GAME; prints where the manual window's first row, its steal button and the toolbar's
 // Close stand on the screen.
 TEST(ProgramEndPlaces, DISABLED_ManualWindowPlacesOnTheScreen) {
-  StartTestApplication();
-  RegisterFontSubstitutions();
   const QString game = qEnvironmentVariable("BS_PLACES_GAME");
   ASSERT_FALSE(game.isEmpty());
-  QTemporaryDir folder;
-  Module1 state;
-  state.ProgramFolder = folder.path();
-  state.Main();
-  MDI mdi(state);
-  FoundationGameReader reader(state);
-  const ProgramModules modules = WireModules(mdi, reader);
-  ASSERT_TRUE(mdi.MDIForm_Load());
-  mdi.show();
-  OpenCommandLineGame(mdi, modules, ResolveCommandLineGame(state.Ini, game));
-  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-  frmMANUAL* manual = modules.manual->window();
-  ASSERT_NE(manual, nullptr);
-  ListView* list = manual->lvwSTAT(0);
-  const QPoint row = list->viewport()->mapToGlobal(list->visualItemRect(list->Item(QStringLiteral("K5"))).center());
-  const QWidget* steal = manual->counterButton(QStringLiteral("cmdBUTST"));
-  const QPoint button = steal->mapToGlobal(steal->rect().center());
-  const QWidget* close = mdi.toolbar()->widgetForAction(mdi.Button(QStringLiteral("CLOSELIVEMANUAL")));
-  const QPoint closing = close->mapToGlobal(close->rect().center());
-  std::printf("PLACES %d %d %d %d %d %d\n", row.x(), row.y(), button.x(), button.y(), closing.x(), closing.y());
-  const QPoint openForm = manual->cmdIMPORT()->mapToGlobal(manual->cmdIMPORT()->rect().center());
-  std::printf("OPENFORM %d %d\n", openForm.x(), openForm.y());
+  WithProgramWindows([&](Module1& state, MDI& mdi, const ProgramModules& modules) {
+    mdi.show();
+    OpenCommandLineGame(mdi, modules, ResolveCommandLineGame(state.Ini, game));
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    frmMANUAL* manual = modules.manual->window();
+    ASSERT_NE(manual, nullptr);
+    ListView* list = manual->lvwSTAT(0);
+    const QPoint row = list->viewport()->mapToGlobal(list->visualItemRect(list->Item(QStringLiteral("K5"))).center());
+    const QWidget* steal = manual->counterButton(QStringLiteral("cmdBUTST"));
+    const QPoint button = steal->mapToGlobal(steal->rect().center());
+    const QWidget* close = mdi.toolbar()->widgetForAction(mdi.Button(QStringLiteral("CLOSELIVEMANUAL")));
+    const QPoint closing = close->mapToGlobal(close->rect().center());
+    std::printf("PLACES %d %d %d %d %d %d\n", row.x(), row.y(), button.x(), button.y(), closing.x(), closing.y());
+    const QPoint openForm = manual->cmdIMPORT()->mapToGlobal(manual->cmdIMPORT()->rect().center());
+    std::printf("OPENFORM %d %d\n", openForm.x(), openForm.y());
+  });
 }
 
 // Run by SeasonButtonOnScreen only: the main window as the program starts it without a game;
 // prints where the toolbar's season statistics button stands on the screen.
 TEST(ProgramEndPlaces, DISABLED_SeasonButtonOnTheScreen) {
-  StartTestApplication();
-  RegisterFontSubstitutions();
-  QTemporaryDir folder;
-  Module1 state;
-  state.ProgramFolder = folder.path();
-  state.Main();
-  MDI mdi(state);
-  FoundationGameReader reader(state);
-  const ProgramModules modules = WireModules(mdi, reader);
-  ASSERT_TRUE(mdi.MDIForm_Load());
-  mdi.ShowWithinScreen();
-  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-  const QWidget* season = mdi.toolbar()->widgetForAction(mdi.Button(QStringLiteral("STATS")));
-  ASSERT_NE(season, nullptr);
-  const QPoint at = season->mapToGlobal(season->rect().center());
-  std::printf("STATS %d %d\n", at.x(), at.y());
+  WithProgramWindows([](Module1&, MDI& mdi, const ProgramModules&) {
+    mdi.ShowWithinScreen();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    const QWidget* season = mdi.toolbar()->widgetForAction(mdi.Button(QStringLiteral("STATS")));
+    ASSERT_NE(season, nullptr);
+    const QPoint at = season->mapToGlobal(season->rect().center());
+    std::printf("STATS %d %d\n", at.x(), at.y());
+  });
 }
 
 // SIGTERM, SIGINT and SIGHUP while the game-over dialog of a finished game is shown: the dialog
