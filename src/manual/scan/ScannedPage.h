@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <array>
@@ -75,6 +77,38 @@ class ScannedPage {
   static constexpr double kMinRulesFound = 0.25;
   static constexpr double kFaintShare = 0.05;
 
+  // How sure a reading is. The boxes and zones are read on the black-and-white page; a reading is
+  // doubtful when the page does not show it plainly:
+  // - on a page with grey levels, when the grey levels of a box's read band hold a stroke that is
+  //   darker than the paper but not kInkMargin below the black-and-white threshold (a light pen,
+  //   a thinned stroke: broken or lost in black and white), two strokes whose gap is not
+  //   kInkMargin above it (fused, or about to), or another number of strokes than the black and
+  //   white count; for a zone, when the share of its pixels that are plainly ink and the share
+  //   of those darker than the paper give different shots;
+  // - on a page without grey levels, and in a box or zone the touch-up pen has changed (which is
+  //   judged on the black-and-white pixels alone), when a stroke is not ink over nearly the whole
+  //   band (broken into fragments), two strokes touch, or a zone's share of marked pixels lies
+  //   near a threshold.
+  // The grey levels are taken column by column as the median over the band's lines, which a
+  // speck or the noise of a scan does not move; the margins grow with the page's noise.
+  static constexpr int kThreshold = 128;        // the black-and-white threshold of a grey page
+  static constexpr double kInkMargin = 20;      // grey levels, at least
+  static constexpr double kInkDepth = 25;       // below the paper: ink that the threshold may miss
+  static constexpr double kWholeStroke = 0.9;   // black and white: a stroke's share of the band
+  static constexpr double kSpeck = 0.2;         // at most a speck's share of the band
+  static constexpr double kShareMargin = 0.04;  // black and white: a zone's share near a threshold
+  // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
+  // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
+  //   cell's row could not be shown at all (a light pen that the black-and-white threshold left
+  //   out, strokes thinned away by the blur).
+  // - On a page without grey levels, its widest pen strokes (the 90th percentile of the widths
+  //   across the boxes' bands) are thinner than kMinPenWidth page units: strokes that the
+  //   threshold thins this far are gone where the pen left a little less ink, with no trace in
+  //   black and white. A clean pen stroke lies 3 to 4 pixels wide on a Letter page at 300 dpi,
+  //   the vanishing ones 2 or less.
+  static constexpr int kPenTooFaint = 1337;
+  static constexpr double kMinPenWidth = 0.9;
+
   // Slant (shift across per pixel along an edge) above which a page is refused.
   static constexpr double kMaxSlant = 0.04;
   // How far, in page units, a mark may lie from where the form prints it.
@@ -96,13 +130,16 @@ class ScannedPage {
     qint32 left = 0, top = 0, right = 0, bottom = 0;
   };
 
-  // One shot read from a zone of a court diagram.
+  // One shot read from a zone of a court diagram, or a zone read as no shot that the page does
+  // not show plainly empty (none).
   struct Shot {
     int i = 0, j = 0;   // zone column and row
     double ratio = 0;   // share of marked pixels in the zone's interior
     bool made = false;
     int x = 0, y = 0;   // position in the court frame
     bool threePoint = false;
+    bool doubtful = false;  // the page does not show this reading plainly
+    bool none = false;      // no shot read (only listed when doubtful)
   };
 
   // What ReadShotZones read from one player cell.
@@ -110,6 +147,16 @@ class ScannedPage {
     QString ScanFgList, ScanF3List;  // items ",1-x-y" (made) or ",0-x-y" (missed)
     qint32 ScanFgMade = 0, ScanFgMissed = 0, ScanF3Made = 0, ScanF3Missed = 0;
     std::vector<Shot> shots;  // in reading order
+    // The zones read as no shot whose reading is doubtful, in reading order.
+    std::vector<Shot> doubtfulNone;
+    // Doubtful readings among the shots and the empty zones.
+    int Doubtful() const;
+  };
+
+  // A box's stroke count and whether the page shows it plainly.
+  struct Tally {
+    int count = -1;
+    bool doubtful = false;
   };
 
   ScannedPage();
@@ -123,6 +170,9 @@ class ScannedPage {
   const QImage& Image() const { return image_; }
   // The image for the touch-up pen; the reading sees the change at once.
   QImage& MutableImage() { return image_; }
+  // Pixels the touch-up pen has changed: the boxes and zones they reach are judged on the
+  // black-and-white pixels alone. A new image forgets them.
+  void MarkTouched(const QRegion& area) { touched_ += area; }
 
   // Optional: the wait window and the picture (nothing is told without it).
   void SetProgress(ScanProgress* progress) { progress_ = progress; }
@@ -158,6 +208,7 @@ class ScannedPage {
     double barThickness = -1;  // the calibration bars' mean thickness, in units of the printed 2
     double rulesFound = -1;    // box-score page: the share of the thin rules' length found
     int faintZones = -1;       // shot-chart page: the zones holding faint ink
+    double penWidth = -1;      // the widest pen strokes' width, in page units (none: -1)
   };
   const InkMeasure& MeasuredInk() const { return ink_; }
 
@@ -179,9 +230,13 @@ class ScannedPage {
 
   // Strokes counted in box b of cell p of the format held: the count most scan lines across
   // the middle half of the box see; -1 when the box has no scan line.
-  int ReadTallyCell(int p, int b) const;
+  int ReadTallyCell(int p, int b) const { return ReadTally(p, b).count; }
+  // The same with how sure the count is.
+  Tally ReadTally(int p, int b) const;
   // Reads cell p's jersey from its tens and units boxes into the array of the format held.
   void ReadJersey(int p);
+  // Whether the last jersey reading of cell p came from a doubtful box.
+  bool JerseyDoubtful(int p) const { return p >= 1 && p <= kCells && jerseyDoubtful_[p]; }
   // Reads every zone of cell p's court diagram and repaints the zones holding a shot: red for
   // a missed shot, green for a made one (both count as marked on a later reading).
   const ShotReading& ReadShotZones(int p);
@@ -191,6 +246,12 @@ class ScannedPage {
   enum class Edge { Top, Right, Left, Bottom };
 
   bool Ink(int x, int y) const;
+  bool Touched(const Rect& r) const;
+  // The rows of a box's read band: its scan lines and the two rows above and below them.
+  bool ReadBand(const Rect& r, int* top, int* bottom) const;
+  bool TallyDoubtful(const Rect& r, int count) const;
+  bool ZoneDoubtful(const Rect& interior, double ratio) const;
+  double MeasureNoise() const;
   void Progress(int value);
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
@@ -199,6 +260,8 @@ class ScannedPage {
   int CheckBlur();
   int CheckBarThickness();
   int CheckThinLines();
+  double PenStrokeWidth() const;
+  bool MarkedWithoutJersey(int p) const;
   double ThinRulesFound() const;
   int FaintZones() const;
   bool ZonesReadAsTheirGreyInk() const;
@@ -235,6 +298,8 @@ class ScannedPage {
   double blur_ = -1;
   InkMeasure ink_;
   double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink
+  double noise_ = 0;                          // the grey levels' noise over the paper (sigma)
+  QRegion touched_;
   double spanH_ = 0, spanV_ = 0;
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
@@ -242,5 +307,6 @@ class ScannedPage {
   std::array<std::array<Rect, 3>, kCells + 1> digitBoxes_{};
   std::array<std::array<std::array<Rect, kZoneRows>, kZoneColumns>, kCells + 1> zones_{};
   std::array<qint16, kCells + 1> cellJersey_{};
+  std::array<bool, kCells + 1> jerseyDoubtful_{};
   ShotReading shots_;
 };
