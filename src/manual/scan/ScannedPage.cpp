@@ -63,12 +63,19 @@ struct ProfileStrokes {
 };
 
 ProfileStrokes CountProfile(const std::vector<double>& level, double paper, double depth, double margin,
-                            double prominence, double threshold) {
+                            double prominence, double threshold, size_t minWidth = 1) {
   ProfileStrokes r;
   const size_t n = level.size();
   for (size_t x = 0; x < n;) {
     if (level[x] >= paper - depth) {
       ++x;
+      continue;
+    }
+    // A run narrower than minWidth columns is noise, no stroke.
+    size_t end = x;
+    while (end < n && level[end] < paper - depth) ++end;
+    if (end - x < minWidth) {
+      x = end;
       continue;
     }
     // A run of dark columns: its minima, and the highest level between two of them.
@@ -435,18 +442,24 @@ int ScannedPage::CheckThinLines() {
   return ink_.faintZones > 0 ? kTooBlurred : 0;
 }
 
-// Whether cell p holds strokes in a count box (box-score page) or a shot in its diagram.
+// Whether cell p holds strokes in a count box (box-score page), or in its diagram's zones more
+// marked pixels than a few specks of dirt make (shot-chart page).
 bool ScannedPage::MarkedWithoutJersey(int p) const {
   if (pageFormat_ == kBoxScorePage) {
     for (int b = 3; b <= kBoxes; ++b)
       if (ReadTallyCell(p, b) > 0) return true;
     return false;
   }
-  for (int i = 0; i < kZoneColumns; ++i)
-    for (int j = 0; j < kZoneRows; ++j)
-      if (forms::ScanZoneGrid()[i][j] != forms::kArcZone && MarkedShare(ZoneInterior(zones_[p][i][j])) > lower_)
-        return true;
-  return false;
+  double marked = 0;
+  for (int i = 0; i < kZoneColumns; ++i) {
+    for (int j = 0; j < kZoneRows; ++j) {
+      if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+      qint64 total = 0;
+      const double share = MarkedShare(ZoneInterior(zones_[p][i][j]), &total);
+      marked += share * double(total);
+    }
+  }
+  return marked >= kMarksWithoutJersey;
 }
 
 // The width of the widest pen strokes in the count boxes of every cell (the jersey's boxes on a
@@ -537,29 +550,31 @@ int ScannedPage::FaintZones() const {
   return faint;
 }
 
-// Whether a zone's shot is doubtful (see kInkMargin). With grey levels: the shares of its pixels
-// that are plainly ink and that are darker than the paper at all give other shots than the
-// black-and-white share. Without: that share lies near a threshold.
+// Whether a zone's shot is doubtful (see kInkMargin). With grey levels: the share of ink in its
+// grey levels, each pixel's darkness over that of the zone's darkest pixels (the pen as this zone
+// shows it), gives another shot than the share of its black-and-white pixels; a zone whose darkest
+// pixels stand no further below the paper than its noise holds no ink. Without grey levels: the
+// black-and-white share lies near a threshold.
 bool ScannedPage::ZoneDoubtful(const Rect& in, double ratio) const {
   auto shotOf = [&](double share) { return share >= upper_ ? 2 : share > lower_ ? 1 : 0; };
   if (grey_.isNull() || Touched(in)) {
     return (ratio > lower_ - kShareMargin && ratio <= lower_ + kShareMargin) ||
            (ratio >= upper_ - kShareMargin && ratio < upper_ + kShareMargin);
   }
-  const double plainInk = kThreshold - std::max(kInkMargin, noise_);
-  const double anyInk = paperLevel_ - std::max(kInkDepth, 2.5 * noise_);
-  qint64 total = 0, plain = 0, any = 0;
+  std::vector<int> levels;
   for (int y = std::max(in.top, 0); y <= std::min(in.bottom, grey_.height() - 1); ++y) {
     const uchar* line = grey_.constScanLine(y);
-    for (int x = std::max(in.left, 0); x <= std::min(in.right, grey_.width() - 1); ++x) {
-      ++total;
-      plain += line[x] < plainInk ? 1 : 0;
-      any += line[x] < anyInk ? 1 : 0;
-    }
+    for (int x = std::max(in.left, 0); x <= std::min(in.right, grey_.width() - 1); ++x) levels.push_back(line[x]);
   }
-  if (total == 0) return false;
-  const int shot = shotOf(ratio);
-  return shotOf(double(plain) / double(total)) != shot || shotOf(double(any) / double(total)) != shot;
+  if (levels.empty()) return false;
+  std::vector<int> sorted = levels;
+  const auto darkest = sorted.begin() + sorted.size() / 50;
+  std::nth_element(sorted.begin(), darkest, sorted.end());
+  const double depth = paperLevel_ - *darkest;
+  double ink = 0;
+  if (depth > std::max(kInkDepth, 4 * noise_))
+    for (int v : levels) ink += std::clamp((paperLevel_ - v) / depth, 0.0, 1.0);
+  return shotOf(ink / double(levels.size())) != shotOf(ratio);
 }
 
 double ScannedPage::MarkedShare(const Rect& in, qint64* total) const {
@@ -771,8 +786,8 @@ bool ScannedPage::TallyDoubtful(const Rect& r, int count) const {
     const double paper = sorted[sorted.size() * 3 / 4];
     // The median's noise over the band's rows.
     const double noise = 1.25 * noise_ / std::sqrt(double(column.size()));
-    const double margin = std::max(kInkMargin, 3 * noise), depth = std::max(kInkDepth, 4 * noise);
-    seen = CountProfile(level, paper, depth, margin, depth, kThreshold);
+    const double margin = std::max(kInkMargin, 3 * noise), depth = std::max(kInkDepth, 5 * noise);
+    seen = CountProfile(level, paper, depth, margin, depth, kThreshold, 2);
   } else {
     const double rows = double(bottom - top + 1);
     for (int x = left; x <= right; ++x) {

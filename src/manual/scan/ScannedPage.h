@@ -106,7 +106,11 @@ class ScannedPage {
   //   threshold thins this far are gone where the pen left a little less ink, with no trace in
   //   black and white. A clean pen stroke lies 3 to 4 pixels wide on a Letter page at 300 dpi,
   //   the vanishing ones 2 or less.
+  // - On a page without grey levels, a cell without a jersey holds strokes in its count boxes or
+  //   more than kMarksWithoutJersey marked pixels in its diagram's zones (more than a few specks
+  //   of dirt): its number has vanished where its marks have not.
   static constexpr int kPenTooFaint = 1337;
+  static constexpr int kMarksWithoutJersey = 40;
   static constexpr double kMinPenWidth = 0.9;
 
   // Slant (shift across per pixel along an edge) above which a page is refused.
@@ -202,6 +206,9 @@ class ScannedPage {
   // The blur the last location measured on the calibration marks, in page units; -1 when it
   // measured none (no grey levels, or the marks were not found).
   double MeasuredBlur() const { return blur_; }
+  // The grey levels' noise over the paper the last location measured (a standard deviation), 0
+  // without grey levels.
+  double MeasuredNoise() const { return noise_; }
   // What the last location measured on a page without grey levels; -1 where it measured nothing
   // (a page with grey levels, a measure of the other format, or the page not located so far).
   struct InkMeasure {
