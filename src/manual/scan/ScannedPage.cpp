@@ -789,10 +789,12 @@ bool ScannedPage::TallyDoubtful(const Rect& r, int count) const {
     const double margin = std::max(kInkMargin, 3 * noise), depth = std::max(kInkDepth, 5 * noise);
     seen = CountProfile(level, paper, depth, margin, depth, kThreshold, 2);
   } else {
-    const double rows = double(bottom - top + 1);
+    // The scan lines themselves.
+    const int q = Int((r.bottom - r.top) / 4.0), first = r.top + q, last = r.top + 3 * q;
+    const double rows = double(last - first + 1);
     for (int x = left; x <= right; ++x) {
       int ink = 0;
-      for (int y = top; y <= bottom; ++y) ink += Ink(x, y) ? 1 : 0;
+      for (int y = first; y <= last; ++y) ink += Ink(x, y) ? 1 : 0;
       level[size_t(x - left)] = 255.0 * (1 - ink / rows);
     }
     // Black and white: a stroke's darkest column ink on nearly every row, the columns between two

@@ -94,8 +94,8 @@ class ScannedPage {
   static constexpr int kThreshold = 128;        // the black-and-white threshold of a grey page
   static constexpr double kInkMargin = 20;      // grey levels, at least
   static constexpr double kInkDepth = 25;       // below the paper: ink that the threshold may miss
-  static constexpr double kWholeStroke = 0.9;   // black and white: a stroke's share of the band
-  static constexpr double kSpeck = 0.2;         // at most a speck's share of the band
+  static constexpr double kWholeStroke = 0.6;   // black and white: a stroke's share of the lines
+  static constexpr double kSpeck = 0.25;        // at most a speck's share of the lines
   static constexpr double kShareMargin = 0.04;  // black and white: a zone's share near a threshold
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the

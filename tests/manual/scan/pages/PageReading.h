@@ -35,6 +35,12 @@ inline std::ostream& operator<<(std::ostream& os, const Reading& r) {
   return os << " doubtful " << r.doubtful;
 }
 
+// The same values whether or not some are doubtful: for pages past those that must read plainly.
+inline Reading Values(Reading r) {
+  r.doubtful = 0;
+  return r;
+}
+
 inline Reading Read(const QImage& image, const QImage& grey = QImage()) {
   ScannedPage page;
   page.SetImage(image, grey);
