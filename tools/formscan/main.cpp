@@ -8,8 +8,9 @@
 // pen marks and the erase and ink rectangles are in page units: --tally draws n vertical strokes
 // in box b of a cell of the box-score page, --jersey strokes a jersey into a cell's tens and units
 // boxes, --shot draws a disc (made) or an X (missed) in zone (i, j) of a cell's diagram; the pen is
-// black unless --pen-grey gives its grey level (0 to 255), and --pen-width gives the width of its
-// strokes and lines in pixels of the page (by default 1.2 units for a stroke, 1 for a cross). Then the
+// black unless --pen-grey gives its grey level (0 to 255) for the marks that follow it, and
+// --pen-width the width of their strokes and lines in pixels of the page (by default 1.2 units for
+// a stroke, 1 for a cross). Then the
 // page is turned by --angle degrees (clockwise) or upside down, blurred, given grey noise and
 // dirt, and written: OUT ending in .tif or .tiff as a 1-bit TIFF (grey below 128 black), any
 // other name as an 8-bit grey bitmap. Exit status 0 when written, 2 for an option it does not
@@ -45,9 +46,10 @@ const QString kUsage = QStringLiteral(
     "  --tally cell:box:n       n vertical strokes in box b of a cell of the box-score page\n"
     "  --jersey cell:n          strokes jersey n into a cell's tens and units boxes\n"
     "  --shot cell:i:j:made|miss  a disc (made) or an X (missed) in zone (i, j) of a cell's diagram\n"
-    "  --pen-grey G             the pen's grey level, 0 (black, the default) to 255\n"
-    "  --pen-width W            the width of its strokes and lines in pixels of the page (default:\n"
-    "                           1.2 units for a stroke, 1 unit for a cross)\n"
+    "  --pen-grey G             the pen's grey level for the marks that follow, 0 (black, the\n"
+    "                           default) to 255\n"
+    "  --pen-width W            the width of their strokes and lines in pixels of the page\n"
+    "                           (default: 1.2 units for a stroke, 1 unit for a cross)\n"
     "  --erase X0,Y0,X1,Y1      wipes a rectangle; --ink X0,Y0,X1,Y1 inks one\n"
     "  --angle DEG              turns the page clockwise; --rotate180 turns it upside down\n"
     "  --blur SIGMA (0 to 20), --noise SIGMA, --specks N   blur, grey noise and dirt\n"
@@ -139,12 +141,15 @@ int main(int argc, char** argv) {
         marks.push_back([r](SyntheticScan& s) { s.Erase(r); });
       else
         marks.push_back([r](SyntheticScan& s) { s.InkOver(r); });
-    } else if (option == QLatin1String("--pen-grey")) {
-      penGrey = value.toInt(&ok);
-      ok = ok && penGrey >= 0 && penGrey <= 255;
-    } else if (option == QLatin1String("--pen-width")) {
-      penWidth = value.toDouble(&ok);
-      ok = ok && penWidth > 0 && penWidth <= 50;
+    } else if (option == QLatin1String("--pen-grey") || option == QLatin1String("--pen-width")) {
+      if (option == QLatin1String("--pen-grey")) {
+        penGrey = value.toInt(&ok);
+        ok = ok && penGrey >= 0 && penGrey <= 255;
+      } else {
+        penWidth = value.toDouble(&ok);
+        ok = ok && penWidth > 0 && penWidth <= 50;
+      }
+      marks.push_back([penGrey, penWidth](SyntheticScan& s) { s.SetPen(penGrey, penWidth); });
     } else if (option == QLatin1String("--angle")) {
       faults.angle = value.toDouble(&ok);
     } else if (option == QLatin1String("--blur")) {
@@ -172,7 +177,6 @@ int main(int argc, char** argv) {
   const bool box = pageName == QLatin1String("box");
   SyntheticScan scan(printout.Render(document, box ? 0 : 1),
                      box ? forms::FormPage::BoxScore : forms::FormPage::ShotChart, printout.scale, printout.offset);
-  scan.SetPen(penGrey, penWidth);
   for (const auto& mark : marks) mark(scan);
   if (!SyntheticScan::Save(scan.Scanned(faults), out)) return Fail(QStringLiteral("cannot write %1").arg(out));
   return 0;
