@@ -53,7 +53,7 @@ bool MarksWherePrinted(const std::array<qint16, ScannedPage::kMaxMarks + 1>& fou
 }
 
 // The strokes a profile across a box shows, and whether it shows them plainly. level[x] is the
-// darkness of column x in grey levels (0 ink, 255 paper); a stroke is a run of columns darker
+// level of column x in grey levels (0 ink, 255 paper); a stroke is a run of columns darker
 // than the paper by depth, holding one or more minima that rise by prominence between them. The
 // profile is plain when every stroke's darkest column lies margin below the threshold and the
 // columns between two strokes of a run rise margin above it.
@@ -765,8 +765,8 @@ bool ScannedPage::ReadBand(const Rect& r, int* top, int* bottom) const {
 }
 
 // Whether a box's count is doubtful (see kInkMargin): the column profile of its read band, in
-// grey levels where the page has them and the box is not touched up, else in the share of the
-// band's rows that are ink, counted and checked against the black-and-white count.
+// grey levels where the page has them and the box is not touched up, else in the share of its
+// scan lines that are ink, counted and checked against the black-and-white count.
 bool ScannedPage::TallyDoubtful(const Rect& r, int count) const {
   int top = 0, bottom = 0;
   if (!ReadBand(r, &top, &bottom)) return false;
@@ -797,8 +797,8 @@ bool ScannedPage::TallyDoubtful(const Rect& r, int count) const {
       for (int y = first; y <= last; ++y) ink += Ink(x, y) ? 1 : 0;
       level[size_t(x - left)] = 255.0 * (1 - ink / rows);
     }
-    // Black and white: a stroke's darkest column ink on nearly every row, the columns between two
-    // strokes on nearly none; a speck's few rows are no stroke.
+    // Black and white: a stroke's darkest column ink on kWholeStroke of the lines or more, the
+    // columns between two strokes on 1 - kWholeStroke or fewer; a speck's few rows are no stroke.
     const double margin = 255.0 * (kWholeStroke - 0.5);
     seen = CountProfile(level, 255, 255.0 * kSpeck, margin, 255.0 * 0.25, 127.5);
   }

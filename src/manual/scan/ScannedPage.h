@@ -79,18 +79,23 @@ class ScannedPage {
 
   // How sure a reading is. The boxes and zones are read on the black-and-white page; a reading is
   // doubtful when the page does not show it plainly:
-  // - on a page with grey levels, when the grey levels of a box's read band hold a stroke that is
-  //   darker than the paper but not kInkMargin below the black-and-white threshold (a light pen,
-  //   a thinned stroke: broken or lost in black and white), two strokes whose gap is not
-  //   kInkMargin above it (fused, or about to), or another number of strokes than the black and
-  //   white count; for a zone, when the share of its pixels that are plainly ink and the share
-  //   of those darker than the paper give different shots;
-  // - on a page without grey levels, and in a box or zone the touch-up pen has changed (which is
-  //   judged on the black-and-white pixels alone), when a stroke is not ink over nearly the whole
-  //   band (broken into fragments), two strokes touch, or a zone's share of marked pixels lies
-  //   near a threshold.
-  // The grey levels are taken column by column as the median over the band's lines, which a
-  // speck or the noise of a scan does not move; the margins grow with the page's noise.
+  // - a box, on a page with grey levels: its read band, taken column by column as the median grey
+  //   level over the band's rows (which a speck or the scan's noise does not move), holds a
+  //   stroke (at least two columns kInkDepth, or five times the median's noise, darker than the
+  //   paper) whose darkest column is not kInkMargin below the black-and-white threshold (a light
+  //   pen, a stroke thinned by the blur: broken or lost in black and white), two strokes whose
+  //   columns between them do not rise kInkMargin above it (fused, or about to), or another number
+  //   of strokes than the black-and-white count;
+  // - a box, on a page without grey levels or touched up with the pen (judged on the black and
+  //   white alone): the same on the share of the scan lines on which each column is ink, a stroke
+  //   ink on at least kWholeStroke of them (not broken into fragments), the columns between two
+  //   strokes on at most 1 - kWholeStroke, a speck's few rows (kSpeck) no stroke;
+  // - a zone, on a page with grey levels: the share of ink in its grey levels, each pixel's
+  //   darkness over that of the zone's darkest pixels, gives another shot than the share of its
+  //   black-and-white pixels (a mark lighter than the threshold, a cross thinned away, a made
+  //   shot's disc partly lost); without grey levels or touched up: that share lies within
+  //   kShareMargin of a threshold.
+  // The margins grow with the page's noise, measured on the paper beside the calibration bars.
   static constexpr int kThreshold = 128;        // the black-and-white threshold of a grey page
   static constexpr double kInkMargin = 20;      // grey levels, at least
   static constexpr double kInkDepth = 25;       // below the paper: ink that the threshold may miss
