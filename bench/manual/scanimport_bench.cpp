@@ -1,9 +1,10 @@
 // The scanned-form import of the manual window (offscreen), on Letter pages at 300 dpi
 // (2550 x 3300) carrying the form's marks, a jersey and pen marks in all 15 cells, slightly
-// turned, written as 1-bit TIFF files:
+// turned, written as 1-bit TIFF files (and as 8-bit bitmaps):
 //   BM_OpenBoxScoreForm   "Open a Form": the file decoded, located, every box read into the
 //                         scanned list and the list shown (the wait window included)
 //   BM_OpenShotChartForm  the same for a shot-chart page
+//   BM_Open...Bitmap      the same pages as 8-bit grey bitmaps, also measured on their grey levels
 //   BM_RecalcBoxScore     "Recalc Totals": jerseys and every box read again, the list shown
 //   BM_...Core            the same readings without a window (no list shown, no wait window)
 //   BM_ReviewBox          a counter label's request: the box found, framed and read again
@@ -46,7 +47,7 @@ struct Setup {
   CollectingSink sink;
   CourtPictures courts;
   std::unique_ptr<frmMANUAL> window;
-  QString box, shot;
+  QString box, shot, boxGrey, shotGrey;
 
   Setup() {
     m.Main();
@@ -62,6 +63,8 @@ struct Setup {
     f.close();
     box = WritePage(dir.filePath(QStringLiteral("box.tif")), forms::FormPage::BoxScore);
     shot = WritePage(dir.filePath(QStringLiteral("shot.tif")), forms::FormPage::ShotChart);
+    boxGrey = WritePage(dir.filePath(QStringLiteral("box.bmp")), forms::FormPage::BoxScore);
+    shotGrey = WritePage(dir.filePath(QStringLiteral("shot.bmp")), forms::FormPage::ShotChart);
     window = std::make_unique<frmMANUAL>(m, courts.CourtORIG(0), &sink);
     window->resize(1024, 700);
     window->show();
@@ -83,16 +86,18 @@ Setup& Shared() {
   return *shared;
 }
 
-void Open(benchmark::State& state, bool boxScore) {
+void Open(benchmark::State& state, bool boxScore, bool grey = false) {
   Setup& s = Shared();
   for (auto _ : state) {
-    s.open(boxScore ? s.box : s.shot);
+    s.open(grey ? (boxScore ? s.boxGrey : s.shotGrey) : boxScore ? s.box : s.shot);
     if (s.window->session().list(1).count() != 14 || !s.sink.messages.empty()) state.SkipWithError("page not read");
   }
 }
 
 void BM_OpenBoxScoreForm(benchmark::State& state) { Open(state, true); }
 void BM_OpenShotChartForm(benchmark::State& state) { Open(state, false); }
+void BM_OpenBoxScoreFormBitmap(benchmark::State& state) { Open(state, true, true); }
+void BM_OpenShotChartFormBitmap(benchmark::State& state) { Open(state, false, true); }
 
 void BM_RecalcBoxScore(benchmark::State& state) {
   Setup& s = Shared();
@@ -140,6 +145,8 @@ void BM_ReviewShotCell(benchmark::State& state) { Review(state, false); }
 
 BENCHMARK(BM_OpenBoxScoreForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenShotChartForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBoxScoreFormBitmap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenShotChartFormBitmap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcBoxScore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBoxScoreFormCore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenShotChartFormCore)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,9 @@
 // at 300 dpi), already decoded; decoding measured apart. The pages carry the form's marks and the
 // pen marks (the reader reads the same pixels whatever else is printed).
 //   BM_ReadBoxScorePage   marks, the blur measured on the grey page, format, rectangles and
-//                         jerseys, then the 20 boxes of every cell
+//                         jerseys, then the 20 boxes of every cell, each with how sure its count is
 //   BM_ReadShotChartPage  the same with the zones of every cell's diagram (repainting included)
+//   BM_Read...OneBit      the same pages without grey levels, as a 1-bit scan gives them
 //   BM_DecodeTiff         loading a 1-bit TIFF scan of the box-score page (black and white)
 //   BM_DecodeBitmap       loading an 8-bit grey bitmap of it
 #include "SyntheticScan.h"
@@ -36,13 +37,13 @@ QImage FilledScan(forms::FormPage form) {
   return scan.Scanned({.angle = 0.7});
 }
 
-void ReadPage(benchmark::State& state, forms::FormPage form) {
+void ReadPage(benchmark::State& state, forms::FormPage form, bool oneBit = false) {
   const QImage grey = FilledScan(form);
   const QImage page = ScanImageLoader::Threshold(grey);
   for (auto _ : state) {
     state.PauseTiming();
     ScannedPage scanned;
-    scanned.SetImage(page, grey);  // a fresh copy: the reading repaints zones
+    scanned.SetImage(page, oneBit ? QImage() : grey);  // a fresh copy: the reading repaints zones
     scanned.MutableImage().detach();
     state.ResumeTiming();
     if (scanned.LocateFormGrid() != 0) state.SkipWithError("page not located");
@@ -60,6 +61,8 @@ void ReadPage(benchmark::State& state, forms::FormPage form) {
 
 void BM_ReadBoxScorePage(benchmark::State& state) { ReadPage(state, forms::FormPage::BoxScore); }
 void BM_ReadShotChartPage(benchmark::State& state) { ReadPage(state, forms::FormPage::ShotChart); }
+void BM_ReadBoxScorePageOneBit(benchmark::State& state) { ReadPage(state, forms::FormPage::BoxScore, true); }
+void BM_ReadShotChartPageOneBit(benchmark::State& state) { ReadPage(state, forms::FormPage::ShotChart, true); }
 
 void Decode(benchmark::State& state, const char* name) {
   QTemporaryDir dir;
@@ -80,6 +83,8 @@ void BM_DecodeBitmap(benchmark::State& state) { Decode(state, "page.bmp"); }
 
 BENCHMARK(BM_ReadBoxScorePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadShotChartPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBoxScorePageOneBit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadShotChartPageOneBit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTiff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -32,6 +33,23 @@ struct ManualRow {
   QString key;
   std::array<QString, manual::kCells> cells;
   bool offRoster = false;  // scanned list: the jersey is not on the chosen team's roster
+  // Scanned list: for each cell, the player cells of the page whose reading of that value is
+  // doubtful, once per doubtful box, zone or shot; a cell with any is shown marked.
+  std::array<std::vector<int>, manual::kCells> doubtful;
+  // Scanned list: for each shot of the two shot lists (cells 27 and 28), in their order, the page
+  // cell it was read from when its reading is doubtful, else 0.
+  std::array<std::vector<int>, 2> shotDoubt;
+
+  bool Doubtful(int cell) const { return !doubtful[cell].empty(); }
+  // The marked cells of the row.
+  int DoubtfulCells() const {
+    return int(std::count_if(doubtful.begin(), doubtful.end(), [](const std::vector<int>& v) { return !v.empty(); }));
+  }
+  // One doubtful reading from page cell p less behind a cell.
+  void DropDoubt(int cell, int p) {
+    std::vector<int>& v = doubtful[cell];
+    if (const auto it = std::find(v.begin(), v.end(), p); it != v.end()) v.erase(it);
+  }
 };
 
 // A totals list of the manual window (its lvwSTAT(0) or lvwSTAT(1)): rows in the order shown.

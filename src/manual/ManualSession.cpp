@@ -337,6 +337,7 @@ void ManualSession::CounterMouseDown(const CounterButton& b, int index, int mous
   if (ManualRow* row = selectedRow()) {
     row->cells[b.subItem] = labels_[b.subItem];
     if (b.pair) row->cells[b.subItem + 1] = labels_[b.subItem + 1];
+    row->doubtful[sub].clear();  // the user has set the value
   }
   Q_EMIT panelChanged();
   Q_EMIT rowChanged(lv, lblID_);
@@ -462,9 +463,11 @@ void ManualSession::Court_MouseDown(int mouseButton, double x, double y) {
   }
   const QString item = u',' + QString(made ? u'1' : u'0') + u'-' + NumText(x) + u'-' + NumText(y);
   row->cells[kind] += item;
+  if (selectedList() == 1) row->shotDoubt[kind - kKindFg].push_back(0);
   const int sub = made ? madeSub : madeSub + 1;
   setCountLabel(sub, labelValue(sub) + 1);
   row->cells[sub] = labels_[sub];
+  row->doubtful[sub].clear();  // the user has set the value
   const int lv = selectedList();
   if (lv == 0 && slot > 0) {
     PlayerStatRecord& p = game().PlayerStats[currentTeam_][slot];
@@ -503,11 +506,20 @@ void ManualSession::CmdDELSHOT_Click() {
     const int madeSub = kind == kKindF3 ? kSubF3Made : kSubFgMade;
     const int n = CountOccurrences(rest, kComma) + 1;
     QString kept;
+    std::vector<int>& shotDoubt = row->shotDoubt[kind - kKindFg];
     for (int j = 1; j <= n; ++j) {
       const QString item = GetField(rest, kComma, j);
       if (++counter != bar_.value) {
         kept += u',' + item;
         continue;
+      }
+      // A doubtful shot of the scanned page takes its mark with it.
+      if (size_t(j - 1) < shotDoubt.size()) {
+        if (const int p = shotDoubt[size_t(j - 1)]) {
+          row->DropDoubt(madeSub, p);
+          row->DropDoubt(madeSub + 1, p);
+        }
+        shotDoubt.erase(shotDoubt.begin() + (j - 1));
       }
       const int sub = item.startsWith(u'1') ? madeSub : item.startsWith(u'0') ? madeSub + 1 : 0;
       if (sub == 0) continue;  // neither made nor missed: dropped without a count

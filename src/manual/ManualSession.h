@@ -71,6 +71,8 @@ class ManualSession : public QObject {
   const ManualList& list(int lv) const { return lists_[lv == 1 ? 1 : 0]; }
   // Tells the window that a list changed as a whole (the scanned-form reader fills list 1).
   void listChanged(int lv) { Q_EMIT listReset(lv == 1 ? 1 : 0); }
+  // Tells the window that a row of a list changed (its cells or their marks).
+  void notifyRowChanged(int lv, const QString& key) { Q_EMIT rowChanged(lv == 1 ? 1 : 0, key); }
   // Header texts of the columns 26 and 27 (the game's user statistics).
   const std::array<QString, 2>& userStatHeaders() const { return userStatHeaders_; }
 

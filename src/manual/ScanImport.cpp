@@ -32,6 +32,16 @@ constexpr std::array<std::pair<int, int>, 20> kBoxColumns{{{3, 7},   {8, 8},   {
                                                             {13, 17}, {14, 18}, {15, 19}, {16, 20}, {17, 21},
                                                             {18, 22}, {19, 23}, {20, 24}, {21, 25}, {22, 26}}};
 
+// What the review has shown of a player cell (besides the box-score page's columns 3 to 22): its
+// jersey's boxes, and on a shot-chart page its court diagram.
+constexpr int kJerseyShown = 1;
+constexpr int kGridShown = 0;
+
+// The messages about doubtful values.
+constexpr int kWarningTitleId = 1139;
+constexpr int kDoubtfulReadId = 1335;
+constexpr int kImportDoubtfulId = 1336;
+
 int CellValue(const QString& cell) {
   return static_cast<int>(std::clamp(Val(cell), -32768.0, static_cast<double>(kMaxPressedCount)));
 }
@@ -135,9 +145,10 @@ void ScanImport::cmdIMPORT_Click() {
   wait_.Show(text(1376), kLocateMaximum);
   page_.SetProgressValue(0);
   const int error = page_.LocateFormGrid();
-  if (error == ScannedPage::kTooBlurred) {
-    // A page too blurred to trust is refused as an unreadable picture is: the page held before,
-    // its boxes, jerseys, list and view, stay as they were.
+  if (error == ScannedPage::kTooBlurred || error == ScannedPage::kPenTooFaint) {
+    // A page too blurred to trust, or whose pen marks do not come through, is refused as an
+    // unreadable picture is: the page held before, its boxes, jerseys, list and view, stay as
+    // they were.
     page_ = std::move(held);
     view_ = heldView;
     wait_.SetBusy(false);
@@ -163,6 +174,7 @@ void ScanImport::cmdIMPORT_Click() {
     ScY_Change(0);
     ScX_Change(0);
     Q_EMIT imageChanged(QRect());
+    reviewed_.clear();
     ExtractFormValues();
   } else {
     view_.visible = false;
@@ -174,7 +186,21 @@ void ScanImport::cmdIMPORT_Click() {
   Q_EMIT viewChanged();
   Q_EMIT imageChanged(QRect());
   // A page not located is told once the wait window has gone, as a blurred one is.
-  if (error != 0) sink_.showMessage(text(1228), text(error));
+  if (error != 0)
+    sink_.showMessage(text(1228), text(error));
+  else
+    tellDoubtful();
+}
+
+int ScanImport::DoubtfulValues() const {
+  int n = 0;
+  for (const ManualRow& row : session_.list(1).rows()) n += row.DoubtfulCells();
+  return n;
+}
+
+// Once the wait window has gone: the number of doubtful values, when there are any.
+void ScanImport::tellDoubtful() {
+  if (const int n = DoubtfulValues(); n > 0) warnings_.showMessage(text(kWarningTitleId), text(kDoubtfulReadId).arg(n));
 }
 
 void ScanImport::ExtractFormValues() {
@@ -209,11 +235,16 @@ void ScanImport::ExtractFormValues() {
       if (!row) row = scanned.add(k, t);
       if (!row) row = scanned.find(k);
       if (offRoster) row->offRoster = true;
+      // A doubtful reading is marked in the cell it adds to, unless the review has shown it.
+      if (page_.JerseyDoubtful(p) && !reviewed_.count({p, kJerseyShown})) row->doubtful[0].push_back(p);
       if (boxScore) {
         AddToCell(row->cells[kSubQt], 1);
         for (size_t i = 0; i < kBoxColumns.size(); ++i) {
+          const auto [box, sub] = kBoxColumns[i];
+          const ScannedPage::Tally tally = page_.ReadTally(p, box);
           // A box without a scan line (-1) adds nothing.
-          AddToCell(row->cells[kBoxColumns[i].second], std::max(page_.ReadTallyCell(p, kBoxColumns[i].first), 0));
+          AddToCell(row->cells[sub], std::max(tally.count, 0));
+          if (tally.doubtful && !reviewed_.count({p, box})) row->doubtful[sub].push_back(p);
           if (i + 1 < kBoxColumns.size()) wait_.SetValue(++progress_);
         }
       } else {
@@ -225,6 +256,21 @@ void ScanImport::ExtractFormValues() {
         AddToCell(row->cells[kSubF3Missed], shots.ScanF3Missed);
         row->cells[kSubFgList] += shots.ScanFgList;
         row->cells[kSubF3List] += shots.ScanF3List;
+        // A doubtful zone marks the made and the missed count of its kind: its shot may be of
+        // either, or none.
+        const bool shown = reviewed_.count({p, kGridShown}) > 0;
+        auto mark = [&](const ScannedPage::Shot& shot) {
+          const int made = shot.threePoint ? kSubF3Made : kSubFgMade;
+          row->doubtful[made].push_back(p);
+          row->doubtful[made + 1].push_back(p);
+        };
+        for (const ScannedPage::Shot& shot : shots.shots) {
+          const bool doubtful = shot.doubtful && !shown;
+          row->shotDoubt[shot.threePoint ? 1 : 0].push_back(doubtful ? p : 0);
+          if (doubtful) mark(shot);
+        }
+        if (!shown)
+          for (const ScannedPage::Shot& zone : shots.doubtfulNone) mark(zone);
       }
       progress_ = 30 * ((progress_ + 30) / 30);
       wait_.SetValue(progress_);
@@ -262,6 +308,7 @@ void ScanImport::cmdRESCAN_Click() {
   wait_.Close();
   setReading(false);
   Q_EMIT viewChanged();
+  tellDoubtful();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -284,6 +331,31 @@ int ScanImport::findEntry(int entry, bool boxScore) {
   return found;
 }
 
+void ScanImport::reviewed(int r, int column) {
+  const bool boxScore = session_.pageFormat() == ScannedPage::kBoxScorePage;
+  if (boxScore && column <= 2) column = kJerseyShown;
+  reviewed_.insert({r, column});
+  ManualRow* row = session_.list(1).find(QStringLiteral("K") + QString::number(page_.Jersey(r)));
+  if (!row) return;
+  bool changed = false;
+  auto drop = [&](int sub) {
+    std::vector<int>& cells = row->doubtful[sub];
+    const auto kept = std::remove(cells.begin(), cells.end(), r);
+    changed = changed || kept != cells.end();
+    cells.erase(kept, cells.end());
+  };
+  if (column == kJerseyShown) {
+    drop(0);
+  } else if (boxScore) {
+    for (const auto& [box, sub] : kBoxColumns)
+      if (box == column) drop(sub);
+  } else {
+    for (int sub = kSubFgMade; sub <= kSubF3Missed; ++sub) drop(sub);
+    for (std::vector<int>& shots : row->shotDoubt) std::replace(shots.begin(), shots.end(), r, 0);
+  }
+  if (changed) session_.notifyRowChanged(1, row->key);
+}
+
 void ScanImport::showNext(int left, int top) {
   view_.nextVisible = reviewEntryCount_ > 1;
   if (view_.nextVisible) view_.next = QPoint(left, top);
@@ -297,6 +369,7 @@ void ScanImport::ShowBoxScoreCell(int column, int entry) {
   const int r = findEntry(entry, true);
   if (r == 0) return;
   commitPen();
+  reviewed(r, column);
   const ScannedPage::Rect& box = page_.Box(r, column);
   ScX_Change(std::max(0, box.left - kReviewMargin));
   ScY_Change(std::max(0, box.top - kReviewMargin));
@@ -317,6 +390,7 @@ void ScanImport::ShowShotSheetCell(int entry, int kind) {
   const int r = findEntry(entry, false);
   if (r == 0) return;
   commitPen();
+  reviewed(r, kind == 1 ? kGridShown : kJerseyShown);
   const ScannedPage::Rect& first = page_.Zone(r, 0, 0);
   ScX_Change(std::max(0, first.left - kReviewMargin));
   ScY_Change(std::max(0, page_.DigitBox(r, 1).top));
@@ -386,6 +460,7 @@ void ScanImport::Picture1_MouseDown(int buttons, double x, double y) {
                                                               {0, -2}, {2, 0}, {0, 2}}};
   for (auto [dx, dy] : kPen)
     if (stroke_.valid(cx + dx, cy + dy)) stroke_.setPixel(cx + dx, cy + dy, colour);
+  strokeArea_ += QRect(cx - 2, cy - 2, 5, 5);
   Q_EMIT imageChanged(QRect(cx - 2, cy - 2, 5, 5));
 }
 
@@ -395,6 +470,22 @@ void ScanImport::commitPen() {
   if (stroke_.isNull()) return;
   page_.MutableImage() = stroke_;
   stroke_ = QImage();
+  // The touched-up boxes and zones are judged on the black-and-white page alone, and what the
+  // review showed of them is to be looked at again.
+  page_.MarkTouched(strokeArea_);
+  const bool boxScore = session_.pageFormat() == ScannedPage::kBoxScorePage;
+  auto area = [&](int r, int column) {
+    auto rect = [](const ScannedPage::Rect& a, const ScannedPage::Rect& b) {
+      return QRect(QPoint(std::min(a.left, b.left), std::min(a.top, b.top)),
+                   QPoint(std::max(a.right, b.right), std::max(a.bottom, b.bottom)));
+    };
+    if (boxScore) return column == kJerseyShown ? rect(page_.Box(r, 1), page_.Box(r, 2)) : rect(page_.Box(r, column), page_.Box(r, column));
+    if (column == kJerseyShown) return rect(page_.DigitBox(r, 1), page_.DigitBox(r, 2));
+    return rect(page_.Zone(r, 0, 0), page_.Zone(r, ScannedPage::kZoneColumns - 1, ScannedPage::kZoneRows - 1));
+  };
+  for (auto it = reviewed_.begin(); it != reviewed_.end();)
+    it = strokeArea_.intersects(area(it->first, it->second)) ? reviewed_.erase(it) : std::next(it);
+  strokeArea_ = QRegion();
 }
 
 void ScanImport::ScX_Change(int value) {
@@ -414,6 +505,10 @@ void ScanImport::cmdAJOUTER_Click() {
   if (reading_) return;
   const ManualList& scanned = session_.list(1);
   if (scanned.count() == 0) return;
+  // Doubtful values not looked at: asked first; Cancel imports nothing.
+  if (const int doubtful = DoubtfulValues(); doubtful > 0) {
+    if (!ConfirmDoubtful || !ConfirmDoubtful(text(kWarningTitleId), text(kImportDoubtfulId).arg(doubtful))) return;
+  }
   const int format = session_.pageFormat();
   const bool boxScore = format == ScannedPage::kBoxScorePage, shots = format == ScannedPage::kShotChartPage;
   double existing = 0;

@@ -7,10 +7,13 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <set>
+#include <utility>
 
 class ManualSession;
 class MessageSink;
@@ -50,6 +53,10 @@ class ScanImport : public QObject, private ScanProgress {
   // Asks the three-answer question set in the shared state (QuestionTitle, QuestionText,
   // QuestionButtons) and returns the answer 1 to 3; 0 when none was given.
   std::function<int()> AskQuestion;
+  // Asks whether to import the scanned values although some are doubtful: true imports, false
+  // (Cancel, or no answer) imports nothing. The texts are in the current language; the answers
+  // are "Import Values" and "Cancel".
+  std::function<bool(const QString& title, const QString& text)> ConfirmDoubtful;
 
   // The open dialog's filters in the language of offset: bitmap and TIFF pages, either case.
   static QStringList ScanFileFilters(int languageOffset);
@@ -63,6 +70,10 @@ class ScanImport : public QObject, private ScanProgress {
   void ExtractFormValues();
   // True while a page is read: the window's commands are disabled and it does not close.
   bool Reading() const { return reading_; }
+  // The values of the scanned-totals list marked doubtful: read from a box, a jersey's boxes or
+  // a court diagram that the page does not show plainly, and not looked at in the review nor set
+  // by the user since. After "Open a Form" and "Recalc Totals" one message gives their number.
+  int DoubtfulValues() const;
 
   // The review of one box (box-score page, column 1 to 22) or one player cell (shot-chart page,
   // kind 1 its diagram, 2 its number strip) of the selected player's entry-th cell.
@@ -132,6 +143,10 @@ class ScanImport : public QObject, private ScanProgress {
   int findEntry(int entry, bool boxScore);
   void showNext(int left, int top);
   void hideReview();
+  // The review shows what player cell r holds for column (box-score page: 1 to 22; shot-chart
+  // page: kGridShown or the number strip): its readings lose their doubt.
+  void reviewed(int r, int column);
+  void tellDoubtful();
 
   ManualSession& session_;
   MessageSink& sink_;
@@ -144,4 +159,8 @@ class ScanImport : public QObject, private ScanProgress {
   bool reading_ = false;
   int progress_ = 0;
   int reviewCell_ = 0, reviewEntry_ = 0, reviewEntryCount_ = 0;
+  // What the review has shown of the page held, (player cell, column) as reviewed() takes it,
+  // until the pen changes it: its readings stay undoubted when the page is read again.
+  std::set<std::pair<int, int>> reviewed_;
+  QRegion strokeArea_;  // the pixels of the pen stroke under way
 };

@@ -34,6 +34,8 @@ using namespace manual;
 namespace {
 
 constexpr int kTwips = 15;
+// The background of a value of the scanned list that the page does not show plainly.
+const QColor kDoubtfulBackground(255, 196, 64);
 // The game list's designed width, in twips.
 constexpr int kGameListWidth = 8565;
 
@@ -125,6 +127,17 @@ frmMANUAL::frmMANUAL(Module1& state, const QImage& hitCourt, MessageSink* sink, 
   };
   AskQuestion = [this] { return frmQUESTION::Ask(session_.state(), window()); };
   scan_->AskQuestion = [this] { return AskQuestion ? AskQuestion() : 0; };
+  scan_->ConfirmDoubtful = [this](const QString& title, const QString& text) {
+    const int offset = session_.state().LanguageOffset;
+    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
+    QPushButton* import = question.addButton(Tr(1232, offset), QMessageBox::AcceptRole);
+    QPushButton* cancel = question.addButton(Tr(1397, offset), QMessageBox::RejectRole);
+    question.setDefaultButton(cancel);
+    question.setEscapeButton(cancel);
+    FitCaption(question);
+    question.exec();
+    return question.clickedButton() == import;
+  };
   connect(scan_.get(), &ScanImport::readingChanged, this, &frmMANUAL::setReading);
   // A new page's totals start at the list's left edge, with "#" and "Qt" in sight.
   connect(scan_.get(), &ScanImport::pageOpened, this, [this] { lvwSTAT_[1]->horizontalScrollBar()->setValue(0); });
@@ -453,9 +466,10 @@ void frmMANUAL::showList(int lv) {
   if (lv == 1) {
     // Jerseys on no roster of the chosen team stand out; the columns of the page's kind show.
     for (const ManualRow& row : session_.list(1).rows()) {
-      if (!row.offRoster) continue;
       QTreeWidgetItem* item = list->Item(row.key);
       if (!item) continue;
+      showDoubtful(item, row);
+      if (!row.offRoster) continue;
       QFont bold = item->font(0);
       bold.setBold(true);
       for (int c = 0; c < kCells; ++c) {
@@ -482,6 +496,11 @@ void frmMANUAL::showRow(int lv, const QString& key) {
   const int cells = lv == 1 ? kCells : kSubQt;
   for (int i = 1; i < cells; ++i)
     if (list->SubItem(item, i) != row->cells[i]) list->SetSubItem(item, i, row->cells[i]);
+  if (lv == 1) showDoubtful(item, *row);
+}
+
+void frmMANUAL::showDoubtful(QTreeWidgetItem* item, const ManualRow& row) {
+  for (int c = 0; c < kCells; ++c) item->setBackground(c, row.Doubtful(c) ? QBrush(kDoubtfulBackground) : QBrush());
 }
 
 void frmMANUAL::showPanel() {

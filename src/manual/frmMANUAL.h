@@ -100,6 +100,8 @@ class frmMANUAL : public Form<QWidget>, public OwnTexts {
   void showTeams();
   void showList(int lv);
   void showRow(int lv, const QString& key);
+  // Marks the cells of a scanned row whose value is doubtful, without touching their text.
+  static void showDoubtful(QTreeWidgetItem* item, const ManualRow& row);
   void showPanel();
   void showCourt();
 

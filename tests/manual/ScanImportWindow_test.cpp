@@ -19,11 +19,15 @@
 #include "scorecard/frmVIEW.h"
 #include "shell/ListView.h"
 #include "shell/MDI.h"
+#include "shell/frmWAIT.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -40,12 +44,22 @@ namespace {
 
 struct ScanWindow : ManualWindowFixture {
   static inline QTemporaryDir* pages = nullptr;
-  static inline QString boxPage;
+  static inline QString boxPage, doubtPage;
   static void SetUpTestSuite() {
     StartTestApplication();
     RegisterFontSubstitutions();
     pages = new QTemporaryDir;
     boxPage = pages->filePath(QStringLiteral("box.bmp"));
+    // 12's offensive rebounds and 5's turnovers in a pen lighter than the black-and-white threshold.
+    doubtPage = pages->filePath(QStringLiteral("doubt.bmp"));
+    scantest::WritePage(FormPage::BoxScore, doubtPage, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.Tally(1, 3, 2);
+      s.Jersey(2, 5);
+      s.SetPen(150, 0);
+      s.Tally(1, 13, 3);
+      s.Tally(2, 17, 2);
+    });
     scantest::WritePage(FormPage::BoxScore, boxPage, [](SyntheticScan& s) {
       s.Jersey(1, 12);
       s.Tally(1, 3, 2);
@@ -256,6 +270,115 @@ TEST_F(ScanWindow, WaitWindowDrawnAndWaysOutTakenUpAfterTheReading) {
     TearDown();
     w = nullptr;
   }
+}
+
+// Runs answer on the next message box once it is the modal window.
+struct OnMessageBox : QTimer {
+  explicit OnMessageBox(std::function<void(QMessageBox*)> answer) {
+    setInterval(5);
+    connect(this, &QTimer::timeout, [this, answer] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        stop();
+        answer(box);
+      }
+    });
+    start();
+  }
+};
+
+void Key(QWidget* widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+bool WaitWindowShown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<frmWAIT*>(w) && w->isVisible()) return true;
+  return false;
+}
+
+// The doubtful values through the window as the program wires it, its message boxes answered with
+// the keys and the mouse: marked in the scanned list without a change to their text, one message
+// once the wait window has gone, the mark gone when the value's box is shown, and "Import Values"
+// asking first (Escape cancels, imports nothing; "Import Values" imports).
+TEST_F(ScanWindow, DoubtfulValuesMarkedToldAndAskedAbout) {
+  commands->CloseWindow();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  commands->sink = nullptr;  // the program's own message boxes
+  w = open(Header() + Rosters());
+  ASSERT_NE(w, nullptr);
+  w->scan().ChooseScanFile = [](const QString&, const QString&, const QStringList&) { return doubtPage; };
+  struct Shown {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool waitWindow = true;
+    QStringList buttons;
+  };
+  std::vector<Shown> shown;
+  auto look = [&](QMessageBox* box) {
+    Shown s{box->windowTitle(), box->text(), box->icon(), WaitWindowShown(), {}};
+    for (QAbstractButton* b : box->buttons()) s.buttons << b->text();
+    shown.push_back(s);
+  };
+  {
+    OnMessageBox answer([&](QMessageBox* box) {
+      look(box);
+      Key(box, Qt::Key_Return);
+    });
+    mouse(w->cmdIMPORT(), Qt::LeftButton);
+  }
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "KORVANE - Warning");
+  EXPECT_TRUE(shown[0].text.startsWith("Doubtful values read from the page: 2.")) << shown[0].text.toStdString();
+  EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+  EXPECT_FALSE(shown[0].waitWindow) << "the message came while the wait window stood";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // Marked by their background; the texts are the values read.
+  ListView* list = w->lvwSTAT(1);
+  QTreeWidgetItem* r12 = list->Item("K12");
+  QTreeWidgetItem* r5 = list->Item("K5");
+  ASSERT_TRUE(r12 && r5);
+  const QColor plain = r12->background(7).color();
+  const QColor marked = r12->background(17).color();
+  EXPECT_NE(marked, plain);
+  EXPECT_NE(r12->background(17).style(), Qt::NoBrush);
+  EXPECT_EQ(r5->background(21).color(), marked);
+  EXPECT_EQ(r12->background(0).style(), Qt::NoBrush);
+  EXPECT_EQ(list->SubItem(r12, 17), "");
+  EXPECT_EQ(list->SubItem(r12, 7), "2");
+
+  // The offensive rebounds' box shown by a click on their counter: the mark goes.
+  clickRow(1, "K12");
+  mouse(w->counterLabel(17), Qt::LeftButton);
+  EXPECT_EQ(list->Item("K12")->background(17).style(), Qt::NoBrush);
+
+  // "Import Values": Escape cancels, nothing reaches the game.
+  {
+    OnMessageBox answer([&](QMessageBox* box) {
+      look(box);
+      Key(box, Qt::Key_Escape);
+    });
+    mouse(w->cmdAJOUTER(), Qt::LeftButton);
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].title, "KORVANE - Warning");
+  EXPECT_EQ(shown[1].text, "Doubtful values of the scanned page not checked yet: 1. Import the values all the same?");
+  EXPECT_EQ(shown[1].buttons, QStringList({"Import Values", "Cancel"}));
+  EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "");
+  // The button "Import Values" imports.
+  {
+    OnMessageBox answer([&](QMessageBox* box) {
+      look(box);
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == QLatin1String("Import Values")) mouse(b, Qt::LeftButton);
+    });
+    mouse(w->cmdAJOUTER(), Qt::LeftButton);
+  }
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "2");
 }
 
 TEST_F(ScanWindow, FrenchTexts) {

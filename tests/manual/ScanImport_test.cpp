@@ -53,10 +53,17 @@ std::vector<std::pair<int, int>> Zones(int zoneClass) {
 // The pages of the tests, written once: a box-score page with jersey 12 on cells 1 and 7, 5 on
 // cell 2, 44 (on no roster) on cell 4 and 23 with empty boxes on cell 10; a shot-chart page with
 // jersey 5 on cells 1 and 5 and 12 on cell 3; a page 1999 pixels wide, a corrupt file, a page
-// without marks and the box-score page scanned out of focus, in grey and as a 1-bit TIFF.
+// without marks, the box-score page scanned out of focus, in grey and as a 1-bit TIFF, and one
+// whose jerseys were written with a pen lighter than the black-and-white threshold. And pages
+// with doubtful values (pens of grey 126 to 150, which the threshold at 128 keeps or drops):
+// - boxDoubt: 12 on cells 1 and 7 with 2 free throws plainly, 3 offensive rebounds on cell 1 and
+//   2 turnovers on cell 7 in a light pen (read as 0, doubtful); 5 on cell 2 with 4 fouls; and on
+//   cell 4 the 1 of 12 plainly with its 2 in the light pen (read as 10, doubtful);
+// - shotDoubt: 5 on cell 1 with a made two-pointer plainly, a made one under a darker cross (read
+//   as missed, doubtful) and a made three-pointer in the light pen (read as no shot, doubtful).
 struct Pages {
   QTemporaryDir dir;
-  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit;
+  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit, faint, boxDoubt, shotDoubt;
   Pages() {
     box = dir.filePath(QStringLiteral("scans/box.BMP"));
     shot = dir.filePath(QStringLiteral("scans/shot.tif"));
@@ -65,6 +72,9 @@ struct Pages {
     white = dir.filePath(QStringLiteral("white.bmp"));
     blurred = dir.filePath(QStringLiteral("blurred.bmp"));
     blurredOneBit = dir.filePath(QStringLiteral("blurred.tif"));
+    faint = dir.filePath(QStringLiteral("faint.bmp"));
+    boxDoubt = dir.filePath(QStringLiteral("box-doubt.bmp"));
+    shotDoubt = dir.filePath(QStringLiteral("shot-doubt.bmp"));
     for (const char* sub : {"scans", "narrow", "corrupt"}) QDir(dir.path()).mkpath(QLatin1String(sub));
     scantest::WritePage(FormPage::BoxScore, box, [](SyntheticScan& s) {
       s.Jersey(1, 12);
@@ -110,6 +120,34 @@ struct Pages {
       s.Tally(1, 3, 2);
       s.Tally(2, 14, 12);
     }, 0.3, 2.5);
+    scantest::WritePage(FormPage::BoxScore, faint, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.SetPen(150, 0);
+      s.Jersey(2, 5);
+      s.Tally(2, 3, 1);
+    });
+    scantest::WritePage(FormPage::BoxScore, boxDoubt, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.Tally(1, 3, 2);
+      s.Jersey(7, 12);
+      s.Jersey(2, 5);
+      s.Tally(2, 18, 4);
+      s.Tally(4, 1, 1);
+      s.SetPen(150, 0);
+      s.Tally(1, 13, 3);
+      s.Tally(7, 17, 2);
+      s.Tally(4, 2, 2);
+    });
+    scantest::WritePage(FormPage::ShotChart, shotDoubt, [&](SyntheticScan& s) {
+      s.Jersey(1, 5);
+      s.Shot(1, two[0].first, two[0].second, true);
+      s.SetPen(130, 0);
+      s.Shot(1, two[1].first, two[1].second, true);
+      s.SetPen(126, 0);
+      s.Shot(1, two[1].first, two[1].second, false);
+      s.SetPen(150, 0);
+      s.Shot(1, three[0].first, three[0].second, true);
+    });
   }
 };
 
@@ -591,7 +629,9 @@ TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
         Case{TestPages().corrupt, "Error", "Invalid picture format"},
         Case{TestPages().blurred, "Read Error on Page", "Picture too blurred to be read (scan the page again, in focus)"},
         Case{TestPages().blurredOneBit, "Read Error on Page",
-             "Picture too blurred to be read (scan the page again, in focus)"}}) {
+             "Picture too blurred to be read (scan the page again, in focus)"},
+        Case{TestPages().faint, "Read Error on Page",
+             "Pen marks too faint to be read (scan the page again, darker and in focus)"}}) {
     sink.messages.clear();
     open(c.path);
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -667,6 +707,203 @@ TEST_F(ScanImportTest, CommandsDuringAReadAreIgnored) {
   EXPECT_EQ(listTexts(1), QStringList({"5", "12", "23", "44"}));
   EXPECT_EQ(player(0, 1).FtMade, 0);
   EXPECT_EQ(states, std::vector<bool>({true, false}));
+}
+
+// The cells of a scanned row marked doubtful.
+QList<int> Marked(const ManualRow* row) {
+  QList<int> cells;
+  if (!row) return {-1};
+  for (int c = 0; c < kCells; ++c)
+    if (row->Doubtful(c)) cells << c;
+  return cells;
+}
+
+// Messages about doubtful values, with how often the wait window had closed when each came.
+struct TellingSink : MessageSink {
+  explicit TellingSink(const FakeWait& w) : wait(w) {}
+  void showMessage(const QString& title, const QString& text) override { told.push_back({title, text, wait.closes}); }
+  struct Told {
+    QString title, text;
+    int closes;
+  };
+  const FakeWait& wait;
+  std::vector<Told> told;
+};
+
+struct DoubtfulValues : ScanImportTest {
+  TellingSink told{wait};
+  void SetUp() override {
+    ScanImportTest::SetUp();
+    // The same import, its warnings told apart.
+    auto chooser = scan->ChooseScanFile;
+    auto question = scan->AskQuestion;
+    scan = std::make_unique<ScanImport>(s(), sink, wait, &told);
+    scan->ChooseScanFile = chooser;
+    scan->AskQuestion = question;
+    scan->ConfirmDoubtful = [this](const QString& title, const QString& text) {
+      confirmations.push_back(title + u'|' + text);
+      return confirm;
+    };
+  }
+  QStringList confirmations;
+  bool confirm = false;
+};
+
+// After "Open a Form" and "Recalc Totals" the values read from a box that the page does not show
+// plainly are marked, the value's text left as read, and one message gives their number once the
+// wait window has closed. A value loses its mark when its box is shown in the review, when the
+// user sets it, or when he touches its box up with the pen: it is then judged on the black and
+// white alone.
+TEST_F(DoubtfulValues, MarkedToldAndLostWhenShownSetOrTouchedUp) {
+  open(TestPages().boxDoubt);
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+  EXPECT_EQ(listTexts(1), QStringList({"5", "10", "12"}));
+  EXPECT_EQ(Marked(s().list(1).find("K12")), QList<int>({17, 21}));  // offensive rebounds, turnovers
+  EXPECT_EQ(Marked(s().list(1).find("K10")), QList<int>({0}));       // the jersey
+  EXPECT_EQ(Marked(s().list(1).find("K5")), QList<int>());
+  EXPECT_EQ(cell("K12", 17, 1), "");  // read as 0
+  EXPECT_EQ(cell("K12", 7, 1), "2");
+  EXPECT_EQ(scan->DoubtfulValues(), 3);
+  ASSERT_EQ(told.told.size(), 1u);
+  EXPECT_EQ(told.told[0].title, "KORVANE - Warning");
+  EXPECT_EQ(told.told[0].text,
+            "Doubtful values read from the page: 3. They are marked in the scanned list; click a value's counter to see "
+            "its box on the page and check it before importing.");
+  EXPECT_EQ(told.told[0].closes, 1) << "told once the wait window has gone";
+
+  // Shown in the review: 12's offensive rebounds of cell 1.
+  std::vector<QString> rows;
+  QObject::connect(&s(), &ManualSession::rowChanged, [&](int lv, const QString& key) {
+    if (lv == 1) rows.push_back(key);
+  });
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+  scan->LabelClick(17);
+  EXPECT_EQ(scan->view().lblQTE, "0");
+  EXPECT_EQ(Marked(s().list(1).find("K12")), QList<int>({21}));
+  EXPECT_EQ(rows, std::vector<QString>({"K12"}));
+  // Set by the user: the turnovers button shows cell 1's box, then the count is his.
+  s().CounterMouseDown(*FindCounterButton(QStringLiteral("cmdBUTTO")), 0, 1);
+  EXPECT_EQ(cell("K12", 21, 1), "1");
+  EXPECT_EQ(Marked(s().list(1).find("K12")), QList<int>());
+  // The jersey's boxes shown from the game list: the scanned row of that jersey loses its mark.
+  s().lvwSTAT_ItemClick(0, QStringLiteral("K10"));
+  scan->LabelClick(0);
+  EXPECT_EQ(scan->view().lblQTE, "10");
+  EXPECT_EQ(scan->DoubtfulValues(), 0);
+  EXPECT_EQ(told.told.size(), 1u);
+
+  // Read again: what the review showed stays unmarked; 7's turnovers, set by the user on the
+  // list only, are read again from their box, doubtful.
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(Marked(s().list(1).find("K12")), QList<int>({21}));
+  EXPECT_EQ(Marked(s().list(1).find("K10")), QList<int>());
+  ASSERT_EQ(told.told.size(), 2u);
+  EXPECT_TRUE(told.told[1].text.startsWith("Doubtful values read from the page: 1.")) << told.told[1].text.toStdString();
+  EXPECT_EQ(told.told[1].closes, 2);
+
+  // Touched up with the pen, two strokes over the light ones: judged on the black and white.
+  const ScannedPage::Rect box = scan->page().Box(7, 17);
+  for (int x : {box.left + 60, box.left + 90}) {
+    for (int y = box.top + 2; y <= box.bottom - 2; ++y) scan->Picture1_MouseMove(1, x, y);
+    scan->Picture1_MouseUp();
+  }
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(cell("K12", 21, 1), "2");
+  EXPECT_EQ(scan->DoubtfulValues(), 0);
+  EXPECT_EQ(told.told.size(), 2u) << "nothing doubtful, nothing told";
+  // Erased again, the box is read as 0 from the black and white: the light strokes no longer count.
+  for (int x : {box.left + 60, box.left + 90}) {
+    for (int y = box.top + 2; y <= box.bottom - 2; ++y) scan->Picture1_MouseMove(2, x, y);
+    scan->Picture1_MouseUp();
+  }
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(cell("K12", 21, 1), "");
+  EXPECT_EQ(scan->DoubtfulValues(), 0);
+}
+
+// "Import Values" asks first while doubtful values remain: Cancel imports nothing, and asks nothing
+// more; the answer to import goes on with the transfer as without doubts.
+TEST_F(DoubtfulValues, ImportAsksFirstWhileDoubtfulValuesRemain) {
+  open(TestPages().boxDoubt);
+  ASSERT_EQ(scan->DoubtfulValues(), 3);
+  scan->cmdAJOUTER_Click();
+  ASSERT_EQ(confirmations.size(), 1);
+  EXPECT_EQ(confirmations[0],
+            "KORVANE - Warning|Doubtful values of the scanned page not checked yet: 3. Import the values all the same?");
+  EXPECT_EQ(player(0, 1).FtMade, 0);
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(s().hasUnsavedEntries());
+  confirm = true;
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(confirmations.size(), 2);
+  EXPECT_EQ(std::tuple(player(0, 1).FtMade, player(0, 1).Or, player(0, 1).To), std::tuple(2, 0, 0));
+  EXPECT_EQ(player(0, 2).Pf, 4);
+  // Once the values are looked at, nothing is asked.
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+  scan->LabelClick(17);
+  scan->LabelClick(21);
+  scan->cmdNEXT_Click();  // 7's turnovers
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K10"));
+  scan->LabelClick(0);
+  ASSERT_EQ(scan->DoubtfulValues(), 0);
+  answer = 3;
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(confirmations.size(), 2);
+  EXPECT_EQ(asked, 1);  // the add or replace question, cancelled
+}
+
+// A shot-chart page: a doubtful zone marks the made and the missed count of its kind; deleting a
+// doubtful shot takes its mark away, showing the cell's diagram takes the others.
+TEST_F(DoubtfulValues, ShotChartZonesMarkTheirKindAndADeletedShotTakesItsMark) {
+  open(TestPages().shotDoubt);
+  const ManualRow* r5 = s().list(1).find("K5");
+  ASSERT_TRUE(r5);
+  EXPECT_EQ(QStringList({r5->cells[3], r5->cells[4], r5->cells[5], r5->cells[6]}), QStringList({"1", "1", "", ""}));
+  EXPECT_EQ(Marked(r5), QList<int>({3, 4, 5, 6}));
+  EXPECT_EQ(r5->shotDoubt[0], std::vector<int>({0, 1}));  // the plain made shot, then the doubtful one
+  EXPECT_TRUE(r5->shotDoubt[1].empty());
+  EXPECT_EQ(scan->DoubtfulValues(), 4);
+  // The doubtful missed shot is the second of the bar.
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+  s().setShotBarValue(2);
+  s().CmdDELSHOT_Click();
+  EXPECT_EQ(QStringList({r5->cells[3], r5->cells[4]}), QStringList({"1", ""}));
+  EXPECT_EQ(r5->shotDoubt[0], std::vector<int>({0}));
+  EXPECT_EQ(Marked(r5), QList<int>({5, 6}));  // the three-point zone read as no shot
+  scan->LabelClick(3);
+  EXPECT_EQ(Marked(r5), QList<int>());
+  // Read again, the diagram shown stays unmarked.
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(Marked(s().list(1).find("K5")), QList<int>());
+  // On the page opened anew, a made two-pointer placed on the court for the scanned row: that
+  // count is the user's, the missed one still doubtful, the shot plain.
+  open(TestPages().shotDoubt);
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+  const QPoint two = zonePixel(0);
+  s().Court_MouseDown(1, two.x(), two.y());
+  const ManualRow* again = s().list(1).find("K5");
+  EXPECT_EQ(again->cells[3], "2");
+  EXPECT_EQ(Marked(again), QList<int>({4, 5, 6}));
+  EXPECT_EQ(again->shotDoubt[0], std::vector<int>({0, 1, 0}));
+}
+
+TEST_F(DoubtfulValues, FrenchTexts) {
+  m.LanguageOffset = 4000;
+  open(TestPages().boxDoubt);
+  ASSERT_EQ(told.told.size(), 1u);
+  EXPECT_EQ(told.told[0].title, "KORVANE - Avertissement");
+  EXPECT_EQ(told.told[0].text,
+            "Valeurs douteuses lues sur la page : 3. Elles sont marquées dans la liste numérisée ; cliquez sur le "
+            "compteur d'une valeur pour voir sa case sur la page et la vérifier avant l'importation.");
+  scan->cmdAJOUTER_Click();
+  ASSERT_EQ(confirmations.size(), 1);
+  EXPECT_EQ(confirmations[0], "KORVANE - Avertissement|Valeurs douteuses de la page numérisée pas encore vérifiées : 3. "
+                              "Importer les valeurs quand même ?");
+  sink.messages.clear();
+  open(TestPages().faint);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "Marques de stylo trop pâles pour être lues (numérisez la page à nouveau, plus foncée et bien nette)");
 }
 
 TEST(ScanFileFilters, BitmapAndTiffInEitherCaseInBothLanguages) {

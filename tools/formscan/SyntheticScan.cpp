@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -85,11 +86,19 @@ void SyntheticScan::Strokes(const forms::UnitRect& box, int n) {
   const double width = box.right - box.left;
   const double step = std::min(6.0, (width - 8) / n);
   const double first = box.left + width / 2 - step * (n - 1) / 2;
+  const double half = penWidth_ > 0 ? penWidth_ / scale_ / 2 : 0.6;
   QPainter painter(&image_);
+  painter.setCompositionMode(QPainter::CompositionMode_Darken);
   for (int k = 0; k < n; ++k) {
     const double x = first + step * k;
-    painter.fillRect(Pixels(QRectF(QPointF(x - 0.6, box.top + 3), QPointF(x + 0.6, box.bottom - 3))), Qt::black);
+    painter.fillRect(Pixels(QRectF(QPointF(x - half, box.top + 3), QPointF(x + half, box.bottom - 3))),
+                     QColor(penGrey_, penGrey_, penGrey_));
   }
+}
+
+void SyntheticScan::SetPen(int grey, double widthPixels) {
+  penGrey_ = std::clamp(grey, 0, 255);
+  penWidth_ = std::max(0.0, widthPixels);
 }
 
 QImage SyntheticScan::MarksOnly(forms::FormPage form, double scale, QPointF offset, QSize canvas) {
@@ -131,14 +140,16 @@ void SyntheticScan::Jersey(int p, int n) {
 
 void SyntheticScan::Shot(int p, int i, int j, bool made) {
   const forms::UnitRect z = forms::ShotZone(p, i, j);
+  const QColor pen(penGrey_, penGrey_, penGrey_);
   QPainter painter(&image_);
+  painter.setCompositionMode(QPainter::CompositionMode_Darken);
   if (made) {
     const QPointF centre = Pixel((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    painter.setBrush(pen);
     painter.drawEllipse(centre, 4.3 * scale_, 4.3 * scale_);
   } else {
-    painter.setPen(QPen(Qt::black, 1.0 * scale_));
+    painter.setPen(QPen(pen, penWidth_ > 0 ? penWidth_ : 1.0 * scale_));
     painter.drawLine(Pixel(z.left + 1.5, z.top + 1.5), Pixel(z.right - 1.5, z.bottom - 1.5));
     painter.drawLine(Pixel(z.right - 1.5, z.top + 1.5), Pixel(z.left + 1.5, z.bottom - 1.5));
   }

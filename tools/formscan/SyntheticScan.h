@@ -29,6 +29,12 @@ class SyntheticScan {
   // A made shot (a disc filling the zone) or a missed one (an X across it) in zone (i, j) of
   // cell p of the shot-chart page.
   void Shot(int p, int i, int j, bool made);
+  // The pen of the marks that follow: its grey level (0 black, as default) and its width in
+  // pixels of the scan (0, the default: 1.2 page units for a tally stroke, 1 unit for the lines
+  // of a missed shot's cross). A grey pen darkens what it covers and never lightens a printed
+  // line.
+  void SetPen(int grey, double widthPixels);
+
   // Paper (white) or ink (black) over a rectangle given in page units.
   void Erase(const QRectF& units);
   void InkOver(const QRectF& units);
@@ -58,4 +64,6 @@ class SyntheticScan {
   forms::FormPage form_;
   double scale_;
   QPointF offset_;
+  int penGrey_ = 0;
+  double penWidth_ = 0;
 };

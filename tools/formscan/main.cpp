@@ -2,12 +2,15 @@
 //   formscan --page box|shot OUT [inputform's --game FILE --team 0|1 --blank --order J,...
 //            --labels A,B --french --scale S --offset X,Y --canvas W,H]
 //            [--tally cell:box:n]... [--jersey cell:n]... [--shot cell:i:j:made|miss]...
-//            [--angle DEG] [--blur SIGMA] [--noise SIGMA] [--specks N]
+//            [--pen-grey G] [--pen-width W] [--angle DEG] [--blur SIGMA] [--noise SIGMA] [--specks N]
 //            [--erase X0,Y0,X1,Y1]... [--ink X0,Y0,X1,Y1]... [--rotate180] [--seed N]
 // The page is rendered as `inputform --png` renders it (a Letter sheet at 300 dpi by default);
 // pen marks and the erase and ink rectangles are in page units: --tally draws n vertical strokes
 // in box b of a cell of the box-score page, --jersey strokes a jersey into a cell's tens and units
-// boxes, --shot draws a disc (made) or an X (missed) in zone (i, j) of a cell's diagram. Then the
+// boxes, --shot draws a disc (made) or an X (missed) in zone (i, j) of a cell's diagram; the pen is
+// black unless --pen-grey gives its grey level (0 to 255) for the marks that follow it, and
+// --pen-width the width of their strokes and lines in pixels of the page (by default 1.2 units for
+// a stroke, 1 for a cross). Then the
 // page is turned by --angle degrees (clockwise) or upside down, blurred, given grey noise and
 // dirt, and written: OUT ending in .tif or .tiff as a 1-bit TIFF (grey below 128 black), any
 // other name as an 8-bit grey bitmap. Exit status 0 when written, 2 for an option it does not
@@ -32,9 +35,9 @@ namespace {
 const QString kUsage = QStringLiteral(
     "usage: formscan --page box|shot OUT [--game FILE [--team 0|1] [--blank] [--order J,...]] [--labels A,B]\n"
     "                [--french] [--scale S] [--offset X,Y] [--canvas W,H] [--tally cell:box:n]...\n"
-    "                [--jersey cell:n]... [--shot cell:i:j:made|miss]... [--angle DEG] [--blur SIGMA]\n"
-    "                [--noise SIGMA] [--specks N] [--erase X0,Y0,X1,Y1]... [--ink X0,Y0,X1,Y1]...\n"
-    "                [--rotate180] [--seed N]\n"
+    "                [--jersey cell:n]... [--shot cell:i:j:made|miss]... [--pen-grey G] [--pen-width W]\n"
+    "                [--angle DEG] [--blur SIGMA] [--noise SIGMA] [--specks N] [--erase X0,Y0,X1,Y1]...\n"
+    "                [--ink X0,Y0,X1,Y1]... [--rotate180] [--seed N]\n"
     "Renders a page of the input form as inputform does (a Letter sheet at 300 dpi unless --scale,\n"
     "--offset and --canvas say otherwise), marks it in page units, scans it and writes OUT:\n"
     "  --page box|shot OUT      the box-score or the shot-chart page; OUT ending in .tif or .tiff is\n"
@@ -43,6 +46,10 @@ const QString kUsage = QStringLiteral(
     "  --tally cell:box:n       n vertical strokes in box b of a cell of the box-score page\n"
     "  --jersey cell:n          strokes jersey n into a cell's tens and units boxes\n"
     "  --shot cell:i:j:made|miss  a disc (made) or an X (missed) in zone (i, j) of a cell's diagram\n"
+    "  --pen-grey G             the pen's grey level for the marks that follow, 0 (black, the\n"
+    "                           default) to 255\n"
+    "  --pen-width W            the width of their strokes and lines in pixels of the page\n"
+    "                           (default: 1.2 units for a stroke, 1 unit for a cross)\n"
     "  --erase X0,Y0,X1,Y1      wipes a rectangle; --ink X0,Y0,X1,Y1 inks one\n"
     "  --angle DEG              turns the page clockwise; --rotate180 turns it upside down\n"
     "  --blur SIGMA (0 to 20), --noise SIGMA, --specks N   blur, grey noise and dirt\n"
@@ -55,7 +62,8 @@ int Fail(const QString& message) {
 }
 
 bool TakesValue(const QString& option) {
-  for (const char* o : {"--tally", "--jersey", "--shot", "--erase", "--ink", "--angle", "--blur", "--noise", "--specks", "--seed"})
+  for (const char* o : {"--tally", "--jersey", "--shot", "--erase", "--ink", "--pen-grey", "--pen-width", "--angle",
+                        "--blur", "--noise", "--specks", "--seed"})
     if (option == QLatin1String(o)) return true;
   return false;
 }
@@ -83,6 +91,8 @@ int main(int argc, char** argv) {
   FormPrintout printout;
   QString pageName, out;
   SyntheticScan::Faults faults;
+  int penGrey = 0;
+  double penWidth = 0;
   std::vector<std::function<void(SyntheticScan&)>> marks;
   for (int i = 0; i < args.size(); ++i) {
     QString error;
@@ -132,6 +142,15 @@ int main(int argc, char** argv) {
         marks.push_back([r](SyntheticScan& s) { s.Erase(r); });
       else
         marks.push_back([r](SyntheticScan& s) { s.InkOver(r); });
+    } else if (option == QLatin1String("--pen-grey") || option == QLatin1String("--pen-width")) {
+      if (option == QLatin1String("--pen-grey")) {
+        penGrey = value.toInt(&ok);
+        ok = ok && penGrey >= 0 && penGrey <= 255;
+      } else {
+        penWidth = value.toDouble(&ok);
+        ok = ok && penWidth > 0 && penWidth <= 50;
+      }
+      marks.push_back([penGrey, penWidth](SyntheticScan& s) { s.SetPen(penGrey, penWidth); });
     } else if (option == QLatin1String("--angle")) {
       faults.angle = value.toDouble(&ok);
     } else if (option == QLatin1String("--blur")) {

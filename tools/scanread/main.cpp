@@ -11,10 +11,15 @@
 //   cell p box b n                   (b = 3 to 22: strokes counted)
 // and on a shot-chart page, per shot in reading order
 //   cell p shot i j ratio made|miss x y
+// with, in that order, a zone read as no shot whose reading is doubtful as
+//   cell p shot i j ratio none x y doubtful
+// A line whose value the page does not show plainly ends with the word "doubtful" (a jersey line
+// when its boxes are doubtful); a page read ends with
+//   doubtful n                       (the number of doubtful lines, 0 when none)
 // A file that cannot be loaded prints only "error id text"; a scan too blurred to be read prints
 // the marks and "error 1249 ..." (a grey or colour scan measured on the grey levels of its
 // calibration bars, a 1-bit scan on what the threshold left of its bars, its thin rules and the
-// pen's crosses). --seed starts the random numbers that place shots within their zone (default
+// pen's crosses); a scan whose pen marks do not come through "error 1337 ...". --seed starts the random numbers that place shots within their zone (default
 // 1); --thresholds replaces 0.2,0.80. Exit status 0 when the page was read, 2 for an option it
 // does not know, 1 otherwise. --help prints the usage.
 #include "foundation/StringTable.h"
@@ -27,7 +32,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,24 +104,40 @@ int main(int argc, char** argv) {
   }
   const int format = page.PageFormat();
   Print(QStringLiteral("format %1").arg(format));
+  int doubtful = 0;
+  auto line = [&](const QString& text, bool doubt) {
+    doubtful += doubt ? 1 : 0;
+    Print(doubt ? text + QStringLiteral(" doubtful") : text);
+  };
   for (int p = 1; p <= ScannedPage::kCells; ++p) {
     const int jersey = page.Jersey(p);
-    Print(QStringLiteral("cell %1 jersey %2").arg(p).arg(jersey));
+    line(QStringLiteral("cell %1 jersey %2").arg(p).arg(jersey), page.JerseyDoubtful(p));
     if (jersey == -1) continue;
     if (format == ScannedPage::kBoxScorePage) {
-      for (int b = 3; b <= ScannedPage::kBoxes; ++b)
-        Print(QStringLiteral("cell %1 box %2 %3").arg(p).arg(b).arg(page.ReadTallyCell(p, b)));
+      for (int b = 3; b <= ScannedPage::kBoxes; ++b) {
+        const ScannedPage::Tally tally = page.ReadTally(p, b);
+        line(QStringLiteral("cell %1 box %2 %3").arg(p).arg(b).arg(tally.count), tally.doubtful);
+      }
     } else {
-      for (const auto& s : page.ReadShotZones(p).shots)
-        Print(QStringLiteral("cell %1 shot %2 %3 %4 %5 %6 %7")
-                  .arg(p)
-                  .arg(s.i)
-                  .arg(s.j)
-                  .arg(QString::number(s.ratio, 'f', 3))
-                  .arg(s.made ? QStringLiteral("made") : QStringLiteral("miss"))
-                  .arg(s.x)
-                  .arg(s.y));
+      // The shots and the doubtful empty zones, in reading order.
+      const ScannedPage::ShotReading& reading = page.ReadShotZones(p);
+      std::vector<ScannedPage::Shot> zones = reading.shots;
+      zones.insert(zones.end(), reading.doubtfulNone.begin(), reading.doubtfulNone.end());
+      std::stable_sort(zones.begin(), zones.end(), [](const ScannedPage::Shot& a, const ScannedPage::Shot& b) {
+        return std::pair(a.i, a.j) < std::pair(b.i, b.j);
+      });
+      for (const ScannedPage::Shot& s : zones)
+        line(QStringLiteral("cell %1 shot %2 %3 %4 %5 %6 %7")
+                 .arg(p)
+                 .arg(s.i)
+                 .arg(s.j)
+                 .arg(QString::number(s.ratio, 'f', 3))
+                 .arg(s.none ? QStringLiteral("none") : s.made ? QStringLiteral("made") : QStringLiteral("miss"))
+                 .arg(s.x)
+                 .arg(s.y),
+             s.doubtful);
     }
   }
+  Print(QStringLiteral("doubtful %1").arg(doubtful));
   return 0;
 }

@@ -52,6 +52,71 @@ bool MarksWherePrinted(const std::array<qint16, ScannedPage::kMaxMarks + 1>& fou
   return true;
 }
 
+// The strokes a profile across a box shows, and whether it shows them plainly. level[x] is the
+// level of column x in grey levels (0 ink, 255 paper); a stroke is a run of columns darker
+// than the paper by depth, holding one or more minima that rise by prominence between them. The
+// profile is plain when every stroke's darkest column lies margin below the threshold and the
+// columns between two strokes of a run rise margin above it.
+struct ProfileStrokes {
+  int strokes = 0;
+  bool plain = true;
+};
+
+ProfileStrokes CountProfile(const std::vector<double>& level, double paper, double depth, double margin,
+                            double prominence, double threshold, size_t minWidth = 1) {
+  ProfileStrokes r;
+  const size_t n = level.size();
+  for (size_t x = 0; x < n;) {
+    if (level[x] >= paper - depth) {
+      ++x;
+      continue;
+    }
+    // A run narrower than minWidth columns is noise, no stroke.
+    size_t end = x;
+    while (end < n && level[end] < paper - depth) ++end;
+    if (end - x < minWidth) {
+      x = end;
+      continue;
+    }
+    // A run of dark columns: its minima, and the highest level between two of them.
+    bool seekingMin = true;
+    double low = level[x], high = 0;
+    std::vector<double> minima, between;
+    for (; x < n && level[x] < paper - depth; ++x) {
+      const double v = level[x];
+      if (seekingMin) {
+        if (v < low) {
+          low = v;
+        } else if (v > low + prominence) {
+          minima.push_back(low);
+          seekingMin = false;
+          high = v;
+        }
+      } else if (v > high) {
+        high = v;
+      } else if (v < high - prominence) {
+        between.push_back(high);
+        seekingMin = true;
+        low = v;
+      }
+    }
+    if (seekingMin) minima.push_back(low);
+    r.strokes += int(minima.size());
+    for (double v : minima)
+      if (v > threshold - margin) r.plain = false;
+    for (double v : between)
+      if (v < threshold + margin) r.plain = false;
+  }
+  return r;
+}
+
+double Median(std::vector<double>& v) {
+  if (v.empty()) return 0;
+  const auto middle = v.begin() + v.size() / 2;
+  std::nth_element(v.begin(), middle, v.end());
+  return *middle;
+}
+
 }  // namespace
 
 ScannedPage::ScannedPage() {
@@ -64,6 +129,12 @@ ScannedPage::ScannedPage() {
 void ScannedPage::SetImage(const QImage& image, const QImage& grey) {
   image_ = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
   grey_ = grey.isNull() || grey.size() != image.size() ? QImage() : grey.convertToFormat(QImage::Format_Grayscale8);
+  touched_ = QRegion();
+  noise_ = 0;
+}
+
+bool ScannedPage::Touched(const Rect& r) const {
+  return !touched_.isEmpty() && touched_.intersects(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
 }
 
 void ScannedPage::SetSeed(quint64 seed) {
@@ -119,6 +190,12 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0) error = blackAndWhite ? CheckBarThickness() : CheckBlur();
   if (error == 0) error = LayOutCells();
   if (error == 0 && blackAndWhite) error = CheckThinLines();
+  if (error == 0 && blackAndWhite) {
+    ink_.penWidth = PenStrokeWidth();
+    if (ink_.penWidth >= 0 && ink_.penWidth < kMinPenWidth) error = kPenTooFaint;
+  }
+  for (int p = 1; p <= kCells && error == 0; ++p)
+    if (Jersey(p) == -1 && (JerseyDoubtful(p) || (blackAndWhite && MarkedWithoutJersey(p)))) error = kPenTooFaint;
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) return 0;
@@ -338,6 +415,7 @@ int ScannedPage::CheckBlur() {
   paperLevel_ = 255;
   inkLevel_ = 0;
   blur_ = MeasureBlur(&paperLevel_, &inkLevel_);
+  noise_ = MeasureNoise();
   return blur_ > kMaxBlurBoxScore ? kTooBlurred : 0;
 }
 
@@ -362,6 +440,56 @@ int ScannedPage::CheckThinLines() {
   }
   ink_.faintZones = FaintZones();
   return ink_.faintZones > 0 ? kTooBlurred : 0;
+}
+
+// Whether cell p holds strokes in a count box (box-score page), or in its diagram's zones more
+// marked pixels than a few specks of dirt make (shot-chart page).
+bool ScannedPage::MarkedWithoutJersey(int p) const {
+  if (pageFormat_ == kBoxScorePage) {
+    for (int b = 3; b <= kBoxes; ++b)
+      if (ReadTallyCell(p, b) > 0) return true;
+    return false;
+  }
+  double marked = 0;
+  for (int i = 0; i < kZoneColumns; ++i) {
+    for (int j = 0; j < kZoneRows; ++j) {
+      if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+      qint64 total = 0;
+      const double share = MarkedShare(ZoneInterior(zones_[p][i][j]), &total);
+      marked += share * double(total);
+    }
+  }
+  return marked >= kMarksWithoutJersey;
+}
+
+// The width of the widest pen strokes in the count boxes of every cell (the jersey's boxes on a
+// shot-chart page), in page units: the 90th percentile of the strokes' widths, each the columns
+// of the box's read band that are ink on more than half of its rows; -1 when the page holds none.
+double ScannedPage::PenStrokeWidth() const {
+  std::vector<int> widths;
+  for (int p = 1; p <= kCells; ++p) {
+    for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
+      const Rect& r = TallyRect(p, b);
+      int top = 0, bottom = 0;
+      if (!ReadBand(r, &top, &bottom)) continue;
+      int width = 0;
+      for (int x = r.left; x <= r.right + 1; ++x) {
+        int ink = 0;
+        if (x <= r.right)
+          for (int y = top; y <= bottom; ++y) ink += Ink(x, y) ? 1 : 0;
+        if (2 * ink > bottom - top + 1) {
+          ++width;
+        } else if (width > 0) {
+          widths.push_back(width);
+          width = 0;
+        }
+      }
+    }
+  }
+  if (widths.empty() || spanH_ <= 0) return -1;
+  const auto at = widths.begin() + widths.size() * 9 / 10;
+  std::nth_element(widths.begin(), at, widths.end());
+  return *at / (spanH_ / forms::kRightMarkLeft);
 }
 
 // The share of the box-score page's thin rules found where the marks place them: along each rule,
@@ -420,6 +548,33 @@ int ScannedPage::FaintZones() const {
         if (share > kFaintShare && share <= lower_) ++faint;
       }
   return faint;
+}
+
+// Whether a zone's shot is doubtful (see kInkMargin). With grey levels: the share of ink in its
+// grey levels, each pixel's darkness over that of the zone's darkest pixels (the pen as this zone
+// shows it), gives another shot than the share of its black-and-white pixels; a zone whose darkest
+// pixels stand no further below the paper than its noise holds no ink. Without grey levels: the
+// black-and-white share lies near a threshold.
+bool ScannedPage::ZoneDoubtful(const Rect& in, double ratio) const {
+  auto shotOf = [&](double share) { return share >= upper_ ? 2 : share > lower_ ? 1 : 0; };
+  if (grey_.isNull() || Touched(in)) {
+    return (ratio > lower_ - kShareMargin && ratio <= lower_ + kShareMargin) ||
+           (ratio >= upper_ - kShareMargin && ratio < upper_ + kShareMargin);
+  }
+  std::vector<int> levels;
+  for (int y = std::max(in.top, 0); y <= std::min(in.bottom, grey_.height() - 1); ++y) {
+    const uchar* line = grey_.constScanLine(y);
+    for (int x = std::max(in.left, 0); x <= std::min(in.right, grey_.width() - 1); ++x) levels.push_back(line[x]);
+  }
+  if (levels.empty()) return false;
+  std::vector<int> sorted = levels;
+  const auto darkest = sorted.begin() + sorted.size() / 50;
+  std::nth_element(sorted.begin(), darkest, sorted.end());
+  const double depth = paperLevel_ - *darkest;
+  double ink = 0;
+  if (depth > std::max(kInkDepth, 4 * noise_))
+    for (int v : levels) ink += std::clamp((paperLevel_ - v) / depth, 0.0, 1.0);
+  return shotOf(ink / double(levels.size())) != shotOf(ratio);
 }
 
 double ScannedPage::MarkedShare(const Rect& in, qint64* total) const {
@@ -568,7 +723,13 @@ const ScannedPage::Rect& ScannedPage::TallyRect(int p, int b) const {
   return none;
 }
 
-int ScannedPage::ReadTallyCell(int p, int b) const {
+int ScannedPage::ShotReading::Doubtful() const {
+  int n = int(doubtfulNone.size());
+  for (const Shot& s : shots) n += s.doubtful ? 1 : 0;
+  return n;
+}
+
+ScannedPage::Tally ScannedPage::ReadTally(int p, int b) const {
   const Rect& r = TallyRect(p, b);
   const int q = Int((r.bottom - r.top) / 4.0);
   std::array<int, 51> lines{};
@@ -589,18 +750,90 @@ int ScannedPage::ReadTallyCell(int p, int b) const {
     }
     ++lines[std::min(runs, 50)];
   }
-  if (!anyLine) return -1;
+  if (!anyLine) return {};
   int best = 0;
   for (int count = 1; count <= 50; ++count)
     if (lines[count] > lines[best]) best = count;
-  return best;
+  return {best, TallyDoubtful(r, best)};
+}
+
+bool ScannedPage::ReadBand(const Rect& r, int* top, int* bottom) const {
+  const int q = Int((r.bottom - r.top) / 4.0);
+  *top = std::max(r.top + q - 2, 0);
+  *bottom = std::min(r.top + 3 * q + 2, image_.height() - 1);
+  return q >= 0 && *top <= *bottom && r.left <= r.right;
+}
+
+// Whether a box's count is doubtful (see kInkMargin): the column profile of its read band, in
+// grey levels where the page has them and the box is not touched up, else in the share of its
+// scan lines that are ink, counted and checked against the black-and-white count.
+bool ScannedPage::TallyDoubtful(const Rect& r, int count) const {
+  int top = 0, bottom = 0;
+  if (!ReadBand(r, &top, &bottom)) return false;
+  const int left = std::max(r.left, 0), right = std::min(r.right, image_.width() - 1);
+  if (left > right) return count > 0;
+  std::vector<double> level(size_t(right - left + 1));
+  std::vector<double> column(size_t(bottom - top + 1));
+  ProfileStrokes seen;
+  if (!grey_.isNull() && !Touched(r)) {
+    for (int x = left; x <= right; ++x) {
+      for (int y = top; y <= bottom; ++y) column[size_t(y - top)] = grey_.constScanLine(y)[x];
+      level[size_t(x - left)] = Median(column);
+    }
+    // The paper: the level most columns of the band stand at.
+    std::vector<double> sorted = level;
+    std::sort(sorted.begin(), sorted.end());
+    const double paper = sorted[sorted.size() * 3 / 4];
+    // The median's noise over the band's rows.
+    const double noise = 1.25 * noise_ / std::sqrt(double(column.size()));
+    const double margin = std::max(kInkMargin, 3 * noise), depth = std::max(kInkDepth, 5 * noise);
+    seen = CountProfile(level, paper, depth, margin, depth, kThreshold, 2);
+  } else {
+    // The scan lines themselves.
+    const int q = Int((r.bottom - r.top) / 4.0), first = r.top + q, last = r.top + 3 * q;
+    const double rows = double(last - first + 1);
+    for (int x = left; x <= right; ++x) {
+      int ink = 0;
+      for (int y = first; y <= last; ++y) ink += Ink(x, y) ? 1 : 0;
+      level[size_t(x - left)] = 255.0 * (1 - ink / rows);
+    }
+    // Black and white: a stroke's darkest column ink on kWholeStroke of the lines or more, the
+    // columns between two strokes on 1 - kWholeStroke or fewer; a speck's few rows are no stroke.
+    const double margin = 255.0 * (kWholeStroke - 0.5);
+    seen = CountProfile(level, 255, 255.0 * kSpeck, margin, 255.0 * 0.25, 127.5);
+  }
+  return !seen.plain || seen.strokes != count;
+}
+
+// The grey levels' noise over the paper beside the calibration bars: the spread of the darker half
+// of the paper's levels (the lighter half may be clipped at white), as a standard deviation.
+double ScannedPage::MeasureNoise() const {
+  if (grey_.isNull() || bars_.empty() || marks_.top < 1) return 0;
+  const double unit = double(marks_.TopMarkX[marks_.top] - marks_.TopMarkX[0]) / forms::kRightMarkLeft;
+  if (unit <= 0) return 0;
+  const int reach = std::max(3, Int(3.8 * unit));
+  std::vector<double> paper;
+  for (const Bar& bar : bars_) {
+    for (int a = -3; a <= 3; ++a) {
+      for (int k : {-reach, 1 - reach, reach - 1, reach}) {
+        const int along = bar.along + k, across = bar.across + a;
+        const int x = bar.alongX ? along : across, y = bar.alongX ? across : along;
+        if (x >= 0 && y >= 0 && x < grey_.width() && y < grey_.height()) paper.push_back(grey_.constScanLine(y)[x]);
+      }
+    }
+  }
+  if (paper.size() < 20) return 0;
+  std::sort(paper.begin(), paper.end());
+  return paper[paper.size() / 2] - paper[paper.size() * 159 / 1000];
 }
 
 void ScannedPage::ReadJersey(int p) {
   qint16& jersey = pageFormat_ == kBoxScorePage ? rowJersey_[p] : cellJersey_[p];
   jersey = -1;
-  const int u = ReadTallyCell(p, 2);
-  const int t = ReadTallyCell(p, 1);
+  const Tally units = ReadTally(p, 2);
+  const Tally tens = ReadTally(p, 1);
+  jerseyDoubtful_[p] = units.doubtful || tens.doubtful;
+  const int u = units.count, t = tens.count;
   const int v = 10 * t + u;
   if (v <= 0) return;
   jersey = static_cast<qint16>(v == 100 ? 0 : std::min(v, 32767));
@@ -626,14 +859,16 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
       } else if (total > 0 && ratio > lower_) {
         isShot = true;
       }
+      const bool doubtful = total > 0 && ZoneDoubtful(in, ratio);
+      const bool three = zoneClass == forms::kThreePointZone;
+      if (!isShot && doubtful) shots_.doubtfulNone.push_back({i, j, ratio, false, x, y, three, true, true});
       if (isShot) {
         const QString item = QStringLiteral(",%1-%2-%3").arg(isMade ? 1 : 0).arg(x).arg(y);
-        const bool three = zoneClass == forms::kThreePointZone;
         (three ? shots_.ScanF3List : shots_.ScanFgList) += item;
         qint32& counter = three ? (isMade ? shots_.ScanF3Made : shots_.ScanF3Missed)
                                 : (isMade ? shots_.ScanFgMade : shots_.ScanFgMissed);
         AddPressed(counter, 1);
-        shots_.shots.push_back({i, j, ratio, isMade, x, y, three});
+        shots_.shots.push_back({i, j, ratio, isMade, x, y, three, doubtful, false});
         const QRgb paint = isMade ? made : missed;
         for (int px = in.left; px <= in.right; ++px) {
           for (int py = in.top; py <= in.bottom; ++py) {

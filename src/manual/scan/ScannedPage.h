@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <array>
@@ -75,6 +77,47 @@ class ScannedPage {
   static constexpr double kMinRulesFound = 0.25;
   static constexpr double kFaintShare = 0.05;
 
+  // How sure a reading is. The boxes and zones are read on the black-and-white page; a reading is
+  // doubtful when the page does not show it plainly:
+  // - a box, on a page with grey levels: its read band, taken column by column as the median grey
+  //   level over the band's rows (which a speck or the scan's noise does not move), holds a
+  //   stroke (at least two columns kInkDepth, or five times the median's noise, darker than the
+  //   paper) whose darkest column is not kInkMargin below the black-and-white threshold (a light
+  //   pen, a stroke thinned by the blur: broken or lost in black and white), two strokes whose
+  //   columns between them do not rise kInkMargin above it (fused, or about to), or another number
+  //   of strokes than the black-and-white count;
+  // - a box, on a page without grey levels or touched up with the pen (judged on the black and
+  //   white alone): the same on the share of the scan lines on which each column is ink, a stroke
+  //   ink on at least kWholeStroke of them (not broken into fragments), the columns between two
+  //   strokes on at most 1 - kWholeStroke, a speck's few rows (kSpeck) no stroke;
+  // - a zone, on a page with grey levels: the share of ink in its grey levels, each pixel's
+  //   darkness over that of the zone's darkest pixels, gives another shot than the share of its
+  //   black-and-white pixels (a mark lighter than the threshold, a cross thinned away, a made
+  //   shot's disc partly lost); without grey levels or touched up: that share lies within
+  //   kShareMargin of a threshold.
+  // The margins grow with the page's noise, measured on the paper beside the calibration bars.
+  static constexpr int kThreshold = 128;        // the black-and-white threshold of a grey page
+  static constexpr double kInkMargin = 20;      // grey levels, at least
+  static constexpr double kInkDepth = 25;       // below the paper: ink that the threshold may miss
+  static constexpr double kWholeStroke = 0.6;   // black and white: a stroke's share of the lines
+  static constexpr double kSpeck = 0.25;        // at most a speck's share of the lines
+  static constexpr double kShareMargin = 0.04;  // black and white: a zone's share near a threshold
+  // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
+  // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
+  //   cell's row could not be shown at all (a light pen that the black-and-white threshold left
+  //   out, strokes thinned away by the blur).
+  // - On a page without grey levels, its widest pen strokes (the 90th percentile of the widths
+  //   across the boxes' bands) are thinner than kMinPenWidth page units: strokes that the
+  //   threshold thins this far are gone where the pen left a little less ink, with no trace in
+  //   black and white. A clean pen stroke lies 3 to 4 pixels wide on a Letter page at 300 dpi,
+  //   the vanishing ones 2 or less.
+  // - On a page without grey levels, a cell without a jersey holds strokes in its count boxes or
+  //   more than kMarksWithoutJersey marked pixels in its diagram's zones (more than a few specks
+  //   of dirt): its number has vanished where its marks have not.
+  static constexpr int kPenTooFaint = 1337;
+  static constexpr int kMarksWithoutJersey = 40;
+  static constexpr double kMinPenWidth = 0.9;
+
   // Slant (shift across per pixel along an edge) above which a page is refused.
   static constexpr double kMaxSlant = 0.04;
   // How far, in page units, a mark may lie from where the form prints it.
@@ -96,13 +139,16 @@ class ScannedPage {
     qint32 left = 0, top = 0, right = 0, bottom = 0;
   };
 
-  // One shot read from a zone of a court diagram.
+  // One shot read from a zone of a court diagram, or a zone read as no shot that the page does
+  // not show plainly empty (none).
   struct Shot {
     int i = 0, j = 0;   // zone column and row
     double ratio = 0;   // share of marked pixels in the zone's interior
     bool made = false;
     int x = 0, y = 0;   // position in the court frame
     bool threePoint = false;
+    bool doubtful = false;  // the page does not show this reading plainly
+    bool none = false;      // no shot read (only listed when doubtful)
   };
 
   // What ReadShotZones read from one player cell.
@@ -110,6 +156,16 @@ class ScannedPage {
     QString ScanFgList, ScanF3List;  // items ",1-x-y" (made) or ",0-x-y" (missed)
     qint32 ScanFgMade = 0, ScanFgMissed = 0, ScanF3Made = 0, ScanF3Missed = 0;
     std::vector<Shot> shots;  // in reading order
+    // The zones read as no shot whose reading is doubtful, in reading order.
+    std::vector<Shot> doubtfulNone;
+    // Doubtful readings among the shots and the empty zones.
+    int Doubtful() const;
+  };
+
+  // A box's stroke count and whether the page shows it plainly.
+  struct Tally {
+    int count = -1;
+    bool doubtful = false;
   };
 
   ScannedPage();
@@ -123,6 +179,9 @@ class ScannedPage {
   const QImage& Image() const { return image_; }
   // The image for the touch-up pen; the reading sees the change at once.
   QImage& MutableImage() { return image_; }
+  // Pixels the touch-up pen has changed: the boxes and zones they reach are judged on the
+  // black-and-white pixels alone. A new image forgets them.
+  void MarkTouched(const QRegion& area) { touched_ += area; }
 
   // Optional: the wait window and the picture (nothing is told without it).
   void SetProgress(ScanProgress* progress) { progress_ = progress; }
@@ -152,12 +211,16 @@ class ScannedPage {
   // The blur the last location measured on the calibration marks, in page units; -1 when it
   // measured none (no grey levels, or the marks were not found).
   double MeasuredBlur() const { return blur_; }
+  // The grey levels' noise over the paper the last location measured (a standard deviation), 0
+  // without grey levels.
+  double MeasuredNoise() const { return noise_; }
   // What the last location measured on a page without grey levels; -1 where it measured nothing
   // (a page with grey levels, a measure of the other format, or the page not located so far).
   struct InkMeasure {
     double barThickness = -1;  // the calibration bars' mean thickness, in units of the printed 2
     double rulesFound = -1;    // box-score page: the share of the thin rules' length found
     int faintZones = -1;       // shot-chart page: the zones holding faint ink
+    double penWidth = -1;      // the widest pen strokes' width, in page units (none: -1)
   };
   const InkMeasure& MeasuredInk() const { return ink_; }
 
@@ -179,9 +242,13 @@ class ScannedPage {
 
   // Strokes counted in box b of cell p of the format held: the count most scan lines across
   // the middle half of the box see; -1 when the box has no scan line.
-  int ReadTallyCell(int p, int b) const;
+  int ReadTallyCell(int p, int b) const { return ReadTally(p, b).count; }
+  // The same with how sure the count is.
+  Tally ReadTally(int p, int b) const;
   // Reads cell p's jersey from its tens and units boxes into the array of the format held.
   void ReadJersey(int p);
+  // Whether the last jersey reading of cell p came from a doubtful box.
+  bool JerseyDoubtful(int p) const { return p >= 1 && p <= kCells && jerseyDoubtful_[p]; }
   // Reads every zone of cell p's court diagram and repaints the zones holding a shot: red for
   // a missed shot, green for a made one (both count as marked on a later reading).
   const ShotReading& ReadShotZones(int p);
@@ -191,6 +258,12 @@ class ScannedPage {
   enum class Edge { Top, Right, Left, Bottom };
 
   bool Ink(int x, int y) const;
+  bool Touched(const Rect& r) const;
+  // The rows of a box's read band: its scan lines and the two rows above and below them.
+  bool ReadBand(const Rect& r, int* top, int* bottom) const;
+  bool TallyDoubtful(const Rect& r, int count) const;
+  bool ZoneDoubtful(const Rect& interior, double ratio) const;
+  double MeasureNoise() const;
   void Progress(int value);
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
@@ -199,6 +272,8 @@ class ScannedPage {
   int CheckBlur();
   int CheckBarThickness();
   int CheckThinLines();
+  double PenStrokeWidth() const;
+  bool MarkedWithoutJersey(int p) const;
   double ThinRulesFound() const;
   int FaintZones() const;
   bool ZonesReadAsTheirGreyInk() const;
@@ -235,6 +310,8 @@ class ScannedPage {
   double blur_ = -1;
   InkMeasure ink_;
   double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink
+  double noise_ = 0;                          // the grey levels' noise over the paper (sigma)
+  QRegion touched_;
   double spanH_ = 0, spanV_ = 0;
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
@@ -242,5 +319,6 @@ class ScannedPage {
   std::array<std::array<Rect, 3>, kCells + 1> digitBoxes_{};
   std::array<std::array<std::array<Rect, kZoneRows>, kZoneColumns>, kCells + 1> zones_{};
   std::array<qint16, kCells + 1> cellJersey_{};
+  std::array<bool, kCells + 1> jerseyDoubtful_{};
   ShotReading shots_;
 };

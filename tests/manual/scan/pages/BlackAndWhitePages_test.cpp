@@ -5,6 +5,8 @@
 // the threshold, on the page filled in by pen and on the form printed with fifteen jerseys, where
 // each page reads exactly as drawn or is refused, never read wrong; and the clean 1-bit pages as
 // formscan writes them (turned, noisy, specked, slightly blurred), which read exactly as drawn.
+// The clean pages, the pen's at 50 % up to a blur of 1 pixel (1.5 on the box-score page) and the
+// printed jerseys' up to 1.5, read with no doubtful value.
 #include "PageReading.h"
 #include "ToolRun.h"
 
@@ -27,6 +29,7 @@ namespace {
 using forms::FormPage;
 
 constexpr int kTooBlurred = ScannedPage::kTooBlurred;
+constexpr int kPenTooFaint = ScannedPage::kPenTooFaint;
 constexpr int kInvalidFormat = 1236;
 
 const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
@@ -124,37 +127,46 @@ QImage OneBit(const QImage& grey, int percent) {
 
 // One line of the table: a page, made 1-bit at percent (0: formscan's own 1-bit TIFF, made at
 // 50 %) and written as a TIFF or a bitmap, and what its reading gives: 0 the marks drawn, else
-// the location's failure.
+// the location's failure; plain: with no doubtful value.
 struct Row {
   std::string what;
   Page page;
   int percent = 0;
   bool tiff = true;
   int error = 0;
+  bool plain = true;
 };
 
 // Up to which blur (a Gaussian's standard deviation in pixels, on a Letter page at 300 dpi) a
 // page reads at each threshold, and from which its calibration bars have vanished, so that the
 // edge scans cross none. The box-score page is refused when its thin rules, 3 pixels wide, break
 // up: at the blur that takes pen strokes as wide. The shot-chart page is refused when a cross
-// has thinned to a few dots, which with the faint cross comes sooner.
+// has thinned to a few dots, which with the faint cross comes sooner. At 40 % the pen's strokes
+// thin to a pixel or two before the rules break up: the page is refused as its pen marks too
+// faint up to the blur at which the rules go (faintUntil).
 struct Margin {
   FormPage form;
   int percent;
-  double strongestRead, barsGone;
+  double strongestRead, barsGone, faintUntil = 0;
 };
 const Margin kMargins[] = {
-    {FormPage::BoxScore, 40, 1.75, 3.75},  {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.75, 99},
-    {FormPage::ShotChart, 40, 1.0, 3.75}, {FormPage::ShotChart, 50, 1.25, 99}, {FormPage::ShotChart, 60, 2.0, 99},
+    {FormPage::BoxScore, 40, 1.5, 3.75, 2.0}, {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.75, 99},
+    {FormPage::ShotChart, 40, 1.0, 3.75},     {FormPage::ShotChart, 50, 1.25, 99}, {FormPage::ShotChart, 60, 2.0, 99},
 };
 
 int ExpectedError(FormPage form, int percent, double blur) {
   for (const Margin& m : kMargins) {
     if (m.form != form || m.percent != percent) continue;
     if (blur <= m.strongestRead) return 0;
+    if (blur < m.faintUntil) return kPenTooFaint;
     return blur >= m.barsGone ? kInvalidFormat : kTooBlurred;
   }
   return -1;
+}
+
+// The pen's pages at 50 % that read with no doubtful value.
+bool Plain(FormPage form, int percent, double blur) {
+  return percent == 50 && blur <= (form == FormPage::BoxScore ? 1.5 : 1.0);
 }
 
 std::vector<Row> Table(FormPage form) {
@@ -166,7 +178,7 @@ std::vector<Row> Table(FormPage form) {
     const double blur = step * 0.25;
     for (int percent : {40, 50, 60})
       rows.push_back({named("pen, blur ", blur), {form, false, true, blurred(blur)}, percent,
-                      (step + percent / 10) % 2 == 0, ExpectedError(form, percent, blur)});
+                      (step + percent / 10) % 2 == 0, ExpectedError(form, percent, blur), Plain(form, percent, blur)});
   }
   // The form printed with fifteen jerseys.
   for (double blur : {1.5, 3.0})
@@ -179,7 +191,7 @@ std::vector<Row> Table(FormPage form) {
   for (const QStringList& faults : clean)
     rows.push_back({faults.join(u' ').toStdString(), {form, false, true, faults}});
   // Without the faint cross the shot-chart page reads at a blur of 1.5 as well.
-  rows.push_back({"blur 1.5", {form, false, false, blurred(1.5)}});
+  rows.push_back({"blur 1.5", {form, false, false, blurred(1.5)}, 0, true, 0, form == FormPage::BoxScore});
   return rows;
 }
 
@@ -233,7 +245,7 @@ TEST_P(BlackAndWhitePages, ReadExactlyOrRefusedAsTooBlurred) {
     const std::string where = row.what + (row.percent ? " at " + std::to_string(row.percent) + " %" : "") +
                               (row.tiff ? " TIFF" : " bitmap");
     if (row.error == 0) {
-      EXPECT_EQ(r, Expected(row.page)) << where;
+      EXPECT_EQ(row.plain ? r : Values(r), Expected(row.page)) << where;
     } else {
       EXPECT_EQ(r.error, row.error) << where << ": " << r;
       EXPECT_EQ(r.format, 0) << where;

@@ -207,9 +207,10 @@ TEST(FormReading, DamagedAndWrongPagesFail) {
 }
 
 // A blur series of pages filled in with the pen. Up to the blur at which the pen's strokes and
-// crosses still come through the black-and-white threshold whole, a page reads as the sharp one;
-// beyond it strokes thin out and vanish, and the page is refused as too blurred to be read. No
-// page of the series reads other jerseys, counts or shots.
+// crosses still come through the black-and-white threshold whole, a page reads as the sharp one,
+// with no doubtful value up to a blur of 1.5 pixels on the box-score page and 1 on the shot-chart
+// page; beyond it strokes thin out and vanish, and the page is refused as too blurred to be read.
+// No page of the series reads other jerseys, counts or shots.
 TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
   constexpr int kTooBlurred = ScannedPage::kTooBlurred;
   // The strongest blur (Gaussian, standard deviation in pixels at 300 dpi) each page reads at:
@@ -223,10 +224,11 @@ TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
     bool faintCross;
     double strongestRead;
     int lastStep;
+    double strongestPlain;  // read with no doubtful value up to this blur
   } pages[] = {
-      {FormPage::BoxScore, false, 2.0, 16},
-      {FormPage::ShotChart, true, 1.25, 16},
-      {FormPage::ShotChart, false, 1.5, 10},
+      {FormPage::BoxScore, false, 2.0, 16, 1.5},
+      {FormPage::ShotChart, true, 1.25, 16, 1.0},
+      {FormPage::ShotChart, false, 1.5, 10, 1.0},
   };
   for (const auto& pg : pages) {
     SyntheticScan scan(PrintedPage(pg.form, false), pg.form, forms::kLetterScale, forms::kLetterOffset);
@@ -237,8 +239,10 @@ TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
       const Reading r = ReadScan(scan.Scanned({.blur = blur}));
       const std::string page = std::string(pg.form == FormPage::BoxScore ? "box-score page" : "shot-chart page") +
                                (pg.faintCross ? " with the faint cross" : "");
-      if (blur <= pg.strongestRead) {
+      if (blur <= pg.strongestPlain) {
         EXPECT_EQ(r, expected) << page << " at blur " << blur;
+      } else if (blur <= pg.strongestRead) {
+        EXPECT_EQ(Values(r), expected) << page << " at blur " << blur;
       } else {
         EXPECT_EQ(r.error, kTooBlurred) << page << " at blur " << blur << ": " << r;
         EXPECT_EQ(r.format, 0) << page << " at blur " << blur;
