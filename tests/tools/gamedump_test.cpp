@@ -193,10 +193,10 @@ TEST_F(GamedumpTest, TheFileReadIsLeftAsItWas) {
                                     "3=09:00,ARRET,IN-,IN-06-\r\n",
        "Event E3 1,09:00,ARRET,IN-04-,IN-06-"},
       {"zero bytes", QByteArray(), nullptr},
-      {"garbage", QByteArray("\x89PNG\r\n\x1a\n\xff\xfe garbage \x01\x02", 18), nullptr},
-      {"NUL bytes", header + QByteArray("[PERIODE1]\r\n1=10:00,ARRET,IN-4-\0,IN-6-\r\n", 42), nullptr},
+      {"garbage", QByteArrayLiteral("\x89PNG\r\n\x1a\n\xff\xfe garbage \x01\x02"), nullptr},
+      {"NUL bytes", header + QByteArrayLiteral("[PERIODE1]\r\n1=10:00,ARRET,IN-4-\0,IN-6-\r\n"), nullptr},
       {"CR-only lines", QByteArray(header).replace("\r\n", "\r") + "[PERIODE1]\r1=10:00,ARRET,IN-4-,IN-6-\r", nullptr},
-      {"UTF-16", QByteArray("\xff\xfe[\0D\0E\0T\0", 10), nullptr},
+      {"UTF-16", QByteArrayLiteral("\xff\xfe[\0D\0E\0T\0"), nullptr},
       {"enormous numbers", header + "[PERIODE1]\r\n99999999999999999999=10:00,ARRET,IN-4-,IN-6-\r\n"
                                     "2=99999999999:00,GFG,0-4,1e308,-1e308\r\n", nullptr},
   };
