@@ -16,9 +16,10 @@ class QGuiApplication;
 // button does: a message box by its escape button, a dialog by Esc (the three-answer question
 // then has no answer), and one that refuses Esc without an answer. Once the program is back in
 // its main loop the main window is closed. A logout can wait for an answer: the program ends
-// unless the user kept a game open there ("Later"). After a signal nobody is there to answer: nothing is shown
-// or asked, what the input windows hold that is not saved yet is kept without a question
-// (MDI::KeepUnsavedWithoutAsking) and the program ends, within a few seconds whatever it showed.
+// unless the user kept a game open there ("Later"). After a signal nobody is there to answer:
+// nothing is shown or asked, what the input windows hold that is not saved yet is kept without a
+// question (MDI::KeepUnsavedWithoutAsking) and the program ends, within a few seconds whatever it
+// showed.
 // A long work under way (whose message the signal closed) ends first, showing no further message.
 void EndOnEveryWayOut(QGuiApplication& app, MDI& mdi);
 

@@ -479,7 +479,8 @@ void ScanImport::commitPen() {
       return QRect(QPoint(std::min(a.left, b.left), std::min(a.top, b.top)),
                    QPoint(std::max(a.right, b.right), std::max(a.bottom, b.bottom)));
     };
-    if (boxScore) return column == kJerseyShown ? rect(page_.Box(r, 1), page_.Box(r, 2)) : rect(page_.Box(r, column), page_.Box(r, column));
+    if (boxScore)
+      return column == kJerseyShown ? rect(page_.Box(r, 1), page_.Box(r, 2)) : rect(page_.Box(r, column), page_.Box(r, column));
     if (column == kJerseyShown) return rect(page_.DigitBox(r, 1), page_.DigitBox(r, 2));
     return rect(page_.Zone(r, 0, 0), page_.Zone(r, ScannedPage::kZoneColumns - 1, ScannedPage::kZoneRows - 1));
   };

@@ -19,9 +19,10 @@
 // A file that cannot be loaded prints only "error id text"; a scan too blurred to be read prints
 // the marks and "error 1249 ..." (a grey or colour scan measured on the grey levels of its
 // calibration bars, a 1-bit scan on what the threshold left of its bars, its thin rules and the
-// pen's crosses); a scan whose pen marks do not come through "error 1337 ...". --seed starts the random numbers that place shots within their zone (default
-// 1); --thresholds replaces 0.2,0.80. Exit status 0 when the page was read, 2 for an option it
-// does not know, 1 otherwise. --help prints the usage.
+// pen's crosses); a scan whose pen marks do not come through "error 1337 ...". --seed starts the
+// random numbers that place shots within their zone (default 1); --thresholds replaces 0.2,0.80.
+// Exit status 0 when the page was read, 2 for an option it does not know, 1 otherwise. --help
+// prints the usage.
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 #include "manual/scan/ScanImageLoader.h"
