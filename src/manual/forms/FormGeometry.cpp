@@ -104,6 +104,19 @@ UnitRect BoxScoreBox(int p, int box) {
   return {left, top, rightEdge, top + kRowHeight};
 }
 
+UnitSpan BoxInside(FormPage page, int p, int box) {
+  const double x0 = CellLeft(p);
+  const double outline = kOutlineWidth / 2.0, rule = kRuleWidth / 2.0;
+  // The number strip: the tens box's outline and the cell's.
+  if (box == 1) return {x0 + 96 + outline, x0 + 192 - outline};
+  if (box == 2 || page == FormPage::ShotChart) return {x0 + 192 + outline, x0 + kCellWidth - outline};
+  // The shot rows between the rules at x0 + 32 and x0 + 160 and the cell's outline; the counter
+  // rows between the label blocks (x0 to x0 + 32, x0 + 160 to x0 + 192, drawn with rules' edges)
+  // and the cell's outline.
+  const UnitRect r = BoxScoreBox(p, box);
+  return {r.left + rule, r.right == x0 + kCellWidth ? r.right - outline : r.right - rule};
+}
+
 UnitRect ShotZone(int p, int i, int j) {
   const int left = CellLeft(p) + kZoneGridLeft + kZoneSize * i;
   const int top = CellTop(FormPage::ShotChart, p) + kZoneGridTop + kZoneSize * j;

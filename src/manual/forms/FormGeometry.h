@@ -55,6 +55,21 @@ UnitRect DigitBox(FormPage page, int p, int digit);
 UnitRect BoxScoreBox(int p, int box);
 constexpr int kRowHeight = 17;
 
+// The widths of the printed lines: outlines (of the cells, the tens boxes and the shot block) and
+// the strip's line are kOutlineWidth, the rules between rows and columns and the edges of the
+// label blocks kRuleWidth; a line's ink lies half its width on each side of where it is drawn.
+constexpr int kOutlineWidth = 2;
+constexpr int kRuleWidth = 1;
+
+// Where the ink of a box's printed left and right borders ends on the box's side: the x of the
+// columns between them, box b (1 to 22) of cell p of the box-score page, or the tens (1) or units
+// (2) box of a shot-chart cell's number strip.
+struct UnitSpan {
+  double left = 0;
+  double right = 0;
+};
+UnitSpan BoxInside(FormPage page, int p, int box);
+
 // The zone grid of a court diagram on the shot-chart page: 27 columns i and 15 rows j of square
 // zones of 10 units, from (x0 + 9, y0 + 38). Column line i is x0 + 9 + 10 i, row line j is
 // y0 + 38 + 10 j; the baseline is row line 0.

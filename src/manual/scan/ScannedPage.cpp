@@ -59,11 +59,13 @@ bool MarksWherePrinted(const std::array<qint16, ScannedPage::kMaxMarks + 1>& fou
 // columns between two strokes of a run rise margin above it.
 struct ProfileStrokes {
   int strokes = 0;
-  bool plain = true;
+  bool faint = false;  // a stroke's darkest column not margin below the threshold
+  bool fused = false;  // the columns between two strokes not margin above it
+  bool plain() const { return !faint && !fused; }
 };
 
 ProfileStrokes CountProfile(const std::vector<double>& level, double paper, double depth, double margin,
-                            double prominence, double threshold, size_t minWidth = 1) {
+                            double prominence, double threshold, size_t minWidth = 1, size_t borders = 0) {
   ProfileStrokes r;
   const size_t n = level.size();
   for (size_t x = 0; x < n;) {
@@ -71,10 +73,12 @@ ProfileStrokes CountProfile(const std::vector<double>& level, double paper, doub
       ++x;
       continue;
     }
-    // A run narrower than minWidth columns is noise, no stroke.
+    // A run narrower than minWidth columns is noise, no stroke; a run that reaches into the first
+    // or last borders columns (a profile taken from inside the borders) starts or ends with one.
     size_t end = x;
     while (end < n && level[end] < paper - depth) ++end;
-    if (end - x < minWidth) {
+    const bool leading = x < borders, trailing = end + borders > n;
+    if (end - x < minWidth && !leading && !trailing) {
       x = end;
       continue;
     }
@@ -101,21 +105,18 @@ ProfileStrokes CountProfile(const std::vector<double>& level, double paper, doub
       }
     }
     if (seekingMin) minima.push_back(low);
+    // The borders' own minima are no strokes; what lies between a border and a stroke is a gap.
+    if (trailing && !minima.empty()) minima.pop_back();
+    if (leading && !minima.empty()) minima.erase(minima.begin());
     r.strokes += int(minima.size());
     for (double v : minima)
-      if (v > threshold - margin) r.plain = false;
+      if (v > threshold - margin) r.faint = true;
     for (double v : between)
-      if (v < threshold + margin) r.plain = false;
+      if (v < threshold + margin) r.fused = true;
   }
   return r;
 }
 
-double Median(std::vector<double>& v) {
-  if (v.empty()) return 0;
-  const auto middle = v.begin() + v.size() / 2;
-  std::nth_element(v.begin(), middle, v.end());
-  return *middle;
-}
 
 }  // namespace
 
@@ -131,6 +132,7 @@ void ScannedPage::SetImage(const QImage& image, const QImage& grey) {
   grey_ = grey.isNull() || grey.size() != image.size() ? QImage() : grey.convertToFormat(QImage::Format_Grayscale8);
   touched_ = QRegion();
   noise_ = 0;
+  paperTiles_.clear();
 }
 
 bool ScannedPage::Touched(const Rect& r) const {
@@ -386,10 +388,16 @@ double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
   std::vector<double> profile(2 * reach + 1);
   for (const Bar& bar : bars_) {
     if (!inside(bar)) continue;
+    // The paper beside this bar: a page shaded from one side to the other has its own there.
+    double local = 0;
+    for (int a = -lines; a <= lines; ++a)
+      for (int k : {-reach, 1 - reach, reach - 1, reach}) local += level(bar, bar.along + k, bar.across + a);
+    local /= 4.0 * (2 * lines + 1);
+    if (local - ink < 32) continue;
     std::fill(profile.begin(), profile.end(), 0.0);
     for (int a = -lines; a <= lines; ++a)
       for (int k = -reach; k <= reach; ++k)
-        profile[k + reach] += (paper - level(bar, bar.along + k, bar.across + a)) / (paper - ink);
+        profile[k + reach] += (local - level(bar, bar.along + k, bar.across + a)) / (local - ink);
     double m0 = 0, m1 = 0, m2 = 0;
     for (int k = -reach; k <= reach; ++k) {
       const double d = profile[k + reach] / (2 * lines + 1);
@@ -472,10 +480,11 @@ double ScannedPage::PenStrokeWidth() const {
       const Rect& r = TallyRect(p, b);
       int top = 0, bottom = 0;
       if (!ReadBand(r, &top, &bottom)) continue;
+      const Span span = ReadColumns(p, b);
       int width = 0;
-      for (int x = r.left; x <= r.right + 1; ++x) {
+      for (int x = span.left; x <= span.right + 1; ++x) {
         int ink = 0;
-        if (x <= r.right)
+        if (x <= span.right)
           for (int y = top; y <= bottom; ++y) ink += Ink(x, y) ? 1 : 0;
         if (2 * ink > bottom - top + 1) {
           ++width;
@@ -570,10 +579,11 @@ bool ScannedPage::ZoneDoubtful(const Rect& in, double ratio) const {
   std::vector<int> sorted = levels;
   const auto darkest = sorted.begin() + sorted.size() / 50;
   std::nth_element(sorted.begin(), darkest, sorted.end());
-  const double depth = paperLevel_ - *darkest;
+  const double paper = PaperAround(in);
+  const double depth = paper - *darkest;
   double ink = 0;
   if (depth > std::max(kInkDepth, 4 * noise_))
-    for (int v : levels) ink += std::clamp((paperLevel_ - v) / depth, 0.0, 1.0);
+    for (int v : levels) ink += std::clamp((paper - v) / depth, 0.0, 1.0);
   return shotOf(ink / double(levels.size())) != shotOf(ratio);
 }
 
@@ -595,14 +605,15 @@ double ScannedPage::MarkedShare(const Rect& in, qint64* total) const {
 // the ink of a cross but thins its lines under the black-and-white threshold, so a cross that
 // fades from the pixels still shows in the grey levels.
 bool ScannedPage::ZonesReadAsTheirGreyInk() const {
-  const double contrast = paperLevel_ - inkLevel_;
-  if (grey_.isNull() || contrast <= 0) return true;
+  if (grey_.isNull() || paperLevel_ - inkLevel_ <= 0) return true;
   auto shotOf = [&](double share) { return share >= upper_ ? 2 : share > lower_ ? 1 : 0; };
   for (int p = 1; p <= 15; ++p) {
     for (int i = 0; i < kZoneColumns; ++i) {
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
         const Rect in = ZoneInterior(zones_[p][i][j]);
+        const double paper = PaperAround(in), contrast = paper - inkLevel_;
+        if (contrast <= 0) continue;
         qint64 total = 0, marked = 0;
         double ink = 0;
         for (int x = in.left; x <= in.right; ++x) {
@@ -610,7 +621,7 @@ bool ScannedPage::ZonesReadAsTheirGreyInk() const {
             if (x < 0 || y < 0 || x >= grey_.width() || y >= grey_.height()) continue;
             ++total;
             if (PixelColour(image_, x, y) == 0) ++marked;
-            ink += std::clamp((paperLevel_ - grey_.constScanLine(y)[x]) / contrast, 0.0, 1.0);
+            ink += std::clamp((paper - grey_.constScanLine(y)[x]) / contrast, 0.0, 1.0);
           }
         }
         if (total == 0) continue;
@@ -651,6 +662,16 @@ int ScannedPage::LayOutCells() {
   }
   locateError_ = 0;
 
+  across_ = PrintedMarks(format, true);
+  // The bars are printed kMarkThickness units thick: what the threshold made of them, it made of
+  // every line's edges.
+  lineSpread_ = 0;
+  if (!bars_.empty()) {
+    double sum = 0;
+    for (const Bar& bar : bars_) sum += bar.thickness;
+    lineSpread_ = (sum / double(bars_.size()) - forms::kMarkThickness * spanH_ / forms::kRightMarkLeft) / 2;
+  }
+  spansFormat_ = kNoPage;
   const double W = image_.width();
   for (int k = 0; k < 3; ++k) {
     for (int m = 0; m < 5; ++m) {
@@ -681,6 +702,7 @@ void ScannedPage::LayOutBoxScoreCell(int k, int m, double tH, double tV) {
     set(13 + s, c, c + 4, l + 6 + s, l + 7 + s);
     set(18 + s, c + 5, c + 8, l + 6 + s, l + 7 + s);
   }
+  LayOutSpans(p, l, l + 1);
   rowJersey_[p] = -1;
   ReadJersey(p);
 }
@@ -711,6 +733,7 @@ void ScannedPage::LayOutShotChartCell(int k, int m, double t) {
       units.bottom = ToInt32(Y(l + 2, c + 28) - t);
     }
   }
+  LayOutSpans(p, l + 1, l + 2);
   cellJersey_[p] = -1;
   ReadJersey(p);
 }
@@ -730,31 +753,191 @@ int ScannedPage::ShotReading::Doubtful() const {
 }
 
 ScannedPage::Tally ScannedPage::ReadTally(int p, int b) const {
+  const BoxReading box = ReadBox(p, b);
+  return {box.count, box.doubtful};
+}
+
+ScannedPage::Span ScannedPage::ReadColumns(int p, int b) const {
   const Rect& r = TallyRect(p, b);
-  const int q = Int((r.bottom - r.top) / 4.0);
-  std::array<int, 51> lines{};
-  bool anyLine = false;
-  for (int y = r.top + q; y <= r.top + 3 * q; ++y) {
-    anyLine = true;
-    int runs = 0;
-    bool inRun = false;
-    for (int x = r.left; x <= r.right; ++x) {
-      // Read all five: a stroke with a short gap is still ink on this line.
-      const bool a = Ink(x, y), b2 = Ink(x, y + 2), c = Ink(x, y - 2), d = Ink(x, y - 1), e = Ink(x, y + 1);
-      if (a || b2 || c || d || e) {
-        if (!inRun) ++runs;
-        inRun = true;
-      } else {
-        inRun = false;
-      }
+  if (spansFormat_ == kNoPage || spansFormat_ != pageFormat_ || p < 1 || p > kCells || b < 1 || b > kBoxes)
+    return {r.left, r.right};
+  return spans_[p][b];
+}
+
+// The x of page unit u (from the page's left edge) at the height of the horizontal mark line l,
+// between the two vertical mark lines on either side of it.
+double ScannedPage::UnitX(double u, int l) const {
+  const int last = int(across_.size()) - 1;
+  int e = 0;
+  while (e + 1 < last && across_[e + 1] <= u) ++e;
+  const double a = X(e, l), b = X(e + 1, l);
+  return a + (u - across_[e]) * (b - a) / (across_[e + 1] - across_[e]);
+}
+
+// The columns of the count boxes of cell p, between the inner edges of their printed borders:
+// the marks place the borders' lines; the threshold makes every line of the page thicker or
+// thinner by what it did to the calibration bars. One column more is left to each border, so
+// that a border a pixel off where the marks place it is not read as a stroke.
+void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
+  const int cLeft = 0, cRight = int(across_.size()) - 1;
+  const forms::FormPage form = pageFormat_ == kBoxScorePage ? forms::FormPage::BoxScore : forms::FormPage::ShotChart;
+  for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
+    const forms::UnitSpan inside = forms::BoxInside(form, p, b);
+    // The box's own rows where it has them (box-score page), else the number strip's lines.
+    int lT = lTop, lB = lBottom;
+    if (pageFormat_ == kBoxScorePage && b > 2) {
+      const int s = (b - 3) % 5, block = (b - 3) / 10;
+      lT = lTop + 1 + s + 5 * block;
+      lB = lT + 1;
     }
-    ++lines[std::min(runs, 50)];
+    const double left = (UnitX(inside.left, lT) + UnitX(inside.left, lB)) / 2;
+    const double right = (UnitX(inside.right, lT) + UnitX(inside.right, lB)) / 2;
+    // A pixel's column x covers [x, x + 1) where a mark's centre column covers [c - 0.5, c + 0.5).
+    Span& span = spans_[p][b];
+    // The box's lines across run as the page is turned: down this much a column to the right.
+    span.slope = (Y(lT, cRight) - Y(lT, cLeft)) / std::max(1.0, X(cRight, lT) - X(cLeft, lT));
+    span.left = int(std::ceil(left + 0.5 + lineSpread_));
+    span.right = int(std::floor(right + 0.5 - lineSpread_)) - 1;
   }
-  if (!anyLine) return {};
-  int best = 0;
-  for (int count = 1; count <= 50; ++count)
-    if (lines[count] > lines[best]) best = count;
-  return {best, TallyDoubtful(r, best)};
+  spansFormat_ = pageFormat_;
+  if (getenv("SPANDEBUG")) {
+    for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
+      const Span& sp = spans_[p][b];
+      const Rect& r = TallyRect(p, b);
+      const int y = (r.top + r.bottom) / 2;
+      int l = sp.left; while (l > sp.left - 12 && !Ink(l, y)) --l;
+      int rr = sp.right; while (rr < sp.right + 12 && !Ink(rr, y)) ++rr;
+      fprintf(stderr, "span %d %d gapL %d gapR %d\n", p, b, sp.left - l, rr - sp.right);
+    }
+  }
+}
+
+ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
+  BoxReading out;
+  const Rect& r = TallyRect(p, b);
+  const Span span = ReadColumns(p, b);
+  const int q = Int((r.bottom - r.top) / 4.0);
+  const int first = r.top + q, last = r.top + 3 * q;
+  if (first > last) return out;
+  const int lines = last - first + 1;
+  const int n = std::max(0, span.right - span.left + 1);
+  // The ink of the rows the scan lines see: two above the first to two below the last.
+  const int rows = lines + 4;
+  // On a turned page the scan lines run along the box's lines: column i's rows lie down[i] lower.
+  std::vector<int> down(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) down[size_t(i)] = int(std::lround((span.left + i - r.left) * span.slope));
+  std::vector<quint8> ink(size_t(rows) * size_t(n), 0);
+  for (int i = 0; i < n; ++i) {
+    const int x = span.left + i;
+    if (x < 0 || x >= image_.width()) continue;
+    for (int k = 0; k < rows; ++k) {
+      const int y = first - 2 + k + down[size_t(i)];
+      if (y >= 0 && y < image_.height())
+        ink[size_t(k) * n + i] = (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFF) == 0 ? 1 : 0;
+    }
+  }
+  // Each scan line: the runs of columns holding ink on any of its five rows (the count), and on
+  // most of them (a stroke whole on this line, not a speck beside it), and whether ink stands at
+  // the inner edge of a border.
+  std::array<int, 51> histogram{};
+  std::vector<int> whole(static_cast<size_t>(lines), 0);
+  std::vector<int> sum(static_cast<size_t>(n));
+  int atBorder = 0, wholeInk = 0;
+  // The runs of columns whose sum reaches least; a single column against a border is the border's
+  // own edge a pixel off where the marks place it.
+  auto runs = [&](int least, bool* edge) {
+    int count = 0;
+    for (int i = 0; i < n;) {
+      if (sum[size_t(i)] < least) {
+        ++i;
+        continue;
+      }
+      int end = i;
+      while (end < n && sum[size_t(end)] >= least) ++end;
+      const bool spill = end - i == 1 && (i == 0 || end == n);
+      if (!spill) {
+        ++count;
+        if (edge && (i == 0 || end == n)) *edge = true;
+      }
+      i = end;
+    }
+    return count;
+  };
+  for (int k = 0; k < lines; ++k) {
+    for (int i = 0; i < n; ++i) {
+      int v = 0;
+      for (int d = 0; d < 5; ++d) v += ink[size_t(k + d) * n + i];
+      sum[size_t(i)] = v;
+    }
+    bool edge = false;
+    const int any = runs(1, nullptr), most = runs(3, &edge);
+    ++histogram[std::min(any, 50)];
+    whole[size_t(k)] = most;
+    if (getenv("SCANDEBUG") && getenv("SCANDEBUG")[0] == '3') fprintf(stderr, "   line %d any %d most %d\n", k, any, most);
+    atBorder += edge ? 1 : 0;
+    wholeInk += most > 0 ? 1 : 0;
+  }
+  int count = 0;
+  for (int c = 1; c <= 50; ++c)
+    if (histogram[c] > histogram[count]) count = c;
+  out.count = count;
+  // A line or two may differ: a speck's rows, a stroke's end.
+  const int leeway = std::max(1, lines / 10);
+  int offWhole = 0;
+  for (int w : whole) offWhole += w != count ? 1 : 0;
+  out.broken = offWhole > leeway;
+  out.touching = 4 * atBorder >= lines;
+  out.inked = count > 0 || wholeInk > 0;
+  out.doubtful = out.broken || out.touching;
+  if (!UsesGrey(r)) {
+    if (getenv("SCANDEBUG") && out.doubtful)
+      fprintf(stderr, "box %d %d count %d lines %d offWhole %d atBorder %d span %d..%d\n", p, b, count, lines, offWhole,
+              atBorder, span.left, span.right);
+    return out;
+  }
+
+  // The grey levels along each scan line, each column the median of the line's five rows (which
+  // a speck or the scan's noise does not move), from three columns into each border.
+  const int reach = 3, m = n + 2 * reach;
+  const double noise = 1.25 * noise_ / std::sqrt(5.0);
+  const double margin = std::max(kInkMargin, 3 * noise), depth = std::max(kInkDepth, 5 * noise);
+  std::vector<double> level(static_cast<size_t>(m)), sorted;
+  int offGrey = 0, fused = 0, faint = 0, greyInk = 0;
+  for (int k = 0; k < lines; ++k) {
+    for (int i = 0; i < m; ++i) {
+      const int x = span.left - reach + i;
+      const int shift = int(std::lround((x - r.left) * span.slope));
+      std::array<int, 5> v{};
+      for (int d = 0; d < 5; ++d) {
+        const int y = first - 2 + k + d + shift;
+        v[size_t(d)] = x >= 0 && y >= 0 && x < grey_.width() && y < grey_.height() ? grey_.constScanLine(y)[x] : 255;
+      }
+      std::nth_element(v.begin(), v.begin() + 2, v.end());
+      level[size_t(i)] = v[2];
+    }
+    // The paper: the level most columns of the line stand at.
+    sorted = level;
+    std::nth_element(sorted.begin(), sorted.begin() + m * 3 / 4, sorted.end());
+    const double paper = sorted[size_t(m * 3 / 4)];
+    const ProfileStrokes seen = CountProfile(level, paper, depth, margin, depth, kThreshold, 2, reach);
+    const int strokes = seen.strokes;
+    offGrey += strokes != count ? 1 : 0;
+    if (getenv("SCANDEBUG") && k == lines / 2) {
+      fprintf(stderr, "  line %d strokes %d paper %.0f:", k, seen.strokes, paper);
+      for (double v : level) fprintf(stderr, " %.0f", v);
+      fprintf(stderr, "\n");
+    }
+    fused += seen.fused ? 1 : 0;
+    faint += seen.faint ? 1 : 0;
+    greyInk += strokes > 0 ? 1 : 0;
+  }
+  out.inked = out.inked || greyInk > 0;
+  out.faint = 2 * faint > lines;
+  out.doubtful = out.doubtful || offGrey > leeway || fused > leeway;
+  if (getenv("SCANDEBUG") && (out.doubtful || getenv("SCANDEBUG")[0] == '2'))
+    fprintf(stderr, "box %d %d count %d lines %d offWhole %d atBorder %d offGrey %d fused %d faint %d span %d..%d\n", p, b,
+            count, lines, offWhole, atBorder, offGrey, fused, faint, span.left, span.right);
+  return out;
 }
 
 bool ScannedPage::ReadBand(const Rect& r, int* top, int* bottom) const {
@@ -764,67 +947,71 @@ bool ScannedPage::ReadBand(const Rect& r, int* top, int* bottom) const {
   return q >= 0 && *top <= *bottom && r.left <= r.right;
 }
 
-// Whether a box's count is doubtful (see kInkMargin): the column profile of its read band, in
-// grey levels where the page has them and the box is not touched up, else in the share of its
-// scan lines that are ink, counted and checked against the black-and-white count.
-bool ScannedPage::TallyDoubtful(const Rect& r, int count) const {
-  int top = 0, bottom = 0;
-  if (!ReadBand(r, &top, &bottom)) return false;
-  const int left = std::max(r.left, 0), right = std::min(r.right, image_.width() - 1);
-  if (left > right) return count > 0;
-  std::vector<double> level(size_t(right - left + 1));
-  std::vector<double> column(size_t(bottom - top + 1));
-  ProfileStrokes seen;
-  if (!grey_.isNull() && !Touched(r)) {
-    for (int x = left; x <= right; ++x) {
-      for (int y = top; y <= bottom; ++y) column[size_t(y - top)] = grey_.constScanLine(y)[x];
-      level[size_t(x - left)] = Median(column);
-    }
-    // The paper: the level most columns of the band stand at.
-    std::vector<double> sorted = level;
-    std::sort(sorted.begin(), sorted.end());
-    const double paper = sorted[sorted.size() * 3 / 4];
-    // The median's noise over the band's rows.
-    const double noise = 1.25 * noise_ / std::sqrt(double(column.size()));
-    const double margin = std::max(kInkMargin, 3 * noise), depth = std::max(kInkDepth, 5 * noise);
-    seen = CountProfile(level, paper, depth, margin, depth, kThreshold, 2);
-  } else {
-    // The scan lines themselves.
-    const int q = Int((r.bottom - r.top) / 4.0), first = r.top + q, last = r.top + 3 * q;
-    const double rows = double(last - first + 1);
-    for (int x = left; x <= right; ++x) {
-      int ink = 0;
-      for (int y = first; y <= last; ++y) ink += Ink(x, y) ? 1 : 0;
-      level[size_t(x - left)] = 255.0 * (1 - ink / rows);
-    }
-    // Black and white: a stroke's darkest column ink on kWholeStroke of the lines or more, the
-    // columns between two strokes on 1 - kWholeStroke or fewer; a speck's few rows are no stroke.
-    const double margin = 255.0 * (kWholeStroke - 0.5);
-    seen = CountProfile(level, 255, 255.0 * kSpeck, margin, 255.0 * 0.25, 127.5);
-  }
-  return !seen.plain || seen.strokes != count;
-}
-
-// The grey levels' noise over the paper beside the calibration bars: the spread of the darker half
-// of the paper's levels (the lighter half may be clipped at white), as a standard deviation.
+// The grey levels' noise over the paper beside the calibration bars: the spread of each patch of
+// paper around its own median, so that paper shaded from one side of the page to the other adds
+// nothing; the darker side of it (the lighter may be clipped at white), as a standard deviation.
 double ScannedPage::MeasureNoise() const {
   if (grey_.isNull() || bars_.empty() || marks_.top < 1) return 0;
   const double unit = double(marks_.TopMarkX[marks_.top] - marks_.TopMarkX[0]) / forms::kRightMarkLeft;
   if (unit <= 0) return 0;
   const int reach = std::max(3, Int(3.8 * unit));
-  std::vector<double> paper;
+  std::vector<double> darker, patch;
   for (const Bar& bar : bars_) {
-    for (int a = -3; a <= 3; ++a) {
-      for (int k : {-reach, 1 - reach, reach - 1, reach}) {
-        const int along = bar.along + k, across = bar.across + a;
-        const int x = bar.alongX ? along : across, y = bar.alongX ? across : along;
-        if (x >= 0 && y >= 0 && x < grey_.width() && y < grey_.height()) paper.push_back(grey_.constScanLine(y)[x]);
+    for (int side : {-1, 1}) {
+      patch.clear();
+      for (int a = -3; a <= 3; ++a) {
+        for (int k : {reach - 1, reach}) {
+          const int along = bar.along + side * k, across = bar.across + a;
+          const int x = bar.alongX ? along : across, y = bar.alongX ? across : along;
+          if (x >= 0 && y >= 0 && x < grey_.width() && y < grey_.height()) patch.push_back(grey_.constScanLine(y)[x]);
+        }
+      }
+      if (patch.size() < 8) continue;
+      std::vector<double> sorted = patch;
+      std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+      const double median = sorted[sorted.size() / 2];
+      for (double v : patch) darker.push_back(median - v);
+    }
+  }
+  if (darker.size() < 20) return 0;
+  // Among the deviations below the median, one in 0.159 / 0.5 of the whole lies a sigma below.
+  const auto at = darker.begin() + long(darker.size() * 841 / 1000);
+  std::nth_element(darker.begin(), at, darker.end());
+  return std::max(0.0, *at);
+}
+
+// The paper's grey level around an area of the page: the lightest of the medians of the tiles
+// about it, so that ink in a tile or two does not take the paper's place and a page shaded from
+// one side to the other gives each place its own paper. 255 without grey levels.
+double ScannedPage::PaperAround(const Rect& area) const {
+  if (grey_.isNull()) return 255;
+  constexpr int kTile = 32;
+  if (paperTiles_.empty()) {
+    const int columns = (grey_.width() + kTile - 1) / kTile, rows = (grey_.height() + kTile - 1) / kTile;
+    paperTiles_.assign(size_t(columns) * rows, 255);
+    paperColumns_ = columns;
+    std::vector<int> histogram(256);
+    for (int ty = 0; ty < rows; ++ty) {
+      for (int tx = 0; tx < columns; ++tx) {
+        std::fill(histogram.begin(), histogram.end(), 0);
+        int total = 0;
+        for (int y = ty * kTile; y < std::min((ty + 1) * kTile, grey_.height()); y += 2) {
+          const uchar* line = grey_.constScanLine(y);
+          for (int x = tx * kTile; x < std::min((tx + 1) * kTile, grey_.width()); x += 2, ++total) ++histogram[line[x]];
+        }
+        int seen = 0, v = 0;
+        while (v < 255 && 2 * (seen + histogram[v]) <= total) seen += histogram[v++];
+        paperTiles_[size_t(ty) * columns + tx] = quint8(v);
       }
     }
   }
-  if (paper.size() < 20) return 0;
-  std::sort(paper.begin(), paper.end());
-  return paper[paper.size() / 2] - paper[paper.size() * 159 / 1000];
+  const int columns = paperColumns_, rows = int(paperTiles_.size()) / std::max(1, columns);
+  const int x0 = std::clamp(area.left / kTile - 1, 0, columns - 1), x1 = std::clamp(area.right / kTile + 1, 0, columns - 1);
+  const int y0 = std::clamp(area.top / kTile - 1, 0, rows - 1), y1 = std::clamp(area.bottom / kTile + 1, 0, rows - 1);
+  int paper = 0;
+  for (int ty = y0; ty <= y1; ++ty)
+    for (int tx = x0; tx <= x1; ++tx) paper = std::max(paper, int(paperTiles_[size_t(ty) * columns + tx]));
+  return paper;
 }
 
 void ScannedPage::ReadJersey(int p) {

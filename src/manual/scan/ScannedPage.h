@@ -205,7 +205,10 @@ class ScannedPage {
   int LayOutCells();
 
   int PageFormat() const { return pageFormat_; }
-  void SetPageFormat(int format) { pageFormat_ = format; }
+  void SetPageFormat(int format) {
+    pageFormat_ = format;
+    spansFormat_ = kNoPage;  // rectangles set by hand are read as they are
+  }
   // String id of the last location's failure, 0 after a success.
   int LocateError() const { return locateError_; }
   // The blur the last location measured on the calibration marks, in page units; -1 when it
@@ -261,9 +264,29 @@ class ScannedPage {
   bool Touched(const Rect& r) const;
   // The rows of a box's read band: its scan lines and the two rows above and below them.
   bool ReadBand(const Rect& r, int* top, int* bottom) const;
-  bool TallyDoubtful(const Rect& r, int count) const;
+  // The columns a box is read across (see LayOutSpans).
+  struct Span {
+    int left = 0, right = -1;
+    double slope = 0;  // rows down per column to the right along the box's lines
+  };
+  Span ReadColumns(int p, int b) const;
+  void LayOutSpans(int p, int lTop, int lBottom);
+  double UnitX(double u, int l) const;
+  // What the reading of one count box found.
+  struct BoxReading {
+    int count = -1;
+    bool doubtful = false;
+    bool inked = false;     // strokes, pieces of strokes or grey ink
+    bool broken = false;    // black and white: lines that do not see the count's strokes whole
+    bool faint = false;     // grey: the strokes' darkest levels near or above the threshold
+    bool touching = false;  // ink at the inner edge of a border on many lines
+  };
+  BoxReading ReadBox(int p, int b) const;
+  // Whether the box is judged on its grey levels.
+  bool UsesGrey(const Rect& r) const { return !grey_.isNull() && !Touched(r); }
   bool ZoneDoubtful(const Rect& interior, double ratio) const;
   double MeasureNoise() const;
+  double PaperAround(const Rect& area) const;
   void Progress(int value);
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
@@ -311,8 +334,15 @@ class ScannedPage {
   InkMeasure ink_;
   double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink
   double noise_ = 0;                          // the grey levels' noise over the paper (sigma)
+  // The median grey level of each 32-pixel tile of the page, made when first needed.
+  mutable std::vector<quint8> paperTiles_;
+  mutable int paperColumns_ = 0;
   QRegion touched_;
   double spanH_ = 0, spanV_ = 0;
+  std::vector<double> across_;  // where the form prints the top marks, in page units
+  double lineSpread_ = 0;       // how far the threshold moved each edge of a line outward, pixels
+  std::array<std::array<Span, kBoxes + 1>, kCells + 1> spans_{};
+  int spansFormat_ = kNoPage;   // the format the spans were laid out for
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
   std::array<qint16, kCells + 1> rowJersey_{};
