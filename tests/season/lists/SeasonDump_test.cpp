@@ -145,14 +145,16 @@ TEST(SeasonDumpMessages, EveryDamagedGameIsNamedOnce) {
     const QString line = Field(lists.lines, QStringLiteral("Combo1(1,0)"));
     ASSERT_FALSE(player.isEmpty());
     ASSERT_FALSE(line.isEmpty());
+    const QString generate = QStringLiteral("--generate"), dumpTab = QStringLiteral("--dump-tab");
     const QStringList works[] = {{},
-                                 {QStringLiteral("--generate")},
-                                 {QStringLiteral("--generate"), QStringLiteral("--player"), player, QStringLiteral("--dump-tab")},
-                                 {QStringLiteral("--generate"), QStringLiteral("--line"), line, QStringLiteral("--dump-tab")}};
+                                 {generate},
+                                 {generate, QStringLiteral("--player"), player, dumpTab},
+                                 {generate, QStringLiteral("--line"), line, dumpTab}};
     for (const bool french : {false, true})
       for (const QStringList& work : works) {
         SCOPED_TRACE((french ? "French: seasondump " : "English: seasondump ") + work.join(u' ').toStdString());
-        const ToolRun r = RunSeasonDump(team + work + (french ? QStringList{QStringLiteral("--french")} : QStringList()));
+        const QStringList language = french ? QStringList{QStringLiteral("--french")} : QStringList();
+        const ToolRun r = RunSeasonDump(team + work + language);
         ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
         const int lang = french ? 4000 : 0;
         const QString head = Tr(1060, lang) + QStringLiteral(": ") + Tr(kDamagedFileTextId, lang) + u'\n';
