@@ -184,8 +184,8 @@ TEST_F(LiveInputTest, PointerOverALetterSwitchesOnceAndAClickWhereTheStripWasRec
   EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
   EXPECT_EQ(letters(), QStringLiteral("LIONS"));
 
-  // Under the pointer, where the strip was, stands an empty patch that takes the click; the
-  // home team's free-throw button is beneath it.
+  // Under the pointer, where the strip was, stands a patch that takes the click; the home
+  // team's free-throw button is beneath it.
   const QPoint where(stripWas.center().x(), w.pictTEAM(1)->y() + w.shotButton(shFT, 9)->geometry().center().y());
   ASSERT_EQ(w.childAt(where), w.stripTrail());
   const int events = w.session().events().count();
