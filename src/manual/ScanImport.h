@@ -156,7 +156,8 @@ class ScanImport : public QObject, private ScanProgress {
   void tellDoubtful();
   // The page cells carrying the jersey of a row key.
   std::vector<int> cellsOf(const QString& key) const;
-  // A value of the scanned list set by hand: kept from then on.
+  // A value of the scanned list set by hand: noted with the page's touch-ups then, for the next
+  // readings to keep.
   void handEdit(const ManualSession::ScannedEdit& edit);
   // After a new reading: the values and shots set by hand put back, or given up to the reading
   // where their own box or zone was touched up since. before: the rows as they were.
