@@ -133,6 +133,7 @@ void ScannedPage::SetImage(const QImage& image, const QImage& grey) {
   touchUps_.clear();
   noise_ = 0;
   paperTiles_.clear();
+  Forget();
 }
 
 QRegion ScannedPage::TouchUp(const std::vector<PenPixel>& pixels) {
@@ -157,7 +158,10 @@ QRegion ScannedPage::TouchUp(const std::vector<PenPixel>& pixels) {
     }
     if (change) changed += QRect(x, y, 1, 1);
   }
-  if (!changed.isEmpty()) touchUps_.push_back(changed);
+  if (!changed.isEmpty()) {
+    touchUps_.push_back(changed);
+    Forget();
+  }
   return changed;
 }
 
@@ -260,14 +264,18 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0) error = blackAndWhite ? CheckBarThickness() : CheckBlur();
   if (error == 0) error = LayOutCells();
   if (error == 0 && blackAndWhite) error = CheckThinLines();
+  const Survey survey = error == 0 ? SurveyMarks() : Survey();
   if (error == 0 && blackAndWhite) {
+    // Strokes this thin are gone where the pen left a little less ink: the page is read when they
+    // stand whole on every line, as a fine pen's sharp strokes do, not when some broke up.
     ink_.penWidth = PenStrokeWidth();
-    if (ink_.penWidth >= 0 && ink_.penWidth < kMinPenWidth) error = kPenTooFaint;
+    if (ink_.penWidth >= 0 && ink_.penWidth < kMinPenWidth && survey.broken > 0) error = kPenTooFaint;
   }
   for (int p = 1; p <= kCells && error == 0; ++p)
     if (Jersey(p) == -1 && (JerseyDoubtful(p) || (blackAndWhite && MarkedWithoutJersey(p)))) error = kPenTooFaint;
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
+  if (error == 0) error = JudgeMarks(survey);
   if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;
@@ -627,23 +635,34 @@ int ScannedPage::FaintZones() const {
   return faint;
 }
 
-// Whether a zone's shot is doubtful (see kInkMargin). With grey levels: the share of ink in its
+// A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
 // grey levels, each pixel's darkness over that of the zone's darkest pixels (the pen as this zone
-// shows it), gives another shot than the share of its black-and-white pixels; a zone whose darkest
-// pixels stand no further below the paper than its noise holds no ink. Without grey levels: the
-// black-and-white share lies near a threshold.
-bool ScannedPage::ZoneDoubtful(const Rect& in, double ratio) const {
+// shows it) against the paper about the zone, gives another shot than the share of its
+// black-and-white pixels; a zone whose darkest pixels stand no further below the paper than its
+// noise holds no ink. Without grey levels: the black-and-white share lies near a threshold, or a
+// zone read as no shot keeps more marked pixels than a speck of dirt makes (what the threshold
+// left of a cross).
+ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
+  ZoneReading z;
+  const Rect in = ZoneInterior(zones_[p][i][j]);
+  qint64 marked = 0;
+  z.ratio = MarkedShare(in, &z.total, &marked);
+  if (z.total == 0) return z;  // an empty interior has no ratio and holds no shot
   auto shotOf = [&](double share) { return share >= upper_ ? 2 : share > lower_ ? 1 : 0; };
+  z.shot = shotOf(z.ratio);
+  z.inked = marked >= kSpeckPixels;
   if (grey_.isNull()) {
-    return (ratio > lower_ - kShareMargin && ratio <= lower_ + kShareMargin) ||
-           (ratio >= upper_ - kShareMargin && ratio < upper_ + kShareMargin);
+    z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin) ||
+                 (z.ratio >= upper_ - kShareMargin && z.ratio < upper_ + kShareMargin) ||
+                 (z.shot == 0 && z.inked);
+    return z;
   }
   std::vector<int> levels;
   for (int y = std::max(in.top, 0); y <= std::min(in.bottom, grey_.height() - 1); ++y) {
     const uchar* line = grey_.constScanLine(y);
     for (int x = std::max(in.left, 0); x <= std::min(in.right, grey_.width() - 1); ++x) levels.push_back(line[x]);
   }
-  if (levels.empty()) return false;
+  if (levels.empty()) return z;
   std::vector<int> sorted = levels;
   const auto darkest = sorted.begin() + sorted.size() / 50;
   std::nth_element(sorted.begin(), darkest, sorted.end());
@@ -652,10 +671,13 @@ bool ScannedPage::ZoneDoubtful(const Rect& in, double ratio) const {
   double ink = 0;
   if (depth > std::max(kInkDepth, 4 * noise_))
     for (int v : levels) ink += std::clamp((paper - v) / depth, 0.0, 1.0);
-  return shotOf(ink / double(levels.size())) != shotOf(ratio);
+  const double share = ink / double(levels.size());
+  z.doubtful = shotOf(share) != z.shot;
+  z.inked = z.shot > 0 || share > kFaintShare;
+  return z;
 }
 
-double ScannedPage::MarkedShare(const Rect& in, qint64* total) const {
+double ScannedPage::MarkedShare(const Rect& in, qint64* total, qint64* markedPixels) const {
   qint64 count = 0, marked = 0;
   for (int x = in.left; x <= in.right; ++x) {
     for (int y = in.top; y <= in.bottom; ++y) {
@@ -665,6 +687,7 @@ double ScannedPage::MarkedShare(const Rect& in, qint64* total) const {
     }
   }
   if (total) *total = count;
+  if (markedPixels) *markedPixels = marked;
   return count > 0 ? double(marked) / double(count) : 0.0;
 }
 
@@ -821,8 +844,20 @@ int ScannedPage::ShotReading::Doubtful() const {
 }
 
 ScannedPage::Tally ScannedPage::ReadTally(int p, int b) const {
-  const BoxReading box = ReadBox(p, b);
+  const BoxReading& box = CachedBox(p, b);
   return {box.count, box.doubtful};
+}
+
+const ScannedPage::BoxReading& ScannedPage::CachedBox(int p, int b) const {
+  if (p < 1 || p > kCells || b < 1 || b > kBoxes) {
+    static BoxReading none;
+    none = ReadBox(p, b);
+    return none;
+  }
+  if (boxCache_.empty()) boxCache_.resize(size_t(kCells + 1) * (kBoxes + 1));
+  std::optional<BoxReading>& cached = boxCache_[size_t(p) * (kBoxes + 1) + b];
+  if (!cached) cached = ReadBox(p, b);
+  return *cached;
 }
 
 ScannedPage::Span ScannedPage::ReadColumns(int p, int b) const {
@@ -847,6 +882,7 @@ double ScannedPage::UnitX(double u, int l) const {
 // thinner by what it did to the calibration bars. One column more is left to each border, so
 // that a border a pixel off where the marks place it is not read as a stroke.
 void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
+  Forget();
   const int cLeft = 0, cRight = int(across_.size()) - 1;
   const forms::FormPage form = pageFormat_ == kBoxScorePage ? forms::FormPage::BoxScore : forms::FormPage::ShotChart;
   for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
@@ -1082,6 +1118,56 @@ double ScannedPage::PaperAround(const Rect& area) const {
   return paper;
 }
 
+ScannedPage::Survey ScannedPage::SurveyMarks() const {
+  Survey survey;
+  for (int p = 1; p <= kCells; ++p) {
+    const bool player = Jersey(p) != -1;
+    if (player) {
+      const bool inked = CachedBox(p, 1).inked || CachedBox(p, 2).inked;
+      survey.inked += inked ? 1 : 0;
+      survey.doubtful += inked && JerseyDoubtful(p) ? 1 : 0;
+    }
+    if (pageFormat_ == kBoxScorePage) {
+      for (int b = 3; b <= kBoxes; ++b) {
+        const BoxReading& box = CachedBox(p, b);
+        survey.marks = survey.marks || box.count > 0 || box.doubtful;
+        if (!player || !box.inked) continue;
+        ++survey.inked;
+        survey.doubtful += box.doubtful ? 1 : 0;
+        survey.broken += box.broken ? 1 : 0;
+        survey.faint += box.faint ? 1 : 0;
+      }
+      continue;
+    }
+    for (int i = 0; i < kZoneColumns; ++i) {
+      for (int j = 0; j < kZoneRows; ++j) {
+        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+        const ZoneReading zone = ReadZone(p, i, j);
+        survey.marks = survey.marks || zone.shot > 0 || zone.doubtful;
+        if (!player || !zone.inked) continue;
+        ++survey.inked;
+        survey.doubtful += zone.doubtful ? 1 : 0;
+      }
+    }
+  }
+  return survey;
+}
+
+// A page on which most of the values whose box or zone holds ink are doubtful is refused rather
+// than shown as a list of doubts: for a pen lighter than the black-and-white threshold (the grey
+// strokes of most doubtful boxes stand near or above it, or a page without grey levels, whose
+// strokes broke up), or for blur.
+int ScannedPage::JudgeMarks(const Survey& survey) const {
+  if (survey.inked < kFewestJudged || 2 * survey.doubtful <= survey.inked) return 0;
+  if (grey_.isNull() || 2 * survey.faint > survey.doubtful) return kPenTooFaint;
+  return kTooBlurred;
+}
+
+bool ScannedPage::HoldsNoMarks() const {
+  if (pageFormat_ == kNoPage) return false;
+  return !SurveyMarks().marks;
+}
+
 void ScannedPage::ReadJersey(int p) {
   qint16& jersey = pageFormat_ == kBoxScorePage ? rowJersey_[p] : cellJersey_[p];
   jersey = -1;
@@ -1102,19 +1188,13 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
       const int zoneClass = forms::ScanZoneGrid()[i][j];
       if (zoneClass == forms::kArcZone) continue;
       const Rect in = ZoneInterior(zones_[p][i][j]);
-      qint64 total = 0;
-      // An empty interior has no ratio and holds no shot.
-      const double ratio = MarkedShare(in, &total);
+      const ZoneReading zone = ReadZone(p, i, j);
+      const double ratio = zone.ratio;
       const double r1 = NextRandom(), r2 = NextRandom();
       const int x = Int(8.33 * j + 2 + 4 * r1);
       const int y = 199 - Int(7.4 * i + 2 + 4 * r2);
-      bool isShot = false, isMade = false;
-      if (total > 0 && ratio >= upper_) {
-        isShot = isMade = true;
-      } else if (total > 0 && ratio > lower_) {
-        isShot = true;
-      }
-      const bool doubtful = total > 0 && ZoneDoubtful(in, ratio);
+      const bool isShot = zone.shot > 0, isMade = zone.shot == 2;
+      const bool doubtful = zone.doubtful;
       const bool three = zoneClass == forms::kThreePointZone;
       if (!isShot && doubtful) shots_.doubtfulNone.push_back({i, j, ratio, false, x, y, three, true, true});
       if (isShot) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ScanProgress;
@@ -102,6 +103,7 @@ class ScannedPage {
   static constexpr double kWholeStroke = 0.6;   // black and white: a stroke's share of the lines
   static constexpr double kSpeck = 0.25;        // at most a speck's share of the lines
   static constexpr double kShareMargin = 0.04;  // black and white: a zone's share near a threshold
+  static constexpr int kSpeckPixels = 6;         // black and white: more marked pixels than a speck
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
   //   cell's row could not be shown at all (a light pen that the black-and-white threshold left
@@ -115,6 +117,9 @@ class ScannedPage {
   //   more than kMarksWithoutJersey marked pixels in its diagram's zones (more than a few specks
   //   of dirt): its number has vanished where its marks have not.
   static constexpr int kPenTooFaint = 1337;
+  // A page on which most of the values whose box or zone holds ink (at least kFewestJudged) are
+  // doubtful is refused, with 1337 for a light pen and 1249 for blur.
+  static constexpr int kFewestJudged = 4;
   static constexpr int kMarksWithoutJersey = 40;
   static constexpr double kMinPenWidth = 0.9;
 
@@ -178,7 +183,10 @@ class ScannedPage {
   void SetImage(const QImage& image, const QImage& grey = QImage());
   const QImage& Image() const { return image_; }
   // The image for the touch-up pen; the reading sees the change at once.
-  QImage& MutableImage() { return image_; }
+  QImage& MutableImage() {
+    Forget();
+    return image_;
+  }
 
   // One pixel of the touch-up pen: ink (black) or paper (white).
   struct PenPixel {
@@ -227,6 +235,7 @@ class ScannedPage {
 
   int PageFormat() const { return pageFormat_; }
   void SetPageFormat(int format) {
+    Forget();
     pageFormat_ = format;
     spansFormat_ = kNoPage;  // rectangles set by hand are read as they are
   }
@@ -253,11 +262,17 @@ class ScannedPage {
 
   // Box-score page: box b (1 to 22) of cell p (1 to 15) and the cell's jersey (-1 none).
   const Rect& Box(int p, int b) const { return boxes_[p][b]; }
-  Rect& Box(int p, int b) { return boxes_[p][b]; }
+  Rect& Box(int p, int b) {
+    Forget();
+    return boxes_[p][b];
+  }
   qint16 RowJersey(int p) const { return rowJersey_[p]; }
   // Shot-chart page: tens (1) and units (2) box, zone (i, j) and jersey of cell p.
   const Rect& DigitBox(int p, int d) const { return digitBoxes_[p][d]; }
-  Rect& DigitBox(int p, int d) { return digitBoxes_[p][d]; }
+  Rect& DigitBox(int p, int d) {
+    Forget();
+    return digitBoxes_[p][d];
+  }
   const Rect& Zone(int p, int i, int j) const { return zones_[p][i][j]; }
   Rect& Zone(int p, int i, int j) { return zones_[p][i][j]; }
   qint16 CellJersey(int p) const { return cellJersey_[p]; }
@@ -273,6 +288,9 @@ class ScannedPage {
   void ReadJersey(int p);
   // Whether the last jersey reading of cell p came from a doubtful box.
   bool JerseyDoubtful(int p) const { return p >= 1 && p <= kCells && jerseyDoubtful_[p]; }
+  // Whether no count box and no zone of any cell holds a pen mark or ink whose reading is doubtful
+  // (a jersey is no mark): a form nobody wrote on, or a page whose pen the scan lost.
+  bool HoldsNoMarks() const;
   // Reads every zone of cell p's court diagram and repaints the zones holding a shot: red for
   // a missed shot, green for a made one (both count as marked on a later reading).
   const ShotReading& ReadShotZones(int p);
@@ -303,9 +321,28 @@ class ScannedPage {
     bool touching = false;  // ink at the inner edge of a border on many lines
   };
   BoxReading ReadBox(int p, int b) const;
+  // The readings of the boxes of the page held, each made once until the page or its boxes change.
+  const BoxReading& CachedBox(int p, int b) const;
+  void Forget() { boxCache_.clear(); }
+  // What the page's pen marks show as a whole: the values of the cells with a player whose box or
+  // zone holds ink, how many of them are doubtful, broken in black and white or light in grey.
+  struct Survey {
+    int inked = 0, doubtful = 0, broken = 0, faint = 0;
+    bool marks = false;  // a count or a shot, or doubtful ink, in any cell's boxes or zones
+  };
+  Survey SurveyMarks() const;
+  int JudgeMarks(const Survey& survey) const;
   // Whether the box is judged on its grey levels.
   bool UsesGrey() const { return !grey_.isNull(); }
-  bool ZoneDoubtful(const Rect& interior, double ratio) const;
+  // What the reading of one zone found.
+  struct ZoneReading {
+    double ratio = 0;   // share of marked pixels in its read part
+    qint64 total = 0;   // pixels read
+    int shot = 0;       // 0 none, 1 missed, 2 made
+    bool doubtful = false;
+    bool inked = false;  // marked pixels beyond a speck's, or ink in its grey levels
+  };
+  ZoneReading ReadZone(int p, int i, int j) const;
   double MeasureNoise() const;
   double PaperAround(const Rect& area) const;
   void Progress(int value);
@@ -323,7 +360,7 @@ class ScannedPage {
   bool ZonesReadAsTheirGreyInk() const;
   static Rect ZoneInterior(const Rect& zone);
   // The share of marked pixels (black, red or green) in a zone's read part; 0 when it is empty.
-  double MarkedShare(const Rect& interior, qint64* total = nullptr) const;
+  double MarkedShare(const Rect& interior, qint64* total = nullptr, qint64* marked = nullptr) const;
   double X(int c, int l) const;
   double Y(int l, int c) const;
   void LayOutBoxScoreCell(int k, int m, double tH, double tV);
@@ -359,6 +396,7 @@ class ScannedPage {
   mutable std::vector<quint8> paperTiles_;
   mutable int paperColumns_ = 0;
   std::vector<QRegion> touchUps_;  // the pixels each touch-up changed
+  mutable std::vector<std::optional<BoxReading>> boxCache_;
   double spanH_ = 0, spanV_ = 0;
   std::vector<double> across_;  // where the form prints the top marks, in page units
   double lineSpread_ = 0;       // how far the threshold moved each edge of a line outward, pixels
