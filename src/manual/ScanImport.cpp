@@ -42,6 +42,9 @@ constexpr int kGridShown = 0;
 constexpr int kWarningTitleId = 1139;
 constexpr int kDoubtfulReadId = 1335;
 constexpr int kImportDoubtfulId = 1336;
+// And about a page whose boxes hold no pen mark at all.
+constexpr int kNoMarksReadId = 1338;
+constexpr int kImportNoMarksId = 1340;
 
 int CellValue(const QString& cell) {
   return static_cast<int>(std::clamp(Val(cell), -32768.0, static_cast<double>(kMaxPressedCount)));
@@ -205,9 +208,17 @@ int ScanImport::DoubtfulValues() const {
   return n;
 }
 
-// Once the wait window has gone: the number of doubtful values, when there are any.
+bool ScanImport::NoPenMarks() const {
+  return session_.pageFormat() != ScannedPage::kNoPage && page_.HoldsNoMarks();
+}
+
+// Once the wait window has gone: that the page's boxes hold no pen mark, or else the number of
+// doubtful values, when there are any.
 void ScanImport::tellDoubtful() {
-  if (const int n = DoubtfulValues(); n > 0) warnings_.showMessage(text(kWarningTitleId), text(kDoubtfulReadId).arg(n));
+  if (NoPenMarks())
+    warnings_.showMessage(text(kWarningTitleId), text(kNoMarksReadId));
+  else if (const int n = DoubtfulValues(); n > 0)
+    warnings_.showMessage(text(kWarningTitleId), text(kDoubtfulReadId).arg(n));
 }
 
 void ScanImport::ExtractFormValues() {
@@ -710,7 +721,11 @@ void ScanImport::cmdAJOUTER_Click() {
   if (reading_) return;
   const ManualList& scanned = session_.list(1);
   if (scanned.count() == 0) return;
-  // Doubtful values not looked at: asked first; Cancel imports nothing.
+  // A page whose boxes hold no pen mark (unless the user has set values since), then doubtful
+  // values not looked at: asked first; Cancel imports nothing.
+  if (handValues_.empty() && placedShots_.empty() && NoPenMarks()) {
+    if (!ConfirmDoubtful || !ConfirmDoubtful(text(kWarningTitleId), text(kImportNoMarksId))) return;
+  }
   if (const int doubtful = DoubtfulValues(); doubtful > 0) {
     if (!ConfirmDoubtful || !ConfirmDoubtful(text(kWarningTitleId), text(kImportDoubtfulId).arg(doubtful))) return;
   }

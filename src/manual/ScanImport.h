@@ -76,6 +76,10 @@ class ScanImport : public QObject, private ScanProgress {
   // a court diagram that the page does not show plainly, and not looked at in the review nor set
   // by the user since. After "Open a Form" and "Recalc Totals" one message gives their number.
   int DoubtfulValues() const;
+  // Whether the page held has no pen mark in any cell's count boxes or zones (its jerseys aside):
+  // told after "Open a Form" and "Recalc Totals" instead of the doubtful values, and asked about
+  // before "Import Values" unless the user has set values since.
+  bool NoPenMarks() const;
 
   // The review of one box (box-score page, column 1 to 22) or one player cell (shot-chart page,
   // kind 1 its diagram, 2 its number strip) of the selected player's entry-th cell.

@@ -15,6 +15,7 @@
 //   cell p shot i j ratio none x y doubtful
 // A line whose value the page does not show plainly ends with the word "doubtful" (a jersey line
 // when its boxes are doubtful); a page read ends with
+//   no pen marks                     (only when no count box or zone of any cell holds a mark)
 //   doubtful n                       (the number of doubtful lines, 0 when none)
 // A file that cannot be loaded prints only "error id text"; a scan too blurred to be read prints
 // the marks and "error 1249 ..." (a grey or colour scan measured on the grey levels of its
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
              s.doubtful);
     }
   }
+  if (page.HoldsNoMarks()) Print(QStringLiteral("no pen marks"));
   Print(QStringLiteral("doubtful %1").arg(doubtful));
   return 0;
 }
