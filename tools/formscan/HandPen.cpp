@@ -37,7 +37,7 @@ std::vector<HandPen::Point> HandPen::Stroke(QPointF a, QPointF b, double half, d
   const double scale = scan_.Scale();
   const int n = std::max(10, int(std::ceil(length * scale / 1.5)));
   // The hand's tremor across the stroke, the pressure along it and how long the ends taper.
-  const double wobble = random_.Uniform(0.04, 0.12), cycles = random_.Uniform(1, 2.5),
+  const double wobble = random_.Uniform(0.04, 0.1), cycles = random_.Uniform(1, 2.5),
                phase = random_.Uniform(0, 2 * kPi);
   const double press = random_.Uniform(0.08, 0.18), pressCycles = random_.Uniform(0.5, 1.5),
                pressPhase = random_.Uniform(0, 2 * kPi);
@@ -101,37 +101,35 @@ void HandPen::Strokes(int p, int b, int n) {
   const double height = borders.bottom.centre - borders.top.centre;
   const double clear = clearance_ * scan_.UnitsPerMm();
   // One hand: its slant (mostly to the right), the pressure of its pen, its usual spacing.
+  constexpr double kSlantSpread = 1.5, kBow = 0.02, kWobble = 0.12, kPaper = 0.8;
   const double slant = random_.Uniform(3, 12) * (random_.Uniform() < 0.2 ? -1 : 1);
   const double half = scan_.StrokeHalfWidth() * random_.Uniform(0.9, 1.1);
-  struct Shape {
-    double angle, length, bow, reach;
-  };
-  std::vector<Shape> shapes;
-  double reach = 0;  // how far any stroke reaches either side of its middle
-  for (int k = 0; k < n; ++k) {
-    Shape s;
-    s.angle = std::clamp(slant + random_.Gaussian(), -14.0, 14.0) * kPi / 180;
-    s.length = random_.Uniform(0.55, 0.9) * height;
-    s.bow = random_.Uniform(-0.03, 0.03) * s.length;
-    s.reach = s.length * std::abs(std::sin(s.angle)) / 2 + std::abs(s.bow) + 0.15 + half * 1.2;
-    reach = std::max(reach, s.reach);
-    shapes.push_back(s);
-  }
+  const double longest = 0.9 * height;
+  // How far a stroke reaches either side of its middle at most, and how close two strokes' middles
+  // may come and still leave paper between them however they lean, bow and wobble.
+  const double reach = longest * std::sin((std::abs(slant) + kSlantSpread) * kPi / 180) / 2 + kBow * longest +
+                       kWobble + half * 1.2;
+  const double closest = 2 * (half * 1.2 + kBow * longest + kWobble) +
+                         longest * std::sin(2 * kSlantSpread * kPi / 180) + kPaper;
   const double from = borders.InnerLeft() + clear + reach, to = borders.InnerRight() - clear - reach;
   const double room = std::max(0.0, to - from);
-  std::vector<double> xs{0};
   const double step = n > 1 ? std::min(random_.Uniform(5, 7), room / (n - 1)) : 0;
-  for (int k = 1; k < n; ++k) xs.push_back(xs.back() + step * random_.Uniform(0.75, 1.25));
+  // Uneven spacing, never closer than `closest` while the box leaves room for it.
+  const double slack = std::max(0.0, step - std::min(step, closest));
+  std::vector<double> xs{0};
+  for (int k = 1; k < n; ++k) xs.push_back(xs.back() + step - slack + slack * random_.Uniform(0, 2));
   const double span = xs.back(), fit = span > room ? room / span : 1;
   const double start = from + random_.Uniform() * std::max(0.0, room - span * fit);
+  const double top = borders.InnerTop() + half + 0.2, bottom = borders.InnerBottom() - half - 0.2;
   for (int k = 0; k < n; ++k) {
-    const Shape& s = shapes[k];
-    const double x = start + xs[k] * fit, rise = s.length * std::cos(s.angle), lean = s.length * std::sin(s.angle) / 2;
+    const double angle = (slant + std::clamp(random_.Gaussian() * 0.7, -kSlantSpread, kSlantSpread)) * kPi / 180;
+    const double length = random_.Uniform(0.55, 0.9) * height;
+    const double bow = random_.Uniform(-kBow, kBow) * length;
+    const double x = start + xs[k] * fit, rise = std::min(length * std::cos(angle), bottom - top);
+    const double lean = length * std::sin(angle) / 2;
     // Both ends inside the box, anywhere up and down it.
-    const double top = borders.InnerTop() + half + 0.2, bottom = borders.InnerBottom() - half - 0.2;
-    const double y = top + random_.Uniform() * std::max(0.0, bottom - top - rise);
-    const double lift = std::min(rise, bottom - top);
-    Ink(Stroke(QPointF(x + lean, y), QPointF(x - lean, y + lift), half, s.bow));
+    const double y = top + random_.Uniform() * (bottom - top - rise);
+    Ink(Stroke(QPointF(x + lean, y), QPointF(x - lean, y + rise), half, bow));
   }
 }
 
@@ -173,7 +171,7 @@ void HandPen::Shot(int p, int i, int j, bool made) {
   const QPointF middle((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0);
   const QPointF shift(random_.Uniform(-0.5, 0.5), random_.Uniform(-0.5, 0.5));
   if (made) {
-    Blob(middle + shift, random_.Uniform(3.6, 4.2));
+    Blob(middle + shift, random_.Uniform(3.6, 4.0));
     return;
   }
   const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : 0.5;

@@ -9,8 +9,9 @@
 //           94, 100 and 103 %, angles 0 and +-2 degrees (0 at 103 %, which reaches the sheet's
 //           edges), 0 or 40 specks of dirt and paper shaded
 //           0, 10 or 25 % taking turns; each page read in 8-bit and made 1-bit at 40, 50 and 60 %
-//   border  a black pen's straight strokes at a gap of -0.5 (across the line), 0 (touching), 0.1,
-//           0.3, 0.5, 0.8, 1.0 and 1.5 mm from the left or the right border of every box-score box
+//   border  a black pen's straight strokes at a gap of -0.5 (on the line), -0.13 (across its inner
+//           edge), 0 (touching), 0.1, 0.3, 0.5, 0.8, 1.0 and 1.5 mm from the inner edge of the left
+//           or the right border of every box-score box
 //           and of the shot-chart page's tens and units boxes, blur 0 and 1, 8-bit and 1-bit
 //   blank   pens lighter than the 1-bit threshold, which leaves none of their marks: the page
 //           holds jerseys (printed) or nothing
@@ -84,7 +85,10 @@ const std::vector<Source> kMainSources{{Base::Formscan, false}, {Base::Formscan,
 const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
 // Jerseys whose strokes stand by a border: both boxes stroked, only the units (5, 1), only the tens (30).
 const std::vector<int> kBorderJerseys{94, 92, 24, 5, 1, 11, 37, 46, 58, 63, 71, 89, 15, 26, 30};
-const std::vector<double> kGapsMm{-0.5, 0, 0.1, 0.3, 0.5, 0.8, 1.0, 1.5};
+// Between a stroke's edge and the inner edge of the border, in mm: -0.5 lays the stroke on the
+// line (wholly inside a line 2 units thick, just past one of 1 unit), -0.13 across the line's
+// inner edge (half the pen's width on the line), 0 touching it.
+const std::vector<double> kGapsMm{-0.5, -0.13, 0, 0.1, 0.3, 0.5, 0.8, 1.0, 1.5};
 
 std::string SourceName(Source s) {
   static const char* const kBase[] = {"formscan", "marks", "letter", "a4"};
