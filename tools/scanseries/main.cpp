@@ -47,6 +47,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -380,40 +381,30 @@ std::string Details(const Judgement& j) {
 }
 
 struct Tally {
-  int pages = 0, plain = 0, doubts = 0, wrongDoubtful = 0, silent = 0, tooBlurred = 0, tooFaint = 0, otherError = 0,
-      noMarks = 0, doubtfulValues = 0;
+  int pages = 0;
+  std::array<int, 5> verdicts{};  // by Judgement::Verdict
+  int tooBlurred = 0, tooFaint = 0, noMarks = 0, doubtfulValues = 0;
   void Add(const Judgement& j) {
     ++pages;
-    switch (j.verdict()) {
-      case Judgement::Verdict::Refused:
-        ++(j.error == ScannedPage::kTooBlurred ? tooBlurred : j.error == ScannedPage::kPenTooFaint ? tooFaint : otherError);
-        break;
-      case Judgement::Verdict::Plain:
-        ++plain;
-        break;
-      case Judgement::Verdict::FalseDoubts:
-        ++doubts;
-        break;
-      case Judgement::Verdict::WrongDoubtful:
-        ++wrongDoubtful;
-        break;
-      case Judgement::Verdict::WrongSilent:
-        ++silent;
-        break;
-    }
+    ++verdicts[size_t(j.verdict())];
+    tooBlurred += j.error == ScannedPage::kTooBlurred ? 1 : 0;
+    tooFaint += j.error == ScannedPage::kPenTooFaint ? 1 : 0;
     noMarks += j.noPenMarks ? 1 : 0;
     doubtfulValues += j.error == 0 ? j.doubtful : 0;
   }
   void Add(const Tally& t) {
-    pages += t.pages, plain += t.plain, doubts += t.doubts, wrongDoubtful += t.wrongDoubtful, silent += t.silent;
-    tooBlurred += t.tooBlurred, tooFaint += t.tooFaint, otherError += t.otherError, noMarks += t.noMarks;
-    doubtfulValues += t.doubtfulValues;
+    pages += t.pages;
+    for (size_t v = 0; v < verdicts.size(); ++v) verdicts[v] += t.verdicts[v];
+    tooBlurred += t.tooBlurred, tooFaint += t.tooFaint, noMarks += t.noMarks, doubtfulValues += t.doubtfulValues;
   }
 };
 
 void PrintRow(const std::string& name, const Tally& t) {
-  std::printf("%-34s %6d %6d %6d %8d %7d %6d %6d %6d %8d %8d\n", name.c_str(), t.pages, t.plain, t.doubts,
-              t.wrongDoubtful, t.silent, t.tooBlurred, t.tooFaint, t.otherError, t.noMarks, t.doubtfulValues);
+  using V = Judgement::Verdict;
+  auto n = [&](V v) { return t.verdicts[size_t(v)]; };
+  std::printf("%-34s %6d %6d %6d %8d %7d %6d %6d %6d %8d %8d\n", name.c_str(), t.pages, n(V::Plain), n(V::FalseDoubts),
+              n(V::WrongDoubtful), n(V::WrongSilent), t.tooBlurred, t.tooFaint, n(V::Refused) - t.tooBlurred - t.tooFaint,
+              t.noMarks, t.doubtfulValues);
 }
 
 void PrintTable(const std::vector<PageResult>& results) {

@@ -2,6 +2,7 @@
 // printed border land there on the rendered page, the form printed on a sheet lands where the
 // program's printing puts it, the hand's strokes stay in their box and apart, the scanner's paper
 // shading and 1-bit threshold, and the judge of a page's reading.
+#include "DarkRuns.h"
 #include "HandPen.h"
 #include "PageJudge.h"
 #include "PrintedForm.h"
@@ -116,22 +117,6 @@ TEST(SyntheticPages, StrokesLandAtTheStatedGapFromTheBorder) {
   }
 }
 
-// The centres of the runs of dark pixels along row y (or column x).
-std::vector<double> Runs(const QImage& grey, int at, bool row) {
-  std::vector<double> centres;
-  const int n = row ? grey.width() : grey.height();
-  int start = -1;
-  for (int k = 0; k <= n; ++k) {
-    const bool dark = k < n && (row ? Dark(grey, k, at) : Dark(grey, at, k));
-    if (dark && start < 0) start = k;
-    if (!dark && start >= 0) {
-      centres.push_back((start + k - 1) / 2.0);
-      start = -1;
-    }
-  }
-  return centres;
-}
-
 TEST(SyntheticPages, PrintedPagesLandWhereThePrintingPutsThem) {
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
@@ -170,7 +155,7 @@ TEST(SyntheticPages, PrintedPagesLandWhereThePrintingPutsThem) {
       // at the threshold a pixel either way.
       const int along = qRound(ours.offset.y() + 5 * ours.scale), down = qRound(ours.offset.x() + 5 * ours.scale);
       for (const auto& [at, row] : {std::pair(along, true), std::pair(down, false)}) {
-        const std::vector<double> expected = Runs(printed, at, row), got = Runs(ours.grey, at, row);
+        const std::vector<double> expected = DarkRuns(printed, at, row), got = DarkRuns(ours.grey, at, row);
         ASSERT_EQ(got.size(), expected.size()) << name << " page " << int(form) << (row ? " top" : " left");
         ASSERT_GT(got.size(), 20u);
         for (size_t k = 0; k < got.size(); ++k)
