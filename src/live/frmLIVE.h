@@ -145,7 +145,7 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
 
   // Controls, for the main window and tests.
   QWidget* picSWITCH() const { return picSWITCH_; }
-  // Covers the place the strip left while the pointer is still there.
+  // Takes the clicks at the place the strip left while the pointer is still there; draws nothing.
   QWidget* stripTrail() const { return stripTrail_; }
   QFrame* pictTEAM(int t) const { return pictTEAM_[t]; }
   QFrame* pictJERSEY(int t) const { return pictJERSEY_[t]; }

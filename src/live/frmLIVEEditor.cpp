@@ -66,14 +66,11 @@ void frmLIVE::lvwEVENT_MouseUp(int button, int, float, float) {
 void frmLIVE::wireSwitchAndColour() {
   picSWITCH_->setMouseTracking(true);
   for (QLabel* l : lblSWITCH_) l->setMouseTracking(true);
-  // Where the strip stood before a hover moved it, while the pointer is still there: an empty
-  // patch in the panels' grey that takes the clicks.
+  // Where the strip stood before a hover moved it, while the pointer is still there: a patch
+  // that takes the clicks and draws nothing, so the panel just shown is seen whole beneath it.
   stripTrail_ = new QWidget(this);
   stripTrail_->setObjectName(QStringLiteral("stripTrail"));
-  QPalette grey = stripTrail_->palette();
-  grey.setColor(QPalette::Window, QColor(192, 192, 192));
-  stripTrail_->setPalette(grey);
-  stripTrail_->setAutoFillBackground(true);
+  stripTrail_->setAutoFillBackground(false);
   stripTrail_->setMouseTracking(true);
   stripTrail_->hide();
   for (int t = 0; t < 2; ++t) {

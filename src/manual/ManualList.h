@@ -36,9 +36,14 @@ struct ManualRow {
   // Scanned list: for each cell, the player cells of the page whose reading of that value is
   // doubtful, once per doubtful box, zone or shot; a cell with any is shown marked.
   std::array<std::vector<int>, manual::kCells> doubtful;
-  // Scanned list: for each shot of the two shot lists (cells 27 and 28), in their order, the page
-  // cell it was read from when its reading is doubtful, else 0.
-  std::array<std::vector<int>, 2> shotDoubt;
+  // Scanned list: where each shot of the two shot lists (cells 27 and 28) comes from, in their
+  // order: the page cell p (1 to 15) and the zone (i, j) it was read from, p 0 for a shot placed
+  // by hand; and whether its reading is doubtful.
+  struct ShotFrom {
+    int p = 0, i = 0, j = 0;
+    bool doubtful = false;
+  };
+  std::array<std::vector<ShotFrom>, 2> shotFrom;
 
   bool Doubtful(int cell) const { return !doubtful[cell].empty(); }
   // The marked cells of the row.

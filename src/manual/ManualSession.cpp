@@ -281,6 +281,12 @@ void ManualSession::lblID_Change() {
   Q_EMIT panelChanged();
 }
 
+bool ManualSession::labelDoubtful(int subItem) const {
+  if (lblID_ == kNone || selectedList() != 1 || subItem < 0 || subItem >= kCells) return false;
+  const ManualRow* row = list(1).find(lblID_);
+  return row && row->Doubtful(subItem);
+}
+
 const QString& ManualSession::label(int subItem) const {
   static const QString empty;
   return subItem >= kSubFgMade && subItem <= kSubLastCounter ? labels_[subItem] : empty;
@@ -338,6 +344,7 @@ void ManualSession::CounterMouseDown(const CounterButton& b, int index, int mous
     row->cells[b.subItem] = labels_[b.subItem];
     if (b.pair) row->cells[b.subItem + 1] = labels_[b.subItem + 1];
     row->doubtful[sub].clear();  // the user has set the value
+    if (lv == 1 && scannedEditHook) scannedEditHook({lblID_, sub, false, false, QString(), {}});
   }
   Q_EMIT panelChanged();
   Q_EMIT rowChanged(lv, lblID_);
@@ -463,12 +470,13 @@ void ManualSession::Court_MouseDown(int mouseButton, double x, double y) {
   }
   const QString item = u',' + QString(made ? u'1' : u'0') + u'-' + NumText(x) + u'-' + NumText(y);
   row->cells[kind] += item;
-  if (selectedList() == 1) row->shotDoubt[kind - kKindFg].push_back(0);
+  if (selectedList() == 1) row->shotFrom[kind - kKindFg].push_back({});
   const int sub = made ? madeSub : madeSub + 1;
   setCountLabel(sub, labelValue(sub) + 1);
   row->cells[sub] = labels_[sub];
   row->doubtful[sub].clear();  // the user has set the value
   const int lv = selectedList();
+  if (lv == 1 && scannedEditHook) scannedEditHook({lblID_, kind, true, true, item.mid(1), {}});
   if (lv == 0 && slot > 0) {
     PlayerStatRecord& p = game().PlayerStats[currentTeam_][slot];
     if (kind == kKindF3) {
@@ -506,7 +514,7 @@ void ManualSession::CmdDELSHOT_Click() {
     const int madeSub = kind == kKindF3 ? kSubF3Made : kSubFgMade;
     const int n = CountOccurrences(rest, kComma) + 1;
     QString kept;
-    std::vector<int>& shotDoubt = row->shotDoubt[kind - kKindFg];
+    std::vector<ManualRow::ShotFrom>& shotFrom = row->shotFrom[kind - kKindFg];
     for (int j = 1; j <= n; ++j) {
       const QString item = GetField(rest, kComma, j);
       if (++counter != bar_.value) {
@@ -514,13 +522,16 @@ void ManualSession::CmdDELSHOT_Click() {
         continue;
       }
       // A doubtful shot of the scanned page takes its mark with it.
-      if (size_t(j - 1) < shotDoubt.size()) {
-        if (const int p = shotDoubt[size_t(j - 1)]) {
-          row->DropDoubt(madeSub, p);
-          row->DropDoubt(madeSub + 1, p);
+      ManualRow::ShotFrom from;
+      if (size_t(j - 1) < shotFrom.size()) {
+        from = shotFrom[size_t(j - 1)];
+        if (from.doubtful) {
+          row->DropDoubt(madeSub, from.p);
+          row->DropDoubt(madeSub + 1, from.p);
         }
-        shotDoubt.erase(shotDoubt.begin() + (j - 1));
+        shotFrom.erase(shotFrom.begin() + (j - 1));
       }
+      if (lv == 1 && scannedEditHook) scannedEditHook({lblID_, kind, true, false, item, from});
       const int sub = item.startsWith(u'1') ? madeSub : item.startsWith(u'0') ? madeSub + 1 : 0;
       if (sub == 0) continue;  // neither made nor missed: dropped without a count
       setCountLabel(sub, labelValue(sub) - 1);

@@ -79,6 +79,8 @@ class ManualSession : public QObject {
   // The panel: cells 3..26 of the selected row (empty while none), the jersey and the origin.
   const QString& label(int subItem) const;
   void setLabel(int subItem, const QString& text);
+  // Whether the selected row's value of cell 0 (the jersey) or 3..26 is marked doubtful.
+  bool labelDoubtful(int subItem) const;
   const QString& lblNO() const { return lblNO_; }
   const QString& lblSOURCE() const { return lblSOURCE_; }
   // The twenty counter buttons share one enabled state.
@@ -107,6 +109,17 @@ class ManualSession : public QObject {
   // Runs at every change of the selection, after the panel is filled (the scanned-page review
   // brings its page back to the corner and hides its box highlight).
   std::function<void()> selectionHook;
+  // A value of the scanned list set by hand, told once it is set: a counter's cell, or a shot
+  // placed or deleted (its kind 27 or 28, its item and where it came from).
+  struct ScannedEdit {
+    QString key;
+    int cell = 0;  // the counter's cell, or the shot's kind
+    bool shot = false;
+    bool placed = false;  // a shot placed, else deleted
+    QString item;
+    ManualRow::ShotFrom from;
+  };
+  std::function<void(const ScannedEdit&)> scannedEditHook;
 
   // Shots. A press on the court at (x, y) in its pixels (button 1 left = made).
   void Court_MouseDown(int mouseButton, double x, double y);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -63,6 +64,7 @@ ScanImport::ScanImport(ManualSession& session, MessageSink& errors, ScanWait& wa
     : session_(session), sink_(errors), warnings_(warnings ? *warnings : errors), wait_(wait) {
   page_.SetProgress(this);
   session_.reviewHook = [this](int column) { ShowBoxScoreCell(column, 1); };
+  session_.scannedEditHook = [this](const ManualSession::ScannedEdit& edit) { handEdit(edit); };
   session_.selectionHook = [this] {
     if (!view_.visible) return;
     view_.scX = view_.scY = 0;
@@ -74,6 +76,7 @@ ScanImport::ScanImport(ManualSession& session, MessageSink& errors, ScanWait& wa
 ScanImport::~ScanImport() {
   session_.reviewHook = nullptr;
   session_.selectionHook = nullptr;
+  session_.scannedEditHook = nullptr;
 }
 
 QString ScanImport::text(int id) const { return Tr(id, session_.state().LanguageOffset); }
@@ -160,6 +163,11 @@ void ScanImport::cmdIMPORT_Click() {
     return;
   }
   held = ScannedPage();
+  // Nothing looked at or set by hand on the page before counts for this one.
+  reviewed_.clear();
+  handValues_.clear();
+  placedShots_.clear();
+  deletedShots_.clear();
   session_.setPageFormat(page_.PageFormat());
   if (error == 0) {
     const int w = page_.Image().width(), h = page_.Image().height();
@@ -174,7 +182,6 @@ void ScanImport::cmdIMPORT_Click() {
     ScY_Change(0);
     ScX_Change(0);
     Q_EMIT imageChanged(QRect());
-    reviewed_.clear();
     ExtractFormValues();
   } else {
     view_.visible = false;
@@ -206,6 +213,8 @@ void ScanImport::tellDoubtful() {
 void ScanImport::ExtractFormValues() {
   ManualList& scanned = session_.list(1);
   const ManualList& game = session_.list(0);
+  const bool handSet = !handValues_.empty() || !placedShots_.empty() || !deletedShots_.empty();
+  const std::vector<ManualRow> before = handSet ? scanned.rows() : std::vector<ManualRow>();
   scanned.clear();
   session_.setSelection(session_.selectedList(), kNone);
   const int format = session_.pageFormat();
@@ -236,7 +245,7 @@ void ScanImport::ExtractFormValues() {
       if (!row) row = scanned.find(k);
       if (offRoster) row->offRoster = true;
       // A doubtful reading is marked in the cell it adds to, unless the review has shown it.
-      if (page_.JerseyDoubtful(p) && !reviewed_.count({p, kJerseyShown})) row->doubtful[0].push_back(p);
+      if (page_.JerseyDoubtful(p) && !stillShown(p, kJerseyShown)) row->doubtful[0].push_back(p);
       if (boxScore) {
         AddToCell(row->cells[kSubQt], 1);
         for (size_t i = 0; i < kBoxColumns.size(); ++i) {
@@ -244,7 +253,7 @@ void ScanImport::ExtractFormValues() {
           const ScannedPage::Tally tally = page_.ReadTally(p, box);
           // A box without a scan line (-1) adds nothing.
           AddToCell(row->cells[sub], std::max(tally.count, 0));
-          if (tally.doubtful && !reviewed_.count({p, box})) row->doubtful[sub].push_back(p);
+          if (tally.doubtful && !stillShown(p, box)) row->doubtful[sub].push_back(p);
           if (i + 1 < kBoxColumns.size()) wait_.SetValue(++progress_);
         }
       } else {
@@ -258,19 +267,18 @@ void ScanImport::ExtractFormValues() {
         row->cells[kSubF3List] += shots.ScanF3List;
         // A doubtful zone marks the made and the missed count of its kind: its shot may be of
         // either, or none.
-        const bool shown = reviewed_.count({p, kGridShown}) > 0;
         auto mark = [&](const ScannedPage::Shot& shot) {
           const int made = shot.threePoint ? kSubF3Made : kSubFgMade;
           row->doubtful[made].push_back(p);
           row->doubtful[made + 1].push_back(p);
         };
         for (const ScannedPage::Shot& shot : shots.shots) {
-          const bool doubtful = shot.doubtful && !shown;
-          row->shotDoubt[shot.threePoint ? 1 : 0].push_back(doubtful ? p : 0);
+          const bool doubtful = shot.doubtful && !stillShown(p, kGridShown, shot.i, shot.j);
+          row->shotFrom[shot.threePoint ? 1 : 0].push_back({p, shot.i, shot.j, doubtful});
           if (doubtful) mark(shot);
         }
-        if (!shown)
-          for (const ScannedPage::Shot& zone : shots.doubtfulNone) mark(zone);
+        for (const ScannedPage::Shot& zone : shots.doubtfulNone)
+          if (!stillShown(p, kGridShown, zone.i, zone.j)) mark(zone);
       }
       progress_ = 30 * ((progress_ + 30) / 30);
       wait_.SetValue(progress_);
@@ -279,6 +287,7 @@ void ScanImport::ExtractFormValues() {
     }
     wait_.SetBusy(false);
     setReading(wasReading);
+    if (handSet) applyHandEdits(before);
   }
   session_.BlankZeroSubItems();
   std::stable_sort(scanned.rows().begin(), scanned.rows().end(),
@@ -334,7 +343,7 @@ int ScanImport::findEntry(int entry, bool boxScore) {
 void ScanImport::reviewed(int r, int column) {
   const bool boxScore = session_.pageFormat() == ScannedPage::kBoxScorePage;
   if (boxScore && column <= 2) column = kJerseyShown;
-  reviewed_.insert({r, column});
+  reviewed_[{r, column}] = page_.TouchUps();
   ManualRow* row = session_.list(1).find(QStringLiteral("K") + QString::number(page_.Jersey(r)));
   if (!row) return;
   bool changed = false;
@@ -351,7 +360,9 @@ void ScanImport::reviewed(int r, int column) {
       if (box == column) drop(sub);
   } else {
     for (int sub = kSubFgMade; sub <= kSubF3Missed; ++sub) drop(sub);
-    for (std::vector<int>& shots : row->shotDoubt) std::replace(shots.begin(), shots.end(), r, 0);
+    for (auto& shots : row->shotFrom)
+      for (ManualRow::ShotFrom& shot : shots)
+        if (shot.p == r) shot.doubtful = false;
   }
   if (changed) session_.notifyRowChanged(1, row->key);
 }
@@ -444,49 +455,242 @@ void ScanImport::LabelClick(int subItem) {
   }
 }
 
+bool ScanImport::stillShown(int p, int column, int i, int j) const {
+  const auto it = reviewed_.find({p, column});
+  if (it == reviewed_.end()) return false;
+  const int since = it->second;
+  if (column == kJerseyShown) return !page_.BoxTouchedSince(p, 1, since) && !page_.BoxTouchedSince(p, 2, since);
+  if (page_.PageFormat() == ScannedPage::kBoxScorePage) return !page_.BoxTouchedSince(p, column, since);
+  return !page_.ZoneTouchedSince(p, i, j, since);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values set by hand
+
+namespace {
+
+// The box a cell of the scanned list is read from on a box-score page; 0 for none.
+int BoxOfCell(int cell) {
+  for (const auto& [box, sub] : kBoxColumns)
+    if (sub == cell) return box;
+  return 0;
+}
+
+// The items of a shot list (",1-40-60,0-30-150"), and the list again.
+QStringList ShotItems(const QString& list) { return list.isEmpty() ? QStringList() : list.mid(1).split(u','); }
+QString ShotListText(const QStringList& items) { return items.isEmpty() ? QString() : u',' + items.join(u','); }
+
+// The zone (column i, row j) of a court diagram whose shots the reading places around the court
+// position of a shot item.
+std::pair<int, int> ZoneOfShot(const QString& item) {
+  const double x = Val(GetField(item, QStringLiteral("-"), 2)), y = Val(GetField(item, QStringLiteral("-"), 3));
+  const int i = std::clamp(int(std::lround((195 - y) / 7.4)), 0, ScannedPage::kZoneColumns - 1);
+  const int j = std::clamp(int(std::lround((x - 4) / 8.33)), 0, ScannedPage::kZoneRows - 1);
+  return {i, j};
+}
+
+void AddDoubt(std::vector<int>& cells, int p) {
+  if (std::find(cells.begin(), cells.end(), p) == cells.end()) cells.push_back(p);
+}
+
+}  // namespace
+
+std::vector<int> ScanImport::cellsOf(const QString& key) const {
+  const int jersey = CellValue(key.mid(1));
+  std::vector<int> cells;
+  for (int p = 1; p <= ScannedPage::kCells; ++p)
+    if (page_.Jersey(p) == jersey) cells.push_back(p);
+  return cells;
+}
+
+void ScanImport::handEdit(const ManualSession::ScannedEdit& edit) {
+  commitPen();
+  const int moment = page_.TouchUps();
+  if (!edit.shot) {
+    const auto same = std::find_if(handValues_.begin(), handValues_.end(),
+                                   [&](const HandValue& h) { return h.key == edit.key && h.cell == edit.cell; });
+    if (same != handValues_.end())
+      same->moment = moment;
+    else
+      handValues_.push_back({edit.key, edit.cell, moment, cellsOf(edit.key)});
+  } else if (edit.placed) {
+    placedShots_.push_back({edit.key, edit.cell, edit.item, moment, cellsOf(edit.key)});
+  } else if (edit.from.p == 0) {
+    // A shot placed by hand taken away again.
+    const auto placed = std::find_if(placedShots_.begin(), placedShots_.end(), [&](const PlacedShot& s) {
+      return s.key == edit.key && s.kind == edit.cell && s.item == edit.item;
+    });
+    if (placed != placedShots_.end()) placedShots_.erase(placed);
+  } else {
+    deletedShots_.push_back({edit.from, edit.cell, moment});
+  }
+}
+
+// A value set by hand stays as set while its row is read from the same page cells and the pen
+// has changed nothing read of its own boxes or zone since it was set. Otherwise the new reading
+// replaces it and is marked doubtful, in the row now holding each of those cells, where it
+// differs from what the user set; the user sets it again or looks at its box. A read shot deleted
+// stays deleted while its zone is not touched up, whatever the jersey its cell carries.
+void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
+  ManualList& scanned = session_.list(1);
+  auto rowHolding = [&](int p) -> ManualRow* {
+    const int jersey = page_.Jersey(p);
+    return jersey < 0 ? nullptr : scanned.find(QStringLiteral("K") + QString::number(jersey));
+  };
+  auto was = [&](const QString& key) -> const ManualRow* {
+    for (const ManualRow& row : before)
+      if (row.key == key) return &row;
+    return nullptr;
+  };
+
+  // The page cells whose reading of a value set by hand is to be looked at again: those of its
+  // row whose own box or zone the pen has changed since, and those that came to the row or left it
+  // with a jersey read anew. None: the value stays as set.
+  auto changedCells = [&](const QString& key, const std::vector<int>& cells, const std::function<bool(int)>& touched) {
+    std::set<int> changed;
+    for (int p : cells)
+      if (touched(p)) changed.insert(p);
+    const std::vector<int> now = cellsOf(key);
+    std::set_symmetric_difference(cells.begin(), cells.end(), now.begin(), now.end(), std::inserter(changed, changed.end()));
+    return changed;
+  };
+
+  for (auto it = handValues_.begin(); it != handValues_.end();) {
+    const ManualRow* old = was(it->key);
+    const QString set = old ? old->cells[it->cell] : QString();
+    const std::set<int> changed = changedCells(it->key, it->cells, [&](int p) {
+      return page_.BoxTouchedSince(p, BoxOfCell(it->cell), it->moment);
+    });
+    ManualRow* row = scanned.find(it->key);
+    if (row && changed.empty()) {
+      row->cells[it->cell] = set;
+      row->doubtful[it->cell].clear();
+      ++it;
+      continue;
+    }
+    for (int p : changed)
+      if (ManualRow* holder = rowHolding(p); holder && CellValue(holder->cells[it->cell]) != CellValue(set))
+        AddDoubt(holder->doubtful[it->cell], p);
+    it = handValues_.erase(it);
+  }
+
+  std::set<ManualRow*> shotRows;  // rows whose shot lists changed
+  // The shot read now from zone (i, j) of page cell p: its row and place in the list of kind.
+  auto readShot = [&](int p, int kind, int i, int j) -> std::pair<ManualRow*, int> {
+    ManualRow* row = rowHolding(p);
+    if (!row) return {nullptr, -1};
+    const auto& from = row->shotFrom[kind - kKindFg];
+    for (size_t k = 0; k < from.size(); ++k)
+      if (from[k].p == p && from[k].i == i && from[k].j == j) return {row, int(k)};
+    return {row, -1};
+  };
+  auto markShots = [](ManualRow& row, int kind, int p) {
+    const int made = kind == kKindF3 ? kSubF3Made : kSubFgMade;
+    AddDoubt(row.doubtful[made], p);
+    AddDoubt(row.doubtful[made + 1], p);
+  };
+
+  for (auto it = deletedShots_.begin(); it != deletedShots_.end();) {
+    const ManualRow::ShotFrom& z = it->from;
+    const auto [row, index] = readShot(z.p, it->kind, z.i, z.j);
+    if (!page_.ZoneTouchedSince(z.p, z.i, z.j, it->moment)) {
+      if (row && index >= 0) {
+        auto& from = row->shotFrom[it->kind - kKindFg];
+        if (from[size_t(index)].doubtful) {
+          const int made = it->kind == kKindF3 ? kSubF3Made : kSubFgMade;
+          row->DropDoubt(made, z.p);
+          row->DropDoubt(made + 1, z.p);
+        }
+        from.erase(from.begin() + index);
+        QStringList items = ShotItems(row->cells[it->kind]);
+        if (index < items.size()) items.removeAt(index);
+        row->cells[it->kind] = ShotListText(items);
+        shotRows.insert(row);
+      }
+      ++it;
+      continue;
+    }
+    // Touched up: a shot read there again differs from the user's deletion.
+    if (row && index >= 0) {
+      row->shotFrom[it->kind - kKindFg][size_t(index)].doubtful = true;
+      markShots(*row, it->kind, z.p);
+    }
+    it = deletedShots_.erase(it);
+  }
+
+  for (auto it = placedShots_.begin(); it != placedShots_.end();) {
+    const auto [i, j] = ZoneOfShot(it->item);
+    const std::set<int> changed = changedCells(it->key, it->cells, [&](int p) {
+      return page_.ZoneTouchedSince(p, i, j, it->moment);
+    });
+    ManualRow* row = scanned.find(it->key);
+    const bool made = it->item.startsWith(u'1');
+    if (row && changed.empty()) {
+      row->cells[it->kind] += u',' + it->item;
+      row->shotFrom[it->kind - kKindFg].push_back({});
+      row->doubtful[(it->kind == kKindF3 ? kSubF3Made : kSubFgMade) + (made ? 0 : 1)].clear();
+      shotRows.insert(row);
+      ++it;
+      continue;
+    }
+    // Given up to the reading: marked where the zone does not read the same shot now.
+    for (int p : changed) {
+      const auto [now, index] = readShot(p, it->kind, i, j);
+      if (!now) continue;
+      const bool same = index >= 0 && ShotItems(now->cells[it->kind]).value(index).startsWith(made ? u'1' : u'0');
+      if (!same) markShots(*now, it->kind, p);
+    }
+    it = placedShots_.erase(it);
+  }
+
+  // The counts of a shot-chart row are those of its shot lists.
+  for (ManualRow* row : shotRows) {
+    for (int kind : {kKindFg, kKindF3}) {
+      int made = 0, missed = 0;
+      for (const QString& item : ShotItems(row->cells[kind])) {
+        made += item.startsWith(u'1') ? 1 : 0;
+        missed += item.startsWith(u'0') ? 1 : 0;
+      }
+      const int sub = kind == kKindF3 ? kSubF3Made : kSubFgMade;
+      row->cells[sub] = QString::number(made);
+      row->cells[sub + 1] = QString::number(missed);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pen and pan
 
-const QImage& ScanImport::Picture() const { return stroke_.isNull() ? page_.Image() : stroke_; }
+QImage ScanImport::Picture(const QRect& area) const {
+  QImage picture = page_.ReviewPicture(area);
+  if (picture.isNull() || stroke_.empty()) return picture;
+  const QRect part = area & page_.Image().rect();
+  for (const ScannedPage::PenPixel& pen : stroke_)
+    if (part.contains(pen.at)) picture.setPixel(pen.at - part.topLeft(), pen.black ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+  return picture;
+}
 
 void ScanImport::Picture1_MouseDown(int buttons, double x, double y) {
   if (buttons != 1 && buttons != 2) return;
-  if (stroke_.isNull()) stroke_ = page_.Image();
-  if (stroke_.isNull()) return;
-  const QRgb colour = buttons == 1 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+  const QImage& image = page_.Image();
+  if (image.isNull()) return;
   const int cx = ToInt32(x), cy = ToInt32(y);
   static constexpr std::array<std::pair<int, int>, 13> kPen{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0},
                                                               {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {-2, 0},
                                                               {0, -2}, {2, 0}, {0, 2}}};
   for (auto [dx, dy] : kPen)
-    if (stroke_.valid(cx + dx, cy + dy)) stroke_.setPixel(cx + dx, cy + dy, colour);
-  strokeArea_ += QRect(cx - 2, cy - 2, 5, 5);
+    if (image.valid(cx + dx, cy + dy)) stroke_.push_back({QPoint(cx + dx, cy + dy), buttons == 1});
   Q_EMIT imageChanged(QRect(cx - 2, cy - 2, 5, 5));
 }
 
 void ScanImport::Picture1_MouseUp() { commitPen(); }
 
+// The stroke becomes part of the page: the readings see it, in black and white and in the grey
+// levels alike, and what it changed of a box or zone counts as touched up from now on.
 void ScanImport::commitPen() {
-  if (stroke_.isNull()) return;
-  page_.MutableImage() = stroke_;
-  stroke_ = QImage();
-  // The touched-up boxes and zones are judged on the black-and-white page alone, and what the
-  // review showed of them is to be looked at again.
-  page_.MarkTouched(strokeArea_);
-  const bool boxScore = session_.pageFormat() == ScannedPage::kBoxScorePage;
-  auto area = [&](int r, int column) {
-    auto rect = [](const ScannedPage::Rect& a, const ScannedPage::Rect& b) {
-      return QRect(QPoint(std::min(a.left, b.left), std::min(a.top, b.top)),
-                   QPoint(std::max(a.right, b.right), std::max(a.bottom, b.bottom)));
-    };
-    if (boxScore)
-      return column == kJerseyShown ? rect(page_.Box(r, 1), page_.Box(r, 2)) : rect(page_.Box(r, column), page_.Box(r, column));
-    if (column == kJerseyShown) return rect(page_.DigitBox(r, 1), page_.DigitBox(r, 2));
-    return rect(page_.Zone(r, 0, 0), page_.Zone(r, ScannedPage::kZoneColumns - 1, ScannedPage::kZoneRows - 1));
-  };
-  for (auto it = reviewed_.begin(); it != reviewed_.end();)
-    it = strokeArea_.intersects(area(it->first, it->second)) ? reviewed_.erase(it) : std::next(it);
-  strokeArea_ = QRegion();
+  if (stroke_.empty()) return;
+  page_.TouchUp(stroke_);
+  stroke_.clear();
 }
 
 void ScanImport::ScX_Change(int value) {

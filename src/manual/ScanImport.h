@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manual/ManualSession.h"
 #include "manual/scan/ScanProgress.h"
 #include "manual/scan/ScannedPage.h"
 
@@ -7,15 +8,14 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <set>
+#include <map>
 #include <utility>
+#include <vector>
 
-class ManualSession;
 class MessageSink;
 
 // What the manual window shows while a scanned page is read: the wait window, the busy pointer
@@ -70,6 +70,8 @@ class ScanImport : public QObject, private ScanProgress {
   void ExtractFormValues();
   // True while a page is read: the window's commands are disabled and it does not close.
   bool Reading() const { return reading_; }
+  // True once a page has been read into the scanned-totals list.
+  bool PageRead() const { return listFormat_ > 0; }
   // The values of the scanned-totals list marked doubtful: read from a box, a jersey's boxes or
   // a court diagram that the page does not show plainly, and not looked at in the review nor set
   // by the user since. After "Open a Form" and "Recalc Totals" one message gives their number.
@@ -87,8 +89,10 @@ class ScanImport : public QObject, private ScanProgress {
   void Picture1_MouseDown(int buttons, double x, double y);
   void Picture1_MouseMove(int buttons, double x, double y) { Picture1_MouseDown(buttons, x, y); }
   void Picture1_MouseUp();
-  // The picture shown: the page, with a stroke under way drawn in.
-  const QImage& Picture() const;
+  // The picture shown, the part within area (image pixels): the page as the scanner saw it (its
+  // grey levels, when it has them) with the pen's touch-ups, the stroke under way and the colours
+  // of the shots read.
+  QImage Picture(const QRect& area) const;
 
   // The view: the page's file, the scroll bars and the review's frame, count and "Next" button,
   // all in image pixels.
@@ -146,21 +150,55 @@ class ScanImport : public QObject, private ScanProgress {
   // The review shows what player cell r holds for column (box-score page: 1 to 22; shot-chart
   // page: kGridShown or the number strip): its readings lose their doubt.
   void reviewed(int r, int column);
+  // Whether the review has shown that part of cell p (zone (i, j) of a diagram shown) and the pen
+  // has changed nothing of it that is read since.
+  bool stillShown(int p, int column, int i = 0, int j = 0) const;
   void tellDoubtful();
+  // The page cells carrying the jersey of a row key.
+  std::vector<int> cellsOf(const QString& key) const;
+  // A value of the scanned list set by hand: noted with the page's touch-ups then, for the next
+  // readings to keep.
+  void handEdit(const ManualSession::ScannedEdit& edit);
+  // After a new reading: the values and shots set by hand put back, or given up to the reading
+  // where their own box or zone was touched up since. before: the rows as they were.
+  void applyHandEdits(const std::vector<ManualRow>& before);
 
   ManualSession& session_;
   MessageSink& sink_;
   MessageSink& warnings_;
   ScanWait& wait_;
   ScannedPage page_;
-  QImage stroke_;  // the picture while a pen stroke is under way
   View view_;
   int listFormat_ = -1;  // the page format of the last extraction
   bool reading_ = false;
   int progress_ = 0;
   int reviewCell_ = 0, reviewEntry_ = 0, reviewEntryCount_ = 0;
   // What the review has shown of the page held, (player cell, column) as reviewed() takes it,
-  // until the pen changes it: its readings stay undoubted when the page is read again.
-  std::set<std::pair<int, int>> reviewed_;
-  QRegion strokeArea_;  // the pixels of the pen stroke under way
+  // with the page's touch-ups then: its readings stay undoubted when the page is read again,
+  // until the pen changes what is read of them.
+  std::map<std::pair<int, int>, int> reviewed_;
+  std::vector<ScannedPage::PenPixel> stroke_;  // the pen stroke under way
+  // Values set by hand since the page was opened, each with the page's touch-ups then and the
+  // page cells its row was read from: a counter's cell, a shot placed, a read shot deleted.
+  struct HandValue {
+    QString key;
+    int cell = 0;
+    int moment = 0;
+    std::vector<int> cells;
+  };
+  struct PlacedShot {
+    QString key;
+    int kind = 0;
+    QString item;
+    int moment = 0;
+    std::vector<int> cells;
+  };
+  struct DeletedShot {
+    ManualRow::ShotFrom from;
+    int kind = 0;
+    int moment = 0;
+  };
+  std::vector<HandValue> handValues_;
+  std::vector<PlacedShot> placedShots_;
+  std::vector<DeletedShot> deletedShots_;
 };

@@ -36,10 +36,9 @@ class PageViewport : public QWidget {
     painter.fillRect(event->rect(), QColor(kViewportGrey));
     const ScanImport::View& v = scan_.view();
     if (!v.visible) return;
-    const QImage& image = scan_.Picture();
     const QPoint origin(-v.scX, -v.scY);
-    const QRect target = event->rect() & QRect(origin, image.size());
-    if (!target.isEmpty()) painter.drawImage(target, image, target.translated(-origin));
+    const QRect target = event->rect() & QRect(origin, scan_.page().Image().size());
+    if (!target.isEmpty()) painter.drawImage(target.topLeft(), scan_.Picture(target.translated(-origin)));
     if (v.shapeVisible) {
       painter.setPen(QPen(Qt::red, v.shapeBorder, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
       painter.setBrush(Qt::NoBrush);

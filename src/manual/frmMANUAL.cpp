@@ -497,16 +497,32 @@ void frmMANUAL::showRow(int lv, const QString& key) {
   for (int i = 1; i < cells; ++i)
     if (list->SubItem(item, i) != row->cells[i]) list->SetSubItem(item, i, row->cells[i]);
   if (lv == 1) showDoubtful(item, *row);
+  if (lv == session_.selectedList() && key == session_.lblID()) showPanelMarks();
 }
 
 void frmMANUAL::showDoubtful(QTreeWidgetItem* item, const ManualRow& row) {
   for (int c = 0; c < kCells; ++c) item->setBackground(c, row.Doubtful(c) ? QBrush(kDoubtfulBackground) : QBrush());
 }
 
+// The selected row's doubtful values: their labels in the colour of the list's marked cells, which
+// the selection's own colour hides in the list.
+void frmMANUAL::showPanelMarks() {
+  auto show = [](QLabel* label, bool doubtful, const QColor& plain) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, doubtful ? kDoubtfulBackground : plain);
+    label->setPalette(p);
+  };
+  for (int s = kSubFgMade; s <= kSubLastCounter; ++s) show(labels_[s], session_.labelDoubtful(s), Qt::white);
+  const bool jersey = session_.labelDoubtful(0);
+  lblNO_->setAutoFillBackground(jersey);
+  show(lblNO_, jersey, palette().color(QPalette::Window));
+}
+
 void frmMANUAL::showPanel() {
   lblNO_->setText(session_.lblNO());
   lblSOURCE_->setText(session_.lblSOURCE());
   for (int s = kSubFgMade; s <= kSubLastCounter; ++s) labels_[s]->setText(session_.label(s));
+  showPanelMarks();
   const bool enabled = session_.countersEnabled();
   for (const auto& [b, members] : buttons_)
     for (ShotPushButton* m : members)

@@ -103,6 +103,7 @@ class frmMANUAL : public Form<QWidget>, public OwnTexts {
   // Marks the cells of a scanned row whose value is doubtful, without touching their text.
   static void showDoubtful(QTreeWidgetItem* item, const ManualRow& row);
   void showPanel();
+  void showPanelMarks();
   void showCourt();
 
   std::unique_ptr<MessageSink> boxSink_;

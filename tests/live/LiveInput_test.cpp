@@ -32,8 +32,9 @@ class LiveInputTest : public LiveWindowFixture {
  protected:
   LiveInputTest() { windowSize = QSize(1024, 740); }
 
-  // A game whose teams are entered player by player or as a whole.
-  QString wholeGame(bool visitorWhole, bool homeWhole) {
+  // A game whose teams are entered player by player or as a whole, with its starting players
+  // on the court or, as a new game has it, nobody yet.
+  QString wholeGame(bool visitorWhole, bool homeWhole, bool onCourt = true) {
     QStringList lines = {QStringLiteral("[DETAILS]"), QStringLiteral("VERSION=2.0"),
                          QStringLiteral("EQUIPE0ABB=LIONS"), QStringLiteral("EQUIPE1ABB=TIGERS"),
                          QStringLiteral("EQUIPE0COL=255"), QStringLiteral("EQUIPE1COL=65280"),
@@ -42,10 +43,13 @@ class LiveInputTest : public LiveWindowFixture {
     lines << (visitorWhole ? QStringList{"1=0,LIONS"} : QStringList{"4=0,A", "5=0,B", "7=0,C", "9=0,D", "12=0,E"});
     lines << QStringLiteral("[1]");
     lines << (homeWhole ? QStringList{"1=0,TIGERS"} : QStringList{"6=0,F", "8=0,G", "10=0,H", "11=0,I", "15=0,J"});
-    lines << QStringLiteral("[PERIODE1]")
-          << QStringLiteral("1=10:00,ARRET,") + (visitorWhole ? "IN-01-" : "IN-04-05-07-09-12-") + "," +
-                 (homeWhole ? "IN-01-" : "IN-06-08-10-11-15-");
-    return writeGame(QStringLiteral("whole%1%2.GAM").arg(visitorWhole).arg(homeWhole), lines);
+    lines << QStringLiteral("[PERIODE1]");
+    if (onCourt)
+      lines << QStringLiteral("1=10:00,ARRET,") + (visitorWhole ? "IN-01-" : "IN-04-05-07-09-12-") + "," +
+                   (homeWhole ? "IN-01-" : "IN-06-08-10-11-15-");
+    else
+      lines << QStringLiteral("1=10:00,ARRET,IN-,IN-");
+    return writeGame(QStringLiteral("whole%1%2%3.GAM").arg(visitorWhole).arg(homeWhole).arg(onCourt), lines);
   }
 
   // Lefts of a column's buttons and court, in pixels (the layout gives twips, 15 to the pixel).
@@ -180,8 +184,8 @@ TEST_F(LiveInputTest, PointerOverALetterSwitchesOnceAndAClickWhereTheStripWasRec
   EXPECT_TRUE(w.pictTEAM(1)->isVisibleTo(&w));
   EXPECT_EQ(letters(), QStringLiteral("LIONS"));
 
-  // Under the pointer, where the strip was, stands an empty patch that takes the click; the
-  // home team's free-throw button is beneath it.
+  // Under the pointer, where the strip was, stands a patch that takes the click; the home
+  // team's free-throw button is beneath it.
   const QPoint where(stripWas.center().x(), w.pictTEAM(1)->y() + w.shotButton(shFT, 9)->geometry().center().y());
   ASSERT_EQ(w.childAt(where), w.stripTrail());
   const int events = w.session().events().count();
@@ -192,6 +196,45 @@ TEST_F(LiveInputTest, PointerOverALetterSwitchesOnceAndAClickWhereTheStripWasRec
   QApplication::sendEvent(w.stripTrail(), &leave);
   EXPECT_FALSE(w.stripTrail()->isVisibleTo(&w));
   EXPECT_EQ(w.childAt(where), w.shotButton(shFT, 9));
+}
+
+// The pointer moved onto the strip at either edge: the panel that comes up is drawn whole on
+// the screen, where the strip stood under the pointer as everywhere else.
+TEST_F(LiveInputTest, PanelShownByTheStripIsDrawnWholeWhereTheStripWas) {
+  for (const bool onCourt : {false, true}) {
+    SCOPED_TRACE(onCourt ? "players on the court" : "nobody on the court yet");
+    frmLIVE& w = open(wholeGame(false, false, onCourt));
+    struct Move {
+      int stripBefore, shown;
+    } moves[] = {{966, 1}, {6, 0}};
+    for (const Move& m : moves) {
+      SCOPED_TRACE(m.stripBefore);
+      ASSERT_EQ(w.picSWITCH()->x(), m.stripBefore);
+      const QRect stripWas = w.picSWITCH()->geometry();
+      const QPointF at(20, 300);
+      QMouseEvent move(QEvent::MouseMove, at, w.picSWITCH()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(w.picSWITCH(), &move);
+      QFrame* panel = w.pictTEAM(m.shown);
+      ASSERT_TRUE(panel->isVisibleTo(&w));
+      ASSERT_TRUE(panel->geometry().contains(stripWas));
+      // What the window shows there is what the panel draws there: its rating box, counters
+      // and shooting totals, not a patch of background.
+      const QImage shown = w.grab(stripWas).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage drawn =
+          panel->grab(QRect(panel->mapFrom(&w, stripWas.topLeft()), stripWas.size())).toImage().convertToFormat(
+              QImage::Format_RGB32);
+      ASSERT_EQ(shown.size(), drawn.size());
+      int differing = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != drawn.pixel(x, y);
+      EXPECT_EQ(differing, 0) << "of " << shown.width() * shown.height() << " pixels";
+      if (!onCourt) screenshot(&w, QStringLiteral("side_hover_from_%1.png").arg(m.stripBefore));
+      // The pointer goes on into the panel.
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(w.stripTrail(), &leave);
+    }
+  }
 }
 
 TEST_F(LiveInputTest, HoverWithoutAGameMovesTheStripButKeepsItsColour) {

@@ -17,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "scorecard/FoundationGameReader.h"
 #include "scorecard/frmVIEW.h"
+#include "shell/CourtPicture.h"
 #include "shell/ListView.h"
 #include "shell/MDI.h"
 #include "shell/frmWAIT.h"
@@ -379,6 +380,161 @@ TEST_F(ScanWindow, DoubtfulValuesMarkedToldAndAskedAbout) {
   }
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "2");
+}
+
+// The manual window with the program's own message boxes, and the pages of the review: a
+// box-score page with 12's offensive rebounds in a pen lighter than the black-and-white threshold
+// (grey 150) and the 2 of 10's jersey in that pen too; the same page as a 1-bit scan; a shot-chart
+// page with 5's made and missed two-pointers.
+struct ScanReview : ScanWindow {
+  static inline QString lightPage, oneBitPage, shotPage;
+  static void SetUpTestSuite() {
+    ScanWindow::SetUpTestSuite();
+    lightPage = pages->filePath(QStringLiteral("light.bmp"));
+    oneBitPage = pages->filePath(QStringLiteral("light.tif"));
+    for (const QString& page : {lightPage, oneBitPage}) {
+      scantest::WritePage(FormPage::BoxScore, page, [](SyntheticScan& s) {
+        s.Jersey(1, 12);
+        s.Tally(1, 3, 2);
+        s.Tally(4, 1, 1);
+        s.SetPen(150, 0);
+        s.Tally(1, 13, 3);
+        s.Tally(4, 2, 2);
+      });
+    }
+    shotPage = pages->filePath(QStringLiteral("shots.bmp"));
+    scantest::WritePage(FormPage::ShotChart, shotPage, [](SyntheticScan& s) {
+      s.Jersey(1, 5);
+      s.Shot(1, 5, 1, true);
+      s.Shot(1, 9, 5, false);
+    });
+  }
+  void SetUp() override {
+    ManualWindowFixture::SetUp();
+    commands->sink = nullptr;  // the program's own message boxes
+    w = open(Header() + Rosters());
+    ASSERT_NE(w, nullptr);
+    w->scan().AskQuestion = [this] { return answer; };
+  }
+  // "Open a Form" on a page, its message about doubtful values answered with Return.
+  void openPage(const QString& page) {
+    w->scan().ChooseScanFile = [page](const QString&, const QString&, const QStringList&) { return page; };
+    ModalAnswers answers(Answer::Return);
+    mouse(w->cmdIMPORT(), Qt::LeftButton);
+    EXPECT_EQ(answers.stuck, 0);
+    ASSERT_GT(w->lvwSTAT(1)->ItemCount(), 0);
+  }
+  // The page as the viewport shows it, and where image pixel (x, y) stands on it.
+  QImage shown() const { return w->scanView()->Picture3()->grab().toImage(); }
+  QPoint onScreen(int x, int y) const { return QPoint(x - w->scan().view().scX, y - w->scan().view().scY); }
+  // The review's frame on the screen, less its border.
+  QRect frameInside() const {
+    const ScanImport::View& v = w->scan().view();
+    return v.shape.translated(-v.scX, -v.scY).adjusted(2, 2, -2, -2);
+  }
+};
+
+// The review shows what the scanner saw: on a page with grey levels a stroke lighter than the
+// black-and-white threshold shows in the framed box, though the page as read holds no ink there;
+// the pen's touch-ups and the colours of the shots read show over the grey levels; a 1-bit page
+// shows its black and white.
+TEST_F(ScanReview, TheReviewShowsTheGreyLevelsTheScannerSaw) {
+  openPage(lightPage);
+  clickRow(1, "K12");
+  mouse(w->counterLabel(17), Qt::LeftButton);  // 12's offensive rebounds, read 0
+  EXPECT_EQ(w->scanView()->lblQTE()->text(), "0");
+  const QImage& read = w->scan().page().Image();
+  QImage screen = shown();
+  const QRect frame = frameInside();
+  ASSERT_TRUE(screen.rect().contains(frame));
+  std::vector<QPoint> light;  // image pixels of the light strokes
+  for (int y = frame.top(); y <= frame.bottom(); ++y) {
+    for (int x = frame.left(); x <= frame.right(); ++x) {
+      const QPoint at(x + w->scan().view().scX, y + w->scan().view().scY);
+      EXPECT_EQ(read.pixel(at), qRgb(255, 255, 255)) << "the page as read holds no ink in the box";
+      const QRgb c = screen.pixel(x, y);
+      if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qGray(c) >= 130 && qGray(c) <= 170) light.push_back(at);
+    }
+  }
+  ASSERT_GT(light.size(), 3u * 20) << "the three light strokes show";
+
+  // The pen: black over one light pixel, white over another, both shown over the grey levels.
+  const QPoint black = light.front(), white = light.back();
+  mouse(w->scanView()->Picture3(), Qt::LeftButton, onScreen(black.x(), black.y()));
+  mouse(w->scanView()->Picture3(), Qt::RightButton, onScreen(white.x(), white.y()));
+  screen = shown();
+  EXPECT_EQ(screen.pixel(onScreen(black.x(), black.y())), qRgb(0, 0, 0));
+  EXPECT_EQ(screen.pixel(onScreen(white.x(), white.y())), qRgb(255, 255, 255));
+  EXPECT_EQ(w->scan().page().TouchUps(), 2);
+
+  // The shots read on a shot-chart page: red and green over the grey levels of the diagram.
+  openPage(shotPage);
+  clickRow(1, "K5");
+  mouse(w->counterLabel(3), Qt::LeftButton);
+  EXPECT_EQ(w->scanView()->lblQTE()->text(), "FG: 1-1  F3:0-0");
+  screen = shown();
+  int red = 0, green = 0, grey = 0;
+  const QRect grid = frameInside() & screen.rect();
+  for (int y = grid.top(); y <= grid.bottom(); ++y) {
+    for (int x = grid.left(); x <= grid.right(); ++x) {
+      const QRgb c = screen.pixel(x, y);
+      red += c == qRgb(255, 0, 0);
+      green += c == qRgb(0, 255, 0);
+      grey += qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 20 && qRed(c) < 235;
+    }
+  }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(green, 100);
+  EXPECT_GT(grey, 100) << "the diagram's grey lines as scanned";
+
+  // A 1-bit page: black and white, the light strokes lost as the scan lost them.
+  openPage(oneBitPage);
+  clickRow(1, "K12");
+  mouse(w->counterLabel(17), Qt::LeftButton);
+  screen = shown();
+  const QRect box = frameInside();
+  int other = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) other += screen.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_EQ(other, 0);
+}
+
+// The panel marks the selected row's doubtful values, which the selection's colour hides in the
+// list: their labels take the marked cells' colour until the value is looked at or set.
+TEST_F(ScanReview, ThePanelMarksTheSelectedRowsDoubtfulValues) {
+  openPage(lightPage);
+  ListView* list = w->lvwSTAT(1);
+  const QColor marked = list->Item("K12")->background(17).color();
+  ASSERT_NE(list->Item("K12")->background(17).style(), Qt::NoBrush);
+  auto colour = [](QLabel* label) {
+    const QImage look = label->grab().toImage();
+    return QColor(look.pixel(4, look.height() / 2));
+  };
+  clickRow(1, "K12");
+  EXPECT_EQ(colour(w->counterLabel(17)), marked);
+  EXPECT_EQ(colour(w->counterLabel(7)), QColor(Qt::white));
+  EXPECT_EQ(colour(w->counterLabel(18)), QColor(Qt::white));
+  EXPECT_NE(colour(w->lblNO()), marked);
+  // Looked at: the review shows its box.
+  mouse(w->counterLabel(17), Qt::LeftButton);
+  EXPECT_EQ(colour(w->counterLabel(17)), QColor(Qt::white));
+  // 10's jersey, its 2 in the light pen: the jersey's label; set aside when the game list's row is
+  // chosen, back with the scanned row, gone once the jersey's boxes are shown.
+  clickRow(1, "K10");
+  EXPECT_EQ(colour(w->lblNO()), marked);
+  clickRow(0, "K12");
+  EXPECT_NE(colour(w->lblNO()), marked);
+  clickRow(1, "K10");
+  EXPECT_EQ(colour(w->lblNO()), marked);
+  mouse(w->lblNO(), Qt::LeftButton);
+  EXPECT_NE(colour(w->lblNO()), marked);
+  // Set by the user: a counter button's press.
+  openPage(lightPage);
+  clickRow(1, "K12");
+  ASSERT_EQ(colour(w->counterLabel(17)), marked);
+  mouse(w->counterButton(QStringLiteral("cmdBUTORB")), Qt::LeftButton);
+  EXPECT_EQ(w->counterLabel(17)->text(), "1");
+  EXPECT_EQ(colour(w->counterLabel(17)), QColor(Qt::white));
 }
 
 TEST_F(ScanWindow, FrenchTexts) {

@@ -535,12 +535,14 @@ TEST_F(ScanImportTest, PenPaintsThirteenPixelsCommittedOnRelease) {
   open(TestPages().box);
   const QImage& page = scan->page().Image();
   const QPoint c(30, 1650);  // the margin beside the form
-  auto penPixels = [&](const QImage& img, QRgb colour) {
+  // The pixels of that colour around c in a picture whose top-left pixel stands at origin.
+  auto penPixels = [&](const QImage& img, QRgb colour, QPoint origin = QPoint()) {
     int n = 0;
     for (int dy = -3; dy <= 3; ++dy)
-      for (int dx = -3; dx <= 3; ++dx) n += img.pixel(c.x() + dx, c.y() + dy) == colour;
+      for (int dx = -3; dx <= 3; ++dx) n += img.pixel(c.x() + dx - origin.x(), c.y() + dy - origin.y()) == colour;
     return n;
   };
+  const QRect around(c - QPoint(3, 3), QSize(7, 7));
   const int blackBefore = penPixels(page, qRgb(0, 0, 0));
   ASSERT_EQ(blackBefore, 0);
   std::vector<QRect> repainted;
@@ -549,9 +551,10 @@ TEST_F(ScanImportTest, PenPaintsThirteenPixelsCommittedOnRelease) {
   for (int buttons : {4, 3}) scan->Picture1_MouseDown(buttons, c.x(), c.y());
   EXPECT_TRUE(repainted.empty());
   scan->Picture1_MouseDown(1, c.x() + 0.4, c.y() - 0.4);
-  EXPECT_EQ(penPixels(scan->Picture(), qRgb(0, 0, 0)), 13);
-  EXPECT_EQ(scan->Picture().pixel(c + QPoint(2, 0)), qRgb(0, 0, 0));
-  EXPECT_EQ(scan->Picture().pixel(c + QPoint(2, 1)), qRgb(255, 255, 255));
+  const QImage shown = scan->Picture(around);
+  EXPECT_EQ(penPixels(shown, qRgb(0, 0, 0), around.topLeft()), 13);
+  EXPECT_EQ(shown.pixel(QPoint(5, 3)), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(QPoint(5, 4)), qRgb(255, 255, 255));
   EXPECT_EQ(penPixels(scan->page().Image(), qRgb(0, 0, 0)), 0);  // not yet the page read
   ASSERT_EQ(repainted.size(), 1u);
   EXPECT_EQ(repainted[0], QRect(c.x() - 2, c.y() - 2, 5, 5));
@@ -718,6 +721,14 @@ QList<int> Marked(const ManualRow* row) {
   return cells;
 }
 
+// For each shot of a scanned row's list of kind 0 (two-point) or 1, the page cell it was read
+// from when its reading is doubtful, else 0.
+std::vector<int> ShotDoubt(const ManualRow* row, int kind) {
+  std::vector<int> cells;
+  for (const ManualRow::ShotFrom& shot : row->shotFrom[kind]) cells.push_back(shot.doubtful ? shot.p : 0);
+  return cells;
+}
+
 // Messages about doubtful values, with how often the wait window had closed when each came.
 struct TellingSink : MessageSink {
   explicit TellingSink(const FakeWait& w) : wait(w) {}
@@ -730,13 +741,44 @@ struct TellingSink : MessageSink {
   std::vector<Told> told;
 };
 
+// The centres of the strokes the review shows across a box, from left to right: the columns of its
+// middle row darker than the paper by more than the scan's grain, in the page as the scanner saw it.
+std::vector<int> StrokeCentres(const ScanImport& scan, const ScannedPage::Rect& box) {
+  const int y = (box.top + box.bottom) / 2;
+  const QImage row = scan.Picture(QRect(box.left, y, box.right - box.left + 1, 1));
+  std::vector<int> centres;
+  int start = -1;
+  for (int x = 0; x <= row.width(); ++x) {
+    const bool dark = x < row.width() && qGray(row.pixel(x, 0)) < 220;
+    if (dark && start < 0) start = x;
+    if (!dark && start >= 0) {
+      centres.push_back(box.left + (start + x - 1) / 2);
+      start = -1;
+    }
+  }
+  return centres;
+}
+
+// The pen dragged down column x of a box, 2 pixels short of its edges, and released.
+void PenDown(ScanImport& scan, int x, const ScannedPage::Rect& box, int buttons) {
+  for (int y = box.top + 2; y <= box.bottom - 2; ++y) scan.Picture1_MouseMove(buttons, x, y);
+  scan.Picture1_MouseUp();
+}
+
+// One touch of the pen at (x, y), released.
+void Touch(ScanImport& scan, int x, int y, int buttons) {
+  scan.Picture1_MouseDown(buttons, x, y);
+  scan.Picture1_MouseUp();
+}
+
 struct DoubtfulValues : ScanImportTest {
   TellingSink told{wait};
   void SetUp() override {
     ScanImportTest::SetUp();
-    // The same import, its warnings told apart.
+    // The same import, its warnings told apart (the first one gone before, with its hooks).
     auto chooser = scan->ChooseScanFile;
     auto question = scan->AskQuestion;
+    scan.reset();
     scan = std::make_unique<ScanImport>(s(), sink, wait, &told);
     scan->ChooseScanFile = chooser;
     scan->AskQuestion = question;
@@ -751,10 +793,10 @@ struct DoubtfulValues : ScanImportTest {
 
 // After "Open a Form" and "Recalc Totals" the values read from a box that the page does not show
 // plainly are marked, the value's text left as read, and one message gives their number once the
-// wait window has closed. A value loses its mark when its box is shown in the review, when the
-// user sets it, or when he touches its box up with the pen: it is then judged on the black and
-// white alone.
-TEST_F(DoubtfulValues, MarkedToldAndLostWhenShownSetOrTouchedUp) {
+// wait window has closed. A value loses its mark when its box is shown in the review or when the
+// user sets it. A value he set stays as set when the page is read again, unless the pen has
+// changed its own box since: the new reading then replaces it, marked where it differs.
+TEST_F(DoubtfulValues, MarkedToldAndLostWhenShownOrSet) {
   open(TestPages().boxDoubt);
   ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
   EXPECT_EQ(listTexts(1), QStringList({"5", "10", "12"}));
@@ -792,33 +834,290 @@ TEST_F(DoubtfulValues, MarkedToldAndLostWhenShownSetOrTouchedUp) {
   EXPECT_EQ(scan->DoubtfulValues(), 0);
   EXPECT_EQ(told.told.size(), 1u);
 
-  // Read again: what the review showed stays unmarked; 7's turnovers, set by the user on the
-  // list only, are read again from their box, doubtful.
+  // Read again: what the review showed stays unmarked, and the turnovers the user set stay his.
   scan->cmdRESCAN_Click();
-  EXPECT_EQ(Marked(s().list(1).find("K12")), QList<int>({21}));
-  EXPECT_EQ(Marked(s().list(1).find("K10")), QList<int>());
-  ASSERT_EQ(told.told.size(), 2u);
-  EXPECT_TRUE(told.told[1].text.startsWith("Doubtful values read from the page: 1.")) << told.told[1].text.toStdString();
-  EXPECT_EQ(told.told[1].closes, 2);
+  EXPECT_EQ(cell("K12", 21, 1), "1");
+  EXPECT_EQ(scan->DoubtfulValues(), 0);
+  EXPECT_EQ(told.told.size(), 1u) << "nothing doubtful, nothing told";
 
-  // Touched up with the pen, two strokes over the light ones: judged on the black and white.
+  // Cell 7's turnovers box touched up, two strokes inked over the light ones: read again, the 2
+  // read replaces the 1 the user set, marked as it differs, and told.
   const ScannedPage::Rect box = scan->page().Box(7, 17);
-  for (int x : {box.left + 60, box.left + 90}) {
-    for (int y = box.top + 2; y <= box.bottom - 2; ++y) scan->Picture1_MouseMove(1, x, y);
-    scan->Picture1_MouseUp();
-  }
+  const std::vector<int> light = StrokeCentres(*scan, box);
+  ASSERT_EQ(light.size(), 2u);
+  for (int x : light) PenDown(*scan, x, box, 1);
   scan->cmdRESCAN_Click();
   EXPECT_EQ(cell("K12", 21, 1), "2");
+  EXPECT_EQ(Marked(s().list(1).find("K12")), QList<int>({21}));
+  ASSERT_EQ(told.told.size(), 2u);
+  EXPECT_TRUE(told.told[1].text.startsWith("Doubtful values read from the page: 1.")) << told.told[1].text.toStdString();
+  EXPECT_EQ(told.told[1].closes, wait.closes) << "told once the wait window has gone";
+  // The box shown: the mark goes.
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+  scan->LabelClick(21);
+  scan->cmdNEXT_Click();
+  EXPECT_EQ(scan->view().lblQTE, "2");
   EXPECT_EQ(scan->DoubtfulValues(), 0);
-  EXPECT_EQ(told.told.size(), 2u) << "nothing doubtful, nothing told";
-  // Erased again, the box is read as 0 from the black and white: the light strokes no longer count.
-  for (int x : {box.left + 60, box.left + 90}) {
-    for (int y = box.top + 2; y <= box.bottom - 2; ++y) scan->Picture1_MouseMove(2, x, y);
-    scan->Picture1_MouseUp();
+}
+
+// What the pen changes decides whether a box is read anew: the page is judged on its grey levels
+// with the pen's pixels in them, so a touch the reading does not see (outside the part read, or
+// white on white) leaves the wrong 0 of three light strokes marked, and the import asks; two of
+// the three strokes inked read 2 and stay marked; all three inked read plainly.
+TEST_F(DoubtfulValues, OnlyWhatThePenChangesOfTheReadPartCounts) {
+  struct Case {
+    const char* what;
+    std::function<void(const ScannedPage::Rect& box, const std::vector<int>& light)> touch;
+    int touchUps;
+    QString read;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"a touch 2 pixels outside the box", [&](const auto& box, const auto&) {
+         Touch(*scan, box.left - 4, (box.top + box.bottom) / 2, 1);
+       }, 1, "", true},
+      {"a touch whose edge reaches the box", [&](const auto& box, const auto&) {
+         Touch(*scan, box.left - 2, (box.top + box.bottom) / 2, 1);
+       }, 1, "", true},
+      {"white on the white of the box", [&](const auto& box, const auto&) {
+         Touch(*scan, box.left + 3, (box.top + box.bottom) / 2, 2);
+       }, 0, "", true},
+      {"two of the three light strokes inked", [&](const auto& box, const auto& light) {
+         PenDown(*scan, light[0], box, 1);
+         PenDown(*scan, light[2], box, 1);
+       }, 2, "2", true},
+      {"the three light strokes inked", [&](const auto& box, const auto& light) {
+         for (int x : light) PenDown(*scan, x, box, 1);
+       }, 3, "3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(TestPages().boxDoubt);
+    ASSERT_EQ(Marked(s().list(1).find("K12")), QList<int>({17, 21}));  // and 10's jersey
+    const ScannedPage::Rect box = scan->page().Box(1, 13);             // 12's offensive rebounds
+    const std::vector<int> light = StrokeCentres(*scan, box);
+    ASSERT_EQ(light.size(), 3u);
+    EXPECT_TRUE(scan->page().Image().pixel(light[1], (box.top + box.bottom) / 2) == qRgb(255, 255, 255))
+        << "lighter than the threshold";
+    c.touch(box, light);
+    EXPECT_EQ(scan->page().TouchUps(), c.touchUps);
+    scan->cmdRESCAN_Click();
+    EXPECT_EQ(cell("K12", 17, 1), c.read);
+    EXPECT_EQ(s().list(1).find("K12")->Doubtful(17), c.marked);
+    const int doubtful = c.marked ? 3 : 2;
+    EXPECT_EQ(scan->DoubtfulValues(), doubtful);
+    confirmations.clear();
+    scan->cmdAJOUTER_Click();
+    ASSERT_EQ(confirmations.size(), 1);
+    EXPECT_TRUE(confirmations[0].contains(QStringLiteral("not checked yet: %1.").arg(doubtful)))
+        << confirmations[0].toStdString();
+    EXPECT_EQ(player(0, 1).Or, 0) << "Cancel imports nothing";
   }
-  scan->cmdRESCAN_Click();
-  EXPECT_EQ(cell("K12", 21, 1), "");
-  EXPECT_EQ(scan->DoubtfulValues(), 0);
+  // The box inked on two of its three strokes loses its mark when the user sets the value or
+  // looks at its box.
+  for (const bool press : {true, false}) {
+    SCOPED_TRACE(press ? "counter pressed" : "box shown");
+    open(TestPages().boxDoubt);
+    const ScannedPage::Rect box = scan->page().Box(1, 13);
+    const std::vector<int> light = StrokeCentres(*scan, box);
+    ASSERT_EQ(light.size(), 3u);
+    PenDown(*scan, light[0], box, 1);
+    PenDown(*scan, light[1], box, 1);
+    scan->cmdRESCAN_Click();
+    ASSERT_TRUE(s().list(1).find("K12")->Doubtful(17));
+    s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+    if (press)
+      s().CounterMouseDown(*FindCounterButton(QStringLiteral("cmdBUTORB")), 0, 1);
+    else
+      scan->LabelClick(17);
+    EXPECT_EQ(scan->view().lblQTE, "2");
+    EXPECT_EQ(cell("K12", 17, 1), press ? "3" : "2");
+    EXPECT_FALSE(s().list(1).find("K12")->Doubtful(17));
+  }
+}
+
+// "Recalc Totals" keeps a value the user set with a counter since the page was opened, unless the
+// pen has changed what is read of its own box since: the new reading then replaces it, marked
+// when it differs from what he set, in the page cell whose box was touched.
+TEST_F(DoubtfulValues, RecalcKeepsTheValuesSetByHand) {
+  const CounterButton& steals = *FindCounterButton(QStringLiteral("cmdBUTST"));
+  const CounterButton& fouls = *FindCounterButton(QStringLiteral("cmdBUTF"));
+  const CounterButton& throws = *FindCounterButton(QStringLiteral("cmdBUTFT"));
+  auto press = [&](const QString& key, const CounterButton& b, int mouse, int times = 1) {
+    s().lvwSTAT_ItemClick(1, key);
+    for (int k = 0; k < times; ++k) s().CounterMouseDown(b, 0, mouse);
+  };
+  auto middle = [](const ScannedPage::Rect& r) { return (r.left + r.right) / 2; };
+  // 5 stands on cell 2 (4 fouls, no steal), 12 on cells 1 and 7 (2 free throws each).
+  auto box = [&](int p, int b) { return scan->page().Box(p, b); };
+  struct Case {
+    const char* what;
+    std::function<void()> steps;
+    QString key;
+    int cell;
+    QString value;
+    std::vector<int> marks;  // the page cells marked
+  };
+  const Case cases[] = {
+      {"set, then another box inked", [&] {
+         press("K5", steals, 1, 2);
+         PenDown(*scan, middle(box(2, 16)), box(2, 16), 1);
+       }, "K5", 19, "2", {}},
+      {"set, then its box inked", [&] {
+         press("K5", steals, 1, 2);
+         PenDown(*scan, middle(box(2, 15)), box(2, 15), 1);
+       }, "K5", 19, "1", {2}},
+      {"its box inked, then set", [&] {
+         PenDown(*scan, middle(box(2, 15)), box(2, 15), 1);
+         press("K5", steals, 1, 2);
+       }, "K5", 19, "2", {}},
+      {"set, then its box inked to the value set", [&] {
+         press("K5", steals, 1);
+         PenDown(*scan, middle(box(2, 15)), box(2, 15), 1);
+       }, "K5", 19, "1", {}},
+      {"set, then its box inked above the part read", [&] {
+         press("K5", steals, 1, 2);
+         Touch(*scan, middle(box(2, 15)), box(2, 15).top, 1);
+         ASSERT_EQ(scan->page().TouchUps(), 1);
+       }, "K5", 19, "2", {}},
+      {"set, then white on the white of its box", [&] {
+         press("K5", steals, 1, 2);
+         Touch(*scan, middle(box(2, 15)), (box(2, 15).top + box(2, 15).bottom) / 2, 2);
+         ASSERT_EQ(scan->page().TouchUps(), 0);
+       }, "K5", 19, "2", {}},
+      {"lowered, then a stroke of its box erased", [&] {
+         press("K5", fouls, 2);
+         PenDown(*scan, StrokeCentres(*scan, box(2, 18)).at(1), box(2, 18), 2);
+       }, "K5", 22, "3", {}},
+      {"lowered, then a stroke added to its box", [&] {
+         press("K5", fouls, 2);
+         PenDown(*scan, box(2, 18).left + 6, box(2, 18), 1);
+       }, "K5", 22, "5", {2}},
+      {"set on a jersey of two cells, then one cell's box inked", [&] {
+         press("K12", throws, 1);
+         const std::vector<int> strokes = StrokeCentres(*scan, box(7, 3));
+         PenDown(*scan, strokes.back() + 20, box(7, 3), 1);
+         PenDown(*scan, strokes.back() + 40, box(7, 3), 1);
+       }, "K12", 7, "6", {7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(TestPages().box);
+    ASSERT_EQ(scan->DoubtfulValues(), 0);
+    c.steps();
+    scan->cmdRESCAN_Click();
+    EXPECT_EQ(cell(c.key, c.cell, 1), c.value);
+    const ManualRow* row = s().list(1).find(c.key);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->doubtful[c.cell], c.marks);
+    EXPECT_EQ(scan->DoubtfulValues(), c.marks.empty() ? 0 : 1);
+    // Read once more: a value kept is still the user's, a value given up stays the reading.
+    scan->cmdRESCAN_Click();
+    EXPECT_EQ(cell(c.key, c.cell, 1), c.value);
+  }
+}
+
+// A touch-up that changes a page cell's jersey: the values set by hand on the row it left are
+// given up to the new reading, marked in the row that now holds the cell where they differ from
+// what the user set; a touch that leaves the jersey as read keeps them.
+TEST_F(DoubtfulValues, AJerseyReadAnewGivesUpTheValuesSetOnItsRow) {
+  const CounterButton& steals = *FindCounterButton(QStringLiteral("cmdBUTST"));
+  for (const bool inked : {true, false}) {
+    SCOPED_TRACE(inked ? "a stroke in the tens box" : "white on the white of the tens box");
+    open(TestPages().box);
+    s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+    s().CounterMouseDown(steals, 0, 1);
+    const ScannedPage::Rect tens = scan->page().Box(2, 1);  // 5's: empty
+    if (inked)
+      PenDown(*scan, (tens.left + tens.right) / 2, tens, 1);
+    else
+      Touch(*scan, (tens.left + tens.right) / 2, (tens.top + tens.bottom) / 2, 2);
+    scan->cmdRESCAN_Click();
+    if (inked) {
+      EXPECT_EQ(listTexts(1), QStringList({"12", "15", "23", "44"}));
+      EXPECT_EQ(cell("K15", 19, 1), "");
+      EXPECT_EQ(cell("K15", 22, 1), "4");
+      EXPECT_EQ(Marked(s().list(1).find("K15")), QList<int>({19}));
+    } else {
+      EXPECT_EQ(cell("K5", 19, 1), "1");
+      EXPECT_EQ(scan->DoubtfulValues(), 0);
+    }
+  }
+}
+
+// Shots placed on the court or deleted for a row of the scanned list stay so when the page is
+// read again, unless the pen has changed their zone since: the new reading then takes their
+// place, marked when the zone does not read what the user set.
+TEST_F(DoubtfulValues, RecalcKeepsTheShotsPlacedAndDeletedByHand) {
+  // 5 on cells 1 and 5: three made and a missed two-pointer on cell 1, in the zones two[0..3].
+  const auto two = Zones(forms::kTwoPointZone);
+  // A zone empty on both of 5's cells, and the court pixel whose shots the reading places there.
+  const auto [ei, ej] = two[5];
+  const QPoint court(int(std::lround(8.33 * ej + 4)), int(std::lround(195 - 7.4 * ei)));
+  ASSERT_TRUE(PixelColour(courts.CourtORIG(0), court.x(), court.y()) == m.ZoneColours[0]);
+  auto inkZone = [&](int p, int i, int j) {
+    const ScannedPage::Rect z = scan->page().Zone(p, i, j);
+    for (int x = z.left + 2; x <= z.right - 2; x += 3) {
+      for (int y = z.top + 2; y <= z.bottom - 2; ++y) scan->Picture1_MouseMove(1, x, y);
+      scan->Picture1_MouseUp();
+    }
+  };
+  auto fromZone = [](const ManualRow* row, int p, int i, int j) {
+    for (const ManualRow::ShotFrom& f : row->shotFrom[0])
+      if (f.p == p && f.i == i && f.j == j) return true;
+    return false;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> steps;
+    QStringList counts;  // FGM, FGA
+    bool zoneShot;       // a shot read from zone two[0] of cell 1
+    bool placed;         // a shot placed by hand in the list
+    bool marked;
+  };
+  const Case cases[] = {
+      {"a made shot placed", [&] { s().Court_MouseDown(1, court.x(), court.y()); }, {"4", "1"}, true, true, false},
+      {"a read shot deleted", [&] {
+         s().setShotBarValue(1);
+         s().CmdDELSHOT_Click();
+       }, {"2", "1"}, false, false, false},
+      {"a read shot deleted, then its zone touched up", [&] {
+         s().setShotBarValue(1);
+         s().CmdDELSHOT_Click();
+         const ScannedPage::Rect z = scan->page().Zone(1, two[0].first, two[0].second);
+         Touch(*scan, (z.left + z.right) / 2, (z.top + z.bottom) / 2, 2);
+       }, {"3", "1"}, true, false, true},
+      {"a made shot placed, then its zone inked", [&] {
+         s().Court_MouseDown(1, court.x(), court.y());
+         inkZone(1, ei, ej);
+       }, {"4", "1"}, true, false, false},
+      {"a missed shot placed, then its zone inked", [&] {
+         s().Court_MouseDown(2, court.x(), court.y());
+         inkZone(1, ei, ej);
+       }, {"4", "1"}, true, false, true},
+      {"a made shot placed, then another zone inked", [&] {
+         s().Court_MouseDown(1, court.x(), court.y());
+         inkZone(1, two[6].first, two[6].second);
+       }, {"5", "1"}, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(TestPages().shot);
+    ASSERT_EQ(scan->DoubtfulValues(), 0);
+    s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+    c.steps();
+    scan->cmdRESCAN_Click();
+    const ManualRow* row = s().list(1).find("K5");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(QStringList({row->cells[3], row->cells[4]}), c.counts);
+    EXPECT_EQ(row->cells[kSubFgList].count(u','), c.counts[0].toInt() + c.counts[1].toInt());
+    EXPECT_EQ(fromZone(row, 1, two[0].first, two[0].second), c.zoneShot);
+    EXPECT_EQ(std::count_if(row->shotFrom[0].begin(), row->shotFrom[0].end(),
+                            [](const ManualRow::ShotFrom& f) { return f.p == 0; }),
+              c.placed ? 1 : 0);
+    EXPECT_EQ(row->Doubtful(3) && row->Doubtful(4), c.marked);
+    EXPECT_EQ(scan->DoubtfulValues(), c.marked ? 2 : 0);
+  }
 }
 
 // "Import Values" asks first while doubtful values remain: Cancel imports nothing, and asks nothing
@@ -860,15 +1159,15 @@ TEST_F(DoubtfulValues, ShotChartZonesMarkTheirKindAndADeletedShotTakesItsMark) {
   ASSERT_TRUE(r5);
   EXPECT_EQ(QStringList({r5->cells[3], r5->cells[4], r5->cells[5], r5->cells[6]}), QStringList({"1", "1", "", ""}));
   EXPECT_EQ(Marked(r5), QList<int>({3, 4, 5, 6}));
-  EXPECT_EQ(r5->shotDoubt[0], std::vector<int>({0, 1}));  // the plain made shot, then the doubtful one
-  EXPECT_TRUE(r5->shotDoubt[1].empty());
+  EXPECT_EQ(ShotDoubt(r5, 0), std::vector<int>({0, 1}));  // the plain made shot, then the doubtful one
+  EXPECT_TRUE(r5->shotFrom[1].empty());
   EXPECT_EQ(scan->DoubtfulValues(), 4);
   // The doubtful missed shot is the second of the bar.
   s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
   s().setShotBarValue(2);
   s().CmdDELSHOT_Click();
   EXPECT_EQ(QStringList({r5->cells[3], r5->cells[4]}), QStringList({"1", ""}));
-  EXPECT_EQ(r5->shotDoubt[0], std::vector<int>({0}));
+  EXPECT_EQ(ShotDoubt(r5, 0), std::vector<int>({0}));
   EXPECT_EQ(Marked(r5), QList<int>({5, 6}));  // the three-point zone read as no shot
   scan->LabelClick(3);
   EXPECT_EQ(Marked(r5), QList<int>());
@@ -884,7 +1183,7 @@ TEST_F(DoubtfulValues, ShotChartZonesMarkTheirKindAndADeletedShotTakesItsMark) {
   const ManualRow* again = s().list(1).find("K5");
   EXPECT_EQ(again->cells[3], "2");
   EXPECT_EQ(Marked(again), QList<int>({4, 5, 6}));
-  EXPECT_EQ(again->shotDoubt[0], std::vector<int>({0, 1, 0}));
+  EXPECT_EQ(ShotDoubt(again, 0), std::vector<int>({0, 1, 0}));
 }
 
 TEST_F(DoubtfulValues, FrenchTexts) {
@@ -906,12 +1205,28 @@ TEST_F(DoubtfulValues, FrenchTexts) {
             "Marques de stylo trop pâles pour être lues (numérisez la page à nouveau, plus foncée et bien nette)");
 }
 
+// The open dialog's filters list a scanner's files whatever the case of their extension, ".tiff"
+// as well as ".tif", in both languages.
 TEST(ScanFileFilters, BitmapAndTiffInEitherCaseInBothLanguages) {
   StartTestApplication();
   EXPECT_EQ(ScanImport::ScanFileFilters(0), QStringList({"Scan KORVANE form Page (*.BMP *.bmp)",
-                                                         "Scan KORVANE form Page (*.TIF *.tif)"}));
-  EXPECT_EQ(ScanImport::ScanFileFilters(4000), QStringList({"Formulaire KORVANE numérisé (*.BMP *.bmp)",
-                                                            "Formulaire KORVANE numérisé (*.TIF *.tif)"}));
+                                                         "Scan KORVANE form Page (*.TIF *.tif *.TIFF *.tiff)"}));
+  EXPECT_EQ(ScanImport::ScanFileFilters(4000),
+            QStringList({"Formulaire KORVANE numérisé (*.BMP *.bmp)",
+                         "Formulaire KORVANE numérisé (*.TIF *.tif *.TIFF *.tiff)"}));
+  QTemporaryDir dir;
+  for (const char* name : {"a.bmp", "b.BMP", "c.tif", "d.TIF", "e.tiff", "f.TIFF", "g.png", "h.tiffx", "i.Tif.gam"})
+    QFile(dir.filePath(QLatin1String(name))).open(QIODevice::WriteOnly);
+  for (const int offset : {0, 4000}) {
+    const QStringList filters = ScanImport::ScanFileFilters(offset);
+    ASSERT_EQ(filters.size(), 2);
+    const QStringList listed[2] = {{"a.bmp", "b.BMP"}, {"c.tif", "d.TIF", "e.tiff", "f.TIFF"}};
+    for (int f = 0; f < 2; ++f) {
+      const QString patterns = filters[f].section(u'(', -1).chopped(1);
+      EXPECT_EQ(QDir(dir.path()).entryList(patterns.split(u' '), QDir::Files | QDir::CaseSensitive, QDir::Name), listed[f])
+          << filters[f].toStdString();
+    }
+  }
 }
 
 TEST_F(ScanImportTest, FrenchTitlesAndMessages) {

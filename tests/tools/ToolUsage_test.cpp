@@ -1,5 +1,5 @@
 // Every tool's command line: --help prints its usage and creates nothing; an option it does not
-// know is refused with its usage, before anything is read or written.
+// know, or no arguments at all, is refused with its usage, before anything is read or written.
 
 #include <QDir>
 #include <QProcess>
@@ -92,6 +92,22 @@ TEST(ToolUsage, HelpPrintsTheUsageAndAnUnknownOptionIsRefusedWithIt) {
   }
 }
 
+// Every tool run with no arguments prints its usage on standard error, exits with status 2 and
+// creates nothing. Before, formscan said only that --page was required and exited with 1,
+// scanread exited with 1 and inputform printed nothing and exited with 0.
+TEST(ToolUsage, NoArgumentsPrintsTheUsageAndExits2) {
+  for (const char* tool :
+       {"gamedump", "gamegen", "journalstress", "manualgame", "inputform", "formscan", "scanread", "seasondump", "inifile"}) {
+    SCOPED_TRACE(tool);
+    const ToolRun r = RunTool(QLatin1String(tool), {});
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("usage: ") + QLatin1String(tool))) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "");
+    EXPECT_TRUE(r.left.isEmpty()) << r.left.join(u' ').toStdString();
+  }
+}
+
 // The tools that draw make their pages without a screen.
 TEST(ToolUsage, ToolsThatDrawRunWithoutAScreen) {
   const struct {
@@ -109,6 +125,6 @@ TEST(ToolUsage, ToolsThatDrawRunWithoutAScreen) {
     const ToolRun r = RunTool(QLatin1String(c.tool), c.args);
     EXPECT_TRUE(r.ended);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    if (c.made) EXPECT_EQ(r.left, QStringList{QLatin1String(c.made)});
+    EXPECT_EQ(r.left, QStringList{QLatin1String(c.made)});
   }
 }

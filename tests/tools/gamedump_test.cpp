@@ -175,45 +175,6 @@ TEST_F(GamedumpTest, LongGamePrintsItsTrueTotals) {
   EXPECT_EQ(value("LeadState"), visitor == home ? 2 : (visitor > home ? 0 : 1));
 }
 
-// gamedump only reads its file. A game whose clock stops the program's loads repair (one-digit
-// jerseys, a team's empty line-up after the first stop) is printed as repaired and left as it
-// was; so is every file it cannot take as a game. Before, the repairs were written into it.
-TEST_F(GamedumpTest, TheFileReadIsLeftAsItWas) {
-  const QByteArray header =
-      "[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=0\r\nNBREPERIODE=4\r\nDUREE=10\r\n"
-      "EQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\n[0]\r\n4=0,Adams\r\n[1]\r\n6=0,Gray\r\n";
-  const struct {
-    const char* what;
-    QByteArray bytes;
-    const char* printed;  // a line the output holds, or nothing to look for
-  } cases[] = {
-      {"one-digit jerseys", header + "[PERIODE1]\r\n1=10:00,ARRET,IN-4-,IN-6-\r\n2=10:00,DEPART\r\n",
-       "Event E1 1,10:00,ARRET,IN-04-,IN-06-"},
-      {"an empty line-up", header + "[PERIODE1]\r\n1=10:00,ARRET,IN-04-,IN-06-\r\n2=10:00,DEPART\r\n"
-                                    "3=09:00,ARRET,IN-,IN-06-\r\n",
-       "Event E3 1,09:00,ARRET,IN-04-,IN-06-"},
-      {"zero bytes", QByteArray(), nullptr},
-      {"garbage", QByteArrayLiteral("\x89PNG\r\n\x1a\n\xff\xfe garbage \x01\x02"), nullptr},
-      {"NUL bytes", header + QByteArrayLiteral("[PERIODE1]\r\n1=10:00,ARRET,IN-4-\0,IN-6-\r\n"), nullptr},
-      {"CR-only lines", QByteArray(header).replace("\r\n", "\r") + "[PERIODE1]\r1=10:00,ARRET,IN-4-,IN-6-\r", nullptr},
-      {"UTF-16", QByteArrayLiteral("\xff\xfe[\0D\0E\0T\0"), nullptr},
-      {"enormous numbers", header + "[PERIODE1]\r\n99999999999999999999=10:00,ARRET,IN-4-,IN-6-\r\n"
-                                    "2=99999999999:00,GFG,0-4,1e308,-1e308\r\n", nullptr},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const QString game = dir.filePath(QStringLiteral("READ.GAM"));
-    ASSERT_TRUE(fixture::WriteFile(game, c.bytes));
-    const DumpRun r = gamedump({game});
-    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode;
-    if (c.printed) EXPECT_TRUE(r.out.contains(QString::fromLatin1(c.printed))) << r.out.join(u'\n').toStdString();
-    QFile read(game);
-    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
-    EXPECT_EQ(read.readAll(), c.bytes);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"FIXTURE.GAM", "READ.GAM"}));
-  }
-}
-
 TEST_F(GamedumpTest, ExitStatus) {
   EXPECT_EQ(gamedump({dir.filePath("MISSING.GAM")}).exitCode, 1);
   EXPECT_EQ(gamedump({dir.path()}).exitCode, 1);

@@ -69,7 +69,8 @@ TEST(InputFormTool, TeamAndBlankOptions) {
   EXPECT_TRUE(blank.out.filter(QStringLiteral(" s20 ")).isEmpty());
   EXPECT_TRUE(blank.out.filter(QStringLiteral(" L 200 ")).isEmpty());
 
-  EXPECT_EQ(InputForm({"--game", QStringLiteral("/nonexistent/G.GAM")}).exitCode, 1);
+  EXPECT_EQ(InputForm({"--game", QStringLiteral("/nonexistent/G.GAM"), "--trace"}).exitCode, 1);
+  EXPECT_EQ(InputForm({"--game", kGame}).exitCode, 2);  // nothing to print
   EXPECT_EQ(InputForm({"--team", "2", "--game", kGame}).exitCode, 2);
   EXPECT_EQ(InputForm({"--team", "1"}).exitCode, 2);
   EXPECT_EQ(InputForm({"--png", "page", "x.png"}).exitCode, 2);

@@ -13,9 +13,10 @@
 // a stroke, 1 for a cross). Then the
 // page is turned by --angle degrees (clockwise) or upside down, blurred, given grey noise and
 // dirt, and written: OUT ending in .tif or .tiff as a 1-bit TIFF (grey below 128 black), any
-// other name as an 8-bit grey bitmap. Exit status 0 when written, 2 for an option it does not
-// know (the usage, which lists every option, on standard error), 1 otherwise. --help prints the
-// usage.
+// other name as an 8-bit grey bitmap. The game FILE is only read: the loader's repairs are used,
+// not written into it. Exit status 0 when written, 2 without --page (as with no arguments at all)
+// or for an option it does not know (the usage, which lists every option, on standard error), 1
+// otherwise. --help prints the usage.
 #include "FormPrintout.h"
 #include "SyntheticScan.h"
 #include "ToolUsage.h"
@@ -54,7 +55,8 @@ const QString kUsage = QStringLiteral(
     "  --angle DEG              turns the page clockwise; --rotate180 turns it upside down\n"
     "  --blur SIGMA (0 to 20), --noise SIGMA, --specks N   blur, grey noise and dirt\n"
     "  --seed N                 starts the random numbers of the noise and the dirt\n"
-    "Exit status 0 when written, 1 when it could not be, 2 for an option it does not know.\n");
+    "The game FILE is only read. Exit status 0 when written, 2 without --page or for an option it\n"
+    "does not know, 1 otherwise (a bad value, a game that cannot be read, OUT not written).\n");
 
 int Fail(const QString& message) {
   std::fprintf(stderr, "formscan: %s\n", message.toUtf8().constData());
@@ -169,7 +171,9 @@ int main(int argc, char** argv) {
     }
     if (!ok) return Fail(QStringLiteral("bad value for %1: %2").arg(option, value));
   }
-  if (pageName.isEmpty()) return Fail(QStringLiteral("--page box|shot OUT is required"));
+  if (pageName.isEmpty())
+    return tool_usage::Refuse("formscan", args.isEmpty() ? QString() : QStringLiteral("--page box|shot OUT is required"),
+                              kUsage);
 
   Module1 m;
   ReportDocument document(m);

@@ -92,7 +92,8 @@ bool FormPrintout::Print(Module1& m, ReportDocument& document, QString& error) c
     g.FileName = game;
     EventList events;
     CollectingSink sink;
-    LoadGameFile(m, g, events, false, sink);
+    // The file is only read: the loader's repairs are used, not written into it.
+    LoadGameFile(m, g, events, false, sink, Repairs::InMemory);
     LoadRostersInFileOrder(m, g);
     const int t = team >= 0 ? team : (g.MainTeam == 1 ? 1 : 0);
     teamText = g.TeamAbb[t] + u'-' + g.TeamCategory[t];

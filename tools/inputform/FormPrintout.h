@@ -35,9 +35,9 @@ struct FormPrintout {
   // known option with a missing or wrong value.
   Take TakeOption(const QStringList& args, int& i, QString& error);
 
-  // Loads the game as the manual window does (header, rosters in file order) and prints the form
-  // into document: filled when a game is given and not --blank. False with error when the game
-  // cannot be read.
+  // Loads the game as the manual window does (header, rosters in file order), leaving its file as
+  // it was (the loader's repairs are used, not written), and prints the form into document:
+  // filled when a game is given and not --blank. False with error when the game cannot be read.
   bool Print(Module1& m, ReportDocument& document, QString& error) const;
 
   // Page 0 (the box-score page) or 1 (the shot-chart page) of the printed document, rendered.

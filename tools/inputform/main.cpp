@@ -8,8 +8,10 @@
 //             antialiasing, as a PNG file
 //   --pdf     both pages printed through the preview's printing on a Letter sheet at 300 dpi
 //             with margins of a quarter inch
-// Exit status 0 when done, 1 when the game could not be read or a file not written, 2 for bad
-// arguments (the usage on standard error). --help prints the usage.
+// FILE is only read: the loader's repairs are used, not written into it. Exit status 0 when
+// done, 1 when the game could not be read or a file not written, 2 for bad arguments or nothing
+// to print (none of --trace, --png and --pdf, as with no arguments at all), with the usage on
+// standard error. --help prints the usage.
 
 #include "FormPrintout.h"
 #include "ReportCalls.h"
@@ -28,21 +30,12 @@
 
 namespace {
 
-void write(FILE* out, const QString& s) {
-  const QByteArray b = s.toUtf8();
-  std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), out);
-}
-
 const QString kUsage = QStringLiteral(
     "usage: inputform [--game FILE [--team 0|1] [--blank] [--order J,...]] [--labels A,B] "
     "[--french] [--trace] [--png box|shot OUT [--scale S] [--offset X,Y] "
     "[--canvas W,H]] [--pdf OUT]\n");
 
-int usage(const QString& error) {
-  write(stderr, error + u'\n');
-  write(stderr, kUsage);
-  return 2;
-}
+int usage(const QString& error) { return tool_usage::Refuse("inputform", error, kUsage); }
 
 }  // namespace
 
@@ -82,25 +75,28 @@ int main(int argc, char** argv) {
   }
   if (printout.game.isEmpty() && (printout.team >= 0 || printout.blank || !printout.order.isEmpty()))
     return usage(QStringLiteral("--team, --blank and --order need --game"));
+  if (args.size() == 1) return usage(QString());
+  if (!trace && pngPath.isEmpty() && pdfPath.isEmpty())
+    return usage(QStringLiteral("nothing to print: give --trace, --png or --pdf"));
 
   Module1 m;
   ReportDocument document(m);
   QString error;
   if (!printout.Print(m, document, error)) {
-    write(stderr, error + u'\n');
+    tool_usage::Print(stderr, error + u'\n');
     return 1;
   }
 
   if (trace) {
     for (int page = 0; page < m.ReportPageCount; ++page) {
-      write(stdout, QStringLiteral("Page %1\n").arg(page + 1));
-      for (const QString& call : Calls(document.Picture1(page))) write(stdout, call + u'\n');
+      tool_usage::Print(stdout, QStringLiteral("Page %1\n").arg(page + 1));
+      for (const QString& call : Calls(document.Picture1(page))) tool_usage::Print(stdout, call + u'\n');
     }
   }
   if (!pngPath.isEmpty()) {
     const QImage image = printout.Render(document, pngPage == QLatin1String("box") ? 0 : 1);
     if (!image.save(pngPath, "PNG")) {
-      write(stderr, QStringLiteral("cannot write %1\n").arg(pngPath));
+      tool_usage::Print(stderr, QStringLiteral("cannot write %1\n").arg(pngPath));
       return 1;
     }
   }
@@ -111,7 +107,7 @@ int main(int argc, char** argv) {
                                   QPageLayout::Inch));
     CollectingSink sink;
     if (!document.PrintPages(pdf, 0, m.ReportPageCount - 1, 1, {}, sink)) {
-      write(stderr, QStringLiteral("cannot write %1\n").arg(pdfPath));
+      tool_usage::Print(stderr, QStringLiteral("cannot write %1\n").arg(pdfPath));
       return 1;
     }
   }

@@ -13,18 +13,32 @@
 //                             FORMAT when REPLACE is given)
 //   save                      saves the totals into FILE and prints "[PERIODE1]", its lines
 //                             "key=value" in file order and "TERMINE=value"
+//   scan=PAGE                 "Open a Form" on the scanned page PAGE
+//   scanselect=K7             clicks the row K7 of the scanned-totals list; press= then changes
+//                             its values as the window's counter buttons do, the review following
+//   label=I                   clicks the panel's label of list cell I: 0 the jersey, 3 to 26 the
+//                             counters (the review shows the box or diagram it was read from)
+//   pen=X,Y:L|R               one touch of the pen, pressed and released at pixel (X, Y) of the
+//                             page: left black, right white
+//   recalc                    "Recalc Totals"
+//   import=ADD|REPLACE[:cancel]  "Import Values": the question about doubtful values answered
+//                             Import (Cancel with :cancel), then the add-or-replace question
+//                             answered as named
 // Output after the steps: "PlayerStats(t,k).Field=value" of every used slot, "ShotList(t,k,27)="
 // and "ShotList(t,k,28)=" of used slots, "Row(KEY)=" with every cell of each row of the shown
 // list joined by "|", in list order, the panel ("lblID=", "lblLV=", "lblNO=", "lblSOURCE=", one
-// line per counter label), and "fsSHOT=min,max,value". Messages go to standard error as
-// "TITLE: TEXT". Exit status 0, 1 when FILE does not exist, 2 for a bad step, a shot bar value
-// outside the bar's range ("bad value N (range MIN..MAX)") or bad arguments (an option, which it
-// takes none of, is refused with the usage). --help prints the usage.
+// line per counter label), and "fsSHOT=min,max,value"; when a page was read, "ScanRow(KEY)=" with
+// every cell of each row of the scanned list joined by "|", in list order, a doubtful cell's text
+// followed by "?", and "Doubtful=N", the number of doubtful values. Messages and questions go to
+// standard error as "TITLE: TEXT". Exit status 0, 1 when FILE does not exist, 2 for a bad step, a
+// shot bar value outside the bar's range ("bad value N (range MIN..MAX)") or bad arguments (an
+// option, which it takes none of, is refused with the usage). --help prints the usage.
 #include "foundation/CourtPictures.h"
 #include "foundation/Module1.h"
 #include "foundation/Settings.h"
 #include "foundation/TextUtil.h"
 #include "manual/ManualSession.h"
+#include "manual/ScanImport.h"
 #include "platform/ProfileStore.h"
 
 #include "ToolUsage.h"
@@ -48,6 +62,16 @@ class StderrSink : public MessageSink {
   void showMessage(const QString& title, const QString& text) override { write(stderr, title + QStringLiteral(": ") + text + u'\n'); }
 };
 
+// The page reading's wait window, which nobody sees here.
+class NoWait : public ScanWait {
+ public:
+  void Show(const QString&, int) override {}
+  void SetValue(int) override {}
+  void Close() override {}
+  void SetBusy(bool) override {}
+  void ProcessEvents() override {}
+};
+
 int MouseButton(const QString& letter) {
   if (letter == QLatin1String("L")) return 1;
   if (letter == QLatin1String("R")) return 2;
@@ -66,10 +90,13 @@ void PrintSaved(const QString& path) {
 }
 
 // Runs one step; the reason it cannot run, empty when it ran.
-QString RunStep(ManualSession& s, const QString& step) {
+QString RunStep(ManualSession& s, ScanImport& scan, const QString& step) {
   const QString bad = QStringLiteral("bad step ") + step;
   static const QRegularExpression press(QStringLiteral("^press=(cmdBUT[A-Z0-9]+)(?:\\(([01])\\))?:([LRM])$"));
   static const QRegularExpression court(QStringLiteral("^court=(-?[0-9.]+),(-?[0-9.]+):([LR])$"));
+  static const QRegularExpression pen(QStringLiteral("^pen=(-?[0-9.]+),(-?[0-9.]+):([LR])$"));
+  static const QRegularExpression label(QStringLiteral("^label=([0-9]+)$"));
+  static const QRegularExpression import(QStringLiteral("^import=(ADD|REPLACE)(:cancel)?$"));
   if (step.startsWith(QLatin1String("team="))) {
     s.setTeamIndex(step.mid(5).toInt());
   } else if (step.startsWith(QLatin1String("select="))) {
@@ -79,7 +106,8 @@ QString RunStep(ManualSession& s, const QString& step) {
   } else if (const auto m = press.match(step); m.hasMatch()) {
     const CounterButton* b = FindCounterButton(m.captured(1));
     if (!b || b->pair != !m.captured(2).isEmpty()) return bad;
-    s.CounterMouseDown(*b, m.captured(2).toInt(), MouseButton(m.captured(3)));
+    // A disabled button (the scanned totals of a shot-chart page) takes no press.
+    if (s.countersEnabled()) s.CounterMouseDown(*b, m.captured(2).toInt(), MouseButton(m.captured(3)));
   } else if (const auto c = court.match(step); c.hasMatch()) {
     s.Court_MouseDown(MouseButton(c.captured(3)), c.captured(1).toDouble(), c.captured(2).toDouble());
   } else if (step.startsWith(QLatin1String("value="))) {
@@ -101,13 +129,44 @@ QString RunStep(ManualSession& s, const QString& step) {
     s.setReplaceMode(false);
   } else if (step == QLatin1String("save")) {
     if (s.SaveALL()) PrintSaved(s.game().FileName);
+  } else if (step.startsWith(QLatin1String("scan="))) {
+    const QString page = QFileInfo(step.mid(5)).absoluteFilePath();
+    scan.ChooseScanFile = [page](const QString&, const QString&, const QStringList&) { return page; };
+    scan.cmdIMPORT_Click();
+  } else if (step.startsWith(QLatin1String("scanselect="))) {
+    const QString key = step.mid(11);
+    if (!s.list(1).find(key)) return bad;
+    s.lvwSTAT_ItemClick(1, key);
+  } else if (const auto l = label.match(step); l.hasMatch()) {
+    const int cell = l.captured(1).toInt();
+    if (cell != 0 && (cell < manual::kSubFgMade || cell > manual::kSubLastCounter)) return bad;
+    scan.LabelClick(cell);
+  } else if (const auto p = pen.match(step); p.hasMatch()) {
+    scan.Picture1_MouseDown(MouseButton(p.captured(3)), p.captured(1).toDouble(), p.captured(2).toDouble());
+    scan.Picture1_MouseUp();
+  } else if (step == QLatin1String("recalc")) {
+    scan.cmdRESCAN_Click();
+  } else if (const auto i = import.match(step); i.hasMatch()) {
+    const bool cancel = !i.captured(2).isEmpty();
+    const int answer = i.captured(1) == QLatin1String("ADD") ? 1 : 2;
+    scan.ConfirmDoubtful = [cancel](const QString& title, const QString& text) {
+      write(stderr, title + QStringLiteral(": ") + text + u'\n');
+      return !cancel;
+    };
+    scan.AskQuestion = [&s, answer] {
+      Module1& m = s.state();
+      write(stderr, m.QuestionTitle + QStringLiteral(": ") + m.QuestionText + u'\n');
+      m.QuestionAnswer = static_cast<qint16>(answer);
+      return answer;
+    };
+    scan.cmdAJOUTER_Click();
   } else {
     return bad;
   }
   return {};
 }
 
-void PrintState(const ManualSession& s) {
+void PrintState(const ManualSession& s, const ScanImport& scan) {
   QString out;
   auto line = [&](const QString& name, const QString& value) { out += name + u'=' + value + u'\n'; };
   const GameRecord& g = s.game();
@@ -156,6 +215,14 @@ void PrintState(const ManualSession& s) {
   for (int sub = manual::kSubFgMade; sub <= manual::kSubLastCounter; ++sub) line(CounterLabelName(sub), s.label(sub));
   const auto& bar = s.shotBar();
   line(QStringLiteral("fsSHOT"), QStringLiteral("%1,%2,%3").arg(bar.min).arg(bar.max).arg(bar.value));
+  if (scan.PageRead()) {
+    for (const ManualRow& row : s.list(1).rows()) {
+      QStringList cells;
+      for (int c = 0; c < manual::kCells; ++c) cells << row.cells[c] + (row.Doubtful(c) ? QStringLiteral("?") : QString());
+      line(QStringLiteral("ScanRow(%1)").arg(row.key), cells.join(u'|'));
+    }
+    line(QStringLiteral("Doubtful"), QString::number(scan.DoubtfulValues()));
+  }
   write(stdout, out);
 }
 
@@ -182,15 +249,17 @@ int main(int argc, char** argv) {
   StderrSink sink;
   ManualSession session(m, sink);
   session.setHitCourt(courts.CourtORIG(0));
+  NoWait wait;
+  ScanImport scan(session, sink, wait);
   m.LiveGame = m.BlankGame;
   m.LiveGame.FileName = path;
   session.GAMEIDLoad();
   for (const QString& step : args.mid(1)) {
-    if (const QString error = RunStep(session, step); !error.isEmpty()) {
+    if (const QString error = RunStep(session, scan, step); !error.isEmpty()) {
       write(stderr, QStringLiteral("manualgame: ") + error + u'\n');
       return 2;
     }
   }
-  PrintState(session);
+  PrintState(session, scan);
   return 0;
 }

@@ -21,8 +21,9 @@
 // calibration bars, a 1-bit scan on what the threshold left of its bars, its thin rules and the
 // pen's crosses); a scan whose pen marks do not come through "error 1337 ...". --seed starts the
 // random numbers that place shots within their zone (default 1); --thresholds replaces 0.2,0.80.
-// Exit status 0 when the page was read, 2 for an option it does not know, 1 otherwise. --help
-// prints the usage.
+// Exit status 0 when the page was read, 2 without FILE (as with no arguments at all) or for an
+// option it does not know (with the usage on standard error), 1 otherwise. --help prints the
+// usage.
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 #include "manual/scan/ScanImageLoader.h"
@@ -48,7 +49,7 @@ void Print(const QString& line) {
 
 const QString kUsage = QStringLiteral("usage: scanread FILE [--seed n] [--thresholds lo,hi]\n");
 
-// A bad command line; an option it does not know is refused with exit status 2.
+// A bad command line; an option it does not know is refused with exit status 2, a bad value with 1.
 int Usage(const QString& arg = QString()) {
   if (tool_usage::LooksLikeOption(arg) && arg != QLatin1String("--seed") && arg != QLatin1String("--thresholds"))
     return tool_usage::Refuse("scanread", QStringLiteral("unknown option ") + arg, kUsage);
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
       return Usage(a);
     }
   }
-  if (path.isEmpty()) return Usage();
+  if (path.isEmpty())
+    return tool_usage::Refuse("scanread", args.isEmpty() ? QString() : QStringLiteral("no FILE given"), kUsage);
 
   const auto loaded = ScanImageLoader::Load(path);
   if (loaded.errorId != 0) {

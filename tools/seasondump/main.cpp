@@ -18,8 +18,8 @@
 // --pdf (ReportOptions.h).
 // Output: the "Field=value" lines of SeasonDumpLines; messages go to standard error as
 // "TITLE: TEXT". Exit status 0, 1 when FOLDER is not a folder or a report file cannot be
-// written, 2 for bad usage (an option it does not know, a missing value), with the usage on
-// standard error. --help prints the usage.
+// written, 2 for bad usage (no FOLDER, as with no arguments at all, an option it does not know, a
+// missing value), with the usage on standard error. --help prints the usage.
 #include "foundation/CourtPictures.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"

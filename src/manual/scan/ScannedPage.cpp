@@ -129,12 +129,73 @@ ScannedPage::ScannedPage() {
 void ScannedPage::SetImage(const QImage& image, const QImage& grey) {
   image_ = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
   grey_ = grey.isNull() || grey.size() != image.size() ? QImage() : grey.convertToFormat(QImage::Format_Grayscale8);
-  touched_ = QRegion();
+  touchUps_.clear();
   noise_ = 0;
 }
 
-bool ScannedPage::Touched(const Rect& r) const {
-  return !touched_.isEmpty() && touched_.intersects(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+QRegion ScannedPage::TouchUp(const std::vector<PenPixel>& pixels) {
+  QRegion changed;
+  const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+  for (const PenPixel& pen : pixels) {
+    const int x = pen.at.x(), y = pen.at.y();
+    if (!image_.valid(x, y)) continue;
+    bool change = false;
+    const QRgb colour = pen.black ? black : white;
+    if ((image_.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF)) {
+      image_.setPixel(x, y, colour);
+      change = true;
+    }
+    if (!grey_.isNull()) {
+      uchar& level = grey_.scanLine(y)[x];
+      const uchar wanted = pen.black ? 0 : 255;
+      if (level != wanted) {
+        level = wanted;
+        change = true;
+      }
+    }
+    if (change) changed += QRect(x, y, 1, 1);
+  }
+  if (!changed.isEmpty()) touchUps_.push_back(changed);
+  return changed;
+}
+
+bool ScannedPage::TouchedSince(const QRect& read, int moment) const {
+  for (size_t k = size_t(std::max(moment, 0)); k < touchUps_.size(); ++k)
+    if (touchUps_[k].intersects(read)) return true;
+  return false;
+}
+
+bool ScannedPage::BoxTouchedSince(int p, int b, int moment) const {
+  const Rect& r = TallyRect(p, b);
+  int top = 0, bottom = 0;
+  if (!ReadBand(r, &top, &bottom)) return false;
+  return TouchedSince(QRect(QPoint(r.left, top), QPoint(r.right, bottom)), moment);
+}
+
+bool ScannedPage::ZoneTouchedSince(int p, int i, int j, int moment) const {
+  if (p < 1 || p > kCells || i < 0 || i >= kZoneColumns || j < 0 || j >= kZoneRows) return false;
+  if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) return false;  // never read
+  const Rect in = ZoneInterior(zones_[p][i][j]);
+  if (in.left > in.right || in.top > in.bottom) return false;
+  return TouchedSince(QRect(QPoint(in.left, in.top), QPoint(in.right, in.bottom)), moment);
+}
+
+QImage ScannedPage::ReviewPicture(const QRect& area) const {
+  const QRect part = area & image_.rect();
+  if (part.isEmpty()) return QImage();
+  if (grey_.isNull()) return image_.copy(part);
+  QImage picture(part.size(), QImage::Format_RGB32);
+  const QRgb missed = ToQRgb(kMissedColour), made = ToQRgb(kMadeColour);
+  for (int y = 0; y < part.height(); ++y) {
+    const uchar* levels = grey_.constScanLine(part.top() + y) + part.left();
+    const auto* read = reinterpret_cast<const QRgb*>(image_.constScanLine(part.top() + y)) + part.left();
+    auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < part.width(); ++x) {
+      const QRgb colour = read[x] | 0xFF000000;
+      out[x] = colour == missed || colour == made ? colour : qRgb(levels[x], levels[x], levels[x]);
+    }
+  }
+  return picture;
 }
 
 void ScannedPage::SetSeed(quint64 seed) {
@@ -557,7 +618,7 @@ int ScannedPage::FaintZones() const {
 // black-and-white share lies near a threshold.
 bool ScannedPage::ZoneDoubtful(const Rect& in, double ratio) const {
   auto shotOf = [&](double share) { return share >= upper_ ? 2 : share > lower_ ? 1 : 0; };
-  if (grey_.isNull() || Touched(in)) {
+  if (grey_.isNull()) {
     return (ratio > lower_ - kShareMargin && ratio <= lower_ + kShareMargin) ||
            (ratio >= upper_ - kShareMargin && ratio < upper_ + kShareMargin);
   }
@@ -765,8 +826,8 @@ bool ScannedPage::ReadBand(const Rect& r, int* top, int* bottom) const {
 }
 
 // Whether a box's count is doubtful (see kInkMargin): the column profile of its read band, in
-// grey levels where the page has them and the box is not touched up, else in the share of its
-// scan lines that are ink, counted and checked against the black-and-white count.
+// grey levels where the page has them (the pen's touch-ups in them as black and white), else in
+// the share of its scan lines that are ink, counted and checked against the black-and-white count.
 bool ScannedPage::TallyDoubtful(const Rect& r, int count) const {
   int top = 0, bottom = 0;
   if (!ReadBand(r, &top, &bottom)) return false;
@@ -775,7 +836,7 @@ bool ScannedPage::TallyDoubtful(const Rect& r, int count) const {
   std::vector<double> level(size_t(right - left + 1));
   std::vector<double> column(size_t(bottom - top + 1));
   ProfileStrokes seen;
-  if (!grey_.isNull() && !Touched(r)) {
+  if (!grey_.isNull()) {
     for (int x = left; x <= right; ++x) {
       for (int y = top; y <= bottom; ++y) column[size_t(y - top)] = grey_.constScanLine(y)[x];
       level[size_t(x - left)] = Median(column);

@@ -86,14 +86,14 @@ class ScannedPage {
   //   pen, a stroke thinned by the blur: broken or lost in black and white), two strokes whose
   //   columns between them do not rise kInkMargin above it (fused, or about to), or another number
   //   of strokes than the black-and-white count;
-  // - a box, on a page without grey levels or touched up with the pen (judged on the black and
-  //   white alone): the same on the share of the scan lines on which each column is ink, a stroke
+  //   The pen's touch-ups are in the grey levels as black and white.
+  // - a box, on a page without grey levels (judged on the black and white alone): the same on the share of the scan lines on which each column is ink, a stroke
   //   ink on at least kWholeStroke of them (not broken into fragments), the columns between two
   //   strokes on at most 1 - kWholeStroke, a speck's few rows (kSpeck) no stroke;
   // - a zone, on a page with grey levels: the share of ink in its grey levels, each pixel's
   //   darkness over that of the zone's darkest pixels, gives another shot than the share of its
   //   black-and-white pixels (a mark lighter than the threshold, a cross thinned away, a made
-  //   shot's disc partly lost); without grey levels or touched up: that share lies within
+  //   shot's disc partly lost); without grey levels: that share lies within
   //   kShareMargin of a threshold.
   // The margins grow with the page's noise, measured on the paper beside the calibration bars.
   static constexpr int kThreshold = 128;        // the black-and-white threshold of a grey page
@@ -179,9 +179,26 @@ class ScannedPage {
   const QImage& Image() const { return image_; }
   // The image for the touch-up pen; the reading sees the change at once.
   QImage& MutableImage() { return image_; }
-  // Pixels the touch-up pen has changed: the boxes and zones they reach are judged on the
-  // black-and-white pixels alone. A new image forgets them.
-  void MarkTouched(const QRegion& area) { touched_ += area; }
+
+  // One pixel of the touch-up pen: ink (black) or paper (white).
+  struct PenPixel {
+    QPoint at;
+    bool black = true;
+  };
+  // The touch-up pen: sets the pixels, in order, in the page read and in its grey levels (0 or
+  // 255), pixels off the page left alone. The pixels whose value changed make one touch-up; they
+  // come back (none for white on white). A new image forgets the touch-ups.
+  QRegion TouchUp(const std::vector<PenPixel>& pixels);
+  // The number of touch-ups so far: a moment to ask from.
+  int TouchUps() const { return int(touchUps_.size()); }
+  // Whether a touch-up from moment on changed pixels of the part of box b of cell p that is read
+  // (the boxes of the format held), or of the read part of zone (i, j) of cell p.
+  bool BoxTouchedSince(int p, int b, int moment) const;
+  bool ZoneTouchedSince(int p, int i, int j, int moment) const;
+  // The page as the review shows it, the part within area: on a page with grey levels those
+  // levels (which hold the pen's touch-ups) with the shot zones' reading colours, red and green,
+  // over them; on a page without, the page read.
+  QImage ReviewPicture(const QRect& area) const;
 
   // Optional: the wait window and the picture (nothing is told without it).
   void SetProgress(ScanProgress* progress) { progress_ = progress; }
@@ -258,7 +275,7 @@ class ScannedPage {
   enum class Edge { Top, Right, Left, Bottom };
 
   bool Ink(int x, int y) const;
-  bool Touched(const Rect& r) const;
+  bool TouchedSince(const QRect& read, int moment) const;
   // The rows of a box's read band: its scan lines and the two rows above and below them.
   bool ReadBand(const Rect& r, int* top, int* bottom) const;
   bool TallyDoubtful(const Rect& r, int count) const;
@@ -311,7 +328,7 @@ class ScannedPage {
   InkMeasure ink_;
   double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink
   double noise_ = 0;                          // the grey levels' noise over the paper (sigma)
-  QRegion touched_;
+  std::vector<QRegion> touchUps_;  // the pixels each touch-up changed
   double spanH_ = 0, spanV_ = 0;
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};

@@ -11,6 +11,7 @@
 #include "foundation/GameLoader.h"
 #include "foundation/ListSort.h"
 #include "foundation/Localiser.h"
+#include "foundation/Settings.h"
 #include "foundation/StatsEngine.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
@@ -31,22 +32,28 @@ constexpr qint64 kLargestGameFile = 64LL * 1024 * 1024;
 
 QString DateText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
-// Passes the statistics engine's messages on and only the first of every other kind (a repair
-// that could not be written back) during one scan.
+// Passes every message of the games on (the told-once record lets each through once per file:
+// what is damaged in a game, the records the statistics engine cannot count), but of the repairs
+// that could not be written back only the first of a scan: every game of a read-only folder may
+// bring one.
 class ScanSink : public MessageSink {
  public:
-  explicit ScanSink(MessageSink& to) : to_(to) {}
+  ScanSink(MessageSink& to, int languageOffset) : to_(to), writeFailed_(Tr(kIdWriteFailed, languageOffset)) {}
   void showMessage(const QString& title, const QString& text) override {
-    if (title != kReplayErrorTitle) {
-      if (otherShown_) return;
-      otherShown_ = true;
+    if (text.startsWith(writeFailed_)) {
+      if (writeFailureShown_) return;
+      writeFailureShown_ = true;
     }
     to_.showMessage(title, text);
+  }
+  void showTranslatedMessage(const QString& title, const QString& text, const QString& english) override {
+    to_.showTranslatedMessage(title, text, english);
   }
 
  private:
   MessageSink& to_;
-  bool otherShown_ = false;
+  const QString writeFailed_;
+  bool writeFailureShown_ = false;
 };
 
 // Why the scan leaves a file out: a file it cannot read is named as every open command names
@@ -196,7 +203,7 @@ void SeasonGames::LoadGamesList() {
   if (ScanFiles > 0) {
     ScanMessage = ReplaceCount(Tr(1374, m_.LanguageOffset), ScanFiles);
     if (progress_) progress_->Show(ScanFiles, ScanMessage);
-    ScanSink sink(sink_);
+    ScanSink sink(sink_, m_.LanguageOffset);
     QStringList tooLarge;
     Rows.reserve(static_cast<size_t>(ScanFiles));
     int rowNumber = 1;

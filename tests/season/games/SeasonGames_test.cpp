@@ -11,11 +11,15 @@
 
 #include "platform/Colour.h"
 #include "foundation/CourtPictures.h"
+#include "foundation/FileDamage.h"
+#include "foundation/Settings.h"
+#include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -395,6 +399,39 @@ TEST_F(Season, FailedRepairsAreReportedOncePerScan) {
   g.cmdFILTER_Click(folder + QStringLiteral("/."));  // another path of the folder scans again
   EXPECT_EQ(g.Rows.size(), 2u);
   EXPECT_EQ(sink.messages.size(), 2u);
+}
+
+// Read-only games whose clock stops need a repair and whose roster line of the scorer holds a NUL
+// byte: the repair that cannot be written back is said once for the scan, but each game's
+// damage is told, once; the reads of the lists and tabs after the scan tell nothing more.
+// Before, the scan told the first message that was not the engine's and dropped the rest.
+TEST_F(Season, EveryDamagedGameIsToldOnceAndAFailedRepairOnceAScan) {
+  QStringList paths;
+  for (const char* name : {"a.GAM", "b.GAM", "c.GAM"}) {
+    write(Game(QString::fromLatin1(name), QStringLiteral("A"), QStringLiteral("B"), {},
+               {QStringLiteral("10:00,ARRET,IN-5-07-,IN-4-09-"), QStringLiteral("10:00,GFG,0-5,20,88")}));
+    paths << folder + u'/' + QString::fromLatin1(name);
+    writeBytes(paths.back(), readBytes(paths.back()).replace("5=1,Anne", QByteArray("5\0=1,Anne", 10)));
+    ASSERT_EQ(::chmod(QFile::encodeName(paths.back()).constData(), 0444), 0);
+  }
+  SeasonGames& g = load();
+  ASSERT_EQ(g.Rows.size(), 3u);
+  auto count = [&](const QString& head, const QString& path = QString()) {
+    return std::count_if(sink.messages.begin(), sink.messages.end(), [&](const CollectingSink::Message& msg) {
+      return msg.text.startsWith(head) && (path.isEmpty() || msg.text.section(u'\n', 1, 1) == path);
+    });
+  };
+  const QString damaged = Tr(kDamagedFileTextId, 0) + u'\n';
+  EXPECT_EQ(count(Tr(kIdWriteFailed, 0)), 1);
+  for (const QString& path : paths) EXPECT_EQ(count(damaged, path), 1) << path.toStdString();
+  EXPECT_EQ(damaged_replay::EngineMessages(sink).size(), 3);
+  const size_t told = sink.messages.size();
+  EXPECT_EQ(told, 7u);
+  for (const QString& path : paths) {
+    m.StatsGame.FileName = path;
+    g.GAMEIDLoad(QStringLiteral("NO"));
+  }
+  EXPECT_EQ(sink.messages.size(), told);
 }
 
 // A file the user may not read is counted and skipped quietly, under its own reason, the words

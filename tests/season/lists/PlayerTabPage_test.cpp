@@ -276,6 +276,66 @@ TEST(PlayerTab, RatingBoxesStandClearOfTheRecordsList) {
   }
 }
 
+// The sides of a framed box whose line cannot be told from the page just outside it, as the box
+// is drawn on its page: "left", "top", "right", "bottom".
+QStringList FaintSides(QLabel* box) {
+  const QRect around = box->geometry().adjusted(-1, -1, 1, 1);
+  const QImage drawn = box->parentWidget()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+  const int w = box->width(), h = box->height();
+  // Along each side (its corners left out): the side's pixel and the page's pixel beyond it.
+  const struct {
+    const char* name;
+    QPoint first, step, out;
+    int count;
+  } sides[] = {{"left", {1, 2}, {0, 1}, {-1, 0}, h - 2},
+               {"top", {2, 1}, {1, 0}, {0, -1}, w - 2},
+               {"right", {w, 2}, {0, 1}, {1, 0}, h - 2},
+               {"bottom", {2, h}, {1, 0}, {0, 1}, w - 2}};
+  QStringList faint;
+  for (const auto& side : sides) {
+    for (int i = 0; i < side.count; ++i) {
+      const QPoint at = side.first + side.step * i;
+      if (std::abs(qGray(drawn.pixel(at)) - qGray(drawn.pixel(at + side.out))) < 24) {
+        faint << QString::fromLatin1(side.name);
+        break;
+      }
+    }
+  }
+  return faint;
+}
+
+// On the season window of a 1024 x 768 screen, in either language, every figure box of the player
+// and line tabs shows whole: the rating boxes beside the records list and every other box lie
+// inside the page with nothing over them, and each box's four sides stand out from the page.
+TEST(PlayerTab, FigureBoxesShowWholeOnTheSmallestScreen) {
+  for (const bool french : {false, true}) {
+    SCOPED_TRACE(french ? "French" : "English");
+    Main m;
+    m.mdi->resize(1024, 748);
+    m.mdi->show();
+    if (french) m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+    OpenWithLions(m);
+    m.control<QPushButton>(QStringLiteral("Command1"))->click();
+    auto* tabs = m.window()->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 0; tab < 2; ++tab) {
+      SCOPED_TRACE(tab);
+      tabs->setCurrentIndex(3 + tab);
+      QApplication::processEvents();
+      int boxes = 0;
+      for (QLabel* box : tabs->widget(3 + tab)->findChildren<QLabel*>()) {
+        if (box->frameShape() == QFrame::NoFrame || box->objectName().isEmpty()) continue;
+        SCOPED_TRACE(QStringLiteral("%1(%2)").arg(box->objectName()).arg(ControlIndex(box)).toStdString());
+        ++boxes;
+        EXPECT_EQ(box->visibleRegion(), QRegion(box->rect()));
+        EXPECT_EQ(FaintSides(box).join(u' ').toStdString(), "");
+      }
+      EXPECT_GT(boxes, 0);
+      for (int v = 0; v < 2; ++v) EXPECT_TRUE(m.control<QLabel>(QStringLiteral("jEFF"), 2 * tab + v)->isVisible());
+    }
+  }
+}
+
 // In French, a player's games list shows every game type and input type whole ("Entraînement").
 TEST(PlayerTab, GameTypesShowWholeInFrench) {
   Main m;

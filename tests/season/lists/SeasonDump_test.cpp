@@ -1,11 +1,18 @@
+#include "DamagedReplayGame.h"
 #include "EventTally.h"
+#include "FileBytes.h"
 #include "FixtureGame.h"
 #include "SeasonFixture.h"
 #include "SyntheticGame.h"
 
+#include "foundation/FileDamage.h"
+#include "foundation/StringTable.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include <string>
 
 namespace {
 
@@ -110,6 +117,52 @@ TEST(SeasonDumpLists, PlayerTabOverTheTickedGames) {
                                               QStringLiteral("--dump-tab")}));
   EXPECT_EQ(Field(home.lines, "jGAME(0)"), "1");
   EXPECT_TRUE(Field(home.lines, "P1").startsWith("unticked|"));
+}
+
+// A folder holding several damaged games (a NUL byte in a scorer's roster line), in English and
+// in French: each is named once in the program's damage message, besides the engine's message
+// about its records, whether the tool only scans the folder, generates the lists or walks a
+// player's or a line's games after them. Before, only the first was named.
+TEST(SeasonDumpMessages, EveryDamagedGameIsNamedOnce) {
+  for (const int damagedGames : {2, 5}) {
+    SCOPED_TRACE(std::to_string(damagedGames) + " damaged games");
+    QTemporaryDir dir;
+    for (int i = 1; i <= 2; ++i) {
+      SyntheticGameOptions o;
+      o.events = 150;
+      o.seed = static_cast<unsigned>(i);
+      ASSERT_TRUE(WriteSyntheticGame(dir.filePath(QStringLiteral("G%1.GAM").arg(i)), o));
+    }
+    QStringList damaged;
+    for (int i = 1; i <= damagedGames; ++i) {
+      damaged << dir.filePath(QStringLiteral("D%1.GAM").arg(i));
+      writeBytes(damaged.back(), damaged_replay::Make(damaged_replay::Damage::NulInRosterLine, true).bytes);
+    }
+    const QStringList team = {dir.path(), QStringLiteral("--team"), QStringLiteral("LIONS-Senior")};
+    // The first player and line of the lists, for the walks.
+    const ToolRun lists = RunSeasonDump(team + QStringList{QStringLiteral("--generate")});
+    const QString player = Field(lists.lines, QStringLiteral("Combo1(0,0)")).section(u' ', 0, 0);
+    const QString line = Field(lists.lines, QStringLiteral("Combo1(1,0)"));
+    ASSERT_FALSE(player.isEmpty());
+    ASSERT_FALSE(line.isEmpty());
+    const QString generate = QStringLiteral("--generate"), dumpTab = QStringLiteral("--dump-tab");
+    const QStringList works[] = {{},
+                                 {generate},
+                                 {generate, QStringLiteral("--player"), player, dumpTab},
+                                 {generate, QStringLiteral("--line"), line, dumpTab}};
+    for (const bool french : {false, true})
+      for (const QStringList& work : works) {
+        SCOPED_TRACE((french ? "French: seasondump " : "English: seasondump ") + work.join(u' ').toStdString());
+        const QStringList language = french ? QStringList{QStringLiteral("--french")} : QStringList();
+        const ToolRun r = RunSeasonDump(team + work + language);
+        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        const int lang = french ? 4000 : 0;
+        const QString head = Tr(1060, lang) + QStringLiteral(": ") + Tr(kDamagedFileTextId, lang) + u'\n';
+        EXPECT_EQ(r.errors.count(head), damaged.size()) << r.errors.toStdString();
+        for (const QString& path : damaged) EXPECT_EQ(r.errors.count(head + path + u'\n'), 1) << path.toStdString();
+        EXPECT_EQ(r.errors.count(QStringLiteral("ERREUR: ")), damaged.size());
+      }
+  }
 }
 
 // A game whose scores pass 32,767 keeps them in the season: its row holds the true scores, and

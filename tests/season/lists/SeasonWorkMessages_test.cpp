@@ -13,6 +13,8 @@
 #include "SyntheticGame.h"
 
 #include "app/WaysOut.h"
+#include "foundation/FileDamage.h"
+#include "foundation/StringTable.h"
 #include "season/games/frmSTATS.h"
 #include "shell/Controls.h"
 #include "shell/MDI.h"
@@ -25,7 +27,11 @@
 #include <QThread>
 #include <QTreeView>
 
+#include <algorithm>
 #include <csignal>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +78,7 @@ struct Season {
   Main m;
   Work work;
   int expectedMessages = 3;
+  int games = kGoodGames;  // the games of the folder
 
   explicit Season(Work w) : work(w) {
     m.commands->sink = nullptr;
@@ -85,6 +92,7 @@ struct Season {
     if (work == Work::Scan) {
       writeBytes(folder + QStringLiteral("/N.GAM"), damaged_replay::Make(Damage::NulInRosterLine, true).bytes);
       writeBytes(folder + QStringLiteral("/T.GAM"), damaged_replay::Make(Damage::UnknownTeam, true).bytes);
+      games += 2;
       return;
     }
     m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
@@ -116,11 +124,11 @@ struct Season {
     const SeasonGames& g = m.window()->games();
     switch (work) {
       case Work::Scan:
-        EXPECT_EQ(g.ScanProgress, kGoodGames + 2);
-        EXPECT_EQ(g.Rows.size(), static_cast<size_t>(kGoodGames + 2));
+        EXPECT_EQ(g.ScanProgress, games);
+        EXPECT_EQ(g.Rows.size(), static_cast<size_t>(games));
         break;
       case Work::Generate:
-        EXPECT_EQ(g.GameCount, kGoodGames);
+        EXPECT_EQ(g.GameCount, games);
         EXPECT_FALSE(m.control<QLabel>(QStringLiteral("lblLISTSREADY"))->text().isEmpty()) << "the lists were not built";
         break;
       case Work::PlayerWalk:
@@ -158,6 +166,89 @@ TEST(SeasonWorkMessages, EachMessageIsAnsweredAndTheWorkGoesOn) {
       EXPECT_EQ(QApplication::overrideCursor(), nullptr);
       EXPECT_TRUE(s.m.mdi->isVisible());
     }
+}
+
+// The works in the order a user runs them, from the one given on.
+std::vector<Work> WorksFrom(Work first) {
+  const std::vector<Work> all = {Work::Scan, Work::Generate, Work::PlayerWalk, Work::LineWalk};
+  return {std::find(all.begin(), all.end(), first), all.end()};
+}
+
+// A folder holding several damaged games (a NUL byte in a scorer's roster line), in English and
+// in French: the work that first reads them (the scan when they are there from the start,
+// "Generate" when they are damaged after the scan, the player tab's walk when after "Generate")
+// tells each of them once, in the program's own damage message naming that file, besides the
+// engine's message about its records; the works after it tell them no more. Before, the scan
+// told the first, dropped the others and counted them told, so that nothing told them later.
+TEST(SeasonWorkMessages, EveryDamagedGameIsToldOnce) {
+  for (const Work first : {Work::Scan, Work::Generate, Work::PlayerWalk})
+    for (const int damagedGames : {2, 5})
+      for (const bool french : {false, true}) {
+        SCOPED_TRACE(std::string(WorkName(first)) + ", " + std::to_string(damagedGames) + " damaged games, " +
+                     (french ? "French" : "English"));
+        Season s(first);
+        if (french) s.m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+        const int lang = french ? 4000 : 0;
+        const QString folder = s.m.games.path();
+        QStringList damaged;
+        for (int i = 1; i <= damagedGames; ++i) {
+          damaged << folder + QStringLiteral("/D%1.GAM").arg(i);
+          SyntheticGameOptions o;
+          o.events = 150;
+          o.seed = static_cast<unsigned>(100 + i);
+          ASSERT_TRUE(WriteSyntheticGame(damaged.back(), o));
+        }
+        const QByteArray damagedBytes = damaged_replay::Make(Damage::NulInRosterLine, true).bytes;
+        if (first == Work::Scan)
+          for (const QString& path : damaged) writeBytes(path, damagedBytes);
+        s.prepare();
+        if (first != Work::Scan)
+          for (const QString& path : damaged) writeBytes(path, damagedBytes);
+        s.games += damagedGames;
+        // The game the preparation gives a NUL byte the same way.
+        damaged << folder + (first == Work::Scan ? QStringLiteral("/N.GAM") : QStringLiteral("/G2.GAM"));
+
+        ModalAnswers answers(Answer::Return);
+        s.run();
+        Settle();
+        EXPECT_EQ(answers.stuck, 0);
+        s.expectWhole();
+        // Each damaged game named in one damage message, and every other message the engine's,
+        // one a game whose records it cannot count (also the game whose records name team 2).
+        const QString damageHead = Tr(kDamagedFileTextId, lang) + u'\n';
+        int engineMessages = 0;
+        std::map<QString, int> named;
+        for (const ModalAnswers::Seen& seen : answers.seen) {
+          QString text = seen.text;
+          text.remove(QChar(0x200B));  // where the box lets a long path wrap
+          EXPECT_TRUE(seen.duringWork) << text.toStdString();
+          if (seen.title == QLatin1String("ERREUR")) {
+            ++engineMessages;
+            continue;
+          }
+          EXPECT_EQ(seen.title, Tr(1060, lang));
+          ASSERT_TRUE(text.startsWith(damageHead)) << text.toStdString();
+          const QString path = text.section(u'\n', 1, 1);
+          EXPECT_TRUE(damaged.contains(path)) << path.toStdString();
+          ++named[path];
+        }
+        for (const QString& path : damaged) EXPECT_EQ(named[path], 1) << path.toStdString();
+        EXPECT_EQ(named.size(), damaged.size());
+        EXPECT_EQ(engineMessages, static_cast<int>(damaged.size()) + 1);
+
+        // The works after it read the same games and tell nothing.
+        for (const Work next : WorksFrom(first)) {
+          if (next == first) continue;
+          SCOPED_TRACE(std::string("then ") + WorkName(next));
+          const size_t shown = answers.seen.size();
+          s.work = next;
+          if (next == Work::Generate) Q_EMIT s.m.control<QComboBox>(QStringLiteral("lstequipes"))->activated(0);
+          s.run();
+          Settle();
+          s.expectWhole();
+          EXPECT_EQ(answers.seen.size(), shown) << answers.seen.back().text.toStdString();
+        }
+      }
 }
 
 // While a message of "Generate" shows, the season window takes no click: its "Generate" and the

@@ -97,7 +97,6 @@ TEST_F(ScanTools, FailuresPrintTheirMessageAndExit1) {
   r = Tool("scanread", {File("missing.bmp")});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, QStringList{"error 1407 Invalid picture format"});
-  EXPECT_EQ(Tool("scanread", {}).exitCode, 1);
   EXPECT_EQ(Tool("formscan", {"--page", "side", File("x.tif")}).exitCode, 1);
   EXPECT_EQ(Tool("formscan", {"--page", "box", File("x.tif"), "--shot", "1:2:3:maybe"}).exitCode, 1);
   for (const char* bad : {"-1", "256", "grey"})

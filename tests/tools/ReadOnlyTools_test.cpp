@@ -1,0 +1,113 @@
+// The tools that print from a game file only read it: gamedump, inputform --game and
+// formscan --game. A game whose clock stops the program's loads repair (one-digit jerseys, a
+// team's empty line-up after the first stop) is printed as repaired and left as it was, byte for
+// byte; so is every file none of them can take as a game, and nothing is written beside it.
+// Before, the repairs were written into the file: by gamedump, then by inputform and formscan.
+
+#include "FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  QString out, err;
+};
+
+ToolRun RunTool(const QString& tool, const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(BS_TOOLS_DIR "/") + tool, args);
+  ToolRun r;
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+// What a path is on disk: a file's bytes, a folder's names, a link's target.
+QString State(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isSymLink()) return QStringLiteral("link to ") + info.symLinkTarget();
+  if (info.isDir())
+    return QStringLiteral("folder of ") + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ');
+  return QStringLiteral("file of ") + QString::fromLatin1(readBytes(path).toHex());
+}
+
+}  // namespace
+
+TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
+  const QByteArray header =
+      "[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=0\r\nNBREPERIODE=4\r\nDUREE=10\r\n"
+      "EQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\n[0]\r\n4=0,Adams\r\n[1]\r\n6=0,Gray\r\n";
+  enum class Kind { File, Folder, LinkLoop };
+  const struct {
+    const char* what;
+    Kind kind;
+    QByteArray bytes;    // of a file
+    const char* dumped;  // a line gamedump prints, or nothing to look for
+  } files[] = {
+      {"one-digit jerseys", Kind::File, header + "[PERIODE1]\r\n1=10:00,ARRET,IN-4-,IN-6-\r\n2=10:00,DEPART\r\n",
+       "Event E1 1,10:00,ARRET,IN-04-,IN-06-"},
+      {"an empty line-up", Kind::File,
+       header + "[PERIODE1]\r\n1=10:00,ARRET,IN-04-,IN-06-\r\n2=10:00,DEPART\r\n3=09:00,ARRET,IN-,IN-06-\r\n",
+       "Event E3 1,09:00,ARRET,IN-04-,IN-06-"},
+      {"zero bytes", Kind::File, QByteArray(), nullptr},
+      {"garbage", Kind::File, QByteArrayLiteral("\x89PNG\r\n\x1a\n\xff\xfe garbage \x01\x02"), nullptr},
+      {"NUL bytes", Kind::File, header + QByteArrayLiteral("[PERIODE1]\r\n1=10:00,ARRET,IN-4-\0,IN-6-\r\n"), nullptr},
+      {"CR-only lines", Kind::File,
+       QByteArray(header).replace("\r\n", "\r") + "[PERIODE1]\r1=10:00,ARRET,IN-4-,IN-6-\r", nullptr},
+      {"UTF-16", Kind::File, QByteArrayLiteral("\xff\xfe[\0D\0E\0T\0"), nullptr},
+      {"enormous numbers", Kind::File,
+       header + "[PERIODE1]\r\n99999999999999999999=10:00,ARRET,IN-4-,IN-6-\r\n2=99999999999:00,GFG,0-4,1e308,-1e308\r\n",
+       nullptr},
+      {"a folder", Kind::Folder, QByteArray(), nullptr},
+      {"a link loop", Kind::LinkLoop, QByteArray(), nullptr},
+  };
+  // Each tool's command line for the game; formscan writes its page into a folder of its own.
+  QTemporaryDir pages;
+  ASSERT_TRUE(pages.isValid());
+  const struct {
+    const char* tool;
+    std::function<QStringList(const QString& game)> args;
+  } tools[] = {
+      {"gamedump", [](const QString& game) { return QStringList{game}; }},
+      {"inputform", [](const QString& game) { return QStringList{"--game", game, "--trace"}; }},
+      {"formscan",
+       [&](const QString& game) { return QStringList{"--page", "box", pages.filePath("PAGE.bmp"), "--game", game}; }},
+  };
+  for (const auto& tool : tools)
+    for (const auto& file : files) {
+      SCOPED_TRACE(std::string(tool.tool) + ", " + file.what);
+      QTemporaryDir dir;
+      ASSERT_TRUE(dir.isValid());
+      const QString game = dir.filePath(QStringLiteral("READ.GAM"));
+      switch (file.kind) {
+        case Kind::File: writeBytes(game, file.bytes); break;
+        case Kind::Folder: ASSERT_TRUE(QDir().mkdir(game)); break;
+        case Kind::LinkLoop: ASSERT_TRUE(QFile::link(game, game)); break;
+      }
+      const QString before = State(game);
+      const ToolRun r = RunTool(QLatin1String(tool.tool), tool.args(game));
+      EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << " " << r.err.toStdString();
+      if (file.dumped && tool.tool == std::string("gamedump")) {
+        EXPECT_TRUE(r.out.contains(QString::fromLatin1(file.dumped))) << r.out.toStdString();
+      }
+      EXPECT_EQ(State(game).toStdString(), before.toStdString());
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList{QStringLiteral("READ.GAM")});
+    }
+}
