@@ -28,9 +28,10 @@
 //                   values doubtful), wrong-doubtful (values read wrong, each of them doubtful),
 //                   wrong-silent (a value read wrong and passed as read), refused (error ID)
 //   --save DIR      writes every page read wrong in silence to DIR/NAME.bmp (8-bit grey)
-// Then a table: per group the pages of each verdict, the refused ones by error, the pages read
-// as holding no pen mark at all though marks were drawn (no-marks), and the doubtful values of
-// the pages read; and the wall time. Exit status 0 when run, 2 for a command line it refuses.
+// Then a table: per group the pages of each verdict (the pages wrong in silence also as those that
+// read some pen mark), the refused ones by error, the pages read as holding no pen mark at all
+// though marks were drawn (no-marks), and the doubtful values of the pages read; the same summed
+// over each series' page kind and mode, and over each series; and the wall time. Exit status 0 when run, 2 for a command line it refuses.
 // --help prints the usage.
 #include "HandPen.h"
 #include "PageJudge.h"
@@ -384,9 +385,11 @@ struct Tally {
   int pages = 0;
   std::array<int, 5> verdicts{};  // by Judgement::Verdict
   int tooBlurred = 0, tooFaint = 0, noMarks = 0, doubtfulValues = 0;
+  int silentInked = 0;  // pages wrong in silence that read some pen mark
   void Add(const Judgement& j) {
     ++pages;
     ++verdicts[size_t(j.verdict())];
+    silentInked += j.failed() && !j.noPenMarks ? 1 : 0;
     tooBlurred += j.error == ScannedPage::kTooBlurred ? 1 : 0;
     tooFaint += j.error == ScannedPage::kPenTooFaint ? 1 : 0;
     noMarks += j.noPenMarks ? 1 : 0;
@@ -396,28 +399,39 @@ struct Tally {
     pages += t.pages;
     for (size_t v = 0; v < verdicts.size(); ++v) verdicts[v] += t.verdicts[v];
     tooBlurred += t.tooBlurred, tooFaint += t.tooFaint, noMarks += t.noMarks, doubtfulValues += t.doubtfulValues;
+    silentInked += t.silentInked;
   }
 };
 
 void PrintRow(const std::string& name, const Tally& t) {
   using V = Judgement::Verdict;
   auto n = [&](V v) { return t.verdicts[size_t(v)]; };
-  std::printf("%-34s %6d %6d %6d %8d %7d %6d %6d %6d %8d %8d\n", name.c_str(), t.pages, n(V::Plain), n(V::FalseDoubts),
-              n(V::WrongDoubtful), n(V::WrongSilent), t.tooBlurred, t.tooFaint, n(V::Refused) - t.tooBlurred - t.tooFaint,
-              t.noMarks, t.doubtfulValues);
+  std::printf("%-34s %6d %6d %6d %8d %7d %8d %6d %6d %6d %8d %8d\n", name.c_str(), t.pages, n(V::Plain),
+              n(V::FalseDoubts), n(V::WrongDoubtful), n(V::WrongSilent), t.silentInked, t.tooBlurred, t.tooFaint,
+              n(V::Refused) - t.tooBlurred - t.tooFaint, t.noMarks, t.doubtfulValues);
 }
 
 void PrintTable(const std::vector<PageResult>& results) {
-  std::map<Group, Tally> groups;
+  // Each group, then each series' groups of one page kind and mode together, then each series.
+  std::map<Group, Tally> groups, kinds;
   std::map<std::string, Tally> series;
   for (const PageResult& r : results) {
     groups[r.group].Add(r.judgement);
-    series[r.group.name.substr(0, r.group.name.find('/'))].Add(r.judgement);
+    const Group& g = r.group;
+    kinds[{{std::get<0>(g.order), std::get<1>(g.order), std::get<2>(g.order), 0},
+           g.name.substr(0, g.name.rfind('/')) + " (all)"}].Add(r.judgement);
+    series[g.name.substr(0, g.name.find('/')) + " (all)"].Add(r.judgement);
   }
-  std::printf("%-34s %6s %6s %6s %8s %7s %6s %6s %6s %8s %8s\n", "group", "pages", "plain", "doubts", "w-doubt",
-              "SILENT", "r1249", "r1337", "r-oth", "no-marks", "d-values");
+  std::printf(
+      "plain: read exactly, no value doubtful; doubts: read exactly, values doubtful; w-doubt: values read wrong,\n"
+      "each doubtful; SILENT: a value read wrong and passed as read (s-inked: of them, pages that read a pen mark);\n"
+      "r1249, r1337, r-oth: refused; no-marks: read as holding no pen mark though marks were drawn; d-values:\n"
+      "the doubtful values of the pages read\n");
+  std::printf("%-34s %6s %6s %6s %8s %7s %8s %6s %6s %6s %8s %8s\n", "group", "pages", "plain", "doubts", "w-doubt",
+              "SILENT", "s-inked", "r1249", "r1337", "r-oth", "no-marks", "d-values");
   for (const auto& [group, tally] : groups) PrintRow(group.name, tally);
-  for (const auto& [name, tally] : series) PrintRow(name + " (all)", tally);
+  for (const auto& [group, tally] : kinds) PrintRow(group.name, tally);
+  for (const auto& [name, tally] : series) PrintRow(name, tally);
 }
 
 }  // namespace
