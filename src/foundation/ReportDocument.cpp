@@ -88,18 +88,8 @@ bool ReportDocument::PrintPages(QPagedPaintDevice& device, int first, int last, 
     for (int p = first; ok && p <= last; ++p) {
       ReportPage& page = Picture1(p);
       page.Freeze();
-      const double areaW = device.width();
-      const double areaH = device.height();
-      if (page.Width() > 0 && page.Height() > 0) {
-        const double r = page.Height() / page.Width();
-        double printedW = areaW;
-        double printedH = areaW * r;
-        if (r > areaH / areaW) {
-          printedH = areaH;
-          printedW = areaH / r;
-        }
-        page.DrawPicture(painter, QRectF((areaW - printedW) * 0.5, 0, printedW, printedH));
-      }
+      if (page.Width() > 0 && page.Height() > 0)
+        page.DrawPicture(painter, PrintedRect(page.Width(), page.Height(), device.width(), device.height()));
       if (p != last) ok = device.newPage();
     }
   }
@@ -118,6 +108,17 @@ bool ReportDocument::PrintPages(QPagedPaintDevice& device, int first, int last, 
   if (painter.isActive() && !painter.end()) ok = false;
   if (!ok) sink.showMessage(Tr(1403, state_.LanguageOffset), Tr(1402, state_.LanguageOffset));
   return ok;
+}
+
+QRectF ReportDocument::PrintedRect(double width, double height, double areaWidth, double areaHeight) {
+  const double r = height / width;
+  double printedW = areaWidth;
+  double printedH = areaWidth * r;
+  if (r > areaHeight / areaWidth) {
+    printedH = areaHeight;
+    printedW = areaHeight / r;
+  }
+  return QRectF((areaWidth - printedW) * 0.5, 0, printedW, printedH);
 }
 
 QImage ReportDocument::MakeLogo() {

@@ -3,6 +3,7 @@
 #include "foundation/ReportPages.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QStringList>
 
 #include <memory>
@@ -66,6 +67,9 @@ class ReportDocument : public ReportPages {
   // gives false.
   bool PrintPages(QPagedPaintDevice& device, int first, int last, int copies, const QStringList& traceLines,
                   MessageSink& sink);
+  // Where PrintPages draws a page of width x height in a drawing area of areaWidth x areaHeight:
+  // fitted to the area with its proportions kept, at the top and centred across.
+  static QRectF PrintedRect(double width, double height, double areaWidth, double areaHeight);
 
   // The logo drawn on every page header.
   static QImage MakeLogo();

@@ -65,6 +65,7 @@ TEST(ToolUsage, HelpPrintsTheUsageAndAnUnknownOptionIsRefusedWithIt) {
       {"formscan", {"--page", "box", "OUT.bmp", "--no-such-option", "1"}},
       {"formscan", {"--no-such-option"}},
       {"scanread", {"PAGE.bmp", "--no-such-option"}},
+      {"scanseries", {"--list", "--no-such-option"}},
       {"seasondump", {"--no-such-option"}},
       {"seasondump", {".", "--no-such-option"}},
       {"inifile", {"--no-such-option", "F.INI", "S"}},
@@ -117,6 +118,7 @@ TEST(ToolUsage, ToolsThatDrawRunWithoutAScreen) {
       {"formscan", {"--page", "box", "PAGE.bmp", "--tally", "1:3:2"}, "PAGE.bmp"},
       {"formscan", {"--page", "shot", "PAGE.tif"}, "PAGE.tif"},
       {"inputform", {"--png", "box", "FORM.png"}, "FORM.png"},
+      {"scanseries", {"--filter", "border.box.formscan-pen.left.gap+1.50.b0.00.8bit", "--save", "FAILED"}, "FAILED"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + " " + c.args.join(u' ').toStdString());

@@ -1,5 +1,7 @@
 // The inputform tool: its trace of both pages and its PDF, read back as a 300-dpi scan would be.
 
+#include "DarkRuns.h"
+
 #include "manual/forms/FormGeometry.h"
 #include "manual/forms/FormRender.h"
 
@@ -74,21 +76,6 @@ TEST(InputFormTool, TeamAndBlankOptions) {
   EXPECT_EQ(InputForm({"--png", "page", "x.png"}).exitCode, 2);
 }
 
-// The centres of the runs of black pixels along row y.
-std::vector<double> Runs(const QImage& image, int y) {
-  std::vector<double> centres;
-  int start = -1;
-  for (int x = 0; x <= image.width(); ++x) {
-    const bool ink = x < image.width() && qGray(image.pixel(x, y)) < 128;
-    if (ink && start < 0) start = x;
-    if (!ink && start >= 0) {
-      centres.push_back((start + x - 1) / 2.0);
-      start = -1;
-    }
-  }
-  return centres;
-}
-
 TEST(InputFormTool, PdfPagesOnALetterSheetAt300Dpi) {
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
@@ -105,7 +92,7 @@ TEST(InputFormTool, PdfPagesOnALetterSheetAt300Dpi) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(2550, 3300)) << "upright Letter at 300 dpi";
     // The bars along the top: centres on one scale, within a pixel.
-    const std::vector<double> runs = Runs(image, qRound(75 + 5 * forms::kLetterScale));
+    const std::vector<double> runs = DarkRuns(image, qRound(75 + 5 * forms::kLetterScale));
     const std::vector<int>& xs = forms::MarkX(fp);
     ASSERT_EQ(runs.size(), xs.size() + 2) << "page " << p + 1;
     const double scale = (runs[xs.size()] - runs[1]) / (xs.back() - xs.front());

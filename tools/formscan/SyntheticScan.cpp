@@ -1,5 +1,7 @@
 #include "SyntheticScan.h"
 
+#include "SeededRandom.h"
+
 #include "manual/scan/ScanImageLoader.h"
 
 #include <QImageWriter>
@@ -10,26 +12,6 @@
 #include <vector>
 
 namespace {
-
-// splitmix64: reproducible numbers from a seed.
-class Random {
- public:
-  explicit Random(quint64 seed) : state_(seed) {}
-  double Uniform() {
-    quint64 z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
-  }
-  double Gaussian() {
-    const double u = std::max(Uniform(), 1e-12), v = Uniform();
-    return std::sqrt(-2 * std::log(u)) * std::cos(2 * M_PI * v);
-  }
-
- private:
-  quint64 state_;
-};
 
 // A Gaussian blur, rows then columns, the page's edge pixels repeated beyond it. Every pixel's
 // sum runs over the kernel in the same order in both passes. The loops run along the rows and
@@ -70,6 +52,23 @@ void Blur(QImage& grey, double sigma) {
   }
 }
 
+// The page darkened linearly from nothing at side `from` to share of its level at the other.
+void Shade(QImage& grey, double share, SyntheticScan::Faults::Side from) {
+  using Side = SyntheticScan::Faults::Side;
+  const int w = grey.width(), h = grey.height();
+  const bool across = from == Side::Left || from == Side::Right;
+  std::vector<double> factor(across ? w : h);
+  const int n = static_cast<int>(factor.size());
+  for (int k = 0; k < n; ++k) {
+    const double t = n > 1 ? double(k) / (n - 1) : 0;
+    factor[k] = 1 - share * (from == Side::Left || from == Side::Top ? t : 1 - t);
+  }
+  for (int y = 0; y < h; ++y) {
+    uchar* line = grey.scanLine(y);
+    for (int x = 0; x < w; ++x) line[x] = static_cast<uchar>(std::lround(line[x] * factor[across ? x : y]));
+  }
+}
+
 }  // namespace
 
 SyntheticScan::SyntheticScan(const QImage& page, forms::FormPage form, double scale, QPointF offset)
@@ -81,19 +80,66 @@ QRectF SyntheticScan::Pixels(const QRectF& units) const {
   return QRectF(Pixel(units.left(), units.top()), Pixel(units.right(), units.bottom()));
 }
 
+double SyntheticScan::StrokeHalfWidth() const { return penWidth_ > 0 ? penWidth_ / scale_ / 2 : 0.6; }
+
+void SyntheticScan::VerticalStroke(double x, const forms::UnitRect& box, QPainter& painter) {
+  const double half = StrokeHalfWidth();
+  painter.fillRect(Pixels(QRectF(QPointF(x - half, box.top + 3), QPointF(x + half, box.bottom - 3))),
+                   QColor(penGrey_, penGrey_, penGrey_));
+}
+
 void SyntheticScan::Strokes(const forms::UnitRect& box, int n) {
   if (n <= 0) return;
   const double width = box.right - box.left;
   const double step = std::min(6.0, (width - 8) / n);
   const double first = box.left + width / 2 - step * (n - 1) / 2;
-  const double half = penWidth_ > 0 ? penWidth_ / scale_ / 2 : 0.6;
   QPainter painter(&image_);
   painter.setCompositionMode(QPainter::CompositionMode_Darken);
-  for (int k = 0; k < n; ++k) {
-    const double x = first + step * k;
-    painter.fillRect(Pixels(QRectF(QPointF(x - half, box.top + 3), QPointF(x + half, box.bottom - 3))),
-                     QColor(penGrey_, penGrey_, penGrey_));
+  for (int k = 0; k < n; ++k) VerticalStroke(first + step * k, box, painter);
+}
+
+namespace {
+
+forms::UnitRect BoxOf(forms::FormPage form, int p, int b) {
+  return form == forms::FormPage::BoxScore ? forms::BoxScoreBox(p, b) : forms::DigitBox(form, p, b);
+}
+
+}  // namespace
+
+SyntheticScan::BoxBorders SyntheticScan::Borders(forms::FormPage form, int p, int b) {
+  const forms::UnitRect r = BoxOf(form, p, b);
+  constexpr double kOutline = 2, kRule = 1;
+  BoxBorders borders;
+  borders.left = {double(r.left), kOutline};
+  borders.right = {double(r.right), kOutline};
+  borders.top = {double(r.top), kOutline};
+  borders.bottom = {double(r.bottom), kOutline};
+  if (form == forms::FormPage::BoxScore && b >= 3) {
+    // Rows 0 to 9 below the strip: the strip's line, the shot block's lower line and the cell's
+    // outline are 2 units thick, the rows' lines between them 1.
+    const int row = (r.top - forms::CellTop(form, p) - forms::kStripHeight) / forms::kRowHeight;
+    if (row != 0 && row != 5) borders.top.width = kRule;
+    if (row != 4 && row != 9) borders.bottom.width = kRule;
+    // The left boxes lie between the 1-unit dividers (rows 0 to 4) or the label blocks' edges
+    // (rows 5 to 9), both 1 unit; the right boxes end on the cell's outline.
+    borders.left.width = kRule;
+    if (r.right != forms::CellLeft(p) + forms::kCellWidth) borders.right.width = kRule;
   }
+  return borders;
+}
+
+double SyntheticScan::OffsetForGap(int p, int b, bool fromLeft, double gapUnits) const {
+  const BoxBorders borders = Borders(form_, p, b);
+  const double half = StrokeHalfWidth();
+  return fromLeft ? borders.left.width / 2 + gapUnits + half
+                  : borders.InnerRight() - gapUnits - half - borders.left.centre;
+}
+
+void SyntheticScan::StrokesAt(int p, int b, const std::vector<double>& offsets) {
+  const forms::UnitRect box = BoxOf(form_, p, b);
+  QPainter painter(&image_);
+  painter.setCompositionMode(QPainter::CompositionMode_Darken);
+  for (double offset : offsets) VerticalStroke(box.left + offset, box, painter);
 }
 
 void SyntheticScan::SetPen(int grey, double widthPixels) {
@@ -160,7 +206,7 @@ void SyntheticScan::Erase(const QRectF& units) { QPainter(&image_).fillRect(Pixe
 void SyntheticScan::InkOver(const QRectF& units) { QPainter(&image_).fillRect(Pixels(units), Qt::black); }
 
 QImage SyntheticScan::Scanned(const Faults& faults) const {
-  Random random(faults.seed);
+  SeededRandom random(faults.seed);
   QImage page = image_;
   if (faults.specks > 0) {
     // Inside the frame of marks, so that no speck falls on a row of marks.
@@ -188,6 +234,7 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
     page = turned;
   }
   QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+  if (faults.shading > 0) Shade(grey, faults.shading, faults.shadeFrom);
   if (faults.blur > 0) Blur(grey, faults.blur);
   if (faults.noise > 0) {
     for (int y = 0; y < grey.height(); ++y) {
@@ -196,7 +243,25 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
         line[x] = static_cast<uchar>(std::clamp(std::lround(line[x] + faults.noise * random.Gaussian()), 0L, 255L));
     }
   }
+  if (faults.oneBit > 0) {
+    const double level = 255.0 * faults.oneBit / 100;
+    for (int y = 0; y < grey.height(); ++y) {
+      uchar* line = grey.scanLine(y);
+      for (int x = 0; x < grey.width(); ++x) line[x] = line[x] < level ? 0 : 255;
+    }
+  }
   return grey;
+}
+
+QImage SyntheticScan::OneBit(const QImage& grey, int percent) {
+  QImage out(grey.size(), QImage::Format_RGB32);
+  const double level = 255.0 * percent / 100;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* in = grey.constScanLine(y);
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < grey.width(); ++x) line[x] = in[x] < level ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+  }
+  return out;
 }
 
 bool SyntheticScan::Save(const QImage& grey, const QString& path) {

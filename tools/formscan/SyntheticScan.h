@@ -8,6 +8,10 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
+class QPainter;
+
 // A filled-in and scanned input-form page made from a render of the printed page: pen marks
 // drawn in page units where the statistician makes them, then the faults of a scanner. For the
 // scanned-form reader's tests, the formscan tool and the benchmark.
@@ -39,6 +43,39 @@ class SyntheticScan {
   void Erase(const QRectF& units);
   void InkOver(const QRectF& units);
 
+  // A printed line bounding a box: its centre and thickness in page units.
+  struct BorderLine {
+    double centre = 0;
+    double width = 0;
+  };
+  // The printed lines round box b of cell p: on the box-score page boxes 1 to 22 (1 and 2 the
+  // tens and units boxes), on the shot-chart page 1 the tens and 2 the units box. The form draws
+  // the cells' outlines, the number boxes and the strip's lower line 2 units thick, the rows'
+  // lines and the shot block's dividers 1 unit; where a box meets the solid label blocks of the
+  // counter rows, its border is the block's edge, whose outline reaches half a unit past it.
+  struct BoxBorders {
+    BorderLine left, right, top, bottom;
+    // The edges of the lines facing the box, where its paper starts.
+    double InnerLeft() const { return left.centre + left.width / 2; }
+    double InnerRight() const { return right.centre - right.width / 2; }
+    double InnerTop() const { return top.centre + top.width / 2; }
+    double InnerBottom() const { return bottom.centre - bottom.width / 2; }
+  };
+  static BoxBorders Borders(forms::FormPage form, int p, int b);
+
+  // Page units in a millimetre of the page as printed at this scan's scale on a 300-dpi scan.
+  double UnitsPerMm() const { return 300 / 25.4 / scale_; }
+  // Half the width of the pen's tally strokes, in page units.
+  double StrokeHalfWidth() const;
+  // Straight vertical strokes in box b of cell p (as Borders numbers them), each centred
+  // offsets[k] page units right of the centre of the box's printed left border line, from 3 units
+  // under the box's top line to 3 units over its bottom line; an offset under the left line's
+  // half width plus the stroke's, or past the right line, crosses a border.
+  void StrokesAt(int p, int b, const std::vector<double>& offsets);
+  // The offset of StrokesAt that leaves gapUnits of paper between a stroke's edge and the inner
+  // edge of the box's left (or right) border; a negative gap lays the stroke over the line.
+  double OffsetForGap(int p, int b, bool fromLeft, double gapUnits) const;
+
   struct Faults {
     double angle = 0;      // degrees, clockwise, about the image's centre
     double blur = 0;       // Gaussian blur, standard deviation in pixels
@@ -46,19 +83,38 @@ class SyntheticScan {
     int specks = 0;        // small dots of dirt inside the form's frame
     bool rotate180 = false;
     quint64 seed = 1;
+    // Paper not evenly white (a curled or yellowed sheet): the page darkened smoothly, nothing at
+    // the side shadeFrom and by this share of its level (0.1 for 10 %) at the opposite side.
+    double shading = 0;
+    enum class Side { Left, Right, Top, Bottom } shadeFrom = Side::Left;
+    // Made black and white as a scanner's threshold does: a pixel darker than this percent of
+    // white black, any other white (0: the grey levels kept).
+    int oneBit = 0;
   };
   // The page as the scanner sees it, in 8-bit grey.
   QImage Scanned(const Faults& faults) const;
+  // A grey page made black and white where darker than percent % of white, as Format_RGB32: a
+  // 1-bit scan as the reader takes it.
+  static QImage OneBit(const QImage& grey, int percent);
   // Writes a scan: a ".tif" or ".tiff" name as a 1-bit TIFF (grey below 128 black), any other
   // as an 8-bit grey bitmap.
   static bool Save(const QImage& grey, const QString& path);
 
   const QImage& Image() const { return image_; }
 
- private:
+  // For the pens drawing on the page: the page in pixels, where a point in page units lies on
+  // it, and the pen set.
+  QImage& Canvas() { return image_; }
   QPointF Pixel(double ux, double uy) const;
+  double Scale() const { return scale_; }
+  forms::FormPage Form() const { return form_; }
+  int PenGrey() const { return penGrey_; }
+  double PenWidth() const { return penWidth_; }
+
+ private:
   QRectF Pixels(const QRectF& units) const;
   void Strokes(const forms::UnitRect& box, int n);
+  void VerticalStroke(double x, const forms::UnitRect& box, QPainter& painter);
 
   QImage image_;
   forms::FormPage form_;

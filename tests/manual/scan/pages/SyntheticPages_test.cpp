@@ -1,0 +1,336 @@
+// The synthetic scans the reader is measured on: strokes placed at a stated gap from a box's
+// printed border land there on the rendered page, the form printed on a sheet lands where the
+// program's printing puts it, the hand's strokes stay in their box and apart, the scanner's paper
+// shading and 1-bit threshold, and the judge of a page's reading.
+#include "DarkRuns.h"
+#include "HandPen.h"
+#include "PageJudge.h"
+#include "PrintedForm.h"
+#include "ReportTestSupport.h"
+#include "SyntheticScan.h"
+
+#include "foundation/MessageSink.h"
+#include "foundation/Module1.h"
+#include "foundation/ReportDocument.h"
+#include "manual/forms/FormRender.h"
+#include "manual/forms/InputForm.h"
+#include "manual/scan/ScanImageLoader.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <queue>
+
+namespace {
+
+using forms::FormPage;
+
+const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
+
+// The blank or the filled form, printed once per test program.
+const PrintedForm& Form(bool filled) {
+  EnsureReportApp();
+  static const PrintedForm blank, withJerseys(kJerseys);
+  return filled ? withJerseys : blank;
+}
+
+bool Dark(const QImage& grey, int x, int y) { return qGray(grey.pixel(x, y)) < 128; }
+
+// Boxes beside each kind of printed border: the 2-unit outlines of the number boxes and cells, the
+// 1-unit dividers of the shot block, the edges of the counter rows' solid label blocks; each in a
+// cell of its own, so that one page carries them all.
+struct Border {
+  const char* what;
+  FormPage form;
+  int p, b;
+  bool fromLeft;
+};
+const Border kBorders[] = {
+    {"box-score tens box, left outline", FormPage::BoxScore, 1, 1, true},
+    {"box-score units box, right outline", FormPage::BoxScore, 2, 2, false},
+    {"made FT box, the shot block's left divider", FormPage::BoxScore, 3, 3, true},
+    {"made LUL box, the middle divider", FormPage::BoxScore, 4, 4, false},
+    {"missed LUR box, the middle divider", FormPage::BoxScore, 5, 10, true},
+    {"missed PB box, the cell's outline", FormPage::BoxScore, 6, 11, false},
+    {"OR box, the label block's edge", FormPage::BoxScore, 7, 13, true},
+    {"DR box, the middle label block's edge", FormPage::BoxScore, 8, 14, false},
+    {"PF box, the middle label block's edge", FormPage::BoxScore, 9, 18, true},
+    {"U2 box, the cell's outline", FormPage::BoxScore, 10, 22, false},
+    {"shot-chart tens box, left outline", FormPage::ShotChart, 1, 1, true},
+    {"shot-chart tens box, right outline", FormPage::ShotChart, 2, 1, false},
+    {"shot-chart units box, left outline", FormPage::ShotChart, 3, 2, true},
+    {"shot-chart units box, right outline", FormPage::ShotChart, 4, 2, false},
+};
+
+// Along the row through the middle of the box, from its middle towards the border: the stroke's
+// width and the paper between it and the border's inner edge as the page without the stroke
+// shows it, in pixels.
+struct Across {
+  int ink = 0, paper = 0;
+};
+Across StrokeByBorder(const QImage& blank, const QImage& grey, const SyntheticScan& scan, const Border& c) {
+  const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(c.form, c.p, c.b);
+  const QPointF middle = scan.Pixel((borders.left.centre + borders.right.centre) / 2,
+                                    (borders.top.centre + borders.bottom.centre) / 2);
+  const int y = int(middle.y()), step = c.fromLeft ? -1 : 1;
+  auto firstDark = [&](const QImage& image) {
+    int x = int(middle.x());
+    while (x > 0 && x < image.width() - 1 && !Dark(image, x, y)) x += step;
+    return x;
+  };
+  const int stroke = firstDark(grey), border = firstDark(blank);
+  Across a;
+  for (int x = stroke; x != border; x += step) ++(Dark(grey, x, y) ? a.ink : a.paper);
+  return a;
+}
+
+TEST(SyntheticPages, StrokesLandAtTheStatedGapFromTheBorder) {
+  for (bool a4 : {false, true}) {
+    for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+      const PrintedForm::Page page = a4 ? Form(false).Printed(form, PrintedForm::kA4) : Form(false).Rendered(form);
+      const QImage blank = SyntheticScan(page.grey, form, page.scale, page.offset).Scanned({});
+      for (double gapMm : {0.0, 0.3, 1.0}) {
+        SyntheticScan scan(page.grey, form, page.scale, page.offset);
+        for (const Border& c : kBorders)
+          if (c.form == form) scan.StrokesAt(c.p, c.b, {scan.OffsetForGap(c.p, c.b, c.fromLeft, gapMm * scan.UnitsPerMm())});
+        const QImage grey = scan.Scanned({});
+        for (const Border& c : kBorders) {
+          if (c.form != form) continue;
+          // At 300 dpi a millimetre is 11.81 pixels; the stroke's and the line's edges each fall
+          // within half a pixel.
+          const Across a = StrokeByBorder(blank, grey, scan, c);
+          const std::string where = std::string(c.what) + (a4 ? ", A4 print" : ", formscan's render") + ", gap " +
+                                    QString::number(gapMm).toStdString() + " mm";
+          EXPECT_NEAR(a.paper, gapMm * 300 / 25.4, 1.0) << where;
+          EXPECT_NEAR(a.ink, 2 * scan.StrokeHalfWidth() * page.scale, 1.0) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST(SyntheticPages, PrintedPagesLandWhereThePrintingPutsThem) {
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+  EnsureReportApp();
+  for (const auto& [name, sheet, size] : {std::tuple("Letter", PrintedForm::kLetter, QPageSize::Letter),
+                                          std::tuple("A4", PrintedForm::kA4, QPageSize::A4)}) {
+    // The form printed through the program's printing on the sheet at 300 dpi, margins of a
+    // quarter inch (75 dots), rasterised as a printer would.
+    Module1 m;
+    ReportDocument document(m);
+    forms::InputForm(m, document, QString(), QStringList()).RapportDePartie(false);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("form.pdf"));
+    {
+      QPdfWriter writer(pdf);
+      writer.setResolution(300);
+      writer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                                       QPageLayout::Inch));
+      CollectingSink sink;
+      ASSERT_TRUE(document.PrintPages(writer, 0, 1, 1, {}, sink));
+    }
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess raster;
+    raster.start(pdftoppm, {"-r", "300", "-gray", pdf, prefix});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pages.size(), 2);
+    for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+      const QImage printed = QImage(dir.filePath(pages[int(form)])).convertToFormat(QImage::Format_Grayscale8);
+      const PrintedForm::Page ours = Form(false).Printed(form, sheet);
+      // The rasteriser rounds the sheet's height in dots up.
+      ASSERT_EQ(ours.grey.width(), printed.width()) << name;
+      ASSERT_NEAR(ours.grey.height(), printed.height(), 1) << name;
+      // The calibration bars along the top and down the left, through their middles: the two
+      // rasterisers place a pixel's centre half a pixel apart and each cuts a bar's grey edges
+      // at the threshold a pixel either way.
+      const int along = qRound(ours.offset.y() + 5 * ours.scale), down = qRound(ours.offset.x() + 5 * ours.scale);
+      for (const auto& [at, row] : {std::pair(along, true), std::pair(down, false)}) {
+        const std::vector<double> expected = DarkRuns(printed, at, row), got = DarkRuns(ours.grey, at, row);
+        ASSERT_EQ(got.size(), expected.size()) << name << " page " << int(form) << (row ? " top" : " left");
+        ASSERT_GT(got.size(), 20u);
+        for (size_t k = 0; k < got.size(); ++k)
+          EXPECT_NEAR(got[k], expected[k], 1.5) << name << " page " << int(form) << (row ? " top" : " left") << " bar " << k;
+      }
+    }
+  }
+}
+
+// The pieces of ink a pen added to a page inside a rectangle of pixels (dark pixels that were not
+// dark before), 8-connected.
+int Pieces(const QImage& before, const QImage& after, QRect area) {
+  auto ink = [&](int x, int y) { return Dark(after, x, y) && !Dark(before, x, y); };
+  std::vector<char> seen(size_t(area.width()) * area.height());
+  auto index = [&](int x, int y) { return size_t(y - area.top()) * area.width() + (x - area.left()); };
+  int pieces = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (seen[index(x, y)] || !ink(x, y)) continue;
+      ++pieces;
+      std::queue<QPoint> todo;
+      todo.push({x, y});
+      seen[index(x, y)] = 1;
+      while (!todo.empty()) {
+        const QPoint q = todo.front();
+        todo.pop();
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint n(q.x() + dx, q.y() + dy);
+            if (!area.contains(n) || seen[index(n.x(), n.y())] || !ink(n.x(), n.y())) continue;
+            seen[index(n.x(), n.y())] = 1;
+            todo.push(n);
+          }
+      }
+    }
+  return pieces;
+}
+
+// The pixels a pen changed, as a rectangle (null when none).
+QRect Changed(const QImage& before, const QImage& after) {
+  QRect r;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      if (qGray(before.pixel(x, y)) != qGray(after.pixel(x, y))) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+TEST(SyntheticPages, HandStrokesStayInTheirBoxClearOfItsSidesAndApart) {
+  const PrintedForm::Page page = Form(false).Rendered(FormPage::BoxScore);
+  const QImage blank = page.grey.convertToFormat(QImage::Format_RGB32);
+  // The crowded boxes: twenty strokes in a narrow box, ten tens of a jersey 0; a wider pen.
+  const struct {
+    int p, b, n;
+    double widthPixels;
+  } cases[] = {{1, 3, 1, 0}, {2, 8, 5, 0}, {3, 15, 12, 0}, {4, 22, 20, 0}, {5, 1, 10, 0}, {6, 2, 9, 0}, {7, 13, 8, 6}};
+  for (quint64 seed : {1, 2, 3}) {
+    for (const auto& c : cases) {
+      SyntheticScan scan(blank, FormPage::BoxScore, page.scale, page.offset);
+      scan.SetPen(0, c.widthPixels);
+      HandPen(scan, seed).Tally(c.p, c.b, c.n);
+      const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(FormPage::BoxScore, c.p, c.b);
+      const double clear = scan.UnitsPerMm();
+      const QRectF room(scan.Pixel(borders.InnerLeft() + clear, borders.InnerTop()),
+                        scan.Pixel(borders.InnerRight() - clear, borders.InnerBottom()));
+      const QRect inked = Changed(blank, scan.Image());
+      const std::string where = "box " + std::to_string(c.b) + ", " + std::to_string(c.n) + " strokes, seed " +
+                                std::to_string(seed);
+      ASSERT_FALSE(inked.isNull()) << where;
+      // A millimetre clear of the side borders, both ends inside the box (to the pixel).
+      EXPECT_TRUE(room.adjusted(-1, -1, 1, 1).contains(QRectF(inked))) << where;
+      EXPECT_EQ(Pieces(blank, scan.Image(), inked), c.n) << where;
+    }
+  }
+}
+
+TEST(SyntheticPages, HandMadeShotCoversTheZonesMiddle) {
+  const PrintedForm::Page page = Form(false).Rendered(FormPage::ShotChart);
+  const QImage blank = page.grey.convertToFormat(QImage::Format_RGB32);
+  for (quint64 seed : {1, 2, 3, 4, 5}) {
+    SyntheticScan scan(blank, FormPage::ShotChart, page.scale, page.offset);
+    HandPen(scan, seed).Shot(5, 13, 3, true);
+    const forms::UnitRect z = forms::ShotZone(5, 13, 3);
+    const QPointF middle((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0);
+    const QImage grey = scan.Image().convertToFormat(QImage::Format_Grayscale8);
+    const QRect square = QRectF(scan.Pixel(middle.x() - 2, middle.y() - 2), scan.Pixel(middle.x() + 2, middle.y() + 2)).toRect();
+    for (int y = square.top(); y <= square.bottom(); ++y)
+      for (int x = square.left(); x <= square.right(); ++x) ASSERT_LT(qGray(grey.pixel(x, y)), 64) << "seed " << seed;
+    const QRectF zone(scan.Pixel(z.left - 0.5, z.top - 0.5), scan.Pixel(z.right + 0.5, z.bottom + 0.5));
+    EXPECT_TRUE(zone.contains(QRectF(Changed(blank, scan.Image())))) << "seed " << seed;
+  }
+}
+
+TEST(SyntheticPages, ShadedPaperAndOneBitThreshold) {
+  using Side = SyntheticScan::Faults::Side;
+  QImage white(200, 100, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  const SyntheticScan paper(white, FormPage::BoxScore, 1, {});
+  // A quarter darker at the side opposite the one the shading starts from.
+  const struct {
+    Side from;
+    QPoint light, dark;
+  } shadings[] = {{Side::Left, {0, 50}, {199, 50}}, {Side::Right, {199, 50}, {0, 50}},
+                  {Side::Top, {100, 0}, {100, 99}}, {Side::Bottom, {100, 99}, {100, 0}}};
+  for (const auto& s : shadings) {
+    const QImage grey = paper.Scanned({.shading = 0.25, .shadeFrom = s.from});
+    EXPECT_EQ(qGray(grey.pixel(s.light)), 255) << int(s.from);
+    EXPECT_NEAR(qGray(grey.pixel(s.dark)), 191, 1) << int(s.from);
+  }
+  // Every grey level: darker than the percent of white black, the rest white.
+  QImage ramp(256, 4, QImage::Format_RGB32);
+  for (int x = 0; x < 256; ++x)
+    for (int y = 0; y < 4; ++y) ramp.setPixel(x, y, qRgb(x, x, x));
+  const SyntheticScan levels(ramp, FormPage::BoxScore, 1, {});
+  const QImage grey = levels.Scanned({});
+  for (const auto& [percent, black] : {std::pair(40, 102), std::pair(50, 128), std::pair(60, 153)}) {
+    const QImage faulted = levels.Scanned({.oneBit = percent}), oneBit = SyntheticScan::OneBit(grey, percent);
+    for (int x = 0; x < 256; ++x) {
+      EXPECT_EQ(qGray(faulted.pixel(x, 0)), x < black ? 0 : 255) << percent << "% level " << x;
+      EXPECT_EQ(oneBit.pixel(x, 0), faulted.pixel(x, 0)) << percent << "% level " << x;
+    }
+  }
+}
+
+// A pen that leaves nothing on the page.
+struct DryPen {
+  void Tally(int, int, int) {}
+  void Jersey(int, int) {}
+  void Shot(int, int, int, bool) {}
+};
+
+// Pages whose reading is known: read exactly, a stroke more than the judge was told, a page too
+// blurred to read, a page whose pen marks are all gone under the jerseys printed.
+TEST(SyntheticPages, JudgeTellsWhatTheReaderDidWithThePage) {
+  using Verdict = Judgement::Verdict;
+  const struct {
+    const char* what;
+    FormPage form;
+    bool printed;
+    std::function<void(SyntheticScan&, Drawn&)> change;
+    SyntheticScan::Faults faults;
+    int percent;  // 1-bit at this percent, 0 the 8-bit page
+    Verdict verdict;
+    std::string firstWrong;
+    bool noPenMarks = false;
+    bool dry = false;  // the marks told but not drawn
+  } cases[] = {
+      {"as drawn", FormPage::BoxScore, false, nullptr, {}, 0, Verdict::Plain, ""},
+      {"as drawn, 1-bit", FormPage::ShotChart, true, nullptr, {}, 50, Verdict::Plain, ""},
+      {"a stroke more", FormPage::BoxScore, false, [](SyntheticScan& s, Drawn&) { s.Tally(4, 20, 1); }, {}, 0,
+       Verdict::WrongSilent, "cell 4 box 20 0 read 1"},
+      {"a made shot told as missed", FormPage::ShotChart, false,
+       [](SyntheticScan&, Drawn& d) { d.zones[{1, 13, 14}] = 1; }, {}, 0, Verdict::WrongSilent,
+       "cell 1 zone 13,14 missed read made"},
+      {"a jersey told otherwise", FormPage::ShotChart, true, [](SyntheticScan&, Drawn& d) { d.jerseys[2] = 11; }, {}, 0,
+       Verdict::WrongSilent, "cell 3 jersey 11 read 10"},
+      {"too blurred", FormPage::BoxScore, false, nullptr, {.blur = 3}, 0, Verdict::Refused, ""},
+      {"pen marks all gone", FormPage::BoxScore, true, nullptr, {}, 0, Verdict::WrongSilent, "cell 1 box 4 2 read 0",
+       true, true},
+  };
+  for (const auto& c : cases) {
+    const PrintedForm::Page page = Form(c.printed).Rendered(c.form);
+    SyntheticScan scan(page.grey, c.form, page.scale, page.offset);
+    DryPen dry;
+    Drawn drawn = c.dry ? FillIn(dry, c.form, kJerseys, !c.printed) : FillIn(scan, c.form, kJerseys, !c.printed);
+    if (c.change) c.change(scan, drawn);
+    const QImage grey = scan.Scanned(c.faults);
+    const Judgement j = c.percent == 0 ? JudgePage(ScanImageLoader::Threshold(grey), grey, drawn)
+                                       : JudgePage(SyntheticScan::OneBit(grey, c.percent), QImage(), drawn);
+    EXPECT_EQ(j.verdict(), c.verdict) << c.what << ": " << VerdictName(j.verdict()) << " " << j.firstWrong;
+    EXPECT_EQ(j.firstWrong, c.firstWrong) << c.what;
+    EXPECT_EQ(j.noPenMarks, c.noPenMarks) << c.what;
+    if (c.verdict == Verdict::Refused) {
+      EXPECT_EQ(j.error, ScannedPage::kTooBlurred) << c.what;
+    }
+  }
+}
+
+}  // namespace

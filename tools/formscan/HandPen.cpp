@@ -1,0 +1,185 @@
+#include "HandPen.h"
+
+#include "manual/forms/FormGeometry.h"
+
+#include <QImage>
+#include <QRgb>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The ink over a pixel: a share of its area covered and the grey of the pen there.
+struct Cover {
+  double share = 0;
+  double grey = 255;
+};
+
+// A pen's cover darkens each colour channel towards the pen's grey by the share covered (the
+// antialiased Darken composition): a channel already darker stays.
+int Darken(int value, const Cover& c) { return value - int(std::lround(c.share * std::max(0.0, value - c.grey))); }
+
+void DarkenPixel(QRgb& pixel, const Cover& c) {
+  pixel = qRgb(Darken(qRed(pixel), c), Darken(qGreen(pixel), c), Darken(qBlue(pixel), c));
+}
+
+}  // namespace
+
+HandPen::HandPen(SyntheticScan& scan, quint64 seed) : scan_(scan), random_(seed) {}
+
+std::vector<HandPen::Point> HandPen::Stroke(QPointF a, QPointF b, double half, double bow) {
+  const QPointF along = b - a;
+  const double length = std::hypot(along.x(), along.y());
+  const QPointF dir = along / length, normal(-dir.y(), dir.x());
+  const double scale = scan_.Scale();
+  const int n = std::max(10, int(std::ceil(length * scale / 1.5)));
+  // The hand's tremor across the stroke, the pressure along it and how long the ends taper.
+  const double wobble = random_.Uniform(0.04, 0.1), cycles = random_.Uniform(1, 2.5),
+               phase = random_.Uniform(0, 2 * kPi);
+  const double press = random_.Uniform(0.08, 0.18), pressCycles = random_.Uniform(0.5, 1.5),
+               pressPhase = random_.Uniform(0, 2 * kPi);
+  const double taper = random_.Uniform(0.08, 0.16);
+  const double pen = scan_.PenGrey();
+  std::vector<Point> points;
+  for (int k = 0; k < n; ++k) {
+    const double s = double(k) / (n - 1);
+    const double off = bow * 4 * s * (1 - s) + wobble * std::sin(2 * kPi * cycles * s + phase);
+    const QPointF at = a + dir * (length * s) + normal * off;
+    const double pressure = 1 + press * std::sin(2 * kPi * pressCycles * s + pressPhase);
+    const double ends = std::min(1.0, 0.35 + 0.65 * std::min(s, 1 - s) / taper);
+    // Lighter where the pen lifts: at the tapered ends and where it presses least.
+    const double lighter = 0.35 * (1 - ends) + 0.1 * (1 + press - pressure) / (2 * press);
+    points.push_back({scan_.Pixel(at.x(), at.y()), half * scale * pressure * ends, pen + (255 - pen) * lighter});
+  }
+  return points;
+}
+
+void HandPen::Ink(const std::vector<Point>& stroke) {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9, widest = 0;
+  for (const Point& p : stroke) {
+    x0 = std::min(x0, p.at.x());
+    x1 = std::max(x1, p.at.x());
+    y0 = std::min(y0, p.at.y());
+    y1 = std::max(y1, p.at.y());
+    widest = std::max(widest, p.half);
+  }
+  QImage& image = scan_.Canvas();
+  const int left = std::max(0, int(std::floor(x0 - widest - 2))), right = std::min(image.width() - 1, int(std::ceil(x1 + widest + 2)));
+  const int top = std::max(0, int(std::floor(y0 - widest - 2))), bottom = std::min(image.height() - 1, int(std::ceil(y1 + widest + 2)));
+  for (int y = top; y <= bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = left; x <= right; ++x) {
+      // The darkest cover of the pixel's centre by any piece of the stroke: pieces overlap where
+      // they join, and the Darken composition keeps the darker, never the sum.
+      const QPointF c(x + 0.5, y + 0.5);
+      Cover best;
+      for (size_t k = 0; k + 1 < stroke.size(); ++k) {
+        const Point &p = stroke[k], &q = stroke[k + 1];
+        const QPointF d = q.at - p.at;
+        const double len2 = QPointF::dotProduct(d, d);
+        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(c - p.at, d) / len2, 0.0, 1.0) : 0;
+        const QPointF nearest = p.at + d * t;
+        const double dist = std::hypot(c.x() - nearest.x(), c.y() - nearest.y());
+        const double half = p.half + (q.half - p.half) * t;
+        const double share = std::clamp(half - dist + 0.5, 0.0, 1.0);
+        if (share <= 0) continue;
+        const double grey = p.grey + (q.grey - p.grey) * t;
+        if (share * (255 - grey) > best.share * (255 - best.grey)) best = {share, grey};
+      }
+      if (best.share > 0) DarkenPixel(line[x], best);
+    }
+  }
+}
+
+void HandPen::Strokes(int p, int b, int n) {
+  if (n <= 0) return;
+  const forms::FormPage form = scan_.Form();
+  const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(form, p, b);
+  const double height = borders.bottom.centre - borders.top.centre;
+  const double clear = clearance_ * scan_.UnitsPerMm();
+  // One hand: its slant (mostly to the right), the pressure of its pen, its usual spacing.
+  constexpr double kSlantSpread = 1.5, kBow = 0.02, kWobble = 0.12, kPaper = 0.8;
+  const double slant = random_.Uniform(3, 12) * (random_.Uniform() < 0.2 ? -1 : 1);
+  const double half = scan_.StrokeHalfWidth() * random_.Uniform(0.9, 1.1);
+  const double longest = 0.9 * height;
+  // How far a stroke reaches either side of its middle at most, and how close two strokes' middles
+  // may come and still leave paper between them however they lean, bow and wobble.
+  const double reach = longest * std::sin((std::abs(slant) + kSlantSpread) * kPi / 180) / 2 + kBow * longest +
+                       kWobble + half * 1.2;
+  const double closest = 2 * (half * 1.2 + kBow * longest + kWobble) +
+                         longest * std::sin(2 * kSlantSpread * kPi / 180) + kPaper;
+  const double from = borders.InnerLeft() + clear + reach, to = borders.InnerRight() - clear - reach;
+  const double room = std::max(0.0, to - from);
+  const double step = n > 1 ? std::min(random_.Uniform(5, 7), room / (n - 1)) : 0;
+  // Uneven spacing, never closer than `closest` while the box leaves room for it.
+  const double slack = std::max(0.0, step - std::min(step, closest));
+  std::vector<double> xs{0};
+  for (int k = 1; k < n; ++k) xs.push_back(xs.back() + step - slack + slack * random_.Uniform(0, 2));
+  const double span = xs.back(), fit = span > room ? room / span : 1;
+  const double start = from + random_.Uniform() * std::max(0.0, room - span * fit);
+  const double top = borders.InnerTop() + half + 0.2, bottom = borders.InnerBottom() - half - 0.2;
+  for (int k = 0; k < n; ++k) {
+    const double angle = (slant + std::clamp(random_.Gaussian() * 0.7, -kSlantSpread, kSlantSpread)) * kPi / 180;
+    const double length = random_.Uniform(0.55, 0.9) * height;
+    const double bow = random_.Uniform(-kBow, kBow) * length;
+    const double x = start + xs[k] * fit, rise = std::min(length * std::cos(angle), bottom - top);
+    const double lean = length * std::sin(angle) / 2;
+    // Both ends inside the box, anywhere up and down it.
+    const double y = top + random_.Uniform() * (bottom - top - rise);
+    Ink(Stroke(QPointF(x + lean, y), QPointF(x - lean, y + rise), half, bow));
+  }
+}
+
+void HandPen::Tally(int p, int b, int n) { Strokes(p, b, n); }
+
+void HandPen::Jersey(int p, int n) {
+  Strokes(p, 1, n == 0 ? 10 : n / 10);
+  Strokes(p, 2, n == 0 ? 0 : n % 10);
+}
+
+void HandPen::Blob(QPointF centre, double radius) {
+  const double scale = scan_.Scale();
+  const QPointF c = scan_.Pixel(centre.x(), centre.y());
+  const double r0 = radius * scale;
+  // An uneven outline, and the strokes of the scribble that fills it: lighter between them.
+  const double a2 = random_.Uniform(0.03, 0.08), p2 = random_.Uniform(0, 2 * kPi);
+  const double a3 = random_.Uniform(0.02, 0.05), p3 = random_.Uniform(0, 2 * kPi);
+  const double across = random_.Uniform(0, kPi), period = std::max(2.0, scan_.StrokeHalfWidth() * 2 * scale);
+  const QPointF stripe(std::cos(across), std::sin(across));
+  const double pen = scan_.PenGrey();
+  QImage& image = scan_.Canvas();
+  const int reach = int(std::ceil(r0 * 1.15 + 2));
+  for (int y = std::max(0, int(c.y()) - reach); y <= std::min(image.height() - 1, int(c.y()) + reach); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = std::max(0, int(c.x()) - reach); x <= std::min(image.width() - 1, int(c.x()) + reach); ++x) {
+      const QPointF d = QPointF(x + 0.5, y + 0.5) - c;
+      const double r = std::hypot(d.x(), d.y()), angle = std::atan2(d.y(), d.x());
+      const double edge = r0 * (1 + a2 * std::sin(2 * angle + p2) + a3 * std::sin(3 * angle + p3));
+      const double share = std::clamp(edge - r + 0.5, 0.0, 1.0);
+      if (share <= 0) continue;
+      const double between = 0.5 + 0.5 * std::cos(2 * kPi * QPointF::dotProduct(d, stripe) / period);
+      DarkenPixel(line[x], {share, pen + (255 - pen) * 0.12 * between});
+    }
+  }
+}
+
+void HandPen::Shot(int p, int i, int j, bool made) {
+  const forms::UnitRect z = forms::ShotZone(p, i, j);
+  const QPointF middle((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0);
+  const QPointF shift(random_.Uniform(-0.5, 0.5), random_.Uniform(-0.5, 0.5));
+  if (made) {
+    Blob(middle + shift, random_.Uniform(3.6, 4.0));
+    return;
+  }
+  const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : 0.5;
+  auto jitter = [&] { return QPointF(random_.Uniform(-0.7, 0.7), random_.Uniform(-0.7, 0.7)); };
+  const double in = 1.5;
+  for (auto [a, b] : {std::pair(QPointF(z.left + in, z.top + in), QPointF(z.right - in, z.bottom - in)),
+                      std::pair(QPointF(z.right - in, z.top + in), QPointF(z.left + in, z.bottom - in))}) {
+    const QPointF from = a + shift + jitter(), to = b + shift + jitter();
+    Ink(Stroke(from, to, half, random_.Uniform(-0.3, 0.3)));
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SeededRandom.h"
+#include "SyntheticScan.h"
+
+#include <QPointF>
+
+#include <vector>
+
+// Pen marks as a hand makes them, drawn on a synthetic scan's page with its pen (the grey level
+// and width SetPen gave): tally strokes slanted by a few degrees to about 12, slightly bowed and
+// wobbly, 55 to 90 % of the box's height long and placed anywhere up and down it with both ends
+// inside, thicker and darker where the pen presses, tapered at both ends, unevenly spaced;
+// crosses of two such strokes with jittered ends, off the zone's centre; made shots filled in as
+// an uneven scribbled blob over the zone's middle. Drawn antialiased, darkening what they cover
+// and never lightening a printed line. The same seed draws the same marks.
+class HandPen {
+ public:
+  HandPen(SyntheticScan& scan, quint64 seed);
+
+  // n strokes in box b (1 to 22) of cell p of the box-score page.
+  void Tally(int p, int b, int n);
+  // The jersey stroked into cell p's tens and units boxes (0 as ten tens).
+  void Jersey(int p, int n);
+  // A made shot (filled in) or a missed one (crossed) in zone (i, j) of cell p of the shot-chart
+  // page.
+  void Shot(int p, int i, int j, bool made);
+  // How far a box's strokes keep from the inner edges of its left and right borders, in mm of the
+  // page (1 by default).
+  void SetClearance(double mm) { clearance_ = mm; }
+
+ private:
+  // A point of a stroke's middle line in pixels, the half width there and the grey of its ink.
+  struct Point {
+    QPointF at;
+    double half = 0;
+    double grey = 0;
+  };
+  void Strokes(int p, int b, int n);
+  // A stroke from a to b (page units), half the pen's width given in units.
+  std::vector<Point> Stroke(QPointF a, QPointF b, double half, double bow);
+  void Ink(const std::vector<Point>& stroke);
+  void Blob(QPointF centre, double radius);
+
+  SyntheticScan& scan_;
+  SeededRandom random_;
+  double clearance_ = 1;
+};

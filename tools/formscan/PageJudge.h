@@ -1,0 +1,91 @@
+#pragma once
+
+#include "manual/forms/FormGeometry.h"
+
+#include <QImage>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// What a synthetic page carries and how the reader did on it, for the reader's tests and the
+// scanseries tool.
+
+// The marks on a page: each cell's jersey (-1 none, whether stroked by pen or printed), the
+// strokes in its boxes and the shots in its zones.
+struct Drawn {
+  forms::FormPage form = forms::FormPage::BoxScore;
+  std::vector<int> jerseys = std::vector<int>(forms::kCells, -1);
+  std::map<std::pair<int, int>, int> boxes;        // (cell, box) -> strokes
+  std::map<std::tuple<int, int, int>, int> zones;  // (cell, i, j) -> 1 missed, 2 made
+  // A stroke in a count box or a shot in a zone: the jerseys aside.
+  bool HasPenMarks() const;
+};
+
+// The pen's marks of a game on every cell of a page, drawn with pen (SyntheticScan's own strokes,
+// or a HandPen): the jerseys (stroked when penJerseys, else printed on the form), strokes in three
+// boxes of each box-score cell, a made and three missed shots in each shot-chart cell and in cell
+// 9 a missed shot in zone (10, 1), where the lines of a cross fall thinnest on the pixels.
+template <class Pen>
+Drawn FillIn(Pen& pen, forms::FormPage form, const std::vector<int>& jerseys, bool penJerseys) {
+  Drawn d;
+  d.form = form;
+  for (int p = 1; p <= forms::kCells; ++p) {
+    const int jersey = p <= int(jerseys.size()) ? jerseys[p - 1] : -1;
+    d.jerseys[p - 1] = jersey;
+    if (jersey < 0) continue;
+    if (penJerseys) pen.Jersey(p, jersey);
+    if (form == forms::FormPage::BoxScore) {
+      for (auto [b, n] : {std::pair(3 + p % 10, 1 + p % 6), std::pair(13 + p % 9, 12 - p % 5),
+                          std::pair(22, p == 15 ? 20 : 2)}) {
+        pen.Tally(p, b, n);
+        d.boxes[{p, b}] += n;
+      }
+    } else {
+      const int i = p % 27 == 3 ? 2 : p % 27;
+      std::vector<std::tuple<int, int, bool>> shots{
+          {13, 14, true}, {13, 3, false}, {i, 1 + p % 3, p % 2 == 0}, {25, 10, false}};
+      if (p == 9) shots.emplace_back(10, 1, false);
+      for (auto [zi, zj, made] : shots) {
+        pen.Shot(p, zi, zj, made);
+        d.zones[{p, zi, zj}] = made ? 2 : 1;
+      }
+    }
+  }
+  return d;
+}
+
+// How the reader did on a page, read as the window reads it: located, then every cell's jersey
+// and, in each cell with a jersey read, the count boxes 3 to 22 (box-score page) or the zones
+// (shot-chart page), each value with whether it is doubtful.
+struct Judgement {
+  enum class Verdict {
+    Refused,        // not located: error says why
+    Plain,          // every value as drawn, none doubtful
+    FalseDoubts,    // every value as drawn, some doubtful
+    WrongDoubtful,  // values read otherwise, every one of them doubtful
+    WrongSilent,    // a value read otherwise and passed as read
+  };
+  int error = 0;
+  int values = 0;          // values read (jerseys, boxes, zones holding a shot drawn or read)
+  int wrong = 0;           // of them read otherwise than drawn
+  int wrongDoubtful = 0;   // of the wrong ones, doubtful
+  int doubtful = 0;        // doubtful values, right or wrong
+  std::string firstWrong;  // the first wrong value passed as read, described
+  // The page read as holding no pen mark at all (every count 0 and no shot, the jerseys aside)
+  // although marks were drawn.
+  bool noPenMarks = false;
+
+  Verdict verdict() const;
+  bool failed() const { return verdict() == Verdict::WrongSilent; }
+  bool plainly() const { return verdict() == Verdict::Plain; }
+};
+
+// A name for each verdict: "refused", "plain", "doubts", "wrong-doubtful", "wrong-silent".
+const char* VerdictName(Judgement::Verdict verdict);
+
+// image: the page in black and white as the loader gives it (Format_RGB32); grey: its grey
+// levels, null for a 1-bit page.
+Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn);
