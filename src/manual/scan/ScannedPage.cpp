@@ -276,6 +276,10 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
+  if (getenv("SURVEYDEBUG"))
+    fprintf(stderr, "survey inked %d doubtful %d broken %d faint %d marks %d penWidth %.2f rules %.2f bars %.2f blur %.2f noise %.1f error %d\n",
+            survey.inked, survey.doubtful, survey.broken, survey.faint, survey.marks, ink_.penWidth, ink_.rulesFound,
+            ink_.barThickness, blur_, noise_, error);
   if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;
