@@ -363,9 +363,9 @@ std::vector<PageResult> RunJob(const Job& job, const PrintedForm::Page& render, 
     for (int mode : modes) {
       const QImage image = mode == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, mode);
       PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode), JudgePage(image, mode == 0 ? grey : QImage(), drawn)};
-      if (!options.save.isEmpty() && r.judgement.failed())
+      if (!options.save.isEmpty() && (r.judgement.failed() || getenv("SAVEALL")))
         SyntheticScan::Save(mode == 0 ? grey : image.convertToFormat(QImage::Format_Grayscale8),
-                            QDir(options.save).filePath(QString::fromStdString(r.name) + QStringLiteral(".bmp")));
+                            QDir(options.save).filePath(QString::fromStdString(r.name) + (mode == 0 ? QStringLiteral(".bmp") : QStringLiteral(".tif"))));
       results.push_back(std::move(r));
     }
   }

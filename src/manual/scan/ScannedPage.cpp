@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -85,7 +86,9 @@ ProfileStrokes CountProfile(const std::vector<double>& level, double paper, doub
     // A run of dark columns: its minima, and the highest level between two of them.
     bool seekingMin = true;
     double low = level[x], high = 0;
-    std::vector<double> minima, between;
+    thread_local std::vector<double> minima, between;
+    minima.clear();
+    between.clear();
     for (; x < n && level[x] < paper - depth; ++x) {
       const double v = level[x];
       if (seekingMin) {
@@ -117,6 +120,44 @@ ProfileStrokes CountProfile(const std::vector<double>& level, double paper, doub
   return r;
 }
 
+
+// The median of some levels.
+double MedianOf(std::vector<double> v) {
+  if (v.empty()) return 255;
+  std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// The width of the dark line in a profile across it, between the places it crosses halfway from
+// its darkest (looked for from seekFrom to seekTo) to the paper; -1 where it shows no line or does
+// not rise again on both sides (a solid block).
+double LineWidth(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
+  int darkest = seekFrom;
+  for (int i = seekFrom; i <= seekTo; ++i)
+    if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
+  const double low = level[size_t(darkest)];
+  if (paper - low < depth) return -1;
+  const double half = (paper + low) / 2;
+  double before = -1, after = -1;
+  for (int i = darkest; i > 0; --i)
+    if (level[size_t(i - 1)] >= half) {
+      before = i - (half - level[size_t(i)]) / (level[size_t(i - 1)] - level[size_t(i)]);
+      break;
+    }
+  for (int i = darkest; i + 1 < int(level.size()); ++i)
+    if (level[size_t(i + 1)] >= half) {
+      after = i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
+      break;
+    }
+  return before < 0 || after < 0 ? -1 : after - before;
+}
+
+
+// The median of five values.
+int Median5(int a, int b, int c, int d, int e) {
+  const int f = std::max(std::min(a, b), std::min(c, d)), g = std::min(std::max(a, b), std::max(c, d));
+  return std::max(std::min(e, f), std::min(std::max(e, f), g));
+}
 
 }  // namespace
 
@@ -646,6 +687,13 @@ int ScannedPage::FaintZones() const {
 // noise holds no ink. Without grey levels: the black-and-white share lies near a threshold, or a
 // zone read as no shot keeps more marked pixels than a speck of dirt makes (what the threshold
 // left of a cross).
+const ScannedPage::ZoneReading& ScannedPage::CachedZone(int p, int i, int j) const {
+  if (zoneCache_.empty()) zoneCache_.resize(size_t(kCells + 1) * kZoneColumns * kZoneRows);
+  std::optional<ZoneReading>& cached = zoneCache_[(size_t(p) * kZoneColumns + i) * kZoneRows + j];
+  if (!cached) cached = ReadZone(p, i, j);
+  return *cached;
+}
+
 ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   ZoneReading z;
   const Rect in = ZoneInterior(zones_[p][i][j]);
@@ -661,20 +709,21 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
                  (z.shot == 0 && z.inked);
     return z;
   }
-  std::vector<int> levels;
+  thread_local std::vector<uchar> levels, sorted;
+  levels.clear();
   for (int y = std::max(in.top, 0); y <= std::min(in.bottom, grey_.height() - 1); ++y) {
     const uchar* line = grey_.constScanLine(y);
     for (int x = std::max(in.left, 0); x <= std::min(in.right, grey_.width() - 1); ++x) levels.push_back(line[x]);
   }
   if (levels.empty()) return z;
-  std::vector<int> sorted = levels;
-  const auto darkest = sorted.begin() + sorted.size() / 50;
+  sorted = levels;
+  const auto darkest = sorted.begin() + long(sorted.size() / 50);
   std::nth_element(sorted.begin(), darkest, sorted.end());
   const double paper = PaperAround(in);
   const double depth = paper - *darkest;
   double ink = 0;
   if (depth > std::max(kInkDepth, 4 * noise_))
-    for (int v : levels) ink += std::clamp((paper - v) / depth, 0.0, 1.0);
+    for (uchar v : levels) ink += std::clamp((paper - v) / depth, 0.0, 1.0);
   const double share = ink / double(levels.size());
   z.doubtful = shotOf(share) != z.shot;
   z.inked = z.shot > 0 || share > kFaintShare;
@@ -682,12 +731,16 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
 }
 
 double ScannedPage::MarkedShare(const Rect& in, qint64* total, qint64* markedPixels) const {
-  qint64 count = 0, marked = 0;
-  for (int x = in.left; x <= in.right; ++x) {
-    for (int y = in.top; y <= in.bottom; ++y) {
-      ++count;
-      const qint32 colour = PixelColour(image_, x, y);
-      if (colour == 0 || colour == kMissedColour || colour == kMadeColour) ++marked;
+  qint64 marked = 0;
+  const qint64 count = in.right < in.left || in.bottom < in.top ? 0 : qint64(in.right - in.left + 1) * (in.bottom - in.top + 1);
+  // Black, or the red and green of a zone read before.
+  const QRgb red = ToQRgb(kMissedColour) & 0xFFFFFF, green = ToQRgb(kMadeColour) & 0xFFFFFF;
+  const int x0 = std::max(in.left, 0), x1 = std::min(in.right, image_.width() - 1);
+  for (int y = std::max(in.top, 0); y <= std::min(in.bottom, image_.height() - 1); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    for (int x = x0; x <= x1; ++x) {
+      const QRgb colour = line[x] & 0xFFFFFF;
+      if (colour == 0 || colour == red || colour == green) ++marked;
     }
   }
   if (total) *total = count;
@@ -767,6 +820,7 @@ int ScannedPage::LayOutCells() {
     lineSpread_ = (sum / double(bars_.size()) - forms::kMarkThickness * spanH_ / forms::kRightMarkLeft) / 2;
   }
   spansFormat_ = kNoPage;
+  lineWidth_ = {-1, -1, -1};
   const double W = image_.width();
   for (int k = 0; k < 3; ++k) {
     for (int m = 0; m < 5; ++m) {
@@ -777,6 +831,9 @@ int ScannedPage::LayOutCells() {
         LayOutShotChartCell(k, m, Int(W / 1000 * 3));
     }
   }
+  // With every line's width known, the jerseys' doubts take in strokes across their borders.
+  MeasureLineWidths();
+  for (int p = 1; p <= kCells; ++p) ReadJersey(p);
   return 0;
 }
 
@@ -920,6 +977,121 @@ void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
   }
 }
 
+// How wide a side of box b of cell p is printed, in page units: 0 for a solid label block.
+double ScannedPage::BorderPrintedWidth(int b, int side) const {
+  if (pageFormat_ != kBoxScorePage || b <= 2) return forms::kOutlineWidth;
+  if (b >= 13 && b <= 17) return 0;           // between the label blocks
+  if (b >= 18) return side == 0 ? 0 : forms::kOutlineWidth;
+  if (side == 0 || b <= 7) return forms::kRuleWidth;  // the shot block's dividers
+  return forms::kOutlineWidth;                       // the cell's right edge
+}
+
+// How wide the page shows the form's printed lines, in pixels, for each printed width: measured
+// across the horizontal lines of the cells, which the tally strokes do not run along, between
+// where the halfway levels from the line's darkest to the paper lie (in black and white, the run
+// of ink). The scanner's blur and threshold widen or thin every line alike.
+void ScannedPage::MeasureLineWidths() {
+  lineWidth_ = {-1, -1, -1};
+  std::array<std::vector<double>, 3> seen;
+  const bool boxScore = pageFormat_ == kBoxScorePage;
+  // The profile down nine columns about x around the row y, averaged; the width of the line
+  // nearest y.
+  constexpr int kReach = 10;
+  std::vector<double> level(2 * kReach + 1);
+  auto across = [&](int x, double y) -> double {
+    const int y0 = int(std::lround(y));
+    for (int d = -kReach; d <= kReach; ++d) {
+      double sum = 0;
+      for (int e = -4; e <= 4; ++e) {
+        const int xx = x + e, yy = y0 + d;
+        double v = 255;
+        if (xx >= 0 && yy >= 0 && xx < image_.width() && yy < image_.height())
+          v = grey_.isNull() ? ((reinterpret_cast<const QRgb*>(image_.constScanLine(yy))[xx] & 0xFFFFFF) == 0 ? 0 : 255)
+                             : grey_.constScanLine(yy)[xx];
+        sum += v;
+      }
+      level[size_t(d + kReach)] = sum / 9;
+    }
+    // The paper: the rows beyond the line on both sides.
+    std::vector<double> paper(level.begin(), level.begin() + 5);
+    paper.insert(paper.end(), level.end() - 5, level.end());
+    return LineWidth(level, kReach - 3, kReach + 3, MedianOf(paper), std::max(kInkDepth, 5 * noise_ / 3));
+  };
+  const auto& m = marks_;
+  for (int p = 1; p <= kCells; ++p) {
+    const int k = (p - 1) % 3, row = (p - 1) / 3;
+    const double x0 = forms::CellLeft(p);
+    // The lines: mark entry and printed width; the places along them, in units from the cell's edge.
+    std::vector<std::pair<int, int>> lines;
+    std::vector<double> along;
+    if (boxScore) {
+      const int l = 12 * row + 4;
+      lines = {{l, 2}, {l + 1, 2}, {l + 6, 2}, {l + 11, 2}};
+      for (int j : {1, 2, 3, 4, 6, 7, 8, 9}) lines.push_back({l + 1 + j, 1});
+      along = {48, 80, 112, 144, 208, 240, 272};
+    } else {
+      const int l = 18 * row;
+      lines = {{l + 1, 2}, {l + 2, 2}};
+      along = {120, 144, 168, 216, 240, 264};
+    }
+    (void)k;
+    for (auto [l, width] : lines) {
+      for (double u : along) {
+        const double x = UnitX(x0 + u, l);
+        const double y = m.LeftMarkY[l] + double(m.RightMarkY[l] - m.LeftMarkY[l]) * (x - m.TopMarkX[0]) / spanH_;
+        const double w = across(int(std::lround(x)), y);
+        if (w >= 0) seen[size_t(width)].push_back(w);
+      }
+    }
+  }
+  for (int width : {1, 2}) {
+    std::vector<double>& v = seen[size_t(width)];
+    if (v.size() < 8) continue;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    lineWidth_[size_t(width)] = v[v.size() / 2];
+  }
+  Forget();
+}
+
+
+// The width of the printed border on each side of a box, in pixels, as its read band shows it
+// (-1 where it shows none: a solid label block, a border the threshold wiped out): the profile
+// across it averaged over the band's lines (in black and white, the share of the lines that are
+// ink), between the places it crosses halfway from its darkest to the paper inside the box. A
+// stroke across the border's inner edge, the half of it on the box's side, widens it.
+std::array<double, 2> ScannedPage::BorderWidths(int p, int b) const {
+  std::array<double, 2> widths{-1, -1};
+  const Rect& r = TallyRect(p, b);
+  const Span span = ReadColumns(p, b);
+  const int q = Int((r.bottom - r.top) / 4.0);
+  const int first = r.top + q, last = r.top + 3 * q;
+  if (first > last || span.right - span.left < 16) return widths;
+  constexpr int kOut = 14, kIn = 8;  // the columns looked at outside and inside the read columns
+  constexpr int kSeek = 5;           // where the border's darkest may stand
+  const int m = kOut + kIn;
+  std::vector<double> level(static_cast<size_t>(m));
+  for (int side = 0; side < 2; ++side) {
+    // Column i of the profile, from outside the box inward.
+    std::fill(level.begin(), level.end(), 0.0);
+    for (int i = 0; i < m; ++i) {
+      const int x = side == 0 ? span.left - kOut + i : span.right + kOut - i;
+      const int shift = int(std::lround((x - r.left) * span.slope));
+      for (int y = first - 2; y <= last + 2; ++y) {
+        const int yy = y + shift;
+        double v = 255;
+        if (x >= 0 && yy >= 0 && x < image_.width() && yy < image_.height())
+          v = grey_.isNull() ? ((reinterpret_cast<const QRgb*>(image_.constScanLine(yy))[x] & 0xFFFFFF) == 0 ? 0 : 255)
+                             : grey_.constScanLine(yy)[x];
+        level[size_t(i)] += v;
+      }
+      level[size_t(i)] /= last - first + 5;
+    }
+    const double paper = MedianOf(std::vector<double>(level.begin() + kOut + 2, level.end()));
+    widths[size_t(side)] = LineWidth(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+  }
+  return widths;
+}
+
 ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   BoxReading out;
   const Rect& r = TallyRect(p, b);
@@ -945,15 +1117,21 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
     }
   }
   // Each scan line: the runs of columns holding ink on any of its five rows (the count), and on
-  // most of them (a stroke whole on this line, not a speck beside it), and whether ink stands at
-  // the inner edge of a border.
+  // most of them (what is whole on this line, not a speck beside it), and whether ink stands at the
+  // inner edge of a border. The runs on most rows are followed from line to line as strokes.
   std::array<int, 51> histogram{};
   std::vector<int> whole(static_cast<size_t>(lines), 0);
   std::vector<int> sum(static_cast<size_t>(n));
   int atBorder = 0, wholeInk = 0;
+  struct Track {
+    int first, last, lines;
+    int start, end;  // its run on its last line
+    bool gap;        // a line between its first and last that does not see it
+  };
+  std::vector<Track> tracks;
   // The runs of columns whose sum reaches least; a single column against a border is the border's
   // own edge a pixel off where the marks place it.
-  auto runs = [&](int least, bool* edge) {
+  auto runs = [&](int least, bool* edge, int line) {
     int count = 0;
     for (int i = 0; i < n;) {
       if (sum[size_t(i)] < least) {
@@ -966,6 +1144,24 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
       if (!spill) {
         ++count;
         if (edge && (i == 0 || end == n)) *edge = true;
+        if (line >= 0) {
+          // The stroke it continues: one seen on the last three lines, beside this run.
+          Track* on = nullptr;
+          for (Track& t : tracks)
+            if (t.last < line && t.last >= line - 3 && i <= t.end + 2 && end - 1 >= t.start - 2) {
+              on = &t;
+              break;
+            }
+          if (on) {
+            on->gap = on->gap || on->last < line - 1;
+            on->last = line;
+            ++on->lines;
+            on->start = i;
+            on->end = end - 1;
+          } else {
+            tracks.push_back({line, line, 1, i, end - 1, false});
+          }
+        }
       }
       i = end;
     }
@@ -978,10 +1174,9 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
       sum[size_t(i)] = v;
     }
     bool edge = false;
-    const int any = runs(1, nullptr), most = runs(3, &edge);
+    const int any = runs(1, nullptr, -1), most = runs(3, &edge, k);
     ++histogram[std::min(any, 50)];
     whole[size_t(k)] = most;
-    if (getenv("SCANDEBUG") && getenv("SCANDEBUG")[0] == '3') fprintf(stderr, "   line %d any %d most %d\n", k, any, most);
     atBorder += edge ? 1 : 0;
     wholeInk += most > 0 ? 1 : 0;
   }
@@ -989,18 +1184,36 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   for (int c = 1; c <= 50; ++c)
     if (histogram[c] > histogram[count]) count = c;
   out.count = count;
-  // A line or two may differ: a speck's rows, a stroke's end.
-  const int leeway = std::max(1, lines / 10);
-  int offWhole = 0;
-  for (int w : whole) offWhole += w != count ? 1 : 0;
-  out.broken = offWhole > leeway;
+  // The strokes whole across the lines: each seen on at least half of them without a break, as
+  // many as the count. A stroke may end before the band does, a speck shows on a line or none;
+  // a piece seen on a few lines, or a stroke broken along its length, may be what a threshold or a
+  // dry pen left of one.
+  int strokes = 0;
+  bool pieces = false;
+  for (const Track& t : tracks) {
+    if (2 * t.lines >= lines && !t.gap)
+      ++strokes;
+    else if (t.lines > 1 || t.gap)
+      pieces = true;
+  }
+  out.broken = pieces || strokes != count;
   out.touching = 4 * atBorder >= lines;
+  // A border wider than the page prints lines of its width: a stroke across its inner edge.
+  if (spansFormat_ == pageFormat_) {
+    const std::array<double, 2> widths = BorderWidths(p, b);
+    for (int side = 0; side < 2; ++side) {
+      const double printed = BorderPrintedWidth(b, side);
+      const double expected = printed > 0 ? lineWidth_[size_t(printed)] : -1;
+      if (expected > 0 && widths[size_t(side)] > expected + kWiderBorder) out.touching = true;
+      if (getenv("WIDTHDEBUG")) fprintf(stderr, "width %d %d side %d %.2f expected %.2f\n", p, b, side, widths[size_t(side)], expected);
+    }
+  }
   out.inked = count > 0 || wholeInk > 0;
   out.doubtful = out.broken || out.touching;
   if (!UsesGrey()) {
     if (getenv("SCANDEBUG") && out.doubtful)
-      fprintf(stderr, "box %d %d count %d lines %d offWhole %d atBorder %d span %d..%d\n", p, b, count, lines, offWhole,
-              atBorder, span.left, span.right);
+      fprintf(stderr, "box %d %d count %d lines %d strokes %d pieces %d touching %d span %d..%d\n", p, b, count, lines, strokes,
+              pieces, out.touching, span.left, span.right);
     return out;
   }
 
@@ -1010,18 +1223,25 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   const double noise = 1.25 * noise_ / std::sqrt(5.0);
   const double margin = std::max(kInkMargin, 3 * noise), depth = std::max(kInkDepth, 5 * noise);
   std::vector<double> level(static_cast<size_t>(m)), sorted;
+  // The grey levels of every column's rows, along the box's lines.
+  std::vector<quint8> greys(size_t(rows) * size_t(m), 255);
+  for (int i = 0; i < m; ++i) {
+    const int x = span.left - reach + i;
+    if (x < 0 || x >= grey_.width()) continue;
+    const int shift = int(std::lround((x - r.left) * span.slope));
+    for (int k = 0; k < rows; ++k) {
+      const int y = first - 2 + k + shift;
+      if (y >= 0 && y < grey_.height()) greys[size_t(k) * m + i] = grey_.constScanLine(y)[x];
+    }
+  }
+  // Line by line the grey levels show the strokes the black and white does; a line or two may
+  // differ, where a stroke ends.
+  const int leeway = std::max(1, lines / 10);
   int offGrey = 0, fused = 0, faint = 0, greyInk = 0;
   for (int k = 0; k < lines; ++k) {
     for (int i = 0; i < m; ++i) {
-      const int x = span.left - reach + i;
-      const int shift = int(std::lround((x - r.left) * span.slope));
-      std::array<int, 5> v{};
-      for (int d = 0; d < 5; ++d) {
-        const int y = first - 2 + k + d + shift;
-        v[size_t(d)] = x >= 0 && y >= 0 && x < grey_.width() && y < grey_.height() ? grey_.constScanLine(y)[x] : 255;
-      }
-      std::nth_element(v.begin(), v.begin() + 2, v.end());
-      level[size_t(i)] = v[2];
+      const quint8* v = &greys[size_t(k) * m + i];
+      level[size_t(i)] = Median5(v[0], v[m], v[2 * m], v[3 * m], v[4 * m]);
     }
     // The paper: the level most columns of the line stand at.
     sorted = level;
@@ -1029,12 +1249,7 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
     const double paper = sorted[size_t(m * 3 / 4)];
     const ProfileStrokes seen = CountProfile(level, paper, depth, margin, depth, kThreshold, 2, reach);
     const int strokes = seen.strokes;
-    offGrey += strokes != count ? 1 : 0;
-    if (getenv("SCANDEBUG") && k == lines / 2) {
-      fprintf(stderr, "  line %d strokes %d paper %.0f:", k, seen.strokes, paper);
-      for (double v : level) fprintf(stderr, " %.0f", v);
-      fprintf(stderr, "\n");
-    }
+    offGrey += strokes != whole[size_t(k)] ? 1 : 0;
     fused += seen.fused ? 1 : 0;
     faint += seen.faint ? 1 : 0;
     greyInk += strokes > 0 ? 1 : 0;
@@ -1043,8 +1258,8 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   out.faint = 2 * faint > lines;
   out.doubtful = out.doubtful || offGrey > leeway || fused > leeway;
   if (getenv("SCANDEBUG") && (out.doubtful || getenv("SCANDEBUG")[0] == '2'))
-    fprintf(stderr, "box %d %d count %d lines %d offWhole %d atBorder %d offGrey %d fused %d faint %d span %d..%d\n", p, b,
-            count, lines, offWhole, atBorder, offGrey, fused, faint, span.left, span.right);
+    fprintf(stderr, "box %d %d count %d lines %d strokes %d pieces %d touching %d offGrey %d fused %d faint %d span %d..%d\n", p, b,
+            count, lines, strokes, pieces, out.touching, offGrey, fused, faint, span.left, span.right);
   return out;
 }
 
@@ -1146,7 +1361,7 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
     for (int i = 0; i < kZoneColumns; ++i) {
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-        const ZoneReading zone = ReadZone(p, i, j);
+        const ZoneReading& zone = CachedZone(p, i, j);
         survey.marks = survey.marks || zone.shot > 0 || zone.doubtful;
         if (!player || !zone.inked) continue;
         ++survey.inked;
@@ -1162,6 +1377,9 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
 // strokes of most doubtful boxes stand near or above it, or a page without grey levels, whose
 // strokes broke up), or for blur.
 int ScannedPage::JudgeMarks(const Survey& survey) const {
+  // Without grey levels, strokes that broke up in boxes here and there tell a pen at the edge of
+  // what the threshold keeps: where it left a little less ink, strokes are gone whole.
+  if (grey_.isNull() && survey.broken >= kBrokenBoxes) return kPenTooFaint;
   if (survey.inked < kFewestJudged || 2 * survey.doubtful <= survey.inked) return 0;
   if (grey_.isNull() || 2 * survey.faint > survey.doubtful) return kPenTooFaint;
   return kTooBlurred;
@@ -1192,7 +1410,7 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
       const int zoneClass = forms::ScanZoneGrid()[i][j];
       if (zoneClass == forms::kArcZone) continue;
       const Rect in = ZoneInterior(zones_[p][i][j]);
-      const ZoneReading zone = ReadZone(p, i, j);
+      const ZoneReading zone = CachedZone(p, i, j);
       const double ratio = zone.ratio;
       const double r1 = NextRandom(), r2 = NextRandom();
       const int x = Int(8.33 * j + 2 + 4 * r1);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -104,6 +105,7 @@ class ScannedPage {
   static constexpr double kSpeck = 0.25;        // at most a speck's share of the lines
   static constexpr double kShareMargin = 0.04;  // black and white: a zone's share near a threshold
   static constexpr int kSpeckPixels = 6;         // black and white: more marked pixels than a speck
+  static constexpr double kWiderBorder = 1.25;  // pixels: a border this much wider than its line
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
   //   cell's row could not be shown at all (a light pen that the black-and-white threshold left
@@ -120,6 +122,8 @@ class ScannedPage {
   // A page on which most of the values whose box or zone holds ink (at least kFewestJudged) are
   // doubtful is refused, with 1337 for a light pen and 1249 for blur.
   static constexpr int kFewestJudged = 4;
+  // A page without grey levels on which this many boxes hold strokes broken up is refused (1337).
+  static constexpr int kBrokenBoxes = 2;
   static constexpr int kMarksWithoutJersey = 40;
   static constexpr double kMinPenWidth = 0.9;
 
@@ -223,6 +227,7 @@ class ScannedPage {
   void SetSeed(quint64 seed);
   // The thresholds of the shot-zone reader, read for every zone.
   void SetThresholds(double lower, double upper) {
+    Forget();
     lower_ = lower;
     upper_ = upper;
   }
@@ -274,7 +279,10 @@ class ScannedPage {
     return digitBoxes_[p][d];
   }
   const Rect& Zone(int p, int i, int j) const { return zones_[p][i][j]; }
-  Rect& Zone(int p, int i, int j) { return zones_[p][i][j]; }
+  Rect& Zone(int p, int i, int j) {
+    Forget();
+    return zones_[p][i][j];
+  }
   qint16 CellJersey(int p) const { return cellJersey_[p]; }
   // The jersey of cell p on the page held (RowJersey or CellJersey).
   qint16 Jersey(int p) const;
@@ -321,9 +329,15 @@ class ScannedPage {
     bool touching = false;  // ink at the inner edge of a border on many lines
   };
   BoxReading ReadBox(int p, int b) const;
+  std::array<double, 2> BorderWidths(int p, int b) const;
+  double BorderPrintedWidth(int b, int side) const;
+  void MeasureLineWidths();
   // The readings of the boxes of the page held, each made once until the page or its boxes change.
   const BoxReading& CachedBox(int p, int b) const;
-  void Forget() { boxCache_.clear(); }
+  void Forget() {
+    boxCache_.clear();
+    zoneCache_.clear();
+  }
   // What the page's pen marks show as a whole: the values of the cells with a player whose box or
   // zone holds ink, how many of them are doubtful, broken in black and white or light in grey.
   struct Survey {
@@ -343,6 +357,9 @@ class ScannedPage {
     bool inked = false;  // marked pixels beyond a speck's, or ink in its grey levels
   };
   ZoneReading ReadZone(int p, int i, int j) const;
+  // The same, each zone read once until the page or its zones change (the colours a reading
+  // repaints count as the marks they cover).
+  const ZoneReading& CachedZone(int p, int i, int j) const;
   double MeasureNoise() const;
   double PaperAround(const Rect& area) const;
   void Progress(int value);
@@ -397,11 +414,14 @@ class ScannedPage {
   mutable int paperColumns_ = 0;
   std::vector<QRegion> touchUps_;  // the pixels each touch-up changed
   mutable std::vector<std::optional<BoxReading>> boxCache_;
+  mutable std::vector<std::optional<ZoneReading>> zoneCache_;
   double spanH_ = 0, spanV_ = 0;
   std::vector<double> across_;  // where the form prints the top marks, in page units
   double lineSpread_ = 0;       // how far the threshold moved each edge of a line outward, pixels
   std::array<std::array<Span, kBoxes + 1>, kCells + 1> spans_{};
   int spansFormat_ = kNoPage;   // the format the spans were laid out for
+  // The width the page shows lines printed 1 and 2 units wide, in pixels (-1: not measured).
+  std::array<double, 3> lineWidth_{-1, -1, -1};
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
   std::array<qint16, kCells + 1> rowJersey_{};
