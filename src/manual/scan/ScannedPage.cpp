@@ -318,8 +318,8 @@ int ScannedPage::LocateFormGrid() {
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
   if (getenv("SURVEYDEBUG"))
-    fprintf(stderr, "survey inked %d doubtful %d broken %d faint %d marks %d penWidth %.2f rules %.2f bars %.2f blur %.2f noise %.1f error %d\n",
-            survey.inked, survey.doubtful, survey.broken, survey.faint, survey.marks, ink_.penWidth, ink_.rulesFound,
+    fprintf(stderr, "survey inked %d doubtful %d broken %d faint %d marks %d penWidth %.2f rounding %.2f bars %.2f blur %.2f noise %.1f error %d\n",
+            survey.inked, survey.doubtful, survey.broken, survey.faint, survey.marks, ink_.penWidth, ink_.barRounding,
             ink_.barThickness, blur_, noise_, error);
   if (error == 0) return 0;
   locateError_ = error;
@@ -557,7 +557,50 @@ int ScannedPage::CheckBarThickness() {
   double sum = 0;
   for (const Bar& bar : bars_) sum += bar.thickness;
   ink_.barThickness = sum / double(bars_.size()) / unit / forms::kMarkThickness;
-  return ink_.barThickness < kMinBarThickness ? kTooBlurred : 0;
+  ink_.barRounding = BarRounding() / unit;
+  if (ink_.barThickness < kMinBarThickness) return kTooBlurred;
+  // The threshold kept the bars as printed or thinner, and the blur rounded their corners this
+  // far: thin strokes are gone.
+  return ink_.barThickness < kThickBars && ink_.barRounding > kMaxRounding ? kTooBlurred : 0;
+}
+
+// How round the corners of the corner marks are: the radius, in pixels, of the corners that the
+// pixels missing from each mark's square make (its width and height the mean runs across and
+// down its middle half). The form prints them square; the scanner's blur rounds every corner, the
+// more the more it blurs, and the threshold keeps the rounding in black and white.
+double ScannedPage::BarRounding() const {
+  const auto& m = marks_;
+  const std::array<std::pair<int, int>, 4> centres{{{m.TopMarkX[0], m.LeftMarkY[0]},
+                                                    {m.TopMarkX[m.top], m.RightMarkY[0]},
+                                                    {m.BottomMarkX[0], m.LeftMarkY[m.left]},
+                                                    {m.BottomMarkX[m.bottom], m.RightMarkY[m.right]}}};
+  double missing = 0;
+  int corners = 0;
+  for (auto [cx, cy] : centres) {
+    if (cx < 0 || cy < 0 || !Ink(cx, cy)) continue;
+    auto run = [&](int x, int y, bool across) {
+      if (!Ink(x, y)) return 0;
+      int lo = 0, hi = 0;
+      while (lo > -100 && (across ? Ink(x + lo - 1, y) : Ink(x, y + lo - 1))) --lo;
+      while (hi < 100 && (across ? Ink(x + hi + 1, y) : Ink(x, y + hi + 1))) ++hi;
+      return hi - lo + 1;
+    };
+    const int w0 = run(cx, cy, true), h0 = run(cx, cy, false);
+    if (w0 < 8 || h0 < 8 || w0 >= 200 || h0 >= 200) continue;
+    double w = 0, h = 0;
+    int n = 0, k = 0;
+    for (int d = -h0 / 4; d <= h0 / 4; ++d, ++n) w += run(cx, cy + d, true);
+    for (int d = -w0 / 4; d <= w0 / 4; ++d, ++k) h += run(cx + d, cy, false);
+    w /= n;
+    h /= k;
+    int area = 0;
+    for (int y = cy - h0 / 2 - 4; y <= cy + h0 / 2 + 4; ++y)
+      for (int x = cx - w0 / 2 - 4; x <= cx + w0 / 2 + 4; ++x) area += Ink(x, y) ? 1 : 0;
+    missing += w * h - area;
+    corners += 4;
+  }
+  // A corner of radius r rounded off a square one leaves (1 - pi / 4) r^2 out.
+  return corners > 0 ? std::sqrt(std::max(0.0, missing / corners / (1 - M_PI / 4))) : 0;
 }
 
 // A page without grey levels, laid out: the thin rules of a box-score page, the zones of a
@@ -694,6 +737,49 @@ const ScannedPage::ZoneReading& ScannedPage::CachedZone(int p, int i, int j) con
   return *cached;
 }
 
+// The pieces the marked pixels of a zone's read part make (touching side to side or corner to
+// corner), a pixel alone apart.
+int ScannedPage::MarkPieces(const Rect& in) const {
+  const int w = in.right - in.left + 1, h = in.bottom - in.top + 1;
+  if (w <= 0 || h <= 0) return 0;
+  const QRgb red = ToQRgb(kMissedColour) & 0xFFFFFF, green = ToQRgb(kMadeColour) & 0xFFFFFF;
+  std::vector<quint8> marked(size_t(w) * h, 0);
+  for (int y = 0; y < h; ++y) {
+    const int yy = in.top + y;
+    if (yy < 0 || yy >= image_.height()) continue;
+    const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(yy));
+    for (int x = 0; x < w; ++x) {
+      const int xx = in.left + x;
+      if (xx < 0 || xx >= image_.width()) continue;
+      const QRgb c = line[xx] & 0xFFFFFF;
+      marked[size_t(y) * w + x] = c == 0 || c == red || c == green ? 1 : 0;
+    }
+  }
+  int pieces = 0;
+  std::vector<int> stack;
+  for (int start = 0; start < w * h; ++start) {
+    if (marked[size_t(start)] != 1) continue;
+    int size = 0;
+    stack.assign(1, start);
+    marked[size_t(start)] = 2;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      ++size;
+      const int x = at % w, y = at / w;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || marked[size_t(ny) * w + nx] != 1) continue;
+          marked[size_t(ny) * w + nx] = 2;
+          stack.push_back(ny * w + nx);
+        }
+    }
+    pieces += size > 1 ? 1 : 0;
+  }
+  return pieces;
+}
+
 ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   ZoneReading z;
   const Rect in = ZoneInterior(zones_[p][i][j]);
@@ -704,9 +790,11 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   z.shot = shotOf(z.ratio);
   z.inked = marked >= kSpeckPixels;
   if (grey_.isNull()) {
+    // A mark in pieces is what the threshold left of a cross or a disc.
+    z.broken = z.inked && MarkPieces(in) >= kBrokenMark;
     z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin) ||
                  (z.ratio >= upper_ - kShareMargin && z.ratio < upper_ + kShareMargin) ||
-                 (z.shot == 0 && z.inked);
+                 (z.shot == 0 && z.inked) || z.broken;
     return z;
   }
   thread_local std::vector<uchar> levels, sorted;
@@ -1366,6 +1454,7 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
         if (!player || !zone.inked) continue;
         ++survey.inked;
         survey.doubtful += zone.doubtful ? 1 : 0;
+        survey.broken += zone.broken ? 1 : 0;
       }
     }
   }

@@ -76,6 +76,12 @@ class ScannedPage {
   // is refused from a sigma of 1.8, 2.25 and 2.9, a shot-chart page from 1.05, 1.5 and 2.05;
   // below, a page filled in with the synthetic scans' fine pen reads as drawn.
   static constexpr double kMinBarThickness = 0.8;
+  // - the corners of its corner marks are rounded by more than kMaxRounding page units while its
+  //   bars are no thicker than kThickBars of what the form prints: the blur that rounds them this
+  //   far wipes out strokes as thin as the printed jerseys' (a threshold darker than that makes
+  //   the bars thicker and keeps thin strokes longer).
+  static constexpr double kMaxRounding = 2.0;
+  static constexpr double kThickBars = 1.1;
   static constexpr double kMinRulesFound = 0.25;
   static constexpr double kFaintShare = 0.05;
 
@@ -105,6 +111,7 @@ class ScannedPage {
   static constexpr double kSpeck = 0.25;        // at most a speck's share of the lines
   static constexpr double kShareMargin = 0.04;  // black and white: a zone's share near a threshold
   static constexpr int kSpeckPixels = 6;         // black and white: more marked pixels than a speck
+  static constexpr int kBrokenMark = 3;          // black and white: a zone's mark in this many pieces
   static constexpr double kWiderBorder = 1.25;  // pixels: a border this much wider than its line
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
@@ -259,6 +266,7 @@ class ScannedPage {
     double rulesFound = -1;    // box-score page: the share of the thin rules' length found
     int faintZones = -1;       // shot-chart page: the zones holding faint ink
     double penWidth = -1;      // the widest pen strokes' width, in page units (none: -1)
+    double barRounding = -1;   // the radius of the corner marks' rounded corners, in page units
   };
   const InkMeasure& MeasuredInk() const { return ink_; }
 
@@ -355,7 +363,9 @@ class ScannedPage {
     int shot = 0;       // 0 none, 1 missed, 2 made
     bool doubtful = false;
     bool inked = false;  // marked pixels beyond a speck's, or ink in its grey levels
+    bool broken = false;  // black and white: its mark in pieces
   };
+  int MarkPieces(const Rect& interior) const;
   ZoneReading ReadZone(int p, int i, int j) const;
   // The same, each zone read once until the page or its zones change (the colours a reading
   // repaints count as the marks they cover).
@@ -369,6 +379,7 @@ class ScannedPage {
   double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();
   int CheckBarThickness();
+  double BarRounding() const;  // in pixels
   int CheckThinLines();
   double PenStrokeWidth() const;
   bool MarkedWithoutJersey(int p) const;

@@ -150,7 +150,7 @@ struct Margin {
   double strongestRead, barsGone, faintUntil = 0;
 };
 const Margin kMargins[] = {
-    {FormPage::BoxScore, 40, 1.75, 3.75, 2.0}, {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.75, 99},
+    {FormPage::BoxScore, 40, 1.5, 3.75, 1.75}, {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.75, 99},
     {FormPage::ShotChart, 40, 1.0, 3.75},     {FormPage::ShotChart, 50, 1.25, 99}, {FormPage::ShotChart, 60, 2.0, 99},
 };
 
