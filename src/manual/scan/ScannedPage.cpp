@@ -317,10 +317,6 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
-  if (getenv("SURVEYDEBUG"))
-    fprintf(stderr, "survey inked %d doubtful %d broken %d faint %d marks %d penWidth %.2f rounding %.2f bars %.2f blur %.2f noise %.1f error %d\n",
-            survey.inked, survey.doubtful, survey.broken, survey.faint, survey.marks, ink_.penWidth, ink_.barRounding,
-            ink_.barThickness, blur_, noise_, error);
   if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;
@@ -1053,16 +1049,6 @@ void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
     span.right = int(std::floor(right + 0.5 - lineSpread_)) - 1;
   }
   spansFormat_ = pageFormat_;
-  if (getenv("SPANDEBUG")) {
-    for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
-      const Span& sp = spans_[p][b];
-      const Rect& r = TallyRect(p, b);
-      const int y = (r.top + r.bottom) / 2;
-      int l = sp.left; while (l > sp.left - 12 && !Ink(l, y)) --l;
-      int rr = sp.right; while (rr < sp.right + 12 && !Ink(rr, y)) ++rr;
-      fprintf(stderr, "span %d %d gapL %d gapR %d\n", p, b, sp.left - l, rr - sp.right);
-    }
-  }
 }
 
 // How wide a side of box b of cell p is printed, in page units: 0 for a solid label block.
@@ -1293,15 +1279,11 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
       const double printed = BorderPrintedWidth(b, side);
       const double expected = printed > 0 ? lineWidth_[size_t(printed)] : -1;
       if (expected > 0 && widths[size_t(side)] > expected + kWiderBorder) out.touching = true;
-      if (getenv("WIDTHDEBUG")) fprintf(stderr, "width %d %d side %d %.2f expected %.2f\n", p, b, side, widths[size_t(side)], expected);
     }
   }
   out.inked = count > 0 || wholeInk > 0;
   out.doubtful = out.broken || out.touching;
   if (!UsesGrey()) {
-    if (getenv("SCANDEBUG") && out.doubtful)
-      fprintf(stderr, "box %d %d count %d lines %d strokes %d pieces %d touching %d span %d..%d\n", p, b, count, lines, strokes,
-              pieces, out.touching, span.left, span.right);
     return out;
   }
 
@@ -1345,9 +1327,6 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   out.inked = out.inked || greyInk > 0;
   out.faint = 2 * faint > lines;
   out.doubtful = out.doubtful || offGrey > leeway || fused > leeway;
-  if (getenv("SCANDEBUG") && (out.doubtful || getenv("SCANDEBUG")[0] == '2'))
-    fprintf(stderr, "box %d %d count %d lines %d strokes %d pieces %d touching %d offGrey %d fused %d faint %d span %d..%d\n", p, b,
-            count, lines, strokes, pieces, out.touching, offGrey, fused, faint, span.left, span.right);
   return out;
 }
 
