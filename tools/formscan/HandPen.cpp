@@ -57,7 +57,7 @@ std::vector<HandPen::Point> HandPen::Stroke(QPointF a, QPointF b, double half, d
   return points;
 }
 
-void HandPen::Ink(const std::vector<Point>& stroke) {
+void HandPen::Ink(const std::vector<Point>& stroke, const SyntheticScan::Mark& of) {
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9, widest = 0;
   for (const Point& p : stroke) {
     x0 = std::min(x0, p.at.x());
@@ -69,29 +69,31 @@ void HandPen::Ink(const std::vector<Point>& stroke) {
   QImage& image = scan_.Canvas();
   const int left = std::max(0, int(std::floor(x0 - widest - 2))), right = std::min(image.width() - 1, int(std::ceil(x1 + widest + 2)));
   const int top = std::max(0, int(std::floor(y0 - widest - 2))), bottom = std::min(image.height() - 1, int(std::ceil(y1 + widest + 2)));
-  for (int y = top; y <= bottom; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = left; x <= right; ++x) {
-      // The darkest cover of the pixel's centre by any piece of the stroke: pieces overlap where
-      // they join, and the Darken composition keeps the darker, never the sum.
-      const QPointF c(x + 0.5, y + 0.5);
-      Cover best;
-      for (size_t k = 0; k + 1 < stroke.size(); ++k) {
-        const Point &p = stroke[k], &q = stroke[k + 1];
-        const QPointF d = q.at - p.at;
-        const double len2 = QPointF::dotProduct(d, d);
-        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(c - p.at, d) / len2, 0.0, 1.0) : 0;
-        const QPointF nearest = p.at + d * t;
-        const double dist = std::hypot(c.x() - nearest.x(), c.y() - nearest.y());
-        const double half = p.half + (q.half - p.half) * t;
-        const double share = std::clamp(half - dist + 0.5, 0.0, 1.0);
-        if (share <= 0) continue;
-        const double grey = p.grey + (q.grey - p.grey) * t;
-        if (share * (255 - grey) > best.share * (255 - best.grey)) best = {share, grey};
+  scan_.Record(of, QRect(QPoint(left, top), QPoint(right, bottom)), [&] {
+    for (int y = top; y <= bottom; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = left; x <= right; ++x) {
+        // The darkest cover of the pixel's centre by any piece of the stroke: pieces overlap where
+        // they join, and the Darken composition keeps the darker, never the sum.
+        const QPointF c(x + 0.5, y + 0.5);
+        Cover best;
+        for (size_t k = 0; k + 1 < stroke.size(); ++k) {
+          const Point &p = stroke[k], &q = stroke[k + 1];
+          const QPointF d = q.at - p.at;
+          const double len2 = QPointF::dotProduct(d, d);
+          const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(c - p.at, d) / len2, 0.0, 1.0) : 0;
+          const QPointF nearest = p.at + d * t;
+          const double dist = std::hypot(c.x() - nearest.x(), c.y() - nearest.y());
+          const double half = p.half + (q.half - p.half) * t;
+          const double share = std::clamp(half - dist + 0.5, 0.0, 1.0);
+          if (share <= 0) continue;
+          const double grey = p.grey + (q.grey - p.grey) * t;
+          if (share * (255 - grey) > best.share * (255 - best.grey)) best = {share, grey};
+        }
+        if (best.share > 0) DarkenPixel(line[x], best);
       }
-      if (best.share > 0) DarkenPixel(line[x], best);
     }
-  }
+  });
 }
 
 void HandPen::Strokes(int p, int b, int n) {
@@ -129,7 +131,7 @@ void HandPen::Strokes(int p, int b, int n) {
     const double lean = length * std::sin(angle) / 2;
     // Both ends inside the box, anywhere up and down it.
     const double y = top + random_.Uniform() * (bottom - top - rise);
-    Ink(Stroke(QPointF(x + lean, y), QPointF(x - lean, y + rise), half, bow));
+    Ink(Stroke(QPointF(x + lean, y), QPointF(x - lean, y + rise), half, bow), SyntheticScan::Mark::InBox(p, b));
   }
 }
 
@@ -140,7 +142,7 @@ void HandPen::Jersey(int p, int n) {
   Strokes(p, 2, n == 0 ? 0 : n % 10);
 }
 
-void HandPen::Blob(QPointF centre, double radius) {
+void HandPen::Blob(QPointF centre, double radius, const SyntheticScan::Mark& of) {
   const double scale = scan_.Scale();
   const QPointF c = scan_.Pixel(centre.x(), centre.y());
   const double r0 = radius * scale;
@@ -152,18 +154,21 @@ void HandPen::Blob(QPointF centre, double radius) {
   const double pen = scan_.PenGrey();
   QImage& image = scan_.Canvas();
   const int reach = int(std::ceil(r0 * 1.15 + 2));
-  for (int y = std::max(0, int(c.y()) - reach); y <= std::min(image.height() - 1, int(c.y()) + reach); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = std::max(0, int(c.x()) - reach); x <= std::min(image.width() - 1, int(c.x()) + reach); ++x) {
-      const QPointF d = QPointF(x + 0.5, y + 0.5) - c;
-      const double r = std::hypot(d.x(), d.y()), angle = std::atan2(d.y(), d.x());
-      const double edge = r0 * (1 + a2 * std::sin(2 * angle + p2) + a3 * std::sin(3 * angle + p3));
-      const double share = std::clamp(edge - r + 0.5, 0.0, 1.0);
-      if (share <= 0) continue;
-      const double between = 0.5 + 0.5 * std::cos(2 * kPi * QPointF::dotProduct(d, stripe) / period);
-      DarkenPixel(line[x], {share, pen + (255 - pen) * 0.12 * between});
+  const QPoint at(int(c.x()), int(c.y()));
+  scan_.Record(of, QRect(at - QPoint(reach, reach), at + QPoint(reach, reach)), [&] {
+    for (int y = std::max(0, int(c.y()) - reach); y <= std::min(image.height() - 1, int(c.y()) + reach); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = std::max(0, int(c.x()) - reach); x <= std::min(image.width() - 1, int(c.x()) + reach); ++x) {
+        const QPointF d = QPointF(x + 0.5, y + 0.5) - c;
+        const double r = std::hypot(d.x(), d.y()), angle = std::atan2(d.y(), d.x());
+        const double edge = r0 * (1 + a2 * std::sin(2 * angle + p2) + a3 * std::sin(3 * angle + p3));
+        const double share = std::clamp(edge - r + 0.5, 0.0, 1.0);
+        if (share <= 0) continue;
+        const double between = 0.5 + 0.5 * std::cos(2 * kPi * QPointF::dotProduct(d, stripe) / period);
+        DarkenPixel(line[x], {share, pen + (255 - pen) * 0.12 * between});
+      }
     }
-  }
+  });
 }
 
 void HandPen::Shot(int p, int i, int j, bool made) {
@@ -171,7 +176,7 @@ void HandPen::Shot(int p, int i, int j, bool made) {
   const QPointF middle((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0);
   const QPointF shift(random_.Uniform(-0.5, 0.5), random_.Uniform(-0.5, 0.5));
   if (made) {
-    Blob(middle + shift, random_.Uniform(3.6, 4.0));
+    Blob(middle + shift, random_.Uniform(3.6, 4.0), SyntheticScan::Mark::InZone(p, i, j));
     return;
   }
   const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : 0.5;
@@ -180,6 +185,6 @@ void HandPen::Shot(int p, int i, int j, bool made) {
   for (auto [a, b] : {std::pair(QPointF(z.left + in, z.top + in), QPointF(z.right - in, z.bottom - in)),
                       std::pair(QPointF(z.right - in, z.top + in), QPointF(z.left + in, z.bottom - in))}) {
     const QPointF from = a + shift + jitter(), to = b + shift + jitter();
-    Ink(Stroke(from, to, half, random_.Uniform(-0.3, 0.3)));
+    Ink(Stroke(from, to, half, random_.Uniform(-0.3, 0.3)), SyntheticScan::Mark::InZone(p, i, j));
   }
 }

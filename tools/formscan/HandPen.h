@@ -13,7 +13,8 @@
 // inside, thicker and darker where the pen presses, tapered at both ends, unevenly spaced;
 // crosses of two such strokes with jittered ends, off the zone's centre; made shots filled in as
 // an uneven scribbled blob over the zone's middle. Drawn antialiased, darkening what they cover
-// and never lightening a printed line. The same seed draws the same marks.
+// and never lightening a printed line. The same seed draws the same marks; each is kept on the scan
+// with the value it belongs to (SyntheticScan::Marks).
 class HandPen {
  public:
   HandPen(SyntheticScan& scan, quint64 seed);
@@ -39,8 +40,9 @@ class HandPen {
   void Strokes(int p, int b, int n);
   // A stroke from a to b (page units), half the pen's width given in units.
   std::vector<Point> Stroke(QPointF a, QPointF b, double half, double bow);
-  void Ink(const std::vector<Point>& stroke);
-  void Blob(QPointF centre, double radius);
+  // Inks a stroke or a blob as a mark of the value `of` belongs to.
+  void Ink(const std::vector<Point>& stroke, const SyntheticScan::Mark& of);
+  void Blob(QPointF centre, double radius, const SyntheticScan::Mark& of);
 
   SyntheticScan& scan_;
   SeededRandom random_;

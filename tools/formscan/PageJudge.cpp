@@ -2,7 +2,9 @@
 
 #include "manual/scan/ScannedPage.h"
 
+#include <map>
 #include <set>
+#include <tuple>
 
 bool Drawn::HasPenMarks() const {
   for (const auto& [box, n] : boxes)
@@ -12,9 +14,11 @@ bool Drawn::HasPenMarks() const {
 
 Judgement::Verdict Judgement::verdict() const {
   if (error != 0) return Verdict::Refused;
-  if (wrong > wrongDoubtful) return Verdict::WrongSilent;
-  if (wrong > 0) return Verdict::WrongDoubtful;
-  return doubtful > 0 ? Verdict::FalseDoubts : Verdict::Plain;
+  if (wrong == 0) return doubtful > 0 ? Verdict::FalseDoubts : Verdict::Plain;
+  if (told) return Verdict::Told;
+  const int silent = wrong - wrongDoubtful;
+  if (silent == 0) return Verdict::WrongDoubtful;
+  return unknowable == silent ? Verdict::Lost : Verdict::WrongSilent;
 }
 
 const char* VerdictName(Judgement::Verdict verdict) {
@@ -27,25 +31,73 @@ const char* VerdictName(Judgement::Verdict verdict) {
       return "doubts";
     case Judgement::Verdict::WrongDoubtful:
       return "wrong-doubtful";
+    case Judgement::Verdict::Told:
+      return "told";
+    case Judgement::Verdict::Lost:
+      return "lost";
     case Judgement::Verdict::WrongSilent:
       break;
   }
   return "wrong-silent";
 }
 
-Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn) {
+namespace {
+
+// Whether the black-and-white page holds ink where the mark lies or on its edge.
+bool LeftInk(const QImage& image, const SyntheticScan::Mark& mark) {
+  for (const std::vector<QPoint>* pixels : {&mark.pixels, &mark.edge})
+    for (const QPoint& at : *pixels)
+      if (image.valid(at) && qGray(image.pixel(at)) < 128) return true;
+  return false;
+}
+
+// The marks drawn for each value and how many of them were lost: (cell, box, zone's i, j) ->
+// (marks, lost), boxes with zone (0, 0) and zones with box 0.
+using Losses = std::map<std::tuple<int, int, int, int>, std::pair<int, int>>;
+
+Losses LostMarks(const QImage& image, const std::vector<SyntheticScan::Mark>& marks, int* lost) {
+  Losses losses;
+  for (const SyntheticScan::Mark& mark : marks) {
+    auto& [drawn, gone] = losses[{mark.p, mark.b, mark.i, mark.j}];
+    ++drawn;
+    if (LeftInk(image, mark)) continue;
+    ++gone;
+    ++*lost;
+  }
+  return losses;
+}
+
+// The jersey tens and units strokes are read as (0 as ten tens, none as no jersey).
+int JerseyOf(int tens, int units) {
+  const int v = 10 * tens + units;
+  return v <= 0 ? -1 : v == 100 ? 0 : v;
+}
+
+}  // namespace
+
+Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn,
+                    const std::vector<SyntheticScan::Mark>& marks) {
   ScannedPage page;
   page.SetImage(image, grey);
   Judgement j;
   j.error = page.LocateFormGrid();
   if (j.error != 0) return j;
-  auto value = [&](bool wrong, bool doubtful, const std::string& what) {
+  const Losses losses = LostMarks(image, marks, &j.marksLost);
+  auto lostIn = [&](int p, int b, int i = 0, int k = 0) {
+    const auto it = losses.find({p, b, i, k});
+    return it == losses.end() ? std::pair(0, 0) : it->second;
+  };
+  std::string firstUnknowable;
+  auto value = [&](bool wrong, bool doubtful, const std::string& what, bool unknowable = false) {
     ++j.values;
     j.doubtful += doubtful ? 1 : 0;
     if (!wrong) return;
     ++j.wrong;
     j.wrongDoubtful += doubtful ? 1 : 0;
-    if (!doubtful && j.firstWrong.empty()) j.firstWrong = what;
+    if (doubtful) return;
+    j.unknowable += unknowable ? 1 : 0;
+    std::string& first = unknowable ? firstUnknowable : j.firstWrong;
+    if (first.empty()) first = what;
   };
   const bool boxScore = drawn.form == forms::FormPage::BoxScore;
   const int format = boxScore ? ScannedPage::kBoxScorePage : ScannedPage::kShotChartPage;
@@ -57,8 +109,14 @@ Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn)
   for (int p = 1; p <= forms::kCells; ++p) {
     const std::string cell = "cell " + std::to_string(p);
     const int drawnJersey = drawn.jerseys[p - 1];
+    // The jersey the strokes left in its tens and units boxes would be read as.
+    const int lostTens = lostIn(p, 1).second, lostUnits = lostIn(p, 2).second;
+    const int left = drawnJersey < 0 ? -1
+                                     : JerseyOf((drawnJersey == 0 ? 10 : drawnJersey / 10) - lostTens,
+                                                (drawnJersey == 0 ? 0 : drawnJersey % 10) - lostUnits);
     value(page.Jersey(p) != drawnJersey, page.JerseyDoubtful(p),
-          cell + " jersey " + std::to_string(drawnJersey) + " read " + std::to_string(page.Jersey(p)));
+          cell + " jersey " + std::to_string(drawnJersey) + " read " + std::to_string(page.Jersey(p)),
+          lostTens + lostUnits > 0 && page.Jersey(p) == left);
     if (page.Jersey(p) == -1) continue;
     if (boxScore) {
       for (int b = 3; b <= 22; ++b) {
@@ -66,8 +124,10 @@ Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn)
         const auto it = drawn.boxes.find({p, b});
         const int n = it == drawn.boxes.end() ? 0 : it->second;
         marksRead += std::max(t.count, 0);
+        const int lost = lostIn(p, b).second;
         value(t.count != n, t.doubtful,
-              cell + " box " + std::to_string(b) + " " + std::to_string(n) + " read " + std::to_string(t.count));
+              cell + " box " + std::to_string(b) + " " + std::to_string(n) + " read " + std::to_string(t.count),
+              lost > 0 && t.count == n - lost);
       }
     } else {
       const ScannedPage::ShotReading& shots = page.ReadShotZones(p);
@@ -84,11 +144,15 @@ Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn)
         const auto d = drawn.zones.find({p, i, k});
         const auto r = read.find({i, k});
         const int want = d == drawn.zones.end() ? 0 : d->second, got = r == read.end() ? 0 : r->second.first;
+        const auto [zoneMarks, zoneLost] = lostIn(p, 0, i, k);
         value(want != got, r != read.end() && r->second.second,
-              cell + " zone " + std::to_string(i) + "," + std::to_string(k) + " " + kShot[want] + " read " + kShot[got]);
+              cell + " zone " + std::to_string(i) + "," + std::to_string(k) + " " + kShot[want] + " read " + kShot[got],
+              zoneLost > 0 && zoneLost == zoneMarks && got == 0);
       }
     }
   }
   j.noPenMarks = marksRead == 0 && drawn.HasPenMarks();
+  j.told = page.HoldsNoMarks();
+  if (j.firstWrong.empty()) j.firstWrong = firstUnknowable;
   return j;
 }

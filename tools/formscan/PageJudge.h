@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SyntheticScan.h"
+
 #include "manual/forms/FormGeometry.h"
 
 #include <QImage>
@@ -60,32 +62,51 @@ Drawn FillIn(Pen& pen, forms::FormPage form, const std::vector<int>& jerseys, bo
 // How the reader did on a page, read as the window reads it: located, then every cell's jersey
 // and, in each cell with a jersey read, the count boxes 3 to 22 (box-score page) or the zones
 // (shot-chart page), each value with whether it is doubtful.
+//
+// A pen mark is lost when the black-and-white page read holds no ink where the mark lies nor on
+// the paper within a pixel round it: nothing of it is left. A wrong value passed as read is
+// unknowable when its box or zone lost marks and the value read is the one the marks left would
+// be read as: a tally short by the strokes lost, a jersey short by the strokes lost in its tens and
+// units boxes, a zone whose every mark was lost read as no shot. Nothing on such a page tells it
+// from a page written with fewer marks.
 struct Judgement {
   enum class Verdict {
     Refused,        // not located: error says why
     Plain,          // every value as drawn, none doubtful
     FalseDoubts,    // every value as drawn, some doubtful
     WrongDoubtful,  // values read otherwise, every one of them doubtful
-    WrongSilent,    // a value read otherwise and passed as read
+    Told,           // values read otherwise, and the page reported as holding no pen mark
+    Lost,           // values read otherwise and passed as read, every one of them unknowable
+    WrongSilent,    // a value read otherwise and passed as read although the page kept ink of it
   };
   int error = 0;
   int values = 0;          // values read (jerseys, boxes, zones holding a shot drawn or read)
   int wrong = 0;           // of them read otherwise than drawn
   int wrongDoubtful = 0;   // of the wrong ones, doubtful
+  int unknowable = 0;      // of the wrong ones passed as read, unknowable
   int doubtful = 0;        // doubtful values, right or wrong
-  std::string firstWrong;  // the first wrong value passed as read, described
+  int marksLost = 0;       // pen marks lost, of those the judge was given
+  // The first wrong value passed as read, described: one that left ink on the page when there is
+  // one, else an unknowable one.
+  std::string firstWrong;
   // The page read as holding no pen mark at all (every count 0 and no shot, the jerseys aside)
   // although marks were drawn.
   bool noPenMarks = false;
+  // The reader reported the page as holding no pen mark (ScannedPage::HoldsNoMarks), as the
+  // window tells the user after reading it.
+  bool told = false;
 
   Verdict verdict() const;
   bool failed() const { return verdict() == Verdict::WrongSilent; }
   bool plainly() const { return verdict() == Verdict::Plain; }
 };
 
-// A name for each verdict: "refused", "plain", "doubts", "wrong-doubtful", "wrong-silent".
+// A name for each verdict: "refused", "plain", "doubts", "wrong-doubtful", "told", "lost",
+// "wrong-silent".
 const char* VerdictName(Judgement::Verdict verdict);
 
 // image: the page in black and white as the loader gives it (Format_RGB32); grey: its grey
-// levels, null for a 1-bit page.
-Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn);
+// levels, null for a 1-bit page; marks: where the pen's marks lie on the page
+// (SyntheticScan::Footprints for the faults it was scanned with), none to judge no mark lost.
+Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn,
+                    const std::vector<SyntheticScan::Mark>& marks = {});

@@ -82,20 +82,71 @@ QRectF SyntheticScan::Pixels(const QRectF& units) const {
 
 double SyntheticScan::StrokeHalfWidth() const { return penWidth_ > 0 ? penWidth_ / scale_ / 2 : 0.6; }
 
-void SyntheticScan::VerticalStroke(double x, const forms::UnitRect& box, QPainter& painter) {
-  const double half = StrokeHalfWidth();
-  painter.fillRect(Pixels(QRectF(QPointF(x - half, box.top + 3), QPointF(x + half, box.bottom - 3))),
-                   QColor(penGrey_, penGrey_, penGrey_));
+void SyntheticScan::Record(Mark mark, const QRect& bounds, const std::function<void()>& draw) {
+  const QRect area = bounds.intersected(image_.rect());
+  const QImage before = image_.copy(area);
+  draw();
+  const int least = std::max(1, (256 - penGrey_) / 2);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y - area.top()));
+    const auto* now = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(was[x - area.left()]) - qGray(now[x]) >= least) mark.pixels.emplace_back(x, y);
+  }
+  marks_.push_back(std::move(mark));
 }
 
-void SyntheticScan::Strokes(const forms::UnitRect& box, int n) {
+std::vector<SyntheticScan::Mark> SyntheticScan::Footprints(const Faults& faults) const {
+  // The page labelled pixel by pixel (paper 0, mark k as k + 1, other ink kOther), moved by the
+  // same steps as Scanned() moves the page, so that each label lands on the pixel its own lands on.
+  constexpr QRgb kPaper = 0xff000000, kOther = 0xffffffff;
+  QImage labels(image_.size(), QImage::Format_RGB32);
+  for (int y = 0; y < image_.height(); ++y) {
+    const auto* page = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(labels.scanLine(y));
+    for (int x = 0; x < image_.width(); ++x) line[x] = qGray(page[x]) < 128 ? kOther : kPaper;
+  }
+  for (size_t k = 0; k < marks_.size(); ++k)
+    for (const QPoint& at : marks_[k].pixels) labels.setPixel(at, kPaper + QRgb(k + 1));
+  labels = Moved(labels, faults, kPaper);
+  std::vector<Mark> marks;
+  for (const Mark& mark : marks_) marks.push_back({mark.p, mark.b, mark.i, mark.j, {}, {}});
+  const QRect page = labels.rect();
+  for (int y = 0; y < labels.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(labels.constScanLine(y));
+    for (int x = 0; x < labels.width(); ++x) {
+      if (line[x] == kPaper || line[x] == kOther) continue;
+      Mark& mark = marks[(line[x] & 0xffffff) - 1];
+      mark.pixels.emplace_back(x, y);
+      for (int v = y - 1; v <= y + 1; ++v)
+        for (int u = x - 1; u <= x + 1; ++u)
+          if (page.contains(u, v) && labels.pixel(u, v) == kPaper) mark.edge.emplace_back(u, v);
+    }
+  }
+  for (Mark& mark : marks) {
+    std::sort(mark.edge.begin(), mark.edge.end(),
+              [](const QPoint& a, const QPoint& b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    mark.edge.erase(std::unique(mark.edge.begin(), mark.edge.end()), mark.edge.end());
+  }
+  return marks;
+}
+
+void SyntheticScan::VerticalStroke(double x, const forms::UnitRect& box, int p, int b) {
+  const double half = StrokeHalfWidth();
+  const QRectF stroke = Pixels(QRectF(QPointF(x - half, box.top + 3), QPointF(x + half, box.bottom - 3)));
+  Record(Mark::InBox(p, b), stroke.toAlignedRect().adjusted(-1, -1, 1, 1), [&] {
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Darken);
+    painter.fillRect(stroke, QColor(penGrey_, penGrey_, penGrey_));
+  });
+}
+
+void SyntheticScan::Strokes(const forms::UnitRect& box, int n, int p, int b) {
   if (n <= 0) return;
   const double width = box.right - box.left;
   const double step = std::min(6.0, (width - 8) / n);
   const double first = box.left + width / 2 - step * (n - 1) / 2;
-  QPainter painter(&image_);
-  painter.setCompositionMode(QPainter::CompositionMode_Darken);
-  for (int k = 0; k < n; ++k) VerticalStroke(first + step * k, box, painter);
+  for (int k = 0; k < n; ++k) VerticalStroke(first + step * k, box, p, b);
 }
 
 namespace {
@@ -137,9 +188,7 @@ double SyntheticScan::OffsetForGap(int p, int b, bool fromLeft, double gapUnits)
 
 void SyntheticScan::StrokesAt(int p, int b, const std::vector<double>& offsets) {
   const forms::UnitRect box = BoxOf(form_, p, b);
-  QPainter painter(&image_);
-  painter.setCompositionMode(QPainter::CompositionMode_Darken);
-  for (double offset : offsets) VerticalStroke(box.left + offset, box, painter);
+  for (double offset : offsets) VerticalStroke(box.left + offset, box, p, b);
 }
 
 void SyntheticScan::SetPen(int grey, double widthPixels) {
@@ -176,34 +225,63 @@ QImage SyntheticScan::MarksOnly(forms::FormPage form, double scale, QPointF offs
   return page.image_;
 }
 
-void SyntheticScan::Tally(int p, int b, int n) { Strokes(forms::BoxScoreBox(p, b), n); }
+void SyntheticScan::Tally(int p, int b, int n) { Strokes(forms::BoxScoreBox(p, b), n, p, b); }
 
 void SyntheticScan::Jersey(int p, int n) {
   const int tens = n == 0 ? 10 : n / 10, units = n == 0 ? 0 : n % 10;
-  Strokes(forms::DigitBox(form_, p, 1), tens);
-  Strokes(forms::DigitBox(form_, p, 2), units);
+  Strokes(forms::DigitBox(form_, p, 1), tens, p, 1);
+  Strokes(forms::DigitBox(form_, p, 2), units, p, 2);
 }
 
 void SyntheticScan::Shot(int p, int i, int j, bool made) {
   const forms::UnitRect z = forms::ShotZone(p, i, j);
   const QColor pen(penGrey_, penGrey_, penGrey_);
-  QPainter painter(&image_);
-  painter.setCompositionMode(QPainter::CompositionMode_Darken);
+  // Each mark painted on its own, as one painter paints them one after the other.
+  auto mark = [&](const QRectF& bounds, const std::function<void(QPainter&)>& paint) {
+    const double reach = std::max(penWidth_, scale_) + 2;
+    Record(Mark::InZone(p, i, j), bounds.adjusted(-reach, -reach, reach, reach).toAlignedRect(), [&] {
+      QPainter painter(&image_);
+      painter.setCompositionMode(QPainter::CompositionMode_Darken);
+      paint(painter);
+    });
+  };
   if (made) {
     const QPointF centre = Pixel((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(pen);
-    painter.drawEllipse(centre, 4.3 * scale_, 4.3 * scale_);
-  } else {
-    painter.setPen(QPen(pen, penWidth_ > 0 ? penWidth_ : 1.0 * scale_));
-    painter.drawLine(Pixel(z.left + 1.5, z.top + 1.5), Pixel(z.right - 1.5, z.bottom - 1.5));
-    painter.drawLine(Pixel(z.right - 1.5, z.top + 1.5), Pixel(z.left + 1.5, z.bottom - 1.5));
+    const double r = 4.3 * scale_;
+    mark(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)), [&](QPainter& painter) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(pen);
+      painter.drawEllipse(centre, r, r);
+    });
+    return;
   }
+  for (const QLineF line : {QLineF(Pixel(z.left + 1.5, z.top + 1.5), Pixel(z.right - 1.5, z.bottom - 1.5)),
+                            QLineF(Pixel(z.right - 1.5, z.top + 1.5), Pixel(z.left + 1.5, z.bottom - 1.5))})
+    mark(QRectF(line.p1(), line.p2()).normalized(), [&](QPainter& painter) {
+      painter.setPen(QPen(pen, penWidth_ > 0 ? penWidth_ : 1.0 * scale_));
+      painter.drawLine(line);
+    });
 }
 
 void SyntheticScan::Erase(const QRectF& units) { QPainter(&image_).fillRect(Pixels(units), Qt::white); }
 
 void SyntheticScan::InkOver(const QRectF& units) { QPainter(&image_).fillRect(Pixels(units), Qt::black); }
+
+QImage SyntheticScan::Moved(const QImage& page, const Faults& faults, QRgb outside) {
+  QImage moved = faults.rotate180 ? page.mirrored(true, true) : page;
+  if (faults.angle == 0) return moved;
+  // Turned about the image's centre, each pixel taking the one under its centre (no smoothing).
+  QImage turned(moved.size(), QImage::Format_RGB32);
+  turned.fill(outside);
+  QPainter painter(&turned);
+  const QPointF centre(moved.width() / 2.0, moved.height() / 2.0);
+  painter.translate(centre);
+  painter.rotate(faults.angle);
+  painter.translate(-centre);
+  painter.drawImage(0, 0, moved);
+  painter.end();
+  return turned;
+}
 
 QImage SyntheticScan::Scanned(const Faults& faults) const {
   SeededRandom random(faults.seed);
@@ -220,19 +298,7 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
       painter.drawEllipse(at, r, r);
     }
   }
-  if (faults.rotate180) page = page.mirrored(true, true);
-  if (faults.angle != 0) {
-    QImage turned(page.size(), QImage::Format_RGB32);
-    turned.fill(Qt::white);
-    QPainter painter(&turned);
-    const QPointF centre(page.width() / 2.0, page.height() / 2.0);
-    painter.translate(centre);
-    painter.rotate(faults.angle);
-    painter.translate(-centre);
-    painter.drawImage(0, 0, page);
-    painter.end();
-    page = turned;
-  }
+  page = Moved(page, faults, qRgb(255, 255, 255));
   QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
   if (faults.shading > 0) Shade(grey, faults.shading, faults.shadeFrom);
   if (faults.blur > 0) Blur(grey, faults.blur);

@@ -3,11 +3,14 @@
 #include "manual/forms/FormGeometry.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -102,6 +105,29 @@ class SyntheticScan {
 
   const QImage& Image() const { return image_; }
 
+  // A pen mark drawn on the page (a stroke of a tally or a jersey, a line of a missed shot's cross,
+  // a made shot's blob) and the value it belongs to: box b of cell p as Borders numbers them, or,
+  // where b is 0, zone (i, j) of cell p.
+  struct Mark {
+    int p = 0, b = 0, i = 0, j = 0;
+    // Where it lies: the pixels it darkened by at least half of what its pen takes from white
+    // paper. Marks() gives them as drawn; Footprints() where the scanned page shows them, with
+    // the edge: the pixels round them within a pixel that were paper (not the printed form's
+    // lines nor another mark), where a blur moves some of the mark's ink.
+    std::vector<QPoint> pixels, edge;
+    static Mark InBox(int p, int b) { return {p, b, 0, 0, {}, {}}; }
+    static Mark InZone(int p, int i, int j) { return {p, 0, i, j, {}, {}}; }
+  };
+  // The marks drawn so far, in the order drawn.
+  const std::vector<Mark>& Marks() const { return marks_; }
+  // The marks where the page scanned with these faults shows them: their pixels moved as
+  // Scanned() moves the page's (upside down, then turned by the angle; a pixel taken by a later
+  // mark is the later one's), and their edges.
+  std::vector<Mark> Footprints(const Faults& faults) const;
+  // Draws a mark belonging to mark's value: draw() paints it inside bounds (pixels of the page),
+  // and the pixels it darkened are kept as the mark's.
+  void Record(Mark mark, const QRect& bounds, const std::function<void()>& draw);
+
   // For the pens drawing on the page: the page in pixels, where a point in page units lies on
   // it, and the pen set.
   QImage& Canvas() { return image_; }
@@ -113,8 +139,11 @@ class SyntheticScan {
 
  private:
   QRectF Pixels(const QRectF& units) const;
-  void Strokes(const forms::UnitRect& box, int n);
-  void VerticalStroke(double x, const forms::UnitRect& box, QPainter& painter);
+  // The page moved as the scanner's faults move it: upside down, then turned by the angle, what
+  // comes in from outside the page `outside`.
+  static QImage Moved(const QImage& page, const Faults& faults, QRgb outside);
+  void Strokes(const forms::UnitRect& box, int n, int p, int b);
+  void VerticalStroke(double x, const forms::UnitRect& box, int p, int b);
 
   QImage image_;
   forms::FormPage form_;
@@ -122,4 +151,5 @@ class SyntheticScan {
   QPointF offset_;
   int penGrey_ = 0;
   double penWidth_ = 0;
+  std::vector<Mark> marks_;
 };

@@ -26,11 +26,19 @@
 //   --list          one line per page, in the order of the series: NAME VERDICT DETAILS, VERDICT
 //                   one of plain (read exactly, no doubtful value), doubts (read exactly, some
 //                   values doubtful), wrong-doubtful (values read wrong, each of them doubtful),
-//                   wrong-silent (a value read wrong and passed as read), refused (error ID)
-//   --save DIR      writes every page read wrong in silence to DIR/NAME.bmp (8-bit grey)
+//                   told (values read wrong on a page the reader reported as holding no pen mark),
+//                   lost (values read wrong and passed as read, each of them unknowable: what the
+//                   marks left on the black-and-white page would read as, its box or zone having
+//                   lost marks whole), wrong-silent (a value read wrong and passed as read although
+//                   the page kept ink of its marks), refused (error ID); DETAILS end with "lost"
+//                   when a value passed wrong is unknowable and "told" when the reader reported the
+//                   page as holding no pen mark, whatever the verdict
+//   --save DIR      writes every page read wrong in silence to DIR: NAME.bmp (8-bit grey) or, made
+//                   black and white, NAME.tif (1-bit)
 // Then a table: per group the pages of each verdict (the pages wrong in silence also as those that
-// read some pen mark), the refused ones by error, the pages read as holding no pen mark at all
-// though marks were drawn (no-marks), and the doubtful values of the pages read; the same summed
+// read some pen mark; told and lost pages are not among them), the refused ones by error, the
+// pages read as holding no pen mark at all though marks were drawn (no-marks), and the doubtful
+// values of the pages read; the same summed
 // over each series' page kind and mode, and over each series; and the wall time. Exit status 0 when run, 2 for a command line it refuses.
 // --help prints the usage.
 #include "HandPen.h"
@@ -67,7 +75,8 @@ const QString kUsage = QStringLiteral(
     "  --filter TEXT   only pages whose group or name contains TEXT (or one of several, separated\n"
     "                  by commas); every --filter given must match\n"
     "  --list          one line per page: NAME VERDICT DETAILS\n"
-    "  --save DIR      writes the pages read wrong in silence to DIR as 8-bit bitmaps\n"
+    "  --save DIR      writes the pages read wrong in silence to DIR: 8-bit grey bitmaps, and the\n"
+    "                  pages made black and white as 1-bit TIFF files\n"
     "Groups: main/KIND/MODE/SOURCE, border/KIND/MODE/GAP, blank/KIND/MODE/SOURCE.\n");
 
 using forms::FormPage;
@@ -360,10 +369,12 @@ std::vector<PageResult> RunJob(const Job& job, const PrintedForm::Page& render, 
       if (Selected(options.filters, GroupOf(job, mode).name, s.name + "." + ModeName(mode))) modes.push_back(mode);
     if (modes.empty()) continue;
     const QImage grey = scan.Scanned(s.faults);
+    const std::vector<SyntheticScan::Mark> footprints = scan.Footprints(s.faults);
     for (int mode : modes) {
       const QImage image = mode == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, mode);
-      PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode), JudgePage(image, mode == 0 ? grey : QImage(), drawn)};
-      if (!options.save.isEmpty() && (r.judgement.failed() || getenv("SAVEALL")))
+      PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode),
+                   JudgePage(image, mode == 0 ? grey : QImage(), drawn, footprints)};
+      if (!options.save.isEmpty() && r.judgement.failed())
         SyntheticScan::Save(mode == 0 ? grey : image.convertToFormat(QImage::Format_Grayscale8),
                             QDir(options.save).filePath(QString::fromStdString(r.name) + (mode == 0 ? QStringLiteral(".bmp") : QStringLiteral(".tif"))));
       results.push_back(std::move(r));
@@ -378,12 +389,14 @@ std::string Details(const Judgement& j) {
   if (j.wrong > 0) s += " wrong " + std::to_string(j.wrong) + " (" + std::to_string(j.wrongDoubtful) + " doubtful)";
   if (!j.firstWrong.empty()) s += " first: " + j.firstWrong;
   if (j.noPenMarks) s += " no-pen-marks";
+  if (j.unknowable > 0) s += " lost";
+  if (j.told) s += " told";
   return s;
 }
 
 struct Tally {
   int pages = 0;
-  std::array<int, 5> verdicts{};  // by Judgement::Verdict
+  std::array<int, 7> verdicts{};  // by Judgement::Verdict
   int tooBlurred = 0, tooFaint = 0, noMarks = 0, doubtfulValues = 0;
   int silentInked = 0;  // pages wrong in silence that read some pen mark
   void Add(const Judgement& j) {
@@ -406,9 +419,9 @@ struct Tally {
 void PrintRow(const std::string& name, const Tally& t) {
   using V = Judgement::Verdict;
   auto n = [&](V v) { return t.verdicts[size_t(v)]; };
-  std::printf("%-34s %6d %6d %6d %8d %7d %8d %6d %6d %6d %8d %8d\n", name.c_str(), t.pages, n(V::Plain),
-              n(V::FalseDoubts), n(V::WrongDoubtful), n(V::WrongSilent), t.silentInked, t.tooBlurred, t.tooFaint,
-              n(V::Refused) - t.tooBlurred - t.tooFaint, t.noMarks, t.doubtfulValues);
+  std::printf("%-34s %6d %6d %6d %8d %6d %6d %7d %8d %6d %6d %6d %8d %8d\n", name.c_str(), t.pages, n(V::Plain),
+              n(V::FalseDoubts), n(V::WrongDoubtful), n(V::Told), n(V::Lost), n(V::WrongSilent), t.silentInked,
+              t.tooBlurred, t.tooFaint, n(V::Refused) - t.tooBlurred - t.tooFaint, t.noMarks, t.doubtfulValues);
 }
 
 void PrintTable(const std::vector<PageResult>& results) {
@@ -424,11 +437,14 @@ void PrintTable(const std::vector<PageResult>& results) {
   }
   std::printf(
       "plain: read exactly, no value doubtful; doubts: read exactly, values doubtful; w-doubt: values read wrong,\n"
-      "each doubtful; SILENT: a value read wrong and passed as read (s-inked: of them, pages that read a pen mark);\n"
+      "each doubtful; told: values read wrong, the reader reporting the page as holding no pen mark; lost: values\n"
+      "read wrong and passed as read, each as the marks left on the black-and-white page read would give it (its\n"
+      "box or zone lost marks whole: no ink where they lay nor within a pixel); SILENT: a value read wrong and\n"
+      "passed as read although the page kept ink of its marks (s-inked: of them, pages that read a pen mark);\n"
       "r1249, r1337, r-oth: refused; no-marks: read as holding no pen mark though marks were drawn; d-values:\n"
       "the doubtful values of the pages read\n");
-  std::printf("%-34s %6s %6s %6s %8s %7s %8s %6s %6s %6s %8s %8s\n", "group", "pages", "plain", "doubts", "w-doubt",
-              "SILENT", "s-inked", "r1249", "r1337", "r-oth", "no-marks", "d-values");
+  std::printf("%-34s %6s %6s %6s %8s %6s %6s %7s %8s %6s %6s %6s %8s %8s\n", "group", "pages", "plain", "doubts",
+              "w-doubt", "told", "lost", "SILENT", "s-inked", "r1249", "r1337", "r-oth", "no-marks", "d-values");
   for (const auto& [group, tally] : groups) PrintRow(group.name, tally);
   for (const auto& [group, tally] : kinds) PrintRow(group.name, tally);
   for (const auto& [name, tally] : series) PrintRow(name, tally);

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -27,7 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <queue>
+#include <tuple>
 
 namespace {
 
@@ -286,8 +289,31 @@ struct DryPen {
   void Shot(int, int, int, bool) {}
 };
 
+// Whitens the k-th stroke drawn in box b of cell p, all but five rows across its middle when a
+// fragment is to stay.
+void EraseStroke(SyntheticScan& scan, int p, int b, int k, bool fragment) {
+  int seen = 0;
+  for (const SyntheticScan::Mark& mark : scan.Marks()) {
+    if (mark.p != p || mark.b != b || seen++ != k) continue;
+    QRect stroke;
+    for (const QPoint& at : mark.pixels) stroke |= QRect(at, QSize(1, 1));
+    stroke.adjust(-1, -1, 1, 1);
+    QPainter painter(&scan.Canvas());
+    if (!fragment) {
+      painter.fillRect(stroke, Qt::white);
+      return;
+    }
+    const int middle = stroke.center().y();
+    painter.fillRect(QRect(stroke.topLeft(), QPoint(stroke.right(), middle - 3)), Qt::white);
+    painter.fillRect(QRect(QPoint(stroke.left(), middle + 3), stroke.bottomRight()), Qt::white);
+    return;
+  }
+  FAIL() << "no stroke " << k << " in box " << b << " of cell " << p;
+}
+
 // Pages whose reading is known: read exactly, a stroke more than the judge was told, a page too
-// blurred to read, a page whose pen marks are all gone under the jerseys printed.
+// blurred to read, a stroke erased after it was drawn, a page whose pen marks are all gone under
+// the jerseys printed or lighter than the threshold, a form nobody wrote on.
 TEST(SyntheticPages, JudgeTellsWhatTheReaderDidWithThePage) {
   using Verdict = Judgement::Verdict;
   const struct {
@@ -301,6 +327,7 @@ TEST(SyntheticPages, JudgeTellsWhatTheReaderDidWithThePage) {
     std::string firstWrong;
     bool noPenMarks = false;
     bool dry = false;  // the marks told but not drawn
+    int pen = 0;       // the pen's grey level
   } cases[] = {
       {"as drawn", FormPage::BoxScore, false, nullptr, {}, 0, Verdict::Plain, ""},
       {"as drawn, 1-bit", FormPage::ShotChart, true, nullptr, {}, 50, Verdict::Plain, ""},
@@ -312,23 +339,108 @@ TEST(SyntheticPages, JudgeTellsWhatTheReaderDidWithThePage) {
       {"a jersey told otherwise", FormPage::ShotChart, true, [](SyntheticScan&, Drawn& d) { d.jerseys[2] = 11; }, {}, 0,
        Verdict::WrongSilent, "cell 3 jersey 11 read 10"},
       {"too blurred", FormPage::BoxScore, false, nullptr, {.blur = 3}, 0, Verdict::Refused, ""},
-      {"pen marks all gone", FormPage::BoxScore, true, nullptr, {}, 0, Verdict::WrongSilent, "cell 1 box 4 2 read 0",
-       true, true},
+      {"pen marks all gone", FormPage::BoxScore, true, nullptr, {}, 0, Verdict::Told, "cell 1 box 4 2 read 0", true,
+       true},
+      {"pen lighter than the threshold", FormPage::ShotChart, true, nullptr, {}, 50, Verdict::Told,
+       "cell 1 zone 1,2 missed read none", true, false, 180},
+      {"nothing written", FormPage::BoxScore, true,
+       [](SyntheticScan&, Drawn& d) {
+         d.boxes.clear();
+         d.zones.clear();
+       },
+       {}, 0, Verdict::Plain, "", false, true},
+      {"a stroke erased", FormPage::BoxScore, false, [](SyntheticScan& s, Drawn&) { EraseStroke(s, 1, 4, 1, false); },
+       {}, 0, Verdict::Lost, "cell 1 box 4 2 read 1"},
   };
   for (const auto& c : cases) {
     const PrintedForm::Page page = Form(c.printed).Rendered(c.form);
     SyntheticScan scan(page.grey, c.form, page.scale, page.offset);
+    scan.SetPen(c.pen, 0);
     DryPen dry;
     Drawn drawn = c.dry ? FillIn(dry, c.form, kJerseys, !c.printed) : FillIn(scan, c.form, kJerseys, !c.printed);
     if (c.change) c.change(scan, drawn);
     const QImage grey = scan.Scanned(c.faults);
-    const Judgement j = c.percent == 0 ? JudgePage(ScanImageLoader::Threshold(grey), grey, drawn)
-                                       : JudgePage(SyntheticScan::OneBit(grey, c.percent), QImage(), drawn);
+    const std::vector<SyntheticScan::Mark> marks = scan.Footprints(c.faults);
+    const Judgement j = c.percent == 0 ? JudgePage(ScanImageLoader::Threshold(grey), grey, drawn, marks)
+                                       : JudgePage(SyntheticScan::OneBit(grey, c.percent), QImage(), drawn, marks);
     EXPECT_EQ(j.verdict(), c.verdict) << c.what << ": " << VerdictName(j.verdict()) << " " << j.firstWrong;
     EXPECT_EQ(j.firstWrong, c.firstWrong) << c.what;
     EXPECT_EQ(j.noPenMarks, c.noPenMarks) << c.what;
     if (c.verdict == Verdict::Refused) {
       EXPECT_EQ(j.error, ScannedPage::kTooBlurred) << c.what;
+    }
+  }
+}
+
+// A stroke erased whole after it was drawn is lost, and the tally it leaves short is unknowable;
+// one that left a fragment is not, on a page turned by an angle as well, 8-bit and 1-bit.
+TEST(SyntheticPages, StrokeErasedWholeIsLostOneLeavingAFragmentIsNot) {
+  using Verdict = Judgement::Verdict;
+  const PrintedForm::Page page = Form(false).Rendered(FormPage::BoxScore);
+  for (const SyntheticScan::Faults& faults :
+       {SyntheticScan::Faults{}, SyntheticScan::Faults{.angle = 2}, SyntheticScan::Faults{.angle = -2}})
+    for (bool fragment : {false, true}) {
+      SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
+      const Drawn drawn = FillIn(scan, FormPage::BoxScore, kJerseys, true);
+      EraseStroke(scan, 1, 4, 1, fragment);
+      const QImage grey = scan.Scanned(faults);
+      const std::vector<SyntheticScan::Mark> marks = scan.Footprints(faults);
+      for (int percent : {0, 50}) {
+        const Judgement j = percent == 0 ? JudgePage(ScanImageLoader::Threshold(grey), grey, drawn, marks)
+                                         : JudgePage(SyntheticScan::OneBit(grey, percent), QImage(), drawn, marks);
+        const std::string where = std::string(fragment ? "a fragment left" : "erased whole") + ", angle " +
+                                  std::to_string(faults.angle) + (percent ? ", 1-bit" : ", 8-bit");
+        ASSERT_EQ(j.error, 0) << where;
+        if (fragment) {
+          EXPECT_EQ(j.marksLost, 0) << where;
+          EXPECT_EQ(j.unknowable, 0) << where;
+          EXPECT_NE(j.verdict(), Verdict::Lost) << where;
+        } else {
+          EXPECT_EQ(j.marksLost, 1) << where;
+          EXPECT_EQ(j.verdict(), Verdict::Lost) << where << ": " << VerdictName(j.verdict()) << " " << j.firstWrong;
+          EXPECT_EQ(j.firstWrong, "cell 1 box 4 2 read 1") << where;
+        }
+      }
+    }
+}
+
+// Every mark the pens draw is kept with its value, and where it lies is where the scanned page
+// shows it, turned over or by an angle as the page is.
+TEST(SyntheticPages, MarksLieWhereTheScannedPageShowsThem) {
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+    const PrintedForm::Page page = Form(false).Rendered(form);
+    SyntheticScan scan(page.grey, form, page.scale, page.offset);
+    HandPen hand(scan, 7);
+    const Drawn drawn = FillIn(hand, form, kJerseys, true);
+    // The marks of each value: a stroke each in a count or jersey box, a blob for a made shot, two
+    // lines for a missed one.
+    std::map<std::tuple<int, int, int, int>, int> expected, kept;
+    for (int p = 1; p <= forms::kCells; ++p) {
+      const int jersey = drawn.jerseys[p - 1];
+      if (jersey < 0) continue;
+      expected[{p, 1, 0, 0}] = jersey == 0 ? 10 : jersey / 10;
+      expected[{p, 2, 0, 0}] = jersey == 0 ? 0 : jersey % 10;
+    }
+    for (const auto& [box, n] : drawn.boxes) expected[{box.first, box.second, 0, 0}] = n;
+    for (const auto& [zone, kind] : drawn.zones)
+      expected[{std::get<0>(zone), 0, std::get<1>(zone), std::get<2>(zone)}] = kind == 2 ? 1 : 2;
+    std::erase_if(expected, [](const auto& e) { return e.second == 0; });
+    for (const SyntheticScan::Mark& mark : scan.Marks()) ++kept[{mark.p, mark.b, mark.i, mark.j}];
+    EXPECT_EQ(kept, expected) << int(form);
+    for (const SyntheticScan::Faults& faults :
+         {SyntheticScan::Faults{}, SyntheticScan::Faults{.rotate180 = true}, SyntheticScan::Faults{.angle = 2},
+          SyntheticScan::Faults{.angle = -2, .rotate180 = true}}) {
+      const QImage grey = scan.Scanned(faults);
+      for (const SyntheticScan::Mark& mark : scan.Footprints(faults)) {
+        int dark = 0;
+        for (const QPoint& at : mark.pixels) dark += Dark(grey, at.x(), at.y()) ? 1 : 0;
+        const std::string where = "page " + std::to_string(int(form)) + ", cell " + std::to_string(mark.p) + " box " +
+                                  std::to_string(mark.b) + " zone " + std::to_string(mark.i) + "," +
+                                  std::to_string(mark.j) + ", angle " + std::to_string(faults.angle) +
+                                  (faults.rotate180 ? " upside down" : "");
+        ASSERT_GT(mark.pixels.size(), 10u) << where;
+        EXPECT_EQ(dark, int(mark.pixels.size())) << where;
+      }
     }
   }
 }
