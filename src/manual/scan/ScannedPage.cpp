@@ -788,9 +788,10 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   if (grey_.isNull()) {
     // A mark in pieces is what the threshold left of a cross or a disc.
     z.broken = z.inked && MarkPieces(in) >= kBrokenMark;
+    // Between a cross's share and a filled zone's, the lines of a cross thickened by the blur
+    // and the threshold look like a disc partly lost.
     z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin) ||
-                 (z.ratio >= upper_ - kShareMargin && z.ratio < upper_ + kShareMargin) ||
-                 (z.shot == 0 && z.inked) || z.broken;
+                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked) || z.broken;
     return z;
   }
   thread_local std::vector<uchar> levels, sorted;
@@ -1433,7 +1434,8 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
         if (!player || !zone.inked) continue;
         ++survey.inked;
         survey.doubtful += zone.doubtful ? 1 : 0;
-        survey.broken += zone.broken ? 1 : 0;
+        // Without grey levels, what the threshold left of a mark tells that others may be gone.
+        survey.broken += zone.broken || (grey_.isNull() && zone.shot == 0 && zone.doubtful) ? 1 : 0;
       }
     }
   }
@@ -1448,7 +1450,9 @@ int ScannedPage::JudgeMarks(const Survey& survey) const {
   // Without grey levels, strokes that broke up in boxes here and there tell a pen at the edge of
   // what the threshold keeps: where it left a little less ink, strokes are gone whole.
   if (grey_.isNull() && survey.broken >= kBrokenBoxes) return kPenTooFaint;
-  if (survey.inked < kFewestJudged || 2 * survey.doubtful <= survey.inked) return 0;
+  // Without grey levels a doubt has less to go on: a third of the values is too many.
+  const int share = grey_.isNull() ? 3 : 2;
+  if (survey.inked < kFewestJudged || share * survey.doubtful <= survey.inked) return 0;
   if (grey_.isNull() || 2 * survey.faint > survey.doubtful) return kPenTooFaint;
   return kTooBlurred;
 }

@@ -112,6 +112,10 @@ class ScannedPage {
   static constexpr double kShareMargin = 0.04;  // black and white: a zone's share near a threshold
   static constexpr int kSpeckPixels = 6;         // black and white: more marked pixels than a speck
   static constexpr int kBrokenMark = 3;          // black and white: a zone's mark in this many pieces
+  // Black and white: a zone's share of marked pixels from kCrossShare (more than a cross of the
+  // pen's lines covers) to under kFilledShare (less than a filled zone) is doubtful.
+  static constexpr double kCrossShare = 0.7;
+  static constexpr double kFilledShare = 0.85;
   static constexpr double kWiderBorder = 1.25;  // pixels: a border this much wider than its line
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
