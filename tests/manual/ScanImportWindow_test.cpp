@@ -382,6 +382,57 @@ TEST_F(ScanWindow, DoubtfulValuesMarkedToldAndAskedAbout) {
   EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "2");
 }
 
+// A page whose pen the scan's threshold wiped out, the jerseys written in black: the window says
+// no pen mark was found instead of counting doubtful values, and "Import Values" asks first
+// (Escape imports nothing, the button "Import Values" imports).
+TEST_F(ScanWindow, APageWithoutPenMarksIsToldAndAskedAbout) {
+  commands->CloseWindow();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  commands->sink = nullptr;  // the program's own message boxes
+  w = open(Header() + Rosters());
+  ASSERT_NE(w, nullptr);
+  const QString page = pages->filePath(QStringLiteral("wiped.tif"));
+  scantest::WritePage(FormPage::BoxScore, page, [](SyntheticScan& s) {
+    s.Jersey(1, 12);
+    s.Jersey(2, 5);
+    s.SetPen(150, 0);
+    s.Tally(1, 3, 2);
+    s.Tally(2, 17, 4);
+  });
+  w->scan().ChooseScanFile = [page](const QString&, const QString&, const QStringList&) { return page; };
+  QStringList texts, buttons;
+  {
+    OnMessageBox answer([&](QMessageBox* box) {
+      texts << box->text();
+      Key(box, Qt::Key_Return);
+    });
+    mouse(w->cmdIMPORT(), Qt::LeftButton);
+  }
+  ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+  EXPECT_TRUE(texts[0].startsWith("No pen mark was found in the boxes of the page")) << texts[0].toStdString();
+  ASSERT_NE(w->lvwSTAT(1)->Item("K12"), nullptr);
+  // Escape, then a click on "Import Values" (Qt::Key_unknown).
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_unknown}) {
+    texts.clear();
+    {
+      OnMessageBox answer([&](QMessageBox* box) {
+        texts << box->text();
+        buttons.clear();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        if (key != Qt::Key_unknown) return Key(box, key);
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == QLatin1String("Import Values")) mouse(b, Qt::LeftButton);
+      });
+      mouse(w->cmdAJOUTER(), Qt::LeftButton);
+    }
+    ASSERT_GE(texts.size(), 1);
+    EXPECT_EQ(texts[0], "No pen mark was found in the boxes of the scanned page. Import its values all the same?");
+    EXPECT_EQ(buttons, QStringList({"Import Values", "Cancel"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    if (key == Qt::Key_Escape) EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "") << "Escape imports nothing";
+  }
+}
+
 // The manual window with the program's own message boxes, and the pages of the review: a
 // box-score page with 12's offensive rebounds in a pen lighter than the black-and-white threshold
 // (grey 150) and the 2 of 10's jersey in that pen too; the same page as a 1-bit scan; a shot-chart

@@ -63,7 +63,7 @@ std::vector<std::pair<int, int>> Zones(int zoneClass) {
 //   as missed, doubtful) and a made three-pointer in the light pen (read as no shot, doubtful).
 struct Pages {
   QTemporaryDir dir;
-  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit, faint, boxDoubt, shotDoubt;
+  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit, faint, boxDoubt, shotDoubt, wiped;
   Pages() {
     box = dir.filePath(QStringLiteral("scans/box.BMP"));
     shot = dir.filePath(QStringLiteral("scans/shot.tif"));
@@ -75,6 +75,7 @@ struct Pages {
     faint = dir.filePath(QStringLiteral("faint.bmp"));
     boxDoubt = dir.filePath(QStringLiteral("box-doubt.bmp"));
     shotDoubt = dir.filePath(QStringLiteral("shot-doubt.bmp"));
+    wiped = dir.filePath(QStringLiteral("wiped.tif"));
     for (const char* sub : {"scans", "narrow", "corrupt"}) QDir(dir.path()).mkpath(QLatin1String(sub));
     scantest::WritePage(FormPage::BoxScore, box, [](SyntheticScan& s) {
       s.Jersey(1, 12);
@@ -137,6 +138,14 @@ struct Pages {
       s.Tally(1, 13, 3);
       s.Tally(7, 17, 2);
       s.Tally(4, 2, 2);
+    });
+    // 12 and 5 in black, their strokes in a pen the 1-bit scan's threshold wiped out.
+    scantest::WritePage(FormPage::BoxScore, wiped, [](SyntheticScan& s) {
+      s.Jersey(1, 12);
+      s.Jersey(2, 5);
+      s.SetPen(150, 0);
+      s.Tally(1, 3, 2);
+      s.Tally(2, 17, 4);
     });
     scantest::WritePage(FormPage::ShotChart, shotDoubt, [&](SyntheticScan& s) {
       s.Jersey(1, 5);
@@ -1257,6 +1266,39 @@ TEST_F(ScanImportTest, FrenchTitlesAndMessages) {
     EXPECT_EQ(sink.messages[0].title, "Erreur de lecture de la page");
     EXPECT_EQ(sink.messages[0].text, "Image trop floue pour être lue (numérisez la page à nouveau, bien nette)");
   }
+}
+
+// A page whose boxes hold no pen mark is told after reading instead of a count of doubtful
+// values, after "Recalc Totals" again, and "Import Values" asks first: Cancel imports nothing.
+// Once the user has set a value of the scanned list by hand the import no longer asks.
+TEST_F(DoubtfulValues, APageWithoutPenMarksIsToldAndAskedAbout) {
+  const QString noMarks =
+      "No pen mark was found in the boxes of the page: every count reads 0 and no shot was read. Check on the page that "
+      "it holds none, or scan it again darker: a light pen can be lost in the scan's black and white.";
+  const QString question = "KORVANE - Warning|No pen mark was found in the boxes of the scanned page. Import its values "
+                           "all the same?";
+  open(TestPages().wiped);
+  EXPECT_TRUE(scan->NoPenMarks());
+  EXPECT_EQ(listTexts(1), QStringList({"5", "12"}));
+  ASSERT_EQ(told.told.size(), 1u);
+  EXPECT_EQ(told.told[0].text, noMarks);
+  scan->cmdRESCAN_Click();
+  ASSERT_EQ(told.told.size(), 2u);
+  EXPECT_EQ(told.told[1].text, noMarks);
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(confirmations, QStringList({question}));
+  EXPECT_EQ(player(0, 1).Or, 0);
+  EXPECT_EQ(asked, 0) << "Cancel asks nothing more";
+  // A value set by hand: imported without the question.
+  confirmations.clear();
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+  s().CounterMouseDown(*FindCounterButton(QStringLiteral("cmdBUTST")), 0, 1);
+  scan->cmdAJOUTER_Click();
+  EXPECT_TRUE(confirmations.isEmpty()) << confirmations.join(u' ').toStdString();
+  EXPECT_EQ(player(0, 1).St, 1);
+  // A page with a pen mark: neither told nor asked.
+  open(TestPages().box);
+  EXPECT_FALSE(scan->NoPenMarks());
 }
 
 }  // namespace
