@@ -59,9 +59,15 @@ class ScannedPage {
   // A page without grey levels (a 1-bit scan) shows a blur only through what the black-and-white
   // threshold left of the printed lines and the pen's marks: lines thin out as the blur grows
   // (or thicken under a light threshold) and, once no wider than the blur's spread, break into
-  // dots and vanish, the thinnest first. Such a page is refused as too blurred when
+  // dots and vanish, the thinnest first; corners round off. Such a page is refused as too blurred
+  // when
   // - its calibration bars, printed 2 units thick, are on average thinner than kMinBarThickness
   //   of that across the edge scans: the threshold eats into every line;
+  // - the corners of its corner marks are rounded by more than kMaxRounding page units (the
+  //   radius of the rounding that the pixels missing from their squares make) while its bars are
+  //   no thicker than kThickBars of what the form prints: the blur that rounds them this far
+  //   wipes out strokes as thin as the printed jerseys' (a threshold lighter than that keeps the
+  //   bars thicker and thin strokes longer);
   // - on a box-score page, the thin rules (1 unit: the shot block's dividers and the rows' lines)
   //   are found over less than kMinRulesFound of their length where the marks place them: they
   //   have broken up or vanished, and pen strokes no wider than they are with them;
@@ -69,71 +75,70 @@ class ScannedPage {
   //   part but no more than the lower threshold: the lines of a cross thinned to dots, no longer
   //   read as the shot they were. (The diagrams' grid is printed grey, and whether it shows at
   //   all is the threshold's choice: it tells nothing of the blur.)
-  // On a Letter page at 300 dpi the form's thin rules lie 2 or 3 pixels wide; the 2-pixel ones
-  // go first and leave a little over half the rules' length, and the page is refused when the
-  // 3-pixel ones break up, at the blur that takes pen strokes as wide. With a Gaussian blur of
-  // sigma pixels made black and white where darker than 40, 50 or 60 % of white, a box-score page
-  // is refused from a sigma of 1.8, 2.25 and 2.9, a shot-chart page from 1.05, 1.5 and 2.05;
-  // below, a page filled in with the synthetic scans' fine pen reads as drawn.
   static constexpr double kMinBarThickness = 0.8;
-  // - the corners of its corner marks are rounded by more than kMaxRounding page units while its
-  //   bars are no thicker than kThickBars of what the form prints: the blur that rounds them this
-  //   far wipes out strokes as thin as the printed jerseys' (a threshold darker than that makes
-  //   the bars thicker and keeps thin strokes longer).
   static constexpr double kMaxRounding = 2.0;
   static constexpr double kThickBars = 1.1;
   static constexpr double kMinRulesFound = 0.25;
   static constexpr double kFaintShare = 0.05;
 
+  // What is read of a box: the columns from the inner edge of its printed left border to that of
+  // its right one (the marks place the borders' lines, the threshold thickens or thins every line
+  // as it did the bars), along the box's lines on a turned page, on the scan lines of the middle
+  // half of its height. Its rectangle stays where the marks put it, for the review's frame.
+  //
   // How sure a reading is. The boxes and zones are read on the black-and-white page; a reading is
   // doubtful when the page does not show it plainly:
-  // - a box, on a page with grey levels: its read band, taken column by column as the median grey
-  //   level over the band's rows (which a speck or the scan's noise does not move), holds a
-  //   stroke (at least two columns kInkDepth, or five times the median's noise, darker than the
-  //   paper) whose darkest column is not kInkMargin below the black-and-white threshold (a light
-  //   pen, a stroke thinned by the blur: broken or lost in black and white), two strokes whose
-  //   columns between them do not rise kInkMargin above it (fused, or about to), or another number
-  //   of strokes than the black-and-white count;
-  //   The pen's touch-ups are in the grey levels as black and white.
-  // - a box, on a page without grey levels (judged on the black and white alone): the same on the share of the scan lines on which each column is ink, a stroke
-  //   ink on at least kWholeStroke of them (not broken into fragments), the columns between two
-  //   strokes on at most 1 - kWholeStroke, a speck's few rows (kSpeck) no stroke;
+  // - a box: its strokes, followed from scan line to scan line on the columns that are ink on most
+  //   of a line's five rows (a speck's few rows are none), are not each whole over at least half
+  //   of the lines or are as many as the count (a piece of a stroke, a stroke broken along its
+  //   length); ink stands at the inner edge of a border on a quarter of the lines or more, or a
+  //   border is more than kWiderBorder pixels wider than the page shows lines printed as wide
+  //   (measured across the cells' horizontal lines): a stroke touching or across the border;
+  // - a box, on a page with grey levels, besides: along each scan line, each column the median
+  //   grey level of the line's five rows, the strokes (at least two columns kInkDepth, or five
+  //   times the median's noise, darker than the line's paper) are not those the black and white
+  //   shows on more than a line or two, or two strokes, or a stroke and a border, are not parted
+  //   by columns kInkMargin above the black-and-white threshold (fused, or about to). A light pen
+  //   whose strokes come through whole is sure, however light;
   // - a zone, on a page with grey levels: the share of ink in its grey levels, each pixel's
-  //   darkness over that of the zone's darkest pixels, gives another shot than the share of its
-  //   black-and-white pixels (a mark lighter than the threshold, a cross thinned away, a made
-  //   shot's disc partly lost); without grey levels: that share lies within
-  //   kShareMargin of a threshold.
-  // The margins grow with the page's noise, measured on the paper beside the calibration bars.
+  //   darkness over that of the zone's darkest pixels against the paper about the zone, gives
+  //   another shot than the share of its black-and-white pixels (a mark lighter than the
+  //   threshold, a cross thinned away, a made shot's disc partly lost);
+  // - a zone, without grey levels: that share lies within kShareMargin of the lower threshold or
+  //   from kCrossShare to under kFilledShare (a cross thickened by the blur and the threshold, a
+  //   disc partly lost), a zone read as no shot keeps kSpeckPixels marked pixels or more (what is
+  //   left of a cross), or its mark lies in kBrokenMark pieces or more.
+  // The pen's touch-ups are in the grey levels as black and white. The margins grow with the
+  // page's noise, the spread of the paper's levels about their own median beside the calibration
+  // bars (a page shaded from one side to the other adds nothing to it).
   static constexpr int kThreshold = 128;        // the black-and-white threshold of a grey page
   static constexpr double kInkMargin = 20;      // grey levels, at least
   static constexpr double kInkDepth = 25;       // below the paper: ink that the threshold may miss
-  static constexpr double kWholeStroke = 0.6;   // black and white: a stroke's share of the lines
-  static constexpr double kSpeck = 0.25;        // at most a speck's share of the lines
-  static constexpr double kShareMargin = 0.04;  // black and white: a zone's share near a threshold
-  static constexpr int kSpeckPixels = 6;         // black and white: more marked pixels than a speck
-  static constexpr int kBrokenMark = 3;          // black and white: a zone's mark in this many pieces
-  // Black and white: a zone's share of marked pixels from kCrossShare (more than a cross of the
-  // pen's lines covers) to under kFilledShare (less than a filled zone) is doubtful.
+  static constexpr double kWiderBorder = 1.25;  // pixels
+  static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;
-  static constexpr double kWiderBorder = 1.25;  // pixels: a border this much wider than its line
+  static constexpr int kSpeckPixels = 6;
+  static constexpr int kBrokenMark = 3;
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
   //   cell's row could not be shown at all (a light pen that the black-and-white threshold left
   //   out, strokes thinned away by the blur).
   // - On a page without grey levels, its widest pen strokes (the 90th percentile of the widths
-  //   across the boxes' bands) are thinner than kMinPenWidth page units: strokes that the
-  //   threshold thins this far are gone where the pen left a little less ink, with no trace in
-  //   black and white. A clean pen stroke lies 3 to 4 pixels wide on a Letter page at 300 dpi,
-  //   the vanishing ones 2 or less.
+  //   across the boxes' bands) are thinner than kMinPenWidth page units and some of them broke
+  //   up: strokes that the threshold thins this far are gone where the pen left a little less ink.
+  //   A fine pen's sharp strokes, whole on every line, are read.
   // - On a page without grey levels, a cell without a jersey holds strokes in its count boxes or
   //   more than kMarksWithoutJersey marked pixels in its diagram's zones (more than a few specks
   //   of dirt): its number has vanished where its marks have not.
+  // - On a page without grey levels, kBrokenBoxes boxes or zones or more hold marks in pieces or
+  //   what is left of a cross: the pen stands at the edge of what the threshold keeps, and where
+  //   it left a little less ink, marks are gone whole.
+  // - Most of the values whose box or zone holds ink (at least kFewestJudged of them; a third
+  //   without grey levels) are doubtful: 1337 when the grey strokes of most doubtful boxes stand
+  //   near or above the threshold (a light pen) or the page has no grey levels, else 1249 (blur).
   static constexpr int kPenTooFaint = 1337;
-  // A page on which most of the values whose box or zone holds ink (at least kFewestJudged) are
-  // doubtful is refused, with 1337 for a light pen and 1249 for blur.
   static constexpr int kFewestJudged = 4;
-  // A page without grey levels on which this many boxes hold strokes broken up is refused (1337).
   static constexpr int kBrokenBoxes = 2;
   static constexpr int kMarksWithoutJersey = 40;
   static constexpr double kMinPenWidth = 0.9;
