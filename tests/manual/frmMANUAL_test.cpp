@@ -257,6 +257,23 @@ TEST_F(ManualWindow, TextsFitTheirBoxesInBothLanguages) {
   }
 }
 
+// Each counter's white box shows its four sides against the panel: a sunken box drawn in the
+// panel's light shade would lose its right and lower sides in its own white.
+TEST_F(ManualWindow, CounterBoxesShowTheirFourSides) {
+  frmMANUAL* w = open(Header() + Rosters());
+  ASSERT_NE(w, nullptr);
+  QCoreApplication::processEvents();
+  for (int sub : {kSubFgMade, kSubLastCounter}) {
+    QLabel* label = w->counterLabel(sub);
+    ASSERT_NE(label, nullptr);
+    const QImage drawn = label->grab().toImage();
+    const QRgb inside = drawn.pixel(drawn.width() / 2, drawn.height() / 2);
+    const int right = drawn.width() - 1, bottom = drawn.height() - 1;
+    for (QPoint side : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0), QPoint(right / 2, bottom)})
+      EXPECT_NE(drawn.pixel(side), inside) << label->objectName().toStdString() << " at " << side.x() << "," << side.y();
+  }
+}
+
 // A way out taken while the question about entries not saved is shown (a signal, a logout)
 // waits for its answer: no second question, and the window stays.
 TEST_F(ManualWindow, AWayOutDuringTheLeaveQuestionWaitsForItsAnswer) {
