@@ -82,6 +82,13 @@ struct ScanWindow : ManualWindowFixture {
     sink.messages.clear();
   }
   void clickRow(int lv, const QString& key) { ManualWindowFixture::clickRow(w, lv, key); }
+  // The window opened again with the program's own message boxes in place of the test's sink.
+  void ReopenWithTheProgramsBoxes() {
+    commands->CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    commands->sink = nullptr;
+    w = open(Header() + Rosters());
+  }
 
   frmMANUAL* w = nullptr;
   int answer = 1;
@@ -305,10 +312,7 @@ bool WaitWindowShown() {
 // once the wait window has gone, the mark gone when the value's box is shown, and "Import Values"
 // asking first (Escape cancels, imports nothing; "Import Values" imports).
 TEST_F(ScanWindow, DoubtfulValuesMarkedToldAndAskedAbout) {
-  commands->CloseWindow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  commands->sink = nullptr;  // the program's own message boxes
-  w = open(Header() + Rosters());
+  ReopenWithTheProgramsBoxes();
   ASSERT_NE(w, nullptr);
   w->scan().ChooseScanFile = [](const QString&, const QString&, const QStringList&) { return doubtPage; };
   struct Shown {
@@ -386,10 +390,7 @@ TEST_F(ScanWindow, DoubtfulValuesMarkedToldAndAskedAbout) {
 // no pen mark was found instead of counting doubtful values, and "Import Values" asks first
 // (Escape imports nothing, the button "Import Values" imports).
 TEST_F(ScanWindow, APageWithoutPenMarksIsToldAndAskedAbout) {
-  commands->CloseWindow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  commands->sink = nullptr;  // the program's own message boxes
-  w = open(Header() + Rosters());
+  ReopenWithTheProgramsBoxes();
   ASSERT_NE(w, nullptr);
   const QString page = pages->filePath(QStringLiteral("wiped.tif"));
   scantest::WritePage(FormPage::BoxScore, page, [](SyntheticScan& s) {
