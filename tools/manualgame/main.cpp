@@ -21,9 +21,9 @@
 //   pen=X,Y:L|R               one touch of the pen, pressed and released at pixel (X, Y) of the
 //                             page: left black, right white
 //   recalc                    "Recalc Totals"
-//   import=ADD|REPLACE[:cancel]  "Import Values": the question about doubtful values answered
-//                             Import (Cancel with :cancel), then the add-or-replace question
-//                             answered as named
+//   import=ADD|REPLACE[:cancel]  "Import Values": the questions about a page without pen marks
+//                             and about doubtful values answered Import (Cancel with :cancel),
+//                             then the add-or-replace question answered as named
 // Output after the steps: "PlayerStats(t,k).Field=value" of every used slot, "ShotList(t,k,27)="
 // and "ShotList(t,k,28)=" of used slots, "Row(KEY)=" with every cell of each row of the shown
 // list joined by "|", in list order, the panel ("lblID=", "lblLV=", "lblNO=", "lblSOURCE=", one
