@@ -1272,6 +1272,12 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
       pieces = true;
   }
   out.broken = pieces || strokes != count;
+  // The lines near where a stroke starts or ends inside the band: its tapered end may show there
+  // in grey and not in black and white, or the other way round.
+  std::vector<int> ends(static_cast<size_t>(lines), 0);
+  for (const Track& t : tracks)
+    for (int end : {t.first > 0 ? t.first : -9, t.last < lines - 1 ? t.last : -9})
+      for (int k = std::max(0, end - 2); end >= 0 && k <= std::min(lines - 1, end + 2); ++k) ++ends[size_t(k)];
   out.touching = 4 * atBorder >= lines;
   // A border wider than the page prints lines of its width: a stroke across its inner edge.
   if (spansFormat_ == pageFormat_) {
@@ -1306,9 +1312,10 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
     }
   }
   // Line by line the grey levels show the strokes the black and white does; a line or two may
-  // differ, where a stroke ends.
+  // differ, where a stroke ends. Faint ink the black and white leaves out on a few lines only,
+  // beside strokes that are not faint, is a speck of dirt the blur spread, not a stroke.
   const int leeway = std::max(1, lines / 10);
-  int offGrey = 0, fused = 0, faint = 0, greyInk = 0;
+  int offGrey = 0, faintSpeck = 0, fused = 0, faint = 0, greyInk = 0;
   for (int k = 0; k < lines; ++k) {
     for (int i = 0; i < m; ++i) {
       const quint8* v = &greys[size_t(k) * m + i];
@@ -1320,14 +1327,21 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
     const double paper = sorted[size_t(m * 3 / 4)];
     const ProfileStrokes seen = CountProfile(level, paper, depth, margin, depth, kThreshold, 2, reach);
     const int strokes = seen.strokes;
-    offGrey += strokes != whole[size_t(k)] ? 1 : 0;
+    if (std::abs(strokes - whole[size_t(k)]) > ends[size_t(k)]) {
+      if (strokes > whole[size_t(k)] && seen.faint)
+        ++faintSpeck;
+      else
+        ++offGrey;
+    }
     fused += seen.fused ? 1 : 0;
     faint += seen.faint ? 1 : 0;
     greyInk += strokes > 0 ? 1 : 0;
   }
   out.inked = out.inked || greyInk > 0;
   out.faint = 2 * faint > lines;
-  out.doubtful = out.doubtful || offGrey > leeway || fused > leeway;
+  // Beside strokes that are faint themselves, faint ink is more likely a stroke than dirt.
+  const bool specks = faint - faintSpeck <= leeway && 3 * faintSpeck <= lines;
+  out.doubtful = out.doubtful || offGrey + (specks ? 0 : faintSpeck) > leeway || fused > leeway;
   return out;
 }
 
