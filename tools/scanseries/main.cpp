@@ -374,7 +374,7 @@ std::vector<PageResult> RunJob(const Job& job, const PrintedForm::Page& render, 
       const QImage image = mode == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, mode);
       PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode),
                    JudgePage(image, mode == 0 ? grey : QImage(), drawn, footprints)};
-      if (!options.save.isEmpty() && (r.judgement.failed() || getenv("SAVEALL")))
+      if (!options.save.isEmpty() && r.judgement.failed())
         SyntheticScan::Save(mode == 0 ? grey : image.convertToFormat(QImage::Format_Grayscale8),
                             QDir(options.save).filePath(QString::fromStdString(r.name) + (mode == 0 ? QStringLiteral(".bmp") : QStringLiteral(".tif"))));
       results.push_back(std::move(r));
