@@ -36,6 +36,10 @@ const char* VerdictName(Judgement::Verdict verdict) {
 Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn) {
   ScannedPage page;
   page.SetImage(image, grey);
+  return JudgePage(page, drawn);
+}
+
+Judgement JudgePage(ScannedPage& page, const Drawn& drawn) {
   Judgement j;
   j.error = page.LocateFormGrid();
   if (j.error != 0) return j;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class ScannedPage;
+
 // What a synthetic page carries and how the reader did on it, for the reader's tests and the
 // scanseries tool.
 
@@ -89,3 +91,6 @@ const char* VerdictName(Judgement::Verdict verdict);
 // image: the page in black and white as the loader gives it (Format_RGB32); grey: its grey
 // levels, null for a 1-bit page.
 Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn);
+// The same on a page whose image is set; the page stays as the judge read it, for the readings of
+// its single boxes and zones.
+Judgement JudgePage(ScannedPage& page, const Drawn& drawn);
