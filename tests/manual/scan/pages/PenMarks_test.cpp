@@ -301,7 +301,8 @@ int Want(const Drawn& d, int p, int b) {
 // - a stroke touching a border, or across its inner edge, makes its box doubtful, or the page is
 //   refused;
 // - the border itself is never a stroke: at every gap, every other box (the box across the border
-//   among them) reads its strokes, or 0, with no doubt.
+//   among them) reads its strokes, or 0, with no doubt (the other box of a jersey shares its
+//   doubt: the jersey is one value).
 // No value is read wrong in silence.
 TEST(PenMarks, StrokesByTheBordersReadOrDoubted) {
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
@@ -343,6 +344,8 @@ TEST(PenMarks, StrokesByTheBordersReadOrDoubted) {
               const std::string where = what + ", cell " + std::to_string(c->p) + " box " + std::to_string(b) +
                                         (c->border ? std::string(" beside the ") + c->border : std::string());
               EXPECT_EQ(t.count, Want(drawn, c->p, b)) << "beside the strokes: " << where;
+              // The jersey is one value, doubtful with either of its boxes.
+              if (c->border && b <= 2 && c->b <= 2) continue;
               EXPECT_FALSE(t.doubtful) << "beside the strokes: " << where << ": doubtful";
             }
           }
@@ -393,21 +396,19 @@ void Blob(QImage& image, QPointF at, int n) {
   for (int k = 0; k < n; ++k) image.setPixel(c + offsets[size_t(k)], qRgb(0, 0, 0));
 }
 
-// A cross that the threshold thinned to a dot at its middle leaves a zone read as no shot,
-// doubtful; a speck of dirt (1 to 4 pixels) is paper. Each in an empty zone of its own cell on a
-// 1-bit page. A dot over a twentieth of the zone's read part (10 or more pixels on an A4 print)
-// is what a blur that thins every cross leaves: its page may be refused as too blurred instead.
+// A cross that the threshold thinned to a dot at its middle (6 to 15 pixels) leaves a zone read
+// as no shot, doubtful; a speck of dirt (1 to 4 pixels) is paper. Each in an empty zone of its own
+// cell on a 1-bit page; the larger dots each on a page of their own.
 TEST(PenMarks, DotsLeftOfACrossDoubtedSpecksNot) {
   struct Dot {
     int p, pixels;
-    bool doubtful, mayRefuse;
+    bool doubtful;
   };
   const std::vector<Dot> page[] = {
-      {{1, 1, false, false}, {2, 2, false, false}, {3, 3, false, false}, {4, 4, false, false},
-       {5, 6, true, false}, {6, 8, true, false}},
-      {{7, 10, true, true}},
-      {{8, 12, true, true}},
-      {{9, 15, true, true}},
+      {{1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false}, {5, 6, true}, {6, 8, true}},
+      {{7, 10, true}},
+      {{8, 12, true}},
+      {{9, 15, true}},
   };
   constexpr int kI = 6, kJ = 8;  // a zone of the two-point area that FillIn leaves empty
   ASSERT_NE(forms::ScanZoneGrid()[kI][kJ], forms::kArcZone);
@@ -427,11 +428,8 @@ TEST(PenMarks, DotsLeftOfACrossDoubtedSpecksNot) {
       const std::string what = Name(source) + (printed ? " with the jerseys printed" : "") + ", zone " +
                                std::to_string(kI) + "," + std::to_string(kJ);
       const int error = read.LocateFormGrid();
-      if (error != 0) {
-        EXPECT_TRUE(dots.size() == 1 && dots[0].mayRefuse) << what << ": refused " << error;
-        EXPECT_EQ(error, ScannedPage::kTooBlurred) << what;
-        continue;
-      }
+      EXPECT_EQ(error, 0) << what << ", " << dots.back().pixels << " pixels: refused " << error;
+      if (error != 0) continue;
       for (const Dot& d : dots) {
         const ScannedPage::ShotReading& r = read.ReadShotZones(d.p);
         const std::string where =
@@ -449,8 +447,8 @@ TEST(PenMarks, DotsLeftOfACrossDoubtedSpecksNot) {
 }
 
 // A stroke the threshold broke into pieces that stand on under a quarter of the box's lines,
-// alone in its box or beside whole strokes, on 1-bit pages: the box is doubtful, or the page is
-// refused. A count box of the shot block's rows, one of the counter rows, a jersey's units box.
+// alone in its box or beside whole strokes, on 1-bit pages: the box is doubtful. A count box of
+// the shot block's rows, one of the counter rows, a jersey's units box.
 TEST(PenMarks, StrokeInPiecesDoubted) {
   // The pieces along the stroke, in shares of its box's height from the box's top: the box's
   // lines are read from a quarter to three quarters of it.
@@ -489,10 +487,8 @@ TEST(PenMarks, StrokeInPiecesDoubted) {
       ScannedPage page;
       page.SetImage(SyntheticScan::OneBit(scan.Scanned({}), 50));
       const int error = page.LocateFormGrid();
-      if (error != 0) {
-        EXPECT_EQ(error, ScannedPage::kPenTooFaint) << what;
-        continue;
-      }
+      EXPECT_EQ(error, 0) << what << ": refused";
+      if (error != 0) continue;
       if (box.b <= 2) {
         EXPECT_TRUE(page.JerseyDoubtful(kCell)) << what << ": jersey read " << page.Jersey(kCell) << " with no doubt";
       } else {
@@ -770,15 +766,14 @@ TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
   int k = 0;
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
     for (bool hand : {false, true})
-      for (double blur : {1.0, 1.5, 2.0, 2.5}) {
+      for (double blur : form == FormPage::BoxScore ? std::vector<double>{1.0, 1.5, 2.0, 2.5}
+                                                     : std::vector<double>{0.75, 1.25, 1.75, 2.5}) {
         const Spec s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .hand = hand,
                      .faults = {.blur = blur}};
         ++k;
         const Judgement j = Judge(s);
         const double reads = form == FormPage::BoxScore ? 2.0 : 1.25;
-        if (blur <= reads) {
-          EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
-        } else if (j.error != 0) {
+        if (blur > reads && j.error != 0) {
           EXPECT_EQ(j.error, ScannedPage::kTooBlurred) << Describe(s);
         } else {
           EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
