@@ -79,10 +79,14 @@ Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn,
                     const std::vector<SyntheticScan::Mark>& marks) {
   ScannedPage page;
   page.SetImage(image, grey);
+  return JudgePage(page, drawn, marks);
+}
+
+Judgement JudgePage(ScannedPage& page, const Drawn& drawn, const std::vector<SyntheticScan::Mark>& marks) {
   Judgement j;
   j.error = page.LocateFormGrid();
   if (j.error != 0) return j;
-  const Losses losses = LostMarks(image, marks, &j.marksLost);
+  const Losses losses = LostMarks(page.Image(), marks, &j.marksLost);
   auto lostIn = [&](int p, int b, int i = 0, int k = 0) {
     const auto it = losses.find({p, b, i, k});
     return it == losses.end() ? std::pair(0, 0) : it->second;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class ScannedPage;
+
 // What a synthetic page carries and how the reader did on it, for the reader's tests and the
 // scanseries tool.
 
@@ -110,3 +112,6 @@ const char* VerdictName(Judgement::Verdict verdict);
 // (SyntheticScan::Footprints for the faults it was scanned with), none to judge no mark lost.
 Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn,
                     const std::vector<SyntheticScan::Mark>& marks = {});
+// The same on a page whose image is set; the page stays as the judge read it, for the readings of
+// its single boxes and zones.
+Judgement JudgePage(ScannedPage& page, const Drawn& drawn, const std::vector<SyntheticScan::Mark>& marks = {});

@@ -1,0 +1,827 @@
+// Pen marks where a scanned page makes them hard to read: strokes near and on a box's printed
+// borders, what a black-and-white threshold leaves of a mark, a fine pen, paper shaded from one
+// side to the other, pages that hold no mark, light pens, and pages the reader reads wrong. The
+// pages start from the form as the program prints it on a Letter or an A4 sheet at 300 dpi,
+// antialiased, or as formscan renders it. Every value read is the one drawn or is doubtful, or
+// the page is refused; the pages whose marks stand plainly read with no doubt.
+#include "HandPen.h"
+#include "PageJudge.h"
+#include "PrintedForm.h"
+#include "ReportTestSupport.h"
+#include "SyntheticScan.h"
+#include "ToolRun.h"
+
+#include "manual/scan/ScanImageLoader.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using forms::FormPage;
+using Verdict = Judgement::Verdict;
+using Side = SyntheticScan::Faults::Side;
+
+const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
+
+// Where a page starts: the form as formscan renders it, or as the program prints it on a sheet.
+enum class Source { Formscan, Letter, A4 };
+const Source kSources[] = {Source::Formscan, Source::Letter, Source::A4};
+
+std::string Name(Source s) {
+  return s == Source::Formscan ? "formscan's render" : s == Source::Letter ? "Letter print" : "A4 print";
+}
+std::string Name(FormPage form) { return form == FormPage::BoxScore ? "box-score page" : "shot-chart page"; }
+// A page read in grey (0) or made black and white where darker than percent % of white.
+std::string Mode(int percent) { return percent == 0 ? "8-bit" : "1-bit at " + std::to_string(percent) + " %"; }
+
+std::string Name(Side side) {
+  static const char* const kSides[] = {"left", "right", "top", "bottom"};
+  return kSides[int(side)];
+}
+
+// The blank form, or the form printed with kJerseys, once per test program.
+const PrintedForm& Form(bool filled) {
+  EnsureReportApp();
+  static const PrintedForm blank, withJerseys(kJerseys);
+  return filled ? withJerseys : blank;
+}
+
+// A page of the form from a source, each made once; printScale as a printer's scaling.
+const PrintedForm::Page& Render(Source source, FormPage form, bool filled = false, double printScale = 1) {
+  static std::map<std::tuple<int, int, bool, double>, PrintedForm::Page> renders;
+  PrintedForm::Page& page = renders[{int(source), int(form), filled, printScale}];
+  if (page.grey.isNull()) {
+    const PrintedForm& f = Form(filled);
+    page = source == Source::Formscan
+               ? f.Rendered(form, printScale)
+               : f.Printed(form, source == Source::Letter ? PrintedForm::kLetter : PrintedForm::kA4, printScale);
+  }
+  return page;
+}
+
+SyntheticScan Sheet(Source source, FormPage form, bool filled = false, double printScale = 1) {
+  const PrintedForm::Page& r = Render(source, form, filled, printScale);
+  return SyntheticScan(r.grey, form, r.scale, r.offset);
+}
+
+// The page as the reader takes it: in grey with its black and white, or in black and white alone.
+QImage BlackAndWhite(const QImage& grey, int percent) {
+  return percent == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, percent);
+}
+void SetScan(ScannedPage& page, const QImage& grey, int percent) {
+  page.SetImage(BlackAndWhite(grey, percent), percent == 0 ? grey : QImage());
+}
+Judgement Judge(const QImage& grey, int percent, const Drawn& drawn) {
+  ScannedPage page;
+  SetScan(page, grey, percent);
+  return JudgePage(page, drawn);
+}
+
+std::string Told(const Judgement& j) {
+  std::string s = VerdictName(j.verdict());
+  if (j.error != 0) return s + " " + std::to_string(j.error);
+  s += ", " + std::to_string(j.wrong) + " wrong (" + std::to_string(j.wrongDoubtful) + " doubtful), " +
+       std::to_string(j.doubtful) + " doubtful";
+  if (!j.firstWrong.empty()) s += ", passed as read: " + j.firstWrong;
+  if (j.noPenMarks) s += ", no pen mark read";
+  return s;
+}
+
+// A page of the tables: where it starts, the pen and its marks (FillIn's), the scanner's faults
+// and how the reader takes it.
+struct Spec {
+  FormPage form = FormPage::BoxScore;
+  Source source = Source::Formscan;
+  bool printed = false;  // the jerseys printed on the form, else stroked by the pen
+  int grey = 0;          // the pen's grey level and width in pixels (0: its own)
+  double width = 0;
+  bool hand = false;  // HandPen's strokes, else SyntheticScan's straight ones
+  bool fineStrokes = false;  // the width for the strokes only, the crosses drawn 1 unit wide
+  double printScale = 1;
+  SyntheticScan::Faults faults{};
+  int percent = 0;  // 0: read in grey, else made 1-bit at this percent
+};
+
+std::string Describe(const Spec& s) {
+  std::ostringstream os;
+  os << Name(s.form) << ", " << Name(s.source) << (s.printed ? " with the jerseys printed" : "") << ", pen "
+     << s.grey;
+  if (s.width > 0) os << " " << s.width << " px" << (s.fineStrokes ? " (the strokes)" : "");
+  os << (s.hand ? " by hand" : " straight");
+  if (s.printScale != 1) os << ", printed at " << s.printScale * 100 << " %";
+  const SyntheticScan::Faults& f = s.faults;
+  if (f.blur > 0) os << ", blur " << f.blur;
+  if (f.angle != 0) os << ", angle " << f.angle;
+  if (f.noise > 0) os << ", noise " << f.noise;
+  if (f.specks > 0) os << ", specks " << f.specks;
+  if (f.shading > 0) os << ", shaded " << f.shading * 100 << " % from the " << Name(f.shadeFrom);
+  return os.str() + ", " + Mode(s.percent);
+}
+
+// SyntheticScan's marks, the strokes in a pen of their own.
+struct StrokesPen {
+  SyntheticScan& scan;
+  int grey;
+  double width;
+  void Tally(int p, int b, int n) {
+    scan.SetPen(grey, width);
+    scan.Tally(p, b, n);
+  }
+  void Jersey(int p, int n) {
+    scan.SetPen(grey, width);
+    scan.Jersey(p, n);
+  }
+  void Shot(int p, int i, int j, bool made) {
+    scan.SetPen(grey, 0);
+    scan.Shot(p, i, j, made);
+  }
+};
+
+// A page drawn and scanned, and the marks drawn on it.
+struct Made {
+  QImage grey;
+  Drawn drawn;
+};
+
+// The page drawn and scanned; the last one kept for the rows that read it another way.
+const Made& Make(const Spec& spec) {
+  static std::string last;
+  static Made m;
+  Spec s = spec;
+  s.percent = 0;
+  if (Describe(s) + std::to_string(s.faults.seed) == last) return m;
+  last = Describe(s) + std::to_string(s.faults.seed);
+  SyntheticScan scan = Sheet(s.source, s.form, s.printed, s.printScale);
+  scan.SetPen(s.grey, s.width);
+  m = Made();
+  if (s.hand) {
+    HandPen pen(scan, 11);
+    m.drawn = FillIn(pen, s.form, kJerseys, !s.printed);
+  } else if (s.fineStrokes) {
+    StrokesPen pen{scan, s.grey, s.width};
+    m.drawn = FillIn(pen, s.form, kJerseys, !s.printed);
+  } else {
+    m.drawn = FillIn(scan, s.form, kJerseys, !s.printed);
+  }
+  m.grey = scan.Scanned(s.faults);
+  return m;
+}
+
+Judgement Judge(const Spec& s) {
+  const Made& m = Make(s);
+  return Judge(m.grey, s.percent, m.drawn);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Strokes by a box's side border.
+
+// A box whose n strokes stand by one of its side borders, in a cell of its own: the first at the
+// gap from the border's inner edge, the others 6 units further in. The cell's jersey is stroked
+// into its digit boxes; where the box is one of them, the other is stroked in its middle.
+struct ByBorder {
+  const char* border;  // null: only the jersey, stroked in the middle of its boxes
+  int p, b, n;
+  bool fromLeft;
+  int jersey;
+};
+// Every kind of border a count box meets: the cells' and the number boxes' outlines (2 units),
+// the shot block's rules (1 unit), the edges of the counter rows' solid label blocks.
+const ByBorder kBoxScoreBorders[] = {
+    {"tens box, its left outline", 1, 1, 2, true, 20},
+    {"tens box, the outline it shares with the units box", 2, 1, 3, false, 30},
+    {"units box, the outline it shares with the tens box", 3, 2, 2, true, 2},
+    {"units box, the cell's outline", 4, 2, 1, false, 41},
+    {"made FT box, the shot block's left rule", 5, 3, 2, true, 23},
+    {"made LUL box, the middle rule", 6, 4, 1, false, 45},
+    {"missed LUR box, the middle rule", 7, 10, 3, true, 7},
+    {"missed PB box, the cell's outline", 8, 11, 2, false, 12},
+    {"OR box, the left label block's edge", 9, 13, 1, true, 56},
+    {"DR box, the middle label block's edge", 10, 14, 2, false, 81},
+    {"PF box, the middle label block's edge", 11, 18, 3, true, 34},
+    {"U2 box, the cell's outline", 12, 22, 1, false, 60},
+    {"missed DK box, the middle rule", 13, 12, 1, true, 9},
+    {"TO box, the middle label block's edge", 14, 17, 2, false, 15},
+    {"made DK box, the shot block's left rule", 15, 7, 1, true, 72},
+};
+// The number boxes of the shot-chart page, each side with one, two and four strokes by it.
+const ByBorder kShotChartBorders[] = {
+    {"tens box, its left outline", 1, 1, 1, true, 10},
+    {"tens box, its left outline", 2, 1, 2, true, 23},
+    {"tens box, its left outline", 3, 1, 4, true, 40},
+    {"tens box, the outline it shares with the units box", 4, 1, 1, false, 10},
+    {"tens box, the outline it shares with the units box", 5, 1, 2, false, 20},
+    {"tens box, the outline it shares with the units box", 6, 1, 4, false, 40},
+    {"units box, the outline it shares with the tens box", 7, 2, 1, true, 1},
+    {"units box, the outline it shares with the tens box", 8, 2, 2, true, 32},
+    {"units box, the outline it shares with the tens box", 9, 2, 4, true, 4},
+    {"units box, the cell's outline", 10, 2, 1, false, 51},
+    {"units box, the cell's outline", 11, 2, 2, false, 2},
+    {"units box, the cell's outline", 12, 2, 4, false, 94},
+    {nullptr, 13, 1, 0, true, 56},
+    {nullptr, 14, 1, 0, true, 78},
+    {nullptr, 15, 1, 0, true, 99},
+};
+const ByBorder* Borders(FormPage form, int* n) {
+  *n = form == FormPage::BoxScore ? int(std::size(kBoxScoreBorders)) : int(std::size(kShotChartBorders));
+  return form == FormPage::BoxScore ? kBoxScoreBorders : kShotChartBorders;
+}
+
+// Between a stroke's edge and the border's inner edge, in mm; kAcross lays the middle of the
+// stroke on the inner edge, half the pen's width over the border.
+constexpr double kAcross = -1;
+const double kGapsMm[] = {kAcross, 0, 0.1, 0.3, 0.5, 1.0};
+
+std::string Gap(double mm) {
+  std::ostringstream os;
+  if (mm == kAcross) return "half the pen over the border";
+  os << "gap " << mm << " mm";
+  return os.str();
+}
+
+// The jersey's strokes as the form's jerseys are stroked: centred in the digit box, 6 units apart.
+std::vector<double> Centred(int n) {
+  std::vector<double> offsets;
+  for (int k = 0; k < n; ++k) offsets.push_back(48 - 3.0 * (n - 1) + 6 * k);
+  return offsets;
+}
+
+// The boxes of a page by their borders at a gap, with a made and a missed shot in each
+// shot-chart cell.
+Drawn StrokeByBorders(SyntheticScan& scan, FormPage form, double gapMm) {
+  Drawn d;
+  d.form = form;
+  int n = 0;
+  const ByBorder* cases = Borders(form, &n);
+  for (const ByBorder* c = cases; c != cases + n; ++c) {
+    d.jerseys[c->p - 1] = c->jersey;
+    const double gap = gapMm == kAcross ? -scan.StrokeHalfWidth() : gapMm * scan.UnitsPerMm();
+    const double first = scan.OffsetForGap(c->p, c->b, c->fromLeft, gap);
+    std::vector<double> offsets;
+    for (int k = 0; k < c->n; ++k) offsets.push_back(first + (c->fromLeft ? 6 : -6) * k);
+    if (!c->border || c->b > 2) {
+      scan.Jersey(c->p, c->jersey);
+    } else {
+      scan.StrokesAt(c->p, 1, c->b == 1 ? offsets : Centred(c->jersey / 10));
+      scan.StrokesAt(c->p, 2, c->b == 2 ? offsets : Centred(c->jersey % 10));
+    }
+    if (c->border && c->b > 2) {
+      scan.StrokesAt(c->p, c->b, offsets);
+      d.boxes[{c->p, c->b}] = c->n;
+    }
+    if (form == FormPage::ShotChart) {
+      for (auto [i, j, made] : {std::tuple(13, 14, true), std::tuple(13, 3, false)}) {
+        scan.Shot(c->p, i, j, made);
+        d.zones[{c->p, i, j}] = made ? 2 : 1;
+      }
+    }
+  }
+  return d;
+}
+
+// What a box must read: its strokes, 0 where it holds none; a jersey's boxes its digits.
+int Want(const Drawn& d, int p, int b) {
+  if (b <= 2) return b == 1 ? d.jerseys[p - 1] / 10 : d.jerseys[p - 1] % 10;
+  const auto it = d.boxes.find({p, b});
+  return it == d.boxes.end() ? 0 : it->second;
+}
+
+// Both pages of the form from every source with strokes by the borders at each gap, each read in
+// grey and made 1-bit at 50 %:
+// - clean black strokes a millimetre or more clear of a border read exactly with no doubt; closer
+//   ones read exactly or doubtful, on a page that is read;
+// - a stroke touching a border, or across its inner edge, makes its box doubtful, or the page is
+//   refused;
+// - the border itself is never a stroke: at every gap, every other box (the box across the border
+//   among them) reads its strokes, or 0, with no doubt (the other box of a jersey shares its
+//   doubt: the jersey is one value).
+// No value is read wrong in silence.
+TEST(PenMarks, StrokesByTheBordersReadOrDoubted) {
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+    int n = 0;
+    const ByBorder* cases = Borders(form, &n);
+    const int boxes = form == FormPage::BoxScore ? forms::kBoxesPerCell : 2;
+    for (Source source : kSources) {
+      for (double gapMm : kGapsMm) {
+        SyntheticScan scan = Sheet(source, form);
+        const Drawn drawn = StrokeByBorders(scan, form, gapMm);
+        const QImage grey = scan.Scanned({});
+        for (int percent : {0, 50}) {
+          const std::string what = Name(form) + ", " + Name(source) + ", " + Mode(percent) + ", " + Gap(gapMm);
+          ScannedPage page;
+          SetScan(page, grey, percent);
+          const Judgement j = JudgePage(page, drawn);
+          EXPECT_FALSE(j.failed()) << what << ": " << Told(j);
+          if (gapMm >= 1) {
+            EXPECT_EQ(j.verdict(), Verdict::Plain) << "clear of the border: " << what << ": " << Told(j);
+            continue;
+          }
+          if (gapMm > 0) {
+            EXPECT_EQ(j.error, 0) << "near the border: " << what;
+          }
+          if (j.error != 0) continue;
+          for (const ByBorder* c = cases; c != cases + n; ++c) {
+            for (int b = 1; b <= boxes; ++b) {
+              const ScannedPage::Tally t = page.ReadTally(c->p, b);
+              if (c->border && b == c->b) {
+                const std::string where = what + ", cell " + std::to_string(c->p) + " " + c->border + ": " +
+                                          std::to_string(c->n) + " strokes read " + std::to_string(t.count);
+                if (gapMm > 0) {
+                  EXPECT_TRUE(t.count == c->n || t.doubtful) << "near the border: " << where << " with no doubt";
+                } else {
+                  EXPECT_TRUE(t.doubtful) << "on the border: " << where << " with no doubt";
+                }
+                continue;
+              }
+              const std::string where = what + ", cell " + std::to_string(c->p) + " box " + std::to_string(b) +
+                                        (c->border ? std::string(" beside the ") + c->border : std::string());
+              EXPECT_EQ(t.count, Want(drawn, c->p, b)) << "beside the strokes: " << where;
+              // The jersey is one value, doubtful with either of its boxes.
+              if (c->border && b <= 2 && c->b <= 2) continue;
+              EXPECT_FALSE(t.doubtful) << "beside the strokes: " << where << ": doubtful";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Clean pages with 40 specks of dirt, turned by 2 degrees, printed at 94 to 103 % and blurred up
+// to 1.5 pixels, in grey and in black and white: every box and zone reads as drawn, the empty ones
+// 0 and no shot, and no value is doubtful. A speck is paper.
+TEST(PenMarks, CleanPagesWithSpecksReadPlainly) {
+  std::vector<Spec> pages;
+  int k = 0;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+    // The shot-chart page's faintest cross is lost from a blur of 1.5 pixels on: that page is
+    // refused, as is a 1-bit page as blurred.
+    const double blurred = form == FormPage::BoxScore ? 1.5 : 1.0;
+    for (const auto& [printScale, angle, blur] :
+         {std::tuple(1.0, 2.0, 1.0), std::tuple(0.94, -2.0, 0.5), std::tuple(1.03, 0.0, blurred)}) {
+      for (int percent : {0, 50}) {
+        if (percent != 0 && blur > 1) continue;
+        const SyntheticScan::Faults faults{.angle = angle, .blur = blur, .specks = 40, .seed = quint64(k)};
+        pages.push_back({.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .hand = k % 4 >= 2,
+                         .printScale = printScale, .faults = faults, .percent = percent});
+      }
+      ++k;
+    }
+  }
+  for (const Spec& s : pages) {
+    const Judgement j = Judge(s);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a black-and-white threshold leaves of a mark.
+
+// n black pixels in one piece about a point: the pixel at it, then ring by ring.
+void Blob(QImage& image, QPointF at, int n) {
+  std::vector<QPoint> offsets;
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -3; dx <= 3; ++dx) offsets.push_back({dx, dy});
+  std::stable_sort(offsets.begin(), offsets.end(),
+                   [](QPoint a, QPoint b) { return QPoint::dotProduct(a, a) < QPoint::dotProduct(b, b); });
+  const QPoint c(int(at.x()), int(at.y()));
+  for (int k = 0; k < n; ++k) image.setPixel(c + offsets[size_t(k)], qRgb(0, 0, 0));
+}
+
+// A cross that the threshold thinned to a dot at its middle (6 to 15 pixels) leaves a zone read
+// as no shot, doubtful; a speck of dirt (1 to 4 pixels) is paper. Each in an empty zone of its own
+// cell on a 1-bit page; the larger dots each on a page of their own.
+TEST(PenMarks, DotsLeftOfACrossDoubtedSpecksNot) {
+  struct Dot {
+    int p, pixels;
+    bool doubtful;
+  };
+  const std::vector<Dot> page[] = {
+      {{1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false}, {5, 6, true}, {6, 8, true}},
+      {{7, 10, true}},
+      {{8, 12, true}},
+      {{9, 15, true}},
+  };
+  constexpr int kI = 6, kJ = 8;  // a zone of the two-point area that FillIn leaves empty
+  ASSERT_NE(forms::ScanZoneGrid()[kI][kJ], forms::kArcZone);
+  int k = 0;
+  for (Source source : kSources) {
+    for (const std::vector<Dot>& dots : page) {
+      const bool printed = k++ % 2 == 1;
+      SyntheticScan scan = Sheet(source, FormPage::ShotChart, printed);
+      FillIn(scan, FormPage::ShotChart, kJerseys, !printed);
+      QImage image = SyntheticScan::OneBit(scan.Scanned({}), 50);
+      for (const Dot& d : dots) {
+        const forms::UnitRect z = forms::ShotZone(d.p, kI, kJ);
+        Blob(image, scan.Pixel((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0), d.pixels);
+      }
+      ScannedPage read;
+      read.SetImage(image);
+      const std::string what = Name(source) + (printed ? " with the jerseys printed" : "") + ", zone " +
+                               std::to_string(kI) + "," + std::to_string(kJ);
+      const int error = read.LocateFormGrid();
+      EXPECT_EQ(error, 0) << what << ", " << dots.back().pixels << " pixels: refused " << error;
+      if (error != 0) continue;
+      for (const Dot& d : dots) {
+        const ScannedPage::ShotReading& r = read.ReadShotZones(d.p);
+        const std::string where =
+            what + " of cell " + std::to_string(d.p) + ", " + std::to_string(d.pixels) + " pixels";
+        for (const ScannedPage::Shot& shot : r.shots) EXPECT_FALSE(shot.i == kI && shot.j == kJ) << where << ": a shot";
+        const auto none = std::find_if(r.doubtfulNone.begin(), r.doubtfulNone.end(),
+                                       [&](const ScannedPage::Shot& s) { return s.i == kI && s.j == kJ; });
+        EXPECT_EQ(none != r.doubtfulNone.end(), d.doubtful) << where;
+        if (none != r.doubtfulNone.end()) {
+          EXPECT_TRUE(none->none && none->doubtful) << where;
+        }
+      }
+    }
+  }
+}
+
+// A stroke the threshold broke into pieces that stand on under a quarter of the box's lines,
+// alone in its box or beside whole strokes, on 1-bit pages: the box is doubtful. A count box of
+// the shot block's rows, one of the counter rows, a jersey's units box.
+TEST(PenMarks, StrokeInPiecesDoubted) {
+  // The pieces along the stroke, in shares of its box's height from the box's top: the box's
+  // lines are read from a quarter to three quarters of it.
+  const struct {
+    const char* what;
+    std::vector<std::pair<double, double>> pieces;  // from, to
+  } patterns[] = {
+      {"one dash", {{0.45, 0.55}}},
+      {"two dashes", {{0.3, 0.36}, {0.6, 0.66}}},
+      {"dots", {{0.18, 0.215}, {0.35, 0.385}, {0.52, 0.555}, {0.69, 0.725}, {0.86, 0.895}}},
+  };
+  const struct {
+    FormPage form;
+    int b, whole;  // the box and the whole strokes beside the broken one
+  } boxes[] = {{FormPage::BoxScore, 4, 0}, {FormPage::BoxScore, 20, 2}, {FormPage::BoxScore, 2, 3},
+               {FormPage::ShotChart, 2, 1}};
+  constexpr int kCell = 5;  // FillIn leaves its boxes 4 and 20 empty; its jersey is 23
+  int k = 0;
+  for (const auto& pattern : patterns) {
+    for (const auto& box : boxes) {
+      const Source source = kSources[k++ % 3];
+      SyntheticScan scan = Sheet(source, box.form);
+      FillIn(scan, box.form, kJerseys, true);
+      const forms::UnitRect r = box.form == FormPage::BoxScore ? forms::BoxScoreBox(kCell, box.b)
+                                                               : forms::DigitBox(box.form, kCell, box.b);
+      if (box.b == 2) scan.Erase(QRectF(r.left + 2, r.top + 2, r.right - r.left - 4, r.bottom - r.top - 4));
+      std::vector<double> whole;
+      for (int s = 0; s < box.whole; ++s) whole.push_back(20 + 6 * s);
+      scan.StrokesAt(kCell, box.b, whole);
+      const double x = r.left + 20 + 6 * box.whole, half = scan.StrokeHalfWidth();
+      const double height = r.bottom - r.top;
+      for (auto [from, to] : pattern.pieces)
+        scan.InkOver(QRectF(QPointF(x - half, r.top + from * height), QPointF(x + half, r.top + to * height)));
+      const std::string what = Name(box.form) + ", " + Name(source) + ", " + pattern.what + " beside " +
+                               std::to_string(box.whole) + " whole strokes in box " + std::to_string(box.b);
+      ScannedPage page;
+      page.SetImage(SyntheticScan::OneBit(scan.Scanned({}), 50));
+      const int error = page.LocateFormGrid();
+      EXPECT_EQ(error, 0) << what << ": refused";
+      if (error != 0) continue;
+      if (box.b <= 2) {
+        EXPECT_TRUE(page.JerseyDoubtful(kCell)) << what << ": jersey read " << page.Jersey(kCell) << " with no doubt";
+      } else {
+        const ScannedPage::Tally t = page.ReadTally(kCell, box.b);
+        EXPECT_TRUE(t.doubtful) << what << ": read " << t.count << " with no doubt";
+      }
+    }
+  }
+}
+
+// The form printed with its jerseys and filled in, blurred hard and made 1-bit: its calibration
+// bars and some of its thin rules stay while the printed jerseys and the pen's strokes break up.
+// Each page is refused, or every value it reads wrong is doubtful.
+TEST(PenMarks, HardBlurredBlackAndWhitePagesRefusedOrDoubted) {
+  std::vector<Spec> pages;
+  for (Source source : kSources)
+    for (double blur : {2.5, 3.0})
+      for (int percent : {40, 50, 60})
+        pages.push_back({.source = source, .printed = true, .faults = {.blur = blur}, .percent = percent});
+  // Turned and shaded as well.
+  pages.push_back({.source = Source::Letter, .printed = true,
+                   .faults = {.angle = 2, .blur = 3, .shading = 0.25, .shadeFrom = Side::Top}, .percent = 50});
+  pages.push_back({.source = Source::A4, .printed = true, .hand = true, .printScale = 0.94,
+                   .faults = {.angle = -2, .blur = 2.5, .specks = 40}, .percent = 60});
+  for (const Spec& s : pages) {
+    const Judgement j = Judge(s);
+    EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
+  }
+}
+
+// formscan's shot-chart page of a game, the jerseys printed, blurred with a sigma of 3 and
+// written as a 1-bit TIFF: refused, or every value read wrong doubtful; with and without shots.
+TEST(PenMarks, FormscansBlurredShotChartTiffRefusedOrDoubted) {
+  QTemporaryDir dir;
+  const QString game = dir.filePath(QStringLiteral("GAME.GAM"));
+  {
+    QFile f(game);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=1\r\nEQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\nTERMINE=0\r\n");
+  }
+  const std::vector<int> jerseys{5, 11, 90, 94, 0, 7, 23, 34, 45, 56, 67, 78, 88, 99, 12};
+  QStringList order;
+  for (int j : jerseys) order << QString::number(j);
+  for (bool shots : {false, true}) {
+    for (const char* blur : {"2.5", "3"}) {
+      Drawn drawn;
+      drawn.form = FormPage::ShotChart;
+      drawn.jerseys = jerseys;
+      const QString tif = dir.filePath(QStringLiteral("shot.tif"));
+      QStringList args{"--page", "shot", tif, "--game", game, "--team", "0", "--order", order.join(u',')};
+      args << "--blur" << blur;
+      if (shots) {
+        for (int p = 1; p <= forms::kCells; ++p) {
+          for (auto [i, j, made] :
+               {std::tuple(13, 14, true), std::tuple(13, 3, false), std::tuple(p, 1 + p % 3, p % 2 == 0)}) {
+            args << "--shot" << QStringLiteral("%1:%2:%3:%4").arg(p).arg(i).arg(j).arg(made ? "made" : "miss");
+            drawn.zones[{p, i, j}] = made ? 2 : 1;
+          }
+        }
+      }
+      ASSERT_EQ(Tool("formscan", args).exitCode, 0);
+      const auto loaded = ScanImageLoader::Load(tif);
+      ASSERT_EQ(loaded.errorId, 0);
+      ASSERT_TRUE(loaded.grey.isNull());
+      const Judgement j = JudgePage(loaded.image, loaded.grey, drawn);
+      EXPECT_FALSE(j.failed()) << "blur " << blur << (shots ? ", shots" : ", no shot") << ": " << Told(j);
+    }
+  }
+}
+
+// A fine black pen's sharp strokes, 1.5 and 2 pixels wide and whole on every line, read exactly
+// with no doubt on 1-bit pages of both kinds, straight and turned: the counts and jerseys of the
+// box-score page, the jerseys of the shot-chart page (its crosses drawn as ever).
+TEST(PenMarks, FinePenReadPlainlyInBlackAndWhite) {
+  int k = 0;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    for (double width : {1.5, 2.0})
+      for (double angle : {0.0, 1.0, -1.5, 2.0}) {
+        const Spec s{.form = form, .source = kSources[k % 3], .printed = form == FormPage::BoxScore && k % 2 == 1,
+                     .width = width, .fineStrokes = true, .faults = {.angle = angle}, .percent = 50};
+        ++k;
+        const Judgement j = Judge(s);
+        EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+      }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paper that is not evenly white.
+
+// Pages shaded 10 and 25 % from each side to the other, with light strokes and crosses (pens of
+// grey 100 to 130, straight and by hand): every value right or doubtful, or the page refused.
+// Black pens on shaded paper read exactly with no doubt.
+TEST(PenMarks, ShadedPaperReadRightOrDoubtful) {
+  int k = 0;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
+    for (double shading : {0.10, 0.25}) {
+      for (Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) {
+        const int grey = k % 4 == 3 ? 0 : 100 + 15 * (k % 3);
+        const Spec s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey, .hand = k % 4 == 1,
+                     .faults = {.blur = k % 2 == 0 ? 0.75 : 0.0, .shading = shading, .shadeFrom = side}};
+        ++k;
+        const Judgement j = Judge(s);
+        if (grey == 0) {
+          EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+        } else {
+          EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
+        }
+      }
+    }
+  }
+}
+
+// Grey noise added to a page: the same at every pixel for the same seed, about sigma grey levels
+// (a sum of four uniform numbers, near enough a Gaussian's spread).
+QImage Noisy(QImage grey, double sigma, quint32 seed) {
+  quint32 state = seed;
+  auto uniform = [&] {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / double(1 << 24);
+  };
+  const double scale = sigma * std::sqrt(3.0);  // four uniforms in [-0.5, 0.5) spread by 1/sqrt(3)
+  for (int y = 0; y < grey.height(); ++y) {
+    uchar* line = grey.scanLine(y);
+    for (int x = 0; x < grey.width(); ++x) {
+      const double n = uniform() + uniform() + uniform() + uniform() - 2;
+      line[x] = uchar(std::clamp(std::lround(line[x] + scale * n), 0L, 255L));
+    }
+  }
+  return grey;
+}
+
+// The noise the page measures on its paper: on a clean page shaded 10 or 25 % from a side to the
+// other, near the same page's unshaded, with or without grey noise. The measure counts whole grey
+// levels, and white clips the lighter half of the noise on the unshaded paper: a level or two.
+TEST(PenMarks, NoiseMeasuredOnShadedPaperAsOnWhite) {
+  const struct {
+    FormPage form;
+    double noise;
+    std::vector<std::pair<double, Side>> shadings;
+  } pages[] = {
+      {FormPage::BoxScore, 0,
+       {{0.10, Side::Left}, {0.25, Side::Right}, {0.10, Side::Top}, {0.25, Side::Bottom}}},
+      {FormPage::BoxScore, 8, {{0.25, Side::Left}, {0.25, Side::Bottom}}},
+      {FormPage::ShotChart, 0, {{0.10, Side::Right}, {0.25, Side::Top}}},
+      {FormPage::ShotChart, 8, {{0.25, Side::Right}}},
+  };
+  for (const auto& pg : pages) {
+    SyntheticScan scan = Sheet(Source::Letter, pg.form);
+    FillIn(scan, pg.form, kJerseys, true);
+    auto measured = [&](double shading, Side side) {
+      ScannedPage page;
+      SetScan(page, Noisy(scan.Scanned({.shading = shading, .shadeFrom = side}), pg.noise, 5), 0);
+      EXPECT_EQ(page.LocateFormGrid(), 0) << Name(pg.form) << " shaded " << shading;
+      return page.MeasuredNoise();
+    };
+    const double white = measured(0, Side::Left);
+    EXPECT_NEAR(white, pg.noise, 1.5) << Name(pg.form);
+    for (auto [shading, side] : pg.shadings)
+      EXPECT_NEAR(measured(shading, side), white, 2.5)
+          << Name(pg.form) << ", noise " << pg.noise << ", shaded " << shading * 100 << " % from the " << Name(side);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A page whose boxes and zones hold no mark.
+
+// Pages whose count boxes and zones hold no pen mark (a pen lighter than the black-and-white
+// threshold, which leaves none of its marks; a form nobody wrote on; jerseys alone) are told so,
+// by the reader and by scanread on the line before its last; a page with one stroke or one cross
+// is not.
+TEST(PenMarks, PagesWithoutMarksTold) {
+  using Mark = std::function<void(SyntheticScan&)>;
+  const struct {
+    const char* what;
+    FormPage form;
+    Source source;
+    bool printed;   // the jerseys printed on the form
+    Mark marks;     // drawn on the page
+    double blur;
+    int percent;    // 0: read in grey
+    bool noMarks;
+  } cases[] = {
+      {"the filled form, pen 180", FormPage::BoxScore, Source::Letter, true,
+       [](SyntheticScan& s) { s.SetPen(180, 0); FillIn(s, s.Form(), kJerseys, false); }, 0, 50, true},
+      {"the filled form, pen 180", FormPage::ShotChart, Source::A4, true,
+       [](SyntheticScan& s) { s.SetPen(180, 0); FillIn(s, s.Form(), kJerseys, false); }, 1, 50, true},
+      {"the filled form, pen 150", FormPage::ShotChart, Source::Formscan, true,
+       [](SyntheticScan& s) { s.SetPen(150, 0); FillIn(s, s.Form(), kJerseys, false); }, 0, 40, true},
+      {"the blank form, pen 160 for the jerseys and marks", FormPage::BoxScore, Source::A4, false,
+       [](SyntheticScan& s) { s.SetPen(160, 0); FillIn(s, s.Form(), kJerseys, true); }, 1, 50, true},
+      {"the blank form", FormPage::BoxScore, Source::Formscan, false, nullptr, 0, 0, true},
+      {"the blank form", FormPage::ShotChart, Source::Letter, false, nullptr, 0, 50, true},
+      {"the filled form", FormPage::BoxScore, Source::A4, true, nullptr, 0, 0, true},
+      {"the filled form", FormPage::ShotChart, Source::Formscan, true, nullptr, 0, 60, true},
+      {"jerseys by pen alone", FormPage::BoxScore, Source::Letter, false,
+       [](SyntheticScan& s) { for (int p = 1; p <= 15; ++p) s.Jersey(p, kJerseys[p - 1]); }, 0, 0, true},
+      {"jerseys by pen alone", FormPage::ShotChart, Source::A4, false,
+       [](SyntheticScan& s) { for (int p = 1; p <= 15; ++p) s.Jersey(p, kJerseys[p - 1]); }, 0.75, 50, true},
+      {"the blank form, pen 90 blurred away at the threshold", FormPage::BoxScore, Source::Formscan, false,
+       [](SyntheticScan& s) { s.SetPen(90, 0); FillIn(s, s.Form(), kJerseys, true); }, 1.75, 45, true},
+      {"the filled form, one stroke", FormPage::BoxScore, Source::Letter, true,
+       [](SyntheticScan& s) { s.Tally(9, 17, 1); }, 0, 0, false},
+      {"the filled form, one stroke", FormPage::BoxScore, Source::Formscan, true,
+       [](SyntheticScan& s) { s.Tally(4, 3, 1); }, 0, 50, false},
+      {"the filled form, one cross", FormPage::ShotChart, Source::A4, true,
+       [](SyntheticScan& s) { s.Shot(12, 7, 9, false); }, 0, 0, false},
+      {"the filled form, one cross", FormPage::ShotChart, Source::Letter, true,
+       [](SyntheticScan& s) { s.Shot(2, 20, 4, false); }, 0.75, 50, false},
+      {"the filled form, pen 180, one black stroke", FormPage::BoxScore, Source::A4, true,
+       [](SyntheticScan& s) {
+         s.SetPen(180, 0);
+         FillIn(s, s.Form(), kJerseys, false);
+         s.SetPen(0, 0);
+         s.Tally(15, 22, 1);
+       },
+       0, 50, false},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SyntheticScan scan = Sheet(c.source, c.form, c.printed);
+    if (c.marks) c.marks(scan);
+    const QImage grey = scan.Scanned({.blur = c.blur});
+    const std::string what = std::string(c.what) + ", " + Name(c.form) + ", " + Name(c.source) + ", " + Mode(c.percent);
+    ScannedPage page;
+    SetScan(page, grey, c.percent);
+    ASSERT_EQ(page.LocateFormGrid(), 0) << what;
+    EXPECT_EQ(page.HoldsNoMarks(), c.noMarks) << what;
+    const QString file = dir.filePath(c.percent == 0 ? QStringLiteral("page.bmp") : QStringLiteral("page.tif"));
+    const QImage saved =
+        c.percent == 0 ? grey : BlackAndWhite(grey, c.percent).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_TRUE(SyntheticScan::Save(saved, file));
+    const ToolRun r = Tool("scanread", {file});
+    ASSERT_EQ(r.exitCode, 0) << what;
+    ASSERT_GE(r.out.size(), 2) << what;
+    EXPECT_EQ(r.out.count(QStringLiteral("no pen marks")), c.noMarks ? 1 : 0) << what;
+    EXPECT_EQ(r.out[r.out.size() - 2] == QLatin1String("no pen marks"), c.noMarks) << what;
+    EXPECT_TRUE(r.out.last().startsWith(QLatin1String("doubtful "))) << what;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Light pens and blur: doubts only where the reading is not sure.
+
+// A box-score page in a pen of grey 100, 4 pixels wide, blurred by 1 pixel: its strokes are whole
+// in black and white, their gaps rise clear of the threshold and the grey levels count them
+// alike, so every value reads exactly and none is doubtful.
+TEST(PenMarks, GreyPenWholeInBlackAndWhiteReadPlainly) {
+  for (Source source : kSources)
+    for (bool printed : {false, true}) {
+      const Spec s{.source = source, .printed = printed, .grey = 100, .width = 4, .faults = {.blur = 1.0}};
+      const Judgement j = Judge(s);
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+    }
+}
+
+// Pens of grey 140 and 180 on 8-bit pages, whose strokes the black and white loses: the page is
+// refused as its pen marks too faint, not shown as a page of doubtful zeros.
+TEST(PenMarks, LightPensRefusedAsTooFaint) {
+  int k = 0;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    for (int grey : {140, 180})
+      for (double blur : {0.0, 1.0}) {
+        const Spec s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey,
+                     .hand = k % 4 >= 2, .faults = {.blur = blur}};
+        ++k;
+        const Judgement j = Judge(s);
+        EXPECT_EQ(j.error, ScannedPage::kPenTooFaint) << Describe(s) << ": " << Told(j);
+      }
+}
+
+// Black pens, straight and by hand, at growing blur on 8-bit pages: a page that is read reads
+// exactly with no doubt, one past the blur it stands is refused as too blurred. The box-score
+// page reads up to a blur of 2 pixels, the shot-chart page up to 1.25.
+TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
+  int k = 0;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    for (bool hand : {false, true})
+      for (double blur : form == FormPage::BoxScore ? std::vector<double>{1.0, 1.5, 2.0, 2.5}
+                                                     : std::vector<double>{0.75, 1.25, 1.75, 2.5}) {
+        const Spec s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .hand = hand,
+                     .faults = {.blur = blur}};
+        ++k;
+        const Judgement j = Judge(s);
+        const double reads = form == FormPage::BoxScore ? 2.0 : 1.25;
+        if (blur > reads && j.error != 0) {
+          EXPECT_EQ(j.error, ScannedPage::kTooBlurred) << Describe(s);
+        } else {
+          EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+        }
+      }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages read wrong.
+
+// Pages whose marks the scan damaged: light and wide pens, crowded strokes printed small and
+// blurred, shaded paper, 1-bit thresholds that break up some strokes and keep pieces of others.
+// Where a value reads otherwise than drawn, it is doubtful; the page may as well be refused.
+TEST(PenMarks, ValuesReadWrongAreDoubtful) {
+  const Spec pages[] = {
+      {.source = Source::Letter, .printed = true, .grey = 120, .printScale = 0.94,
+       .faults = {.angle = 2, .blur = 1.0, .specks = 40, .shading = 0.25, .shadeFrom = Side::Top}},
+      {.source = Source::Formscan, .printed = true, .grey = 150, .width = 5.1, .printScale = 0.94,
+       .faults = {.angle = -2, .shading = 0.25, .shadeFrom = Side::Left}},
+      {.source = Source::Letter, .grey = 0, .printScale = 0.94,
+       .faults = {.angle = 2, .blur = 1.75, .specks = 40, .shading = 0.25, .shadeFrom = Side::Bottom}},
+      {.source = Source::A4, .grey = 120, .hand = true,
+       .faults = {.angle = 2, .specks = 40, .shading = 0.1, .shadeFrom = Side::Bottom}},
+      {.source = Source::A4, .grey = 120, .hand = true,
+       .faults = {.blur = 1.25, .shading = 0.25, .shadeFrom = Side::Left}, .percent = 60},
+      {.source = Source::Letter, .grey = 60, .faults = {.blur = 1.5}, .percent = 45},
+      {.source = Source::Formscan, .grey = 150, .hand = true, .printScale = 0.94,
+       .faults = {.angle = 2, .blur = 0.25, .specks = 40, .shading = 0.25, .shadeFrom = Side::Top}, .percent = 60},
+      {.form = FormPage::ShotChart, .source = Source::Formscan, .printed = true, .grey = 120, .hand = true,
+       .faults = {.angle = 2, .blur = 0.75, .shading = 0.1, .shadeFrom = Side::Top}},
+      {.form = FormPage::ShotChart, .source = Source::Formscan, .printed = true, .grey = 60, .hand = true,
+       .printScale = 0.94, .faults = {.angle = -2, .blur = 1.25, .shading = 0.1, .shadeFrom = Side::Left}},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .hand = true,
+       .faults = {.angle = 2, .blur = 2.5, .specks = 40, .shading = 0.1, .shadeFrom = Side::Top}, .percent = 50},
+      {.form = FormPage::ShotChart, .source = Source::Formscan, .grey = 90, .faults = {.blur = 1.5}, .percent = 45},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .grey = 60, .width = 4.7,
+       .printScale = 1.03, .faults = {.blur = 0.75, .shading = 0.25, .shadeFrom = Side::Right}, .percent = 60},
+      {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .grey = 60, .width = 4.55,
+       .faults = {.angle = -2, .blur = 0.75, .shading = 0.25, .shadeFrom = Side::Right}, .percent = 60},
+      {.form = FormPage::ShotChart, .source = Source::Formscan, .printed = true, .grey = 60, .width = 4.7,
+       .printScale = 1.03, .faults = {.blur = 2.5, .shading = 0.25, .shadeFrom = Side::Bottom}, .percent = 50},
+      {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .grey = 90, .width = 3.6,
+       .printScale = 1.03, .faults = {.blur = 2, .shading = 0.25, .shadeFrom = Side::Left}, .percent = 60},
+  };
+  for (const Spec& s : pages) {
+    const Judgement j = Judge(s);
+    EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
+  }
+}
+
+}  // namespace
