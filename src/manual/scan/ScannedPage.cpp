@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -128,30 +129,34 @@ double MedianOf(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// The width of the dark line in a profile across it, between the places it crosses halfway from
-// its darkest (looked for from seekFrom to seekTo) to the paper; -1 where it shows no line or does
-// not rise again on both sides (a solid block).
-double LineWidth(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
+// Where the dark line in a profile across it crosses halfway from its darkest (looked for from
+// seekFrom to seekTo) to the paper, before and after its darkest, with a linear reading between
+// columns; -1 where it shows no line, or where it does not rise again on that side (a solid block,
+// or ink the whole way).
+struct Crossings {
+  double before = -1, after = -1;
+};
+
+Crossings LineCrossings(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
+  Crossings c;
   int darkest = seekFrom;
   for (int i = seekFrom; i <= seekTo; ++i)
     if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
   const double low = level[size_t(darkest)];
-  if (paper - low < depth) return -1;
+  if (paper - low < depth) return c;
   const double half = (paper + low) / 2;
-  double before = -1, after = -1;
   for (int i = darkest; i > 0; --i)
     if (level[size_t(i - 1)] >= half) {
-      before = i - (half - level[size_t(i)]) / (level[size_t(i - 1)] - level[size_t(i)]);
+      c.before = i - (half - level[size_t(i)]) / (level[size_t(i - 1)] - level[size_t(i)]);
       break;
     }
   for (int i = darkest; i + 1 < int(level.size()); ++i)
     if (level[size_t(i + 1)] >= half) {
-      after = i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
+      c.after = i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
       break;
     }
-  return before < 0 || after < 0 ? -1 : after - before;
+  return c;
 }
-
 
 // The median of five values.
 int Median5(int a, int b, int c, int d, int e) {
@@ -905,7 +910,8 @@ int ScannedPage::LayOutCells() {
     lineSpread_ = (sum / double(bars_.size()) - forms::kMarkThickness * spanH_ / forms::kRightMarkLeft) / 2;
   }
   spansFormat_ = kNoPage;
-  lineWidth_ = {-1, -1, -1};
+  borderEdge_.clear();
+  edgeAnywhere_.fill(std::numeric_limits<double>::quiet_NaN());
   const double W = image_.width();
   for (int k = 0; k < 3; ++k) {
     for (int m = 0; m < 5; ++m) {
@@ -917,7 +923,7 @@ int ScannedPage::LayOutCells() {
     }
   }
   // With every line's width known, the jerseys' doubts take in strokes across their borders.
-  MeasureLineWidths();
+  MeasureBorderEdges();
   for (int p = 1; p <= kCells; ++p) ReadJersey(p);
   return 0;
 }
@@ -1048,99 +1054,84 @@ void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
     span.slope = (Y(lT, cRight) - Y(lT, cLeft)) / std::max(1.0, X(cRight, lT) - X(cLeft, lT));
     span.left = int(std::ceil(left + 0.5 + lineSpread_));
     span.right = int(std::floor(right + 0.5 - lineSpread_)) - 1;
+    span.edgeLeft = left + lineSpread_;
+    span.edgeRight = right - lineSpread_;
   }
   spansFormat_ = pageFormat_;
 }
 
-// How wide a side of box b of cell p is printed, in page units: 0 for a solid label block.
-double ScannedPage::BorderPrintedWidth(int b, int side) const {
-  if (pageFormat_ != kBoxScorePage || b <= 2) return forms::kOutlineWidth;
-  if (b >= 13 && b <= 17) return 0;           // between the label blocks
-  if (b >= 18) return side == 0 ? 0 : forms::kOutlineWidth;
-  if (side == 0 || b <= 7) return forms::kRuleWidth;  // the shot block's dividers
-  return forms::kOutlineWidth;                       // the cell's right edge
+
+// The printed line a side of a box stands on, the same for every box on it that is printed alike:
+// the column of cells, the block of the cell (the number strip, the shot rows, where some lines
+// are drawn twice, the counter rows) and where the line is drawn from the cell's left edge, in page
+// units.
+int ScannedPage::BorderLine(int p, int b, int side) const {
+  const forms::FormPage form = pageFormat_ == kBoxScorePage ? forms::FormPage::BoxScore : forms::FormPage::ShotChart;
+  const forms::UnitRect box = pageFormat_ == kBoxScorePage ? forms::BoxScoreBox(p, b) : forms::DigitBox(form, p, b);
+  const int block = b <= 2 ? 0 : b <= 12 ? 1 : 2;
+  return ((p - 1) % 3 * 3 + block) * 1000 + (side == 0 ? box.left : box.right) - forms::CellLeft(p);
 }
 
-// How wide the page shows the form's printed lines, in pixels, for each printed width: measured
-// across the horizontal lines of the cells, which the tally strokes do not run along, between
-// where the halfway levels from the line's darkest to the paper lie (in black and white, the run
-// of ink). The scanner's blur and threshold widen or thin every line alike.
-void ScannedPage::MeasureLineWidths() {
-  lineWidth_ = {-1, -1, -1};
-  std::array<std::vector<double>, 3> seen;
+void ScannedPage::MeasureBorderEdges() {
   const bool boxScore = pageFormat_ == kBoxScorePage;
-  // The profile down nine columns about x around the row y, averaged; the width of the line
-  // nearest y.
-  constexpr int kReach = 10;
-  std::vector<double> level(2 * kReach + 1);
-  auto across = [&](int x, double y) -> double {
-    const int y0 = int(std::lround(y));
-    for (int d = -kReach; d <= kReach; ++d) {
-      double sum = 0;
-      for (int e = -4; e <= 4; ++e) {
-        const int xx = x + e, yy = y0 + d;
-        double v = 255;
-        if (xx >= 0 && yy >= 0 && xx < image_.width() && yy < image_.height())
-          v = grey_.isNull() ? ((reinterpret_cast<const QRgb*>(image_.constScanLine(yy))[xx] & 0xFFFFFF) == 0 ? 0 : 255)
-                             : grey_.constScanLine(yy)[xx];
-        sum += v;
-      }
-      level[size_t(d + kReach)] = sum / 9;
-    }
-    // The paper: the rows beyond the line on both sides.
-    std::vector<double> paper(level.begin(), level.begin() + 5);
-    paper.insert(paper.end(), level.end() - 5, level.end());
-    return LineWidth(level, kReach - 3, kReach + 3, MedianOf(paper), std::max(kInkDepth, 5 * noise_ / 3));
-  };
-  const auto& m = marks_;
-  for (int p = 1; p <= kCells; ++p) {
-    const int k = (p - 1) % 3, row = (p - 1) / 3;
-    const double x0 = forms::CellLeft(p);
-    // The lines: mark entry and printed width; the places along them, in units from the cell's edge.
-    std::vector<std::pair<int, int>> lines;
-    std::vector<double> along;
-    if (boxScore) {
-      const int l = 12 * row + 4;
-      lines = {{l, 2}, {l + 1, 2}, {l + 6, 2}, {l + 11, 2}};
-      for (int j : {1, 2, 3, 4, 6, 7, 8, 9}) lines.push_back({l + 1 + j, 1});
-      along = {48, 80, 112, 144, 208, 240, 272};
-    } else {
-      const int l = 18 * row;
-      lines = {{l + 1, 2}, {l + 2, 2}};
-      along = {120, 144, 168, 216, 240, 264};
-    }
-    (void)k;
-    for (auto [l, width] : lines) {
-      for (double u : along) {
-        const double x = UnitX(x0 + u, l);
-        const double y = m.LeftMarkY[l] + double(m.RightMarkY[l] - m.LeftMarkY[l]) * (x - m.TopMarkX[0]) / spanH_;
-        const double w = across(int(std::lround(x)), y);
-        if (w >= 0) seen[size_t(width)].push_back(w);
+  // Where each border's inner edge stands as the boxes show it: the median along each line's side
+  // (a line falls a pixel wider or thinner with where it lies on the pixels), which a stroke
+  // against it in a box or two does not move, and over every side of every box.
+  std::map<int, std::vector<std::pair<double, double>>> along;  // (row, edge)
+  std::array<std::vector<double>, 2> all;
+  for (int p = 1; p <= kCells; ++p)
+    for (int b = 1; b <= (boxScore ? kBoxes : 2); ++b) {
+      const std::array<double, 2> edges = BorderEdges(p, b);
+      const Rect& r = TallyRect(p, b);
+      for (int side = 0; side < 2; ++side) {
+        if (std::isnan(edges[size_t(side)])) continue;
+        along[2 * BorderLine(p, b, side) + side].push_back({(r.top + r.bottom) / 2.0, edges[size_t(side)]});
+        all[size_t(side)].push_back(edges[size_t(side)]);
       }
     }
+  // Along a line the marks may place its edge a little aslant of where the page shows it (their
+  // centres stand on whole pixels): the edges of the boxes on it against their rows, a straight
+  // line fitted through those near their median, then through those near that line.
+  borderEdge_.clear();
+  for (auto& [line, edges] : along) {
+    if (edges.size() < 3) continue;
+    std::vector<double> values;
+    for (auto [y, e] : edges) values.push_back(e);
+    EdgeLine fit{MedianOf(values), 0};
+    for (int round = 0; round < 2 && edges.size() >= 5; ++round) {
+      double n = 0, sy = 0, se = 0, syy = 0, sye = 0;
+      for (auto [y, e] : edges) {
+        if (std::abs(e - fit.At(y)) > 0.6) continue;
+        n += 1, sy += y, se += e, syy += y * y, sye += y * e;
+      }
+      const double d = n * syy - sy * sy;
+      if (n < 3 || std::abs(d) < 1e-9) break;
+      fit.slope = (n * sye - sy * se) / d;
+      fit.at0 = (se - fit.slope * sy) / n;
+    }
+    borderEdge_[line] = fit;
   }
-  for (int width : {1, 2}) {
-    std::vector<double>& v = seen[size_t(width)];
-    if (v.size() < 8) continue;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    lineWidth_[size_t(width)] = v[v.size() / 2];
-  }
+  for (int side = 0; side < 2; ++side)
+    edgeAnywhere_[size_t(side)] = all[size_t(side)].size() >= 8 ? MedianOf(all[size_t(side)])
+                                                                : std::numeric_limits<double>::quiet_NaN();
   Forget();
 }
 
 
-// The width of the printed border on each side of a box, in pixels, as its read band shows it
-// (-1 where it shows none: a solid label block, a border the threshold wiped out): the profile
-// across it averaged over the band's lines (in black and white, the share of the lines that are
-// ink), between the places it crosses halfway from its darkest to the paper inside the box. A
-// stroke across the border's inner edge, the half of it on the box's side, widens it.
-std::array<double, 2> ScannedPage::BorderWidths(int p, int b) const {
-  std::array<double, 2> widths{-1, -1};
+// Where the inner edge of the printed border on each side of a box stands, in pixels from where
+// the marks place it (inward positive), as its read band shows it: the profile across
+// the border averaged over the band's lines (in black and white, the share of the lines that are
+// ink), where it crosses halfway from its darkest to the paper inside the box; NaN where it shows
+// no border (one the threshold wiped out). A stroke against the border's inner edge, or across
+// it, moves the edge inward.
+std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  std::array<double, 2> edges{none, none};
   const Rect& r = TallyRect(p, b);
   const Span span = ReadColumns(p, b);
   const int q = Int((r.bottom - r.top) / 4.0);
   const int first = r.top + q, last = r.top + 3 * q;
-  if (first > last || span.right - span.left < 16) return widths;
+  if (first > last || span.right - span.left < 16) return edges;
   constexpr int kOut = 14, kIn = 8;  // the columns looked at outside and inside the read columns
   constexpr int kSeek = 5;           // where the border's darkest may stand
   const int m = kOut + kIn;
@@ -1162,9 +1153,12 @@ std::array<double, 2> ScannedPage::BorderWidths(int p, int b) const {
       level[size_t(i)] /= last - first + 5;
     }
     const double paper = MedianOf(std::vector<double>(level.begin() + kOut + 2, level.end()));
-    widths[size_t(side)] = LineWidth(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+    const Crossings c = LineCrossings(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+    // From where the marks place the border's inner edge, inward.
+    if (c.after >= 0)
+      edges[size_t(side)] = side == 0 ? span.left - kOut + c.after - span.edgeLeft : span.edgeRight - (span.right + kOut - c.after);
   }
-  return widths;
+  return edges;
 }
 
 ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
@@ -1279,13 +1273,19 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
     for (int end : {t.first > 0 ? t.first : -9, t.last < lines - 1 ? t.last : -9})
       for (int k = std::max(0, end - 2); end >= 0 && k <= std::min(lines - 1, end + 2); ++k) ++ends[size_t(k)];
   out.touching = 4 * atBorder >= lines;
-  // A border wider than the page prints lines of its width: a stroke across its inner edge.
+  // A border's inner edge further in than along its line's other boxes, or further than a line's
+  // place on the pixels makes from where borders stand anywhere on the page: a stroke against it
+  // or across it.
   if (spansFormat_ == pageFormat_) {
-    const std::array<double, 2> widths = BorderWidths(p, b);
+    const std::array<double, 2> edges = BorderEdges(p, b);
     for (int side = 0; side < 2; ++side) {
-      const double printed = BorderPrintedWidth(b, side);
-      const double expected = printed > 0 ? lineWidth_[size_t(printed)] : -1;
-      if (expected > 0 && widths[size_t(side)] > expected + kWiderBorder) out.touching = true;
+      const double anywhere = edgeAnywhere_[size_t(side)];
+      if (std::isnan(edges[size_t(side)]) || std::isnan(anywhere)) continue;
+      const auto line = borderEdge_.find(2 * BorderLine(p, b, side) + side);
+      const double y = (r.top + r.bottom) / 2.0;
+      if ((line != borderEdge_.end() && edges[size_t(side)] > line->second.At(y) + kEdgeFurtherIn) ||
+          edges[size_t(side)] > anywhere + kEdgeFurtherInAnywhere)
+        out.touching = true;
     }
   }
   out.inked = count > 0 || wholeInk > 0;

@@ -92,8 +92,9 @@ class ScannedPage {
   //   of a line's five rows (a speck's few rows are none), are not each whole over at least half
   //   of the lines or are as many as the count (a piece of a stroke, a stroke broken along its
   //   length); ink stands at the inner edge of a border on a quarter of the lines or more, or a
-  //   border is more than kWiderBorder pixels wider than the page shows lines printed as wide
-  //   (measured across the cells' horizontal lines): a stroke touching or across the border;
+  //   border's inner edge stands more than kEdgeFurtherIn pixels further in, from where the marks
+  //   place it, than along the other boxes on its line, or kEdgeFurtherInAnywhere than borders on
+  //   that side stand anywhere on the page: a stroke touching or across the border;
   // - a box, on a page with grey levels, besides: along each scan line, each column the median
   //   grey level of the line's five rows, the strokes (at least two columns kInkDepth, or five
   //   times the median's noise, darker than the line's paper) are not those the black and white
@@ -114,7 +115,8 @@ class ScannedPage {
   static constexpr int kThreshold = 128;        // the black-and-white threshold of a grey page
   static constexpr double kInkMargin = 20;      // grey levels, at least
   static constexpr double kInkDepth = 25;       // below the paper: ink that the threshold may miss
-  static constexpr double kWiderBorder = 1.25;  // pixels
+  static constexpr double kEdgeFurtherIn = 0.75;  // pixels
+  static constexpr double kEdgeFurtherInAnywhere = 1.5;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;
@@ -332,6 +334,7 @@ class ScannedPage {
   struct Span {
     int left = 0, right = -1;
     double slope = 0;  // rows down per column to the right along the box's lines
+    double edgeLeft = 0, edgeRight = 0;  // where the marks place the borders' inner edges
   };
   Span ReadColumns(int p, int b) const;
   void LayOutSpans(int p, int lTop, int lBottom);
@@ -346,9 +349,9 @@ class ScannedPage {
     bool touching = false;  // ink at the inner edge of a border on many lines
   };
   BoxReading ReadBox(int p, int b) const;
-  std::array<double, 2> BorderWidths(int p, int b) const;
-  double BorderPrintedWidth(int b, int side) const;
-  void MeasureLineWidths();
+  std::array<double, 2> BorderEdges(int p, int b) const;
+  int BorderLine(int p, int b, int side) const;
+  void MeasureBorderEdges();
   // The readings of the boxes of the page held, each made once until the page or its boxes change.
   const BoxReading& CachedBox(int p, int b) const;
   void Forget() {
@@ -440,8 +443,14 @@ class ScannedPage {
   double lineSpread_ = 0;       // how far the threshold moved each edge of a line outward, pixels
   std::array<std::array<Span, kBoxes + 1>, kCells + 1> spans_{};
   int spansFormat_ = kNoPage;   // the format the spans were laid out for
-  // The width the page shows lines printed 1 and 2 units wide, in pixels (-1: not measured).
-  std::array<double, 3> lineWidth_{-1, -1, -1};
+  // Where borders' inner edges stand from where the marks place them: along each line's side (by
+  // 2 BorderLine + side), and on each side anywhere on the page (NaN: not measured).
+  struct EdgeLine {
+    double at0 = 0, slope = 0;  // the edge at row 0, and its change per row
+    double At(double y) const { return at0 + slope * y; }
+  };
+  std::map<int, EdgeLine> borderEdge_;
+  std::array<double, 2> edgeAnywhere_{};
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
   std::array<qint16, kCells + 1> rowJersey_{};
