@@ -322,6 +322,7 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
+  if (getenv("INKDEBUG")) fprintf(stderr, "ink bars %.2f rounding %.2f rules %.2f pen %.2f broken %d inked %d doubtful %d error %d\n", ink_.barThickness, ink_.barRounding, ink_.rulesFound, ink_.penWidth, survey.broken, survey.inked, survey.doubtful, error);
   if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;
@@ -562,7 +563,7 @@ int ScannedPage::CheckBarThickness() {
   if (ink_.barThickness < kMinBarThickness) return kTooBlurred;
   // The threshold kept the bars as printed or thinner, and the blur rounded their corners this
   // far: thin strokes are gone.
-  return ink_.barThickness < kThickBars && ink_.barRounding > kMaxRounding ? kTooBlurred : 0;
+  return ink_.barRounding > (ink_.barThickness < kThickBars ? kMaxRounding : kMaxRoundingThick) ? kTooBlurred : 0;
 }
 
 // How round the corners of the corner marks are: the radius, in pixels, of the corners that the
@@ -679,17 +680,20 @@ double ScannedPage::ThinRulesFound() const {
   // The rule between the crossings (ax, ay) and (bx, by), nearly horizontal or nearly vertical.
   auto rule = [&](double ax, double ay, double bx, double by, bool horizontal) {
     const double length = std::hypot(bx - ax, by - ay);
+    qint64 here = 0, seen = 0;
     for (double s = 3 * unit; s <= length - 3 * unit; s += std::max(1.0, unit)) {
       const int x = int(std::lround(ax + (bx - ax) * s / length));
       const int y = int(std::lround(ay + (by - ay) * s / length));
-      ++samples;
+      ++here;
       for (int d = -reach; d <= reach; ++d) {
         if (horizontal ? Ink(x, y + d) : Ink(x + d, y)) {
-          ++found;
+          ++seen;
           break;
         }
       }
     }
+    samples += here;
+    found += seen;
   };
   auto across = [&](int l, int cA, int cB) { rule(X(cA, l), Y(l, cA), X(cB, l), Y(l, cB), true); };
   auto down = [&](int c, int lA, int lB) { rule(X(c, lA), Y(lA, c), X(c, lB), Y(lB, c), false); };
@@ -816,6 +820,8 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
     for (uchar v : levels) ink += std::clamp((paper - v) / depth, 0.0, 1.0);
   const double share = ink / double(levels.size());
   z.doubtful = shotOf(share) != z.shot;
+  // Grey ink that the black and white shows less of: a pen lighter than the threshold.
+  z.faint = shotOf(share) > z.shot;
   z.inked = z.shot > 0 || share > kFaintShare;
   return z;
 }
@@ -1448,6 +1454,7 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
         if (!player || !zone.inked) continue;
         ++survey.inked;
         survey.doubtful += zone.doubtful ? 1 : 0;
+        survey.faint += zone.faint ? 1 : 0;
         // Without grey levels, what the threshold left of a mark tells that others may be gone.
         survey.broken += zone.broken || (grey_.isNull() && zone.shot == 0 && zone.doubtful) ? 1 : 0;
       }

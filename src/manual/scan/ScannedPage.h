@@ -67,7 +67,7 @@ class ScannedPage {
   //   radius of the rounding that the pixels missing from their squares make) while its bars are
   //   no thicker than kThickBars of what the form prints: the blur that rounds them this far
   //   wipes out strokes as thin as the printed jerseys' (a threshold lighter than that keeps the
-  //   bars thicker and thin strokes longer);
+  //   bars thicker and thin strokes longer: there, by more than kMaxRoundingThick);
   // - on a box-score page, the thin rules (1 unit: the shot block's dividers and the rows' lines)
   //   are found over less than kMinRulesFound of their length where the marks place them: they
   //   have broken up or vanished, and pen strokes no wider than they are with them;
@@ -77,6 +77,7 @@ class ScannedPage {
   //   all is the threshold's choice: it tells nothing of the blur.)
   static constexpr double kMinBarThickness = 0.8;
   static constexpr double kMaxRounding = 2.0;
+  static constexpr double kMaxRoundingThick = 2.2;
   static constexpr double kThickBars = 1.1;
   static constexpr double kMinRulesFound = 0.25;
   static constexpr double kFaintShare = 0.05;
@@ -376,6 +377,7 @@ class ScannedPage {
     bool doubtful = false;
     bool inked = false;  // marked pixels beyond a speck's, or ink in its grey levels
     bool broken = false;  // black and white: its mark in pieces
+    bool faint = false;   // grey: more of a shot in its grey levels than in black and white
   };
   int MarkPieces(const Rect& interior) const;
   ZoneReading ReadZone(int p, int i, int j) const;

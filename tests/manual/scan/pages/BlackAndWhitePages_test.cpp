@@ -140,17 +140,18 @@ struct Row {
 // Up to which blur (a Gaussian's standard deviation in pixels, on a Letter page at 300 dpi) a
 // page reads at each threshold, and from which its calibration bars have vanished, so that the
 // edge scans cross none. The box-score page is refused when its thin rules, 3 pixels wide, break
-// up: at the blur that takes pen strokes as wide. The shot-chart page is refused when a cross
-// has thinned to a few dots, which with the faint cross comes sooner. At 40 % the pen's strokes
-// thin to a pixel or two before the rules break up: the page is refused as its pen marks too
-// faint up to the blur at which the rules go (faintUntil).
+// up, at the blur that takes pen strokes as wide, or when the blur rounds the corner marks past
+// what thin strokes survive (at 60 %, from a blur of 2.25). The shot-chart page is refused when a
+// cross has thinned to a few dots, which with the faint cross comes sooner. At 40 % the pen's
+// strokes thin to a pixel or two before the rules break up: the page is refused as its pen marks
+// too faint up to the blur at which the corners round that far (faintUntil).
 struct Margin {
   FormPage form;
   int percent;
   double strongestRead, barsGone, faintUntil = 0;
 };
 const Margin kMargins[] = {
-    {FormPage::BoxScore, 40, 1.5, 3.75, 1.75}, {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.75, 99},
+    {FormPage::BoxScore, 40, 1.5, 3.75, 1.75}, {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.0, 99},
     {FormPage::ShotChart, 40, 1.0, 3.75},     {FormPage::ShotChart, 50, 1.25, 99}, {FormPage::ShotChart, 60, 2.0, 99},
 };
 
