@@ -322,7 +322,6 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
-  if (getenv("INKDEBUG")) fprintf(stderr, "ink bars %.2f rounding %.2f rules %.2f pen %.2f broken %d inked %d doubtful %d error %d\n", ink_.barThickness, ink_.barRounding, ink_.rulesFound, ink_.penWidth, survey.broken, survey.inked, survey.doubtful, error);
   if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;
@@ -1067,6 +1066,16 @@ void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
 }
 
 
+// How a side of box b is printed: 0 the edge of a solid label block, else the line's width in
+// page units (the outlines' and the rules').
+int ScannedPage::BorderKind(int b, int side) const {
+  if (pageFormat_ != kBoxScorePage || b <= 2) return forms::kOutlineWidth;
+  if (b >= 13 && b <= 17) return 0;  // between the label blocks
+  if (b >= 18) return side == 0 ? 0 : forms::kOutlineWidth;
+  if (side == 0 || b <= 7) return forms::kRuleWidth;  // the shot block's dividers
+  return forms::kOutlineWidth;                       // the cell's right edge
+}
+
 // The printed line a side of a box stands on, the same for every box on it that is printed alike:
 // the column of cells, the block of the cell (the number strip, the shot rows, where some lines
 // are drawn twice, the counter rows) and where the line is drawn from the cell's left edge, in page
@@ -1084,7 +1093,7 @@ void ScannedPage::MeasureBorderEdges() {
   // (a line falls a pixel wider or thinner with where it lies on the pixels), which a stroke
   // against it in a box or two does not move, and over every side of every box.
   std::map<int, std::vector<std::pair<double, double>>> along;  // (row, edge)
-  std::array<std::vector<double>, 2> all;
+  std::array<std::vector<double>, 6> all;  // by side and kind
   for (int p = 1; p <= kCells; ++p)
     for (int b = 1; b <= (boxScore ? kBoxes : 2); ++b) {
       const std::array<double, 2> edges = BorderEdges(p, b);
@@ -1092,7 +1101,7 @@ void ScannedPage::MeasureBorderEdges() {
       for (int side = 0; side < 2; ++side) {
         if (std::isnan(edges[size_t(side)])) continue;
         along[2 * BorderLine(p, b, side) + side].push_back({(r.top + r.bottom) / 2.0, edges[size_t(side)]});
-        all[size_t(side)].push_back(edges[size_t(side)]);
+        all[size_t(3 * side + BorderKind(b, side))].push_back(edges[size_t(side)]);
       }
     }
   // Along a line the marks may place its edge a little aslant of where the page shows it (their
@@ -1117,9 +1126,8 @@ void ScannedPage::MeasureBorderEdges() {
     }
     borderEdge_[line] = fit;
   }
-  for (int side = 0; side < 2; ++side)
-    edgeAnywhere_[size_t(side)] = all[size_t(side)].size() >= 8 ? MedianOf(all[size_t(side)])
-                                                                : std::numeric_limits<double>::quiet_NaN();
+  for (size_t k = 0; k < all.size(); ++k)
+    edgeAnywhere_[k] = all[k].size() >= 8 ? MedianOf(all[k]) : std::numeric_limits<double>::quiet_NaN();
   Forget();
 }
 
@@ -1201,7 +1209,6 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   struct Track {
     int first, last, lines;
     int start, end;  // its run on its last line
-    bool gap;        // a line between its first and last that does not see it
   };
   std::vector<Track> tracks;
   // The runs of columns whose sum reaches least; a single column against a border is the border's
@@ -1228,13 +1235,12 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
               break;
             }
           if (on) {
-            on->gap = on->gap || on->last < line - 1;
             on->last = line;
             ++on->lines;
             on->start = i;
             on->end = end - 1;
           } else {
-            tracks.push_back({line, line, 1, i, end - 1, false});
+            tracks.push_back({line, line, 1, i, end - 1});
           }
         }
       }
@@ -1265,27 +1271,33 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   // dry pen left of one.
   int strokes = 0;
   bool pieces = false;
+  bool atEdge = false;
   for (const Track& t : tracks) {
-    if (2 * t.lines >= lines && !t.gap)
+    // A thin stroke may miss a line where it steps from one column to the next.
+    const bool whole = t.last - t.first + 1 - t.lines <= 1;
+    if (2 * t.lines >= lines && whole)
       ++strokes;
-    else if (t.lines > 1 || t.gap)
+    else if (t.start <= 1 || t.end >= n - 2)
+      atEdge = true;  // a stroke against a border, seen where it stands clear of it
+    else if (t.lines > 1 || !whole)
       pieces = true;
   }
-  out.broken = pieces || strokes != count;
+  out.broken = pieces || (strokes != count && !atEdge);
+  out.touching = atEdge;
   // The lines near where a stroke starts or ends inside the band: its tapered end may show there
   // in grey and not in black and white, or the other way round.
   std::vector<int> ends(static_cast<size_t>(lines), 0);
   for (const Track& t : tracks)
     for (int end : {t.first > 0 ? t.first : -9, t.last < lines - 1 ? t.last : -9})
       for (int k = std::max(0, end - 2); end >= 0 && k <= std::min(lines - 1, end + 2); ++k) ++ends[size_t(k)];
-  out.touching = 4 * atBorder >= lines;
+  out.touching = out.touching || 4 * atBorder >= lines;
   // A border's inner edge further in than along its line's other boxes, or further than a line's
   // place on the pixels makes from where borders stand anywhere on the page: a stroke against it
   // or across it.
   if (spansFormat_ == pageFormat_) {
     const std::array<double, 2> edges = BorderEdges(p, b);
     for (int side = 0; side < 2; ++side) {
-      const double anywhere = edgeAnywhere_[size_t(side)];
+      const double anywhere = edgeAnywhere_[size_t(3 * side + BorderKind(b, side))];
       if (std::isnan(edges[size_t(side)]) || std::isnan(anywhere)) continue;
       const auto line = borderEdge_.find(2 * BorderLine(p, b, side) + side);
       const double y = (r.top + r.bottom) / 2.0;
@@ -1347,7 +1359,8 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   out.faint = 2 * faint > lines;
   // Beside strokes that are faint themselves, faint ink is more likely a stroke than dirt.
   const bool specks = faint - faintSpeck <= leeway && 3 * faintSpeck <= lines;
-  out.doubtful = out.doubtful || offGrey + (specks ? 0 : faintSpeck) > leeway || fused > leeway;
+  out.unclear = offGrey + (specks ? 0 : faintSpeck) > leeway || fused > leeway;
+  out.doubtful = out.doubtful || out.unclear;
   return out;
 }
 
@@ -1440,7 +1453,8 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
         survey.marks = survey.marks || box.count > 0 || box.doubtful;
         if (!player || !box.inked) continue;
         ++survey.inked;
-        survey.doubtful += box.doubtful ? 1 : 0;
+        // A stroke by a border is the hand's, not the scan's: it tells nothing of the page.
+        survey.doubtful += box.broken || box.unclear ? 1 : 0;
         survey.broken += box.broken ? 1 : 0;
         survey.faint += box.faint ? 1 : 0;
       }

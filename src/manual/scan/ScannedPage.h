@@ -348,10 +348,12 @@ class ScannedPage {
     bool broken = false;    // black and white: lines that do not see the count's strokes whole
     bool faint = false;     // grey: the strokes' darkest levels near or above the threshold
     bool touching = false;  // ink at the inner edge of a border on many lines
+    bool unclear = false;   // grey: strokes the black and white does not show alike, or fused
   };
   BoxReading ReadBox(int p, int b) const;
   std::array<double, 2> BorderEdges(int p, int b) const;
   int BorderLine(int p, int b, int side) const;
+  int BorderKind(int b, int side) const;
   void MeasureBorderEdges();
   // The readings of the boxes of the page held, each made once until the page or its boxes change.
   const BoxReading& CachedBox(int p, int b) const;
@@ -446,13 +448,14 @@ class ScannedPage {
   std::array<std::array<Span, kBoxes + 1>, kCells + 1> spans_{};
   int spansFormat_ = kNoPage;   // the format the spans were laid out for
   // Where borders' inner edges stand from where the marks place them: along each line's side (by
-  // 2 BorderLine + side), and on each side anywhere on the page (NaN: not measured).
+  // 2 BorderLine + side), and anywhere on the page for each side and kind of border (by
+  // 3 side + BorderKind; NaN: not measured).
   struct EdgeLine {
     double at0 = 0, slope = 0;  // the edge at row 0, and its change per row
     double At(double y) const { return at0 + slope * y; }
   };
   std::map<int, EdgeLine> borderEdge_;
-  std::array<double, 2> edgeAnywhere_{};
+  std::array<double, 6> edgeAnywhere_{};
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
   std::array<qint16, kCells + 1> rowJersey_{};
