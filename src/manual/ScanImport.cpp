@@ -630,9 +630,9 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
   }
 
   for (auto it = placedShots_.begin(); it != placedShots_.end();) {
-    const auto [i, j] = ZoneOfShot(it->item);
+    const std::pair<int, int> zone = ZoneOfShot(it->item);
     const std::set<int> changed = changedCells(it->key, it->cells, [&](int p) {
-      return page_.ZoneTouchedSince(p, i, j, it->moment);
+      return page_.ZoneTouchedSince(p, zone.first, zone.second, it->moment);
     });
     ManualRow* row = scanned.find(it->key);
     const bool made = it->item.startsWith(u'1');
@@ -646,7 +646,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
     }
     // Given up to the reading: marked where the zone does not read the same shot now.
     for (int p : changed) {
-      const auto [now, index] = readShot(p, it->kind, i, j);
+      const auto [now, index] = readShot(p, it->kind, zone.first, zone.second);
       if (!now) continue;
       const bool same = index >= 0 && ShotItems(now->cells[it->kind]).value(index).startsWith(made ? u'1' : u'0');
       if (!same) markShots(*now, it->kind, p);
