@@ -1063,7 +1063,7 @@ TEST_F(DoubtfulValues, RecalcKeepsTheShotsPlacedAndDeletedByHand) {
   // 5 on cells 1 and 5: three made and a missed two-pointer on cell 1, in the zones two[0..3].
   const auto two = Zones(forms::kTwoPointZone);
   // A zone empty on both of 5's cells, and the court pixel whose shots the reading places there.
-  const auto [ei, ej] = two[5];
+  const int ei = two[5].first, ej = two[5].second;
   const QPoint court(int(std::lround(8.33 * ej + 4)), int(std::lround(195 - 7.4 * ei)));
   ASSERT_TRUE(PixelColour(courts.CourtORIG(0), court.x(), court.y()) == m.ZoneColours[0]);
   auto inkZone = [&](int p, int i, int j) {
