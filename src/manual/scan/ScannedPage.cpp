@@ -1144,8 +1144,9 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
   const Rect& r = TallyRect(p, b);
   const Span span = ReadColumns(p, b);
   const int q = Int((r.bottom - r.top) / 4.0);
-  const int first = r.top + q, last = r.top + 3 * q;
-  if (first > last || span.right - span.left < 16) return edges;
+  // The read band's rows.
+  const int first = r.top + q - 2, last = r.top + 3 * q + 2;
+  if (q < 0 || span.right - span.left < 16) return edges;
   constexpr int kOut = 14, kIn = 8;  // the columns looked at outside and inside the read columns
   constexpr int kSeek = 5;           // where the border's darkest may stand
   const int m = kOut + kIn;
@@ -1156,7 +1157,7 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
     for (int i = 0; i < m; ++i) {
       const int x = side == 0 ? span.left - kOut + i : span.right + kOut - i;
       const int shift = int(std::lround((x - r.left) * span.slope));
-      for (int y = first - 2; y <= last + 2; ++y) {
+      for (int y = first; y <= last; ++y) {
         const int yy = y + shift;
         double v = 255;
         if (x >= 0 && yy >= 0 && x < image_.width() && yy < image_.height())
@@ -1164,7 +1165,7 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
                              : grey_.constScanLine(yy)[x];
         level[size_t(i)] += v;
       }
-      level[size_t(i)] /= last - first + 5;
+      level[size_t(i)] /= last - first + 1;
     }
     const double paper = MedianOf(std::vector<double>(level.begin() + kOut + 2, level.end()));
     const Crossings c = LineCrossings(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));

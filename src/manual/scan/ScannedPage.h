@@ -94,8 +94,9 @@ class ScannedPage {
   //   of the lines or are as many as the count (a piece of a stroke, a stroke broken along its
   //   length); ink stands at the inner edge of a border on a quarter of the lines or more, or a
   //   border's inner edge stands more than kEdgeFurtherIn pixels further in, from where the marks
-  //   place it, than along the other boxes on its line, or kEdgeFurtherInAnywhere than borders on
-  //   that side stand anywhere on the page: a stroke touching or across the border;
+  //   place it, than along the other boxes on its line, or kEdgeFurtherInAnywhere than borders
+  //   printed alike on that side stand anywhere on the page: a stroke touching or across the
+  //   border;
   // - a box, on a page with grey levels, besides: along each scan line, each column the median
   //   grey level of the line's five rows, the strokes (at least two columns kInkDepth, or five
   //   times the median's noise, darker than the line's paper) are not those the black and white
