@@ -20,9 +20,9 @@
 // mark for the whole process, so each benchmark hands the heap's free memory back and sets that
 // mark to what is resident before it measures, and a benchmark run after another in the same
 // process does not report the earlier one's peak (without /proc/self/clear_refs it does). The
-// heap still carries what ran before (the layout the earlier game's blocks left): the changed
-// reload after any other benchmark of this file holds some 30 to 40 MB more than in a process of
-// its own. For the README's figures each benchmark runs in a process of its own, its name matched
+// heap still carries what ran before: after any other benchmark of this file the changed reload
+// stays 25 to 45 MB higher than in a process of its own, memory it freed that the heap, as the
+// earlier benchmark left it, keeps instead of handing back. For the README's figures each benchmark runs in a process of its own, its name matched
 // whole (--benchmark_filter='^BM_ReloadLargeGameInScoreCard/changed:1/'), as scripts/bench.sh
 // runs them.
 #include "live/LiveSession.h"
