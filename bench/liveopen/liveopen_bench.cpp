@@ -2,18 +2,29 @@
 //   BM_OpenLargeGameForInput  a 20 MB game (760,000 events) loaded into a live session: header,
 //                             events, repairs, rosters and every figure; the counters give the
 //                             file's size, the rewrites of the file the open made, and the peak
-//                             memory of the process
+//                             memory of the process while the benchmark ran
 //   BM_OpenLargeGameInTheWindow  the same game opened in the live window itself, its event list
 //                             filled as the statistician sees it
 //   BM_RecordEventInLargeGame  one event recorded into that game once it is open for input: the
-//                             whole file written durably; the counter gives the memory the
-//                             process grew by while recording
+//                             whole file written durably; the counters give the memory the
+//                             process grew by while recording (its peak while recording less
+//                             what it held when recording began) and that peak
 //   BM_OpenLargeGameInScoreCard  the same game opened in the score card: loaded, its lists,
 //                             totals and shot charts filled, and the window drawn once
 //   BM_ReloadLargeGameInScoreCard  that game reloaded in the open score card (its reload timer's
 //                             tick): changed:0 the file as it was, changed:1 an event added to
-//                             the file by another station before every reload
-// Run each on its own (--benchmark_filter, a process of its own) for a meaningful peak.
+//                             the file by another station before every reload; the peak is the
+//                             process's while reloading, the game already open
+// The peak (peak_MB) is the process's largest resident size from the benchmark's start (for the
+// reload and the recorded event, from the first reload or event): the kernel keeps one high-water
+// mark for the whole process, so each benchmark hands the heap's free memory back and sets that
+// mark to what is resident before it measures, and a benchmark run after another in the same
+// process does not report the earlier one's peak (without /proc/self/clear_refs it does). The
+// heap still carries what ran before: after any other benchmark of this file the changed reload
+// stays 25 to 45 MB higher than in a process of its own, memory it freed that the heap, as the
+// earlier benchmark left it, keeps instead of handing back. For the README's figures each benchmark runs in a process of its own, its name matched
+// whole (--benchmark_filter='^BM_ReloadLargeGameInScoreCard/changed:1/'), as scripts/bench.sh
+// runs them.
 #include "live/LiveSession.h"
 #include "live/frmLIVE.h"
 #include "scorecard/FoundationGameReader.h"
@@ -29,7 +40,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,12 +97,31 @@ QString largeGame() {
   return original;
 }
 
+// The process's resident size now and its largest since the last StartPeak, in MB.
+double StatusMb(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray name = QByteArray(field) + ':';
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(name)) return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  }
+  return 0;
+}
+double ResidentMb() { return StatusMb("VmRSS"); }
+double PeakMb() { return StatusMb("VmHWM"); }
+
+// The free memory of the heap handed back and the process's high-water mark set to what is
+// resident now: the peak read after this is this benchmark's own.
+void StartPeak() {
+  ::malloc_trim(0);
+  QFile refs(QStringLiteral("/proc/self/clear_refs"));
+  if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
 void reportPeak(benchmark::State& state, qint64 size) {
-  struct rusage usage {};
-  ::getrusage(RUSAGE_SELF, &usage);
   state.counters["file_MB"] = static_cast<double>(size) / 1e6;
   state.counters["rewrites"] = writes;
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_MB"] = PeakMb();
 }
 
 // A fresh copy of the large game for one open (the first open of a game repairs its records),
@@ -113,6 +143,7 @@ void BM_OpenLargeGameForInput(benchmark::State& state) {
   const QString original = largeGame();
   ProfileStore::instance().setWriter(&countingWriter);
   qint64 size = 0;
+  StartPeak();
   for (auto _ : state) {
     state.PauseTiming();
     Module1 m;
@@ -137,6 +168,7 @@ void BM_OpenLargeGameInTheWindow(benchmark::State& state) {
   const QString original = largeGame();
   ProfileStore::instance().setWriter(&countingWriter);
   qint64 size = 0;
+  StartPeak();
   for (auto _ : state) {
     state.PauseTiming();
     Module1 m;
@@ -171,8 +203,8 @@ void BM_RecordEventInLargeGame(benchmark::State& state) {
   Quiet sink;
   auto session = std::make_unique<LiveSession>(m, host, sink);
   session->GAMEIDLoad();
-  struct rusage before {};
-  ::getrusage(RUSAGE_SELF, &before);
+  StartPeak();
+  const double before = ResidentMb();
   // Every rewrite puts a new file in place: a rewrite is a new inode.
   const QByteArray native = QFile::encodeName(m.LiveGame.FileName);
   auto inode = [&] {
@@ -188,12 +220,11 @@ void BM_RecordEventInLargeGame(benchmark::State& state) {
     if (inode() != was) ++rewrites;
     state.ResumeTiming();
   }
-  struct rusage after {};
-  ::getrusage(RUSAGE_SELF, &after);
+  const double peak = PeakMb();
   session.reset();
   state.counters["rewrites"] = rewrites;
-  state.counters["growth_MB"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
-  state.counters["peak_MB"] = static_cast<double>(after.ru_maxrss) / 1024.0;
+  state.counters["growth_MB"] = peak - before;
+  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_RecordEventInLargeGame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -228,6 +259,7 @@ void BM_OpenLargeGameInScoreCard(benchmark::State& state) {
   const QString original = largeGame();
   ProfileStore::instance().setWriter(&countingWriter);
   qint64 size = 0;
+  StartPeak();
   for (auto _ : state) {
     state.PauseTiming();
     Module1 m;
@@ -257,6 +289,7 @@ void BM_ReloadLargeGameInScoreCard(benchmark::State& state) {
   card.open(m, path);
   const bool changed = state.range(0) != 0;
   qint32 next = 760001;
+  StartPeak();
   for (auto _ : state) {
     if (changed) {
       state.PauseTiming();

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 namespace {
 
@@ -84,4 +85,13 @@ BENCHMARK(BM_Leaders100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Drawn offscreen, as the other window benchmarks are, unless a platform is chosen: without a
+// display the default platform would end the run before the first benchmark.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
