@@ -393,13 +393,7 @@ TEST_F(ScanWindow, APageWithoutPenMarksIsToldAndAskedAbout) {
   ReopenWithTheProgramsBoxes();
   ASSERT_NE(w, nullptr);
   const QString page = pages->filePath(QStringLiteral("wiped.tif"));
-  scantest::WritePage(FormPage::BoxScore, page, [](SyntheticScan& s) {
-    s.Jersey(1, 12);
-    s.Jersey(2, 5);
-    s.SetPen(150, 0);
-    s.Tally(1, 3, 2);
-    s.Tally(2, 17, 4);
-  });
+  scantest::WriteWipedPenPage(page);
   w->scan().ChooseScanFile = [page](const QString&, const QString&, const QStringList&) { return page; };
   QStringList texts, buttons;
   {

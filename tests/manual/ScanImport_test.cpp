@@ -139,14 +139,7 @@ struct Pages {
       s.Tally(7, 17, 2);
       s.Tally(4, 2, 2);
     });
-    // 12 and 5 in black, their strokes in a pen the 1-bit scan's threshold wiped out.
-    scantest::WritePage(FormPage::BoxScore, wiped, [](SyntheticScan& s) {
-      s.Jersey(1, 12);
-      s.Jersey(2, 5);
-      s.SetPen(150, 0);
-      s.Tally(1, 3, 2);
-      s.Tally(2, 17, 4);
-    });
+    scantest::WriteWipedPenPage(wiped);
     scantest::WritePage(FormPage::ShotChart, shotDoubt, [&](SyntheticScan& s) {
       s.Jersey(1, 5);
       s.Shot(1, two[0].first, two[0].second, true);

@@ -44,6 +44,18 @@ inline QImage WritePage(forms::FormPage form, const QString& path, const std::fu
   return grey;
 }
 
+// A box-score page with 12 and 5 written in black on cells 1 and 2 and their strokes in a pen
+// lighter than the black-and-white threshold: as a 1-bit TIFF, a page whose pen the scan lost.
+inline QImage WriteWipedPenPage(const QString& path) {
+  return WritePage(forms::FormPage::BoxScore, path, [](SyntheticScan& s) {
+    s.Jersey(1, 12);
+    s.Jersey(2, 5);
+    s.SetPen(150, 0);
+    s.Tally(1, 3, 2);
+    s.Tally(2, 17, 4);
+  });
+}
+
 // A bitmap of a plain white page of the given size (no marks).
 inline void WriteWhitePage(const QString& path, int width, int height) {
   QImage white(width, height, QImage::Format_Grayscale8);
