@@ -98,7 +98,7 @@ std::string Told(const Judgement& j) {
 
 // A page of the tables: where it starts, the pen and its marks (FillIn's), the scanner's faults
 // and how the reader takes it.
-struct Spec {
+struct PageCase {
   FormPage form = FormPage::BoxScore;
   Source source = Source::Formscan;
   bool printed = false;  // the jerseys printed on the form, else stroked by the pen
@@ -111,7 +111,7 @@ struct Spec {
   int percent = 0;  // 0: read in grey, else made 1-bit at this percent
 };
 
-std::string Describe(const Spec& s) {
+std::string Describe(const PageCase& s) {
   std::ostringstream os;
   os << Name(s.form) << ", " << Name(s.source) << (s.printed ? " with the jerseys printed" : "") << ", pen "
      << s.grey;
@@ -153,10 +153,10 @@ struct Made {
 };
 
 // The page drawn and scanned; the last one kept for the rows that read it another way.
-const Made& Make(const Spec& spec) {
+const Made& Make(const PageCase& wanted) {
   static std::string last;
   static Made m;
-  Spec s = spec;
+  PageCase s = wanted;
   s.percent = 0;
   if (Describe(s) + std::to_string(s.faults.seed) == last) return m;
   last = Describe(s) + std::to_string(s.faults.seed);
@@ -176,7 +176,7 @@ const Made& Make(const Spec& spec) {
   return m;
 }
 
-Judgement Judge(const Spec& s) {
+Judgement Judge(const PageCase& s) {
   const Made& m = Make(s);
   return Judge(m.grey, s.percent, m.drawn);
 }
@@ -359,7 +359,7 @@ TEST(PenMarks, StrokesByTheBordersReadOrDoubted) {
 // to 1.5 pixels, in grey and in black and white: every box and zone reads as drawn, the empty ones
 // 0 and no shot, and no value is doubtful. A speck is paper.
 TEST(PenMarks, CleanPagesWithSpecksReadPlainly) {
-  std::vector<Spec> pages;
+  std::vector<PageCase> pages;
   int k = 0;
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
     // The shot-chart page's faintest cross is lost from a blur of 1.5 pixels on: that page is
@@ -378,7 +378,7 @@ TEST(PenMarks, CleanPagesWithSpecksReadPlainly) {
   }
   // A hand's strokes stand unevenly: where two of them come within the blur of each other the
   // page may doubt them, and reads them right.
-  for (const Spec& s : pages) {
+  for (const PageCase& s : pages) {
     const Judgement j = Judge(s);
     if (s.hand)
       EXPECT_TRUE(j.verdict() == Verdict::Plain || j.verdict() == Verdict::FalseDoubts) << Describe(s) << ": " << Told(j);
@@ -516,7 +516,7 @@ TEST(PenMarks, StrokeInPiecesDoubted) {
 // bars and some of its thin rules stay while the printed jerseys and the pen's strokes break up.
 // Each page is refused, or every value it reads wrong is doubtful.
 TEST(PenMarks, HardBlurredBlackAndWhitePagesRefusedOrDoubted) {
-  std::vector<Spec> pages;
+  std::vector<PageCase> pages;
   for (Source source : kSources)
     for (double blur : {2.5, 3.0})
       for (int percent : {40, 50, 60})
@@ -526,7 +526,7 @@ TEST(PenMarks, HardBlurredBlackAndWhitePagesRefusedOrDoubted) {
                    .faults = {.angle = 2, .blur = 3, .shading = 0.25, .shadeFrom = Side::Top}, .percent = 50});
   pages.push_back({.source = Source::A4, .printed = true, .hand = true, .printScale = 0.94,
                    .faults = {.angle = -2, .blur = 2.5, .specks = 40}, .percent = 60});
-  for (const Spec& s : pages) {
+  for (const PageCase& s : pages) {
     const Judgement j = Judge(s);
     EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
   }
@@ -580,8 +580,8 @@ TEST(PenMarks, FinePenReadPlainlyInBlackAndWhite) {
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
     for (double width : {1.5, 2.0})
       for (double angle : {0.0, 1.0, -1.5, 2.0}) {
-        const Spec s{.form = form, .source = kSources[k % 3], .printed = form == FormPage::BoxScore && k % 2 == 1,
-                     .width = width, .fineStrokes = true, .faults = {.angle = angle}, .percent = 50};
+        const PageCase s{.form = form, .source = kSources[k % 3], .printed = form == FormPage::BoxScore && k % 2 == 1,
+                         .width = width, .fineStrokes = true, .faults = {.angle = angle}, .percent = 50};
         ++k;
         const Judgement j = Judge(s);
         EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
@@ -600,8 +600,9 @@ TEST(PenMarks, ShadedPaperReadRightOrDoubtful) {
     for (double shading : {0.10, 0.25}) {
       for (Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) {
         const int grey = k % 4 == 3 ? 0 : 100 + 15 * (k % 3);
-        const Spec s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey, .hand = k % 4 == 1,
-                     .faults = {.blur = k % 2 == 0 ? 0.75 : 0.0, .shading = shading, .shadeFrom = side}};
+        const PageCase s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey,
+                         .hand = k % 4 == 1,
+                         .faults = {.blur = k % 2 == 0 ? 0.75 : 0.0, .shading = shading, .shadeFrom = side}};
         ++k;
         const Judgement j = Judge(s);
         if (grey == 0) {
@@ -751,7 +752,7 @@ TEST(PenMarks, PagesWithoutMarksTold) {
 TEST(PenMarks, GreyPenWholeInBlackAndWhiteReadPlainly) {
   for (Source source : kSources)
     for (bool printed : {false, true}) {
-      const Spec s{.source = source, .printed = printed, .grey = 100, .width = 4, .faults = {.blur = 1.0}};
+      const PageCase s{.source = source, .printed = printed, .grey = 100, .width = 4, .faults = {.blur = 1.0}};
       const Judgement j = Judge(s);
       EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
     }
@@ -764,8 +765,8 @@ TEST(PenMarks, LightPensRefusedAsTooFaint) {
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
     for (int grey : {140, 180})
       for (double blur : {0.0, 1.0}) {
-        const Spec s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey,
-                     .hand = k % 4 >= 2, .faults = {.blur = blur}};
+        const PageCase s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey,
+                         .hand = k % 4 >= 2, .faults = {.blur = blur}};
         ++k;
         const Judgement j = Judge(s);
         EXPECT_EQ(j.error, ScannedPage::kPenTooFaint) << Describe(s) << ": " << Told(j);
@@ -783,8 +784,8 @@ TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
     for (bool hand : {false, true})
       for (double blur : form == FormPage::BoxScore ? std::vector<double>{1.0, 1.5, 2.0, 2.5}
                                                      : std::vector<double>{0.75, 1.25, 1.75, 2.5}) {
-        const Spec s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .hand = hand,
-                     .faults = {.blur = blur}};
+        const PageCase s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .hand = hand,
+                         .faults = {.blur = blur}};
         ++k;
         const Judgement j = Judge(s);
         const double reads = form == FormPage::BoxScore ? 2.0 : 1.25;
@@ -806,7 +807,7 @@ TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
 // blurred, shaded paper, 1-bit thresholds that break up some strokes and keep pieces of others.
 // Where a value reads otherwise than drawn, it is doubtful; the page may as well be refused.
 TEST(PenMarks, ValuesReadWrongAreDoubtful) {
-  const Spec pages[] = {
+  const PageCase pages[] = {
       {.source = Source::Letter, .printed = true, .grey = 120, .printScale = 0.94,
        .faults = {.angle = 2, .blur = 1.0, .specks = 40, .shading = 0.25, .shadeFrom = Side::Top}},
       {.source = Source::Formscan, .printed = true, .grey = 150, .width = 5.1, .printScale = 0.94,
@@ -836,7 +837,7 @@ TEST(PenMarks, ValuesReadWrongAreDoubtful) {
       {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .grey = 90, .width = 3.6,
        .printScale = 1.03, .faults = {.blur = 2, .shading = 0.25, .shadeFrom = Side::Left}, .percent = 60},
   };
-  for (const Spec& s : pages) {
+  for (const PageCase& s : pages) {
     const Judgement j = Judge(s);
     EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
   }
