@@ -22,9 +22,9 @@
 // process does not report the earlier one's peak (without /proc/self/clear_refs it does). The
 // heap still carries what ran before: after any other benchmark of this file the changed reload
 // stays 25 to 45 MB higher than in a process of its own, memory it freed that the heap, as the
-// earlier benchmark left it, keeps instead of handing back. For the README's figures each benchmark runs in a process of its own, its name matched
-// whole (--benchmark_filter='^BM_ReloadLargeGameInScoreCard/changed:1/'), as scripts/bench.sh
-// runs them.
+// earlier benchmark left it, keeps instead of handing back. For the README's figures each
+// benchmark runs in a process of its own, its name matched whole
+// (--benchmark_filter='^BM_ReloadLargeGameInScoreCard/changed:1/'), as scripts/bench.sh runs them.
 #include "live/LiveSession.h"
 #include "live/frmLIVE.h"
 #include "scorecard/FoundationGameReader.h"
@@ -97,7 +97,7 @@ QString largeGame() {
   return original;
 }
 
-// The process's resident size now and its largest since the last StartPeak, in MB.
+// A field of /proc/self/status in MB (0 when missing).
 double StatusMb(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return 0;
@@ -107,6 +107,7 @@ double StatusMb(const char* field) {
   }
   return 0;
 }
+// The process's resident size now and its largest since the last StartPeak.
 double ResidentMb() { return StatusMb("VmRSS"); }
 double PeakMb() { return StatusMb("VmHWM"); }
 

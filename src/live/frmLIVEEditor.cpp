@@ -70,7 +70,6 @@ void frmLIVE::wireSwitchAndColour() {
   // that takes the clicks and draws nothing, so the panel just shown is seen whole beneath it.
   stripTrail_ = new QWidget(this);
   stripTrail_->setObjectName(QStringLiteral("stripTrail"));
-  stripTrail_->setAutoFillBackground(false);
   stripTrail_->setMouseTracking(true);
   stripTrail_->hide();
   for (int t = 0; t < 2; ++t) {

@@ -76,10 +76,8 @@ QLabel* CountLabel(const QString& name, QWidget* parent) {
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
   p.setColor(QPalette::Window, Qt::white);
-  // A sunken panel draws its right and lower sides in the light shade, white on the white box:
-  // a middle grey shows the box whole.
-  p.setColor(QPalette::Light, p.color(QPalette::Mid));
   l->setPalette(p);
+  ShowSunkenSides(l);
   l->setFixedSize(40, 22);
   return l;
 }

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -228,6 +229,12 @@ QCalendarWidget* AttachDropDownCalendar(QToolButton* button, qint16 languageOffs
   QObject::connect(calendar, &QCalendarWidget::clicked, menu, take);
   QObject::connect(calendar, &QCalendarWidget::activated, menu, take);
   return calendar;
+}
+
+void ShowSunkenSides(QWidget* panel) {
+  QPalette sides = panel->palette();
+  sides.setColor(QPalette::Light, sides.color(QPalette::Mid));
+  panel->setPalette(sides);
 }
 
 void FitNumberText(QLabel* label) {

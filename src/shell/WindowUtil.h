@@ -76,6 +76,10 @@ QString AskGameFileToSave(QWidget* parent, int languageOffset, const QString& pr
 // again after each change of the text.
 void FitNumberText(QLabel* label);
 
+// Shows a sunken panel's four sides on a white or near-white ground: it draws its right and
+// lower sides in the light shade, the ground itself there; they take the middle grey instead.
+void ShowSunkenSides(QWidget* panel);
+
 // Gives a list's column (from 0) the width its widest cell needs to show whole, or width when
 // that is more: a long game's figures are never cut. The cells' texts as the list elides them:
 // unrounded, in the cell's own font or else the list's, the style's text margin on either side.

@@ -5,11 +5,11 @@
 // Before, the repairs were written into the file: by gamedump, then by inputform and formscan.
 
 #include "FileBytes.h"
+#include "RunTool.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,26 +17,6 @@
 #include <functional>
 
 namespace {
-
-struct ToolRun {
-  int exitCode = -1;
-  QString out, err;
-};
-
-ToolRun RunTool(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(BS_TOOLS_DIR "/") + tool, args);
-  ToolRun r;
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
-}
 
 // What a path is on disk: a file's bytes, a folder's names, a link's target.
 QString State(const QString& path) {
@@ -101,7 +81,7 @@ TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
         case Kind::LinkLoop: ASSERT_TRUE(QFile::link(game, game)); break;
       }
       const QString before = State(game);
-      const ToolRun r = RunTool(QLatin1String(tool.tool), tool.args(game));
+      const ToolRun r = RunTool(QLatin1String(tool.tool), tool.args(game), 60000);
       EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << " " << r.err.toStdString();
       if (file.dumped && tool.tool == std::string("gamedump")) {
         EXPECT_TRUE(r.out.contains(QString::fromLatin1(file.dumped))) << r.out.toStdString();

@@ -1,49 +1,9 @@
 // Every tool's command line: --help prints its usage and creates nothing; an option it does not
 // know, or no arguments at all, is refused with its usage, before anything is read or written.
 
-#include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
+#include "RunTool.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct ToolRun {
-  bool ended = false;
-  int exitCode = -1;
-  QString out, err;
-  QStringList left;  // what the run left in its working folder, which is its home folder too
-};
-
-// Runs a tool in an empty folder of its own, as from a terminal without a screen (no display and
-// no platform chosen); one that has not ended after 20 seconds is killed.
-ToolRun RunTool(const QString& tool, const QStringList& args) {
-  ToolRun r;
-  QTemporaryDir dir, runtime;  // the toolkit's own runtime folder, so that it says nothing of it
-  if (!dir.isValid() || !runtime.isValid()) return r;
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("HOME"), dir.path());
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(display));
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(dir.path());
-  p.start(QStringLiteral(BS_TOOLS_DIR "/") + tool, args);
-  r.ended = p.waitForFinished(20000);
-  if (!r.ended) {
-    p.kill();
-    p.waitForFinished();
-  }
-  r.exitCode = r.ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  r.left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  return r;
-}
-
-}  // namespace
 
 // Every tool runs without a screen: before, formscan aborted there before printing anything.
 // Before, journalstress --help made a game file named "--help" and journaled into it until it

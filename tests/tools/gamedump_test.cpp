@@ -5,8 +5,6 @@
 #include "foundation/StatsEngine.h"
 #include "foundation/TextUtil.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -166,11 +166,7 @@ void PlayerTabPage::BuildFigures(QWidget* page) {
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    // A sunken panel draws its right and lower sides in the light shade, which on the page's
-    // near-white is the page itself: a middle grey shows the box whole.
-    QPalette sides = l->palette();
-    sides.setColor(QPalette::Light, sides.color(QPalette::Mid));
-    l->setPalette(sides);
+    ShowSunkenSides(l);
     l->setObjectName(name);
     SetControlIndex(l, index);
     figures_[{name, index}] = l;

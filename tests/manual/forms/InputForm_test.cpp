@@ -1,6 +1,7 @@
 // The printed input form: the drawing calls of both pages, and renders of them as the scanned-form
 // reader will see them.
 
+#include "DarkRuns.h"
 #include "ReportCalls.h"
 #include "ReportTestSupport.h"
 #include "manual/forms/FormGeometry.h"
@@ -227,22 +228,6 @@ bool Black(const QImage& image, double x, double y) {
   return image.pixel(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))) == kInk;
 }
 
-// The centres of the runs of black pixels along a row (or a column), in pixels.
-std::vector<double> Runs(const QImage& image, int fixed, bool alongRow) {
-  std::vector<double> centres;
-  const int n = alongRow ? image.width() : image.height();
-  int start = -1;
-  for (int v = 0; v <= n; ++v) {
-    const bool ink = v < n && image.pixel(alongRow ? v : fixed, alongRow ? fixed : v) == kInk;
-    if (ink && start < 0) start = v;
-    if (!ink && start >= 0) {
-      centres.push_back((start + v - 1) / 2.0);
-      start = -1;
-    }
-  }
-  return centres;
-}
-
 struct Render {
   double scale;
   QPointF offset;
@@ -263,19 +248,19 @@ TEST_F(Form, RenderedMarksStandWhereTheReaderLooks) {
       SCOPED_TRACE(testing::Message() << "scale " << r.scale << " page " << int(fp));
       const QImage image = r.page(preview, int(fp));
       // Along the upper corner marks' middle row: the corner, the bars, the corner.
-      const std::vector<double> across = Runs(image, static_cast<int>(r.y(5)), true);
+      const std::vector<double> across = DarkRuns(image, static_cast<int>(r.y(5)), true);
       const std::vector<int>& xs = MarkX(fp);
       ASSERT_EQ(across.size(), xs.size() + 2);
       for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(across[i + 1], r.x(xs[i]), 1.0) << "bar x " << xs[i];
       // Down the left corner marks' middle column.
-      const std::vector<double> down = Runs(image, static_cast<int>(r.x(5)), false);
+      const std::vector<double> down = DarkRuns(image, static_cast<int>(r.x(5)), false);
       const std::vector<int>& ys = MarkY(fp);
       ASSERT_EQ(down.size(), ys.size() + 2);
       for (size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(down[i + 1], r.y(ys[i]), 1.0) << "bar y " << ys[i];
       EXPECT_NEAR(down.back(), r.y(LowerCornerTop(fp) + 5), 1.0);
       // The same bars along the bottom and the right edge.
-      EXPECT_EQ(Runs(image, static_cast<int>(r.y(LowerCornerTop(fp) + 5)), true).size(), xs.size() + 2);
-      EXPECT_EQ(Runs(image, static_cast<int>(r.x(907)), false).size(), ys.size() + 2);
+      EXPECT_EQ(DarkRuns(image, static_cast<int>(r.y(LowerCornerTop(fp) + 5)), true).size(), xs.size() + 2);
+      EXPECT_EQ(DarkRuns(image, static_cast<int>(r.x(907)), false).size(), ys.size() + 2);
     }
   }
 }
@@ -320,7 +305,7 @@ TEST_F(Form, RenderedStrokesInTheNumberStrips) {
           const UnitRect z = DigitBox(fp, p, digit);
           const QImage strip = image.copy(QRect(QPoint(std::ceil(r.x(z.left + 3)), 0),
                                                 QPoint(std::floor(r.x(z.right - 3)), image.height() - 1)));
-          const auto runs = Runs(strip, static_cast<int>(r.y(z.top + 14)), true);
+          const auto runs = DarkRuns(strip, static_cast<int>(r.y(z.top + 14)), true);
           EXPECT_EQ(static_cast<int>(runs.size()), digit == 1 ? strokes[p - 1].first : strokes[p - 1].second)
               << "scale " << r.scale << " page " << int(fp) << " cell " << p << " digit " << digit;
         }
