@@ -61,6 +61,17 @@ void AddShots(qint32& made, qint32& attempts, int addMade, int addMissed) {
   if (attempts < made) attempts = made;
 }
 
+// The made count of a shot list's kind (kKindFg or kKindF3); the missed count follows it.
+int MadeCell(int kind) { return kind == kKindF3 ? kSubF3Made : kSubFgMade; }
+
+// One doubtful shot or zone of page cell p more behind the made and the missed count of its kind:
+// its shot may be of either, or none. Deleting a doubtful shot takes one away again.
+void MarkShotDoubt(ManualRow& row, int kind, int p) {
+  const int made = MadeCell(kind);
+  row.doubtful[made].push_back(p);
+  row.doubtful[made + 1].push_back(p);
+}
+
 }  // namespace
 
 ScanImport::ScanImport(ManualSession& session, MessageSink& errors, ScanWait& wait, MessageSink* warnings)
@@ -276,20 +287,14 @@ void ScanImport::ExtractFormValues() {
         AddToCell(row->cells[kSubF3Missed], shots.ScanF3Missed);
         row->cells[kSubFgList] += shots.ScanFgList;
         row->cells[kSubF3List] += shots.ScanF3List;
-        // A doubtful zone marks the made and the missed count of its kind: its shot may be of
-        // either, or none.
-        auto mark = [&](const ScannedPage::Shot& shot) {
-          const int made = shot.threePoint ? kSubF3Made : kSubFgMade;
-          row->doubtful[made].push_back(p);
-          row->doubtful[made + 1].push_back(p);
-        };
+        // A doubtful zone marks the made and the missed count of its kind.
         for (const ScannedPage::Shot& shot : shots.shots) {
           const bool doubtful = shot.doubtful && !stillShown(p, kGridShown, shot.i, shot.j);
           row->shotFrom[shot.threePoint ? 1 : 0].push_back({p, shot.i, shot.j, doubtful});
-          if (doubtful) mark(shot);
+          if (doubtful) MarkShotDoubt(*row, shot.threePoint ? kKindF3 : kKindFg, p);
         }
         for (const ScannedPage::Shot& zone : shots.doubtfulNone)
-          if (!stillShown(p, kGridShown, zone.i, zone.j)) mark(zone);
+          if (!stillShown(p, kGridShown, zone.i, zone.j)) MarkShotDoubt(*row, zone.threePoint ? kKindF3 : kKindFg, p);
       }
       progress_ = 30 * ((progress_ + 30) / 30);
       wait_.SetValue(progress_);
@@ -595,12 +600,6 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       if (from[k].p == p && from[k].i == i && from[k].j == j) return {row, int(k)};
     return {row, -1};
   };
-  auto markShots = [](ManualRow& row, int kind, int p) {
-    const int made = kind == kKindF3 ? kSubF3Made : kSubFgMade;
-    AddDoubt(row.doubtful[made], p);
-    AddDoubt(row.doubtful[made + 1], p);
-  };
-
   for (auto it = deletedShots_.begin(); it != deletedShots_.end();) {
     const ManualRow::ShotFrom& z = it->from;
     const auto [row, index] = readShot(z.p, it->kind, z.i, z.j);
@@ -608,7 +607,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       if (row && index >= 0) {
         auto& from = row->shotFrom[it->kind - kKindFg];
         if (from[size_t(index)].doubtful) {
-          const int made = it->kind == kKindF3 ? kSubF3Made : kSubFgMade;
+          const int made = MadeCell(it->kind);
           row->DropDoubt(made, z.p);
           row->DropDoubt(made + 1, z.p);
         }
@@ -621,10 +620,14 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       ++it;
       continue;
     }
-    // Touched up: a shot read there again differs from the user's deletion.
+    // Touched up: a shot read there again differs from the user's deletion, and carries a mark of
+    // its own unless its reading already does.
     if (row && index >= 0) {
-      row->shotFrom[it->kind - kKindFg][size_t(index)].doubtful = true;
-      markShots(*row, it->kind, z.p);
+      ManualRow::ShotFrom& shot = row->shotFrom[it->kind - kKindFg][size_t(index)];
+      if (!shot.doubtful) {
+        shot.doubtful = true;
+        MarkShotDoubt(*row, it->kind, z.p);
+      }
     }
     it = deletedShots_.erase(it);
   }
@@ -639,17 +642,24 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
     if (row && changed.empty()) {
       row->cells[it->kind] += u',' + it->item;
       row->shotFrom[it->kind - kKindFg].push_back({});
-      row->doubtful[(it->kind == kKindF3 ? kSubF3Made : kSubFgMade) + (made ? 0 : 1)].clear();
+      row->doubtful[MadeCell(it->kind) + (made ? 0 : 1)].clear();
       shotRows.insert(row);
       ++it;
       continue;
     }
-    // Given up to the reading: marked where the zone does not read the same shot now.
+    // Given up to the reading: marked where the zone does not read the same shot now; a shot read
+    // there carries that mark, unless its reading already has one.
     for (int p : changed) {
       const auto [now, index] = readShot(p, it->kind, zone.first, zone.second);
       if (!now) continue;
       const bool same = index >= 0 && ShotItems(now->cells[it->kind]).value(index).startsWith(made ? u'1' : u'0');
-      if (!same) markShots(*now, it->kind, p);
+      if (same) continue;
+      if (index >= 0) {
+        ManualRow::ShotFrom& shot = now->shotFrom[it->kind - kKindFg][size_t(index)];
+        if (shot.doubtful) continue;
+        shot.doubtful = true;
+      }
+      MarkShotDoubt(*now, it->kind, p);
     }
     it = placedShots_.erase(it);
   }
@@ -662,7 +672,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
         made += item.startsWith(u'1') ? 1 : 0;
         missed += item.startsWith(u'0') ? 1 : 0;
       }
-      const int sub = kind == kKindF3 ? kSubF3Made : kSubFgMade;
+      const int sub = MadeCell(kind);
       row->cells[sub] = QString::number(made);
       row->cells[sub + 1] = QString::number(missed);
     }

@@ -1190,6 +1190,68 @@ TEST_F(DoubtfulValues, ShotChartZonesMarkTheirKindAndADeletedShotTakesItsMark) {
   EXPECT_EQ(ShotDoubt(again, 0), std::vector<int>({0, 1, 0}));
 }
 
+// A shot that "Recalc Totals" reads again in place of the user's deletion or placing, where the
+// zone does not read what he set, carries a mark of its own: deleting it takes that mark away, and
+// deleting another doubtful shot of the same page cell leaves it.
+TEST_F(DoubtfulValues, AShotTheReadingTookBackCarriesItsOwnMark) {
+  const auto two = Zones(forms::kTwoPointZone);
+  const int i0 = two[0].first, j0 = two[0].second, i1 = two[1].first, j1 = two[1].second;
+  // The court pixel whose shots the reading places in zone two[0], and a touch of white in the
+  // middle of that zone on cell 1: the zone counts as touched up and reads as before.
+  const QPoint court(int(std::lround(8.33 * j0 + 4)), int(std::lround(195 - 7.4 * i0)));
+  ASSERT_TRUE(PixelColour(courts.CourtORIG(0), court.x(), court.y()) == m.ZoneColours[0]);
+  auto touchZone = [&] {
+    const ScannedPage::Rect z = std::as_const(*scan).page().Zone(1, i0, j0);
+    Touch(*scan, (z.left + z.right) / 2, (z.top + z.bottom) / 2, 2);
+  };
+  auto deleteShot = [&](int i, int j) {
+    s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+    const std::vector<ManualRow::ShotFrom>& from = s().list(1).find("K5")->shotFrom[0];
+    const auto at = std::find_if(from.begin(), from.end(), [&](const ManualRow::ShotFrom& f) {
+      return f.p == 1 && f.i == i && f.j == j;
+    });
+    ASSERT_NE(at, from.end());
+    s().setShotBarValue(int(at - from.begin()) + 1);
+    s().CmdDELSHOT_Click();
+  };
+  struct Case {
+    const char* what;
+    QString page;
+    std::function<void()> steps;
+    std::vector<std::pair<int, int>> deleted;  // zones of cell 1 whose shots are deleted in turn
+    std::vector<QList<int>> marked;            // after the reading, then after each deletion
+  };
+  const Case cases[] = {
+      {"a read shot deleted and its zone touched up, on a cell with another doubtful shot", TestPages().shotDoubt,
+       [&] {
+         s().setShotBarValue(1);  // the plain made shot of zone two[0]
+         s().CmdDELSHOT_Click();
+         touchZone();
+       },
+       {{i1, j1}, {i0, j0}},
+       {{3, 4, 5, 6}, {3, 4, 5, 6}, {5, 6}}},
+      {"a missed shot placed where a made one is read, then its zone touched up", TestPages().shot,
+       [&] {
+         s().Court_MouseDown(2, court.x(), court.y());
+         touchZone();
+       },
+       {{i0, j0}},
+       {{3, 4}, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(c.page);
+    s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+    c.steps();
+    scan->cmdRESCAN_Click();
+    EXPECT_EQ(Marked(s().list(1).find("K5")), c.marked[0]);
+    for (size_t k = 0; k < c.deleted.size(); ++k) {
+      deleteShot(c.deleted[k].first, c.deleted[k].second);
+      EXPECT_EQ(Marked(s().list(1).find("K5")), c.marked[k + 1]) << "after deletion " << k + 1;
+    }
+  }
+}
+
 TEST_F(DoubtfulValues, FrenchTexts) {
   m.LanguageOffset = 4000;
   open(TestPages().boxDoubt);
