@@ -72,6 +72,15 @@ void MarkShotDoubt(ManualRow& row, int kind, int p) {
   row.doubtful[made + 1].push_back(p);
 }
 
+// The index-th shot of a list of kind, read from page cell p, made doubtful with a mark of its
+// own; nothing when its reading is already doubtful.
+void FlagShot(ManualRow& row, int kind, int index, int p) {
+  ManualRow::ShotFrom& shot = row.shotFrom[kind - kKindFg][size_t(index)];
+  if (shot.doubtful) return;
+  shot.doubtful = true;
+  MarkShotDoubt(row, kind, p);
+}
+
 }  // namespace
 
 ScanImport::ScanImport(ManualSession& session, MessageSink& errors, ScanWait& wait, MessageSink* warnings)
@@ -622,13 +631,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
     }
     // Touched up: a shot read there again differs from the user's deletion, and carries a mark of
     // its own unless its reading already does.
-    if (row && index >= 0) {
-      ManualRow::ShotFrom& shot = row->shotFrom[it->kind - kKindFg][size_t(index)];
-      if (!shot.doubtful) {
-        shot.doubtful = true;
-        MarkShotDoubt(*row, it->kind, z.p);
-      }
-    }
+    if (row && index >= 0) FlagShot(*row, it->kind, index, z.p);
     it = deletedShots_.erase(it);
   }
 
@@ -654,12 +657,10 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       if (!now) continue;
       const bool same = index >= 0 && ShotItems(now->cells[it->kind]).value(index).startsWith(made ? u'1' : u'0');
       if (same) continue;
-      if (index >= 0) {
-        ManualRow::ShotFrom& shot = now->shotFrom[it->kind - kKindFg][size_t(index)];
-        if (shot.doubtful) continue;
-        shot.doubtful = true;
-      }
-      MarkShotDoubt(*now, it->kind, p);
+      if (index >= 0)
+        FlagShot(*now, it->kind, index, p);
+      else
+        MarkShotDoubt(*now, it->kind, p);
     }
     it = placedShots_.erase(it);
   }
