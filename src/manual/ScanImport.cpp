@@ -369,7 +369,7 @@ void ScanImport::reviewed(int r, int column) {
   const bool boxScore = session_.pageFormat() == ScannedPage::kBoxScorePage;
   if (boxScore && column <= 2) column = kJerseyShown;
   reviewed_[{r, column}] = page_.TouchUps();
-  ManualRow* row = session_.list(1).find(QStringLiteral("K") + QString::number(page_.Jersey(r)));
+  ManualRow* row = rowOfCell(r);
   if (!row) return;
   bool changed = false;
   auto drop = [&](int sub) {
@@ -520,6 +520,11 @@ void AddDoubt(std::vector<int>& cells, int p) {
 
 }  // namespace
 
+ManualRow* ScanImport::rowOfCell(int p) {
+  const int jersey = page_.Jersey(p);
+  return jersey < 0 ? nullptr : session_.list(1).find(QStringLiteral("K") + QString::number(jersey));
+}
+
 std::vector<int> ScanImport::cellsOf(const QString& key) const {
   const int jersey = CellValue(key.mid(1));
   std::vector<int> cells;
@@ -558,10 +563,6 @@ void ScanImport::handEdit(const ManualSession::ScannedEdit& edit) {
 // stays deleted while its zone is not touched up, whatever the jersey its cell carries.
 void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
   ManualList& scanned = session_.list(1);
-  auto rowHolding = [&](int p) -> ManualRow* {
-    const int jersey = page_.Jersey(p);
-    return jersey < 0 ? nullptr : scanned.find(QStringLiteral("K") + QString::number(jersey));
-  };
   auto was = [&](const QString& key) -> const ManualRow* {
     for (const ManualRow& row : before)
       if (row.key == key) return &row;
@@ -571,7 +572,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
   // The page cells whose reading of a value set by hand is to be looked at again: those of its
   // row whose own box or zone the pen has changed since, and those that came to the row or left it
   // with a jersey read anew. None: the value stays as set.
-  auto changedCells = [&](const QString& key, const std::vector<int>& cells, const std::function<bool(int)>& touched) {
+  auto changedCells = [&](const QString& key, const std::vector<int>& cells, const auto& touched) {
     std::set<int> changed;
     for (int p : cells)
       if (touched(p)) changed.insert(p);
@@ -594,7 +595,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       continue;
     }
     for (int p : changed)
-      if (ManualRow* holder = rowHolding(p); holder && CellValue(holder->cells[it->cell]) != CellValue(set))
+      if (ManualRow* holder = rowOfCell(p); holder && CellValue(holder->cells[it->cell]) != CellValue(set))
         AddDoubt(holder->doubtful[it->cell], p);
     it = handValues_.erase(it);
   }
@@ -602,7 +603,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
   std::set<ManualRow*> shotRows;  // rows whose shot lists changed
   // The shot read now from zone (i, j) of page cell p: its row and place in the list of kind.
   auto readShot = [&](int p, int kind, int i, int j) -> std::pair<ManualRow*, int> {
-    ManualRow* row = rowHolding(p);
+    ManualRow* row = rowOfCell(p);
     if (!row) return {nullptr, -1};
     const auto& from = row->shotFrom[kind - kKindFg];
     for (size_t k = 0; k < from.size(); ++k)

@@ -158,8 +158,10 @@ class ScanImport : public QObject, private ScanProgress {
   // has changed nothing of it that is read since.
   bool stillShown(int p, int column, int i = 0, int j = 0) const;
   void tellDoubtful();
-  // The page cells carrying the jersey of a row key.
+  // The page cells carrying the jersey of a row key, and the scanned row of the jersey page cell
+  // p carries (nullptr for none).
   std::vector<int> cellsOf(const QString& key) const;
+  ManualRow* rowOfCell(int p);
   // A value of the scanned list set by hand: noted with the page's touch-ups then, for the next
   // readings to keep.
   void handEdit(const ManualSession::ScannedEdit& edit);
