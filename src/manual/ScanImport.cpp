@@ -228,9 +228,7 @@ int ScanImport::DoubtfulValues() const {
   return n;
 }
 
-bool ScanImport::NoPenMarks() const {
-  return session_.pageFormat() != ScannedPage::kNoPage && page_.HoldsNoMarks();
-}
+bool ScanImport::NoPenMarks() const { return page_.HoldsNoMarks(); }
 
 // Once the wait window has gone: that the page's boxes hold no pen mark, or else the number of
 // doubtful values, when there are any.
