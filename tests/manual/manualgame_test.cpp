@@ -19,14 +19,12 @@ namespace {
 
 struct ManualGameTool : ManualFixture {
   QString err;
-  int exitCode = 0;
   // Runs the tool on the fixture file; its output lines.
   QStringList run(const QStringList& steps, int expectedExit = 0) {
     QProcess p;
     p.start(QStringLiteral(BS_TOOLS_DIR "/manualgame"), QStringList{path} + steps);
     EXPECT_TRUE(p.waitForFinished(30000));
     err = QString::fromUtf8(p.readAllStandardError());
-    exitCode = p.exitCode();
     EXPECT_EQ(p.exitCode(), expectedExit) << err.toStdString();
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
   }
