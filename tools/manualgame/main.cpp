@@ -52,14 +52,11 @@
 
 namespace {
 
-void write(FILE* out, const QString& s) {
-  const QByteArray b = s.toUtf8();
-  std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), out);
-}
+using tool_usage::Print;
 
 class StderrSink : public MessageSink {
  public:
-  void showMessage(const QString& title, const QString& text) override { write(stderr, title + QStringLiteral(": ") + text + u'\n'); }
+  void showMessage(const QString& title, const QString& text) override { Print(stderr, title + QStringLiteral(": ") + text + u'\n'); }
 };
 
 // The page reading's wait window, which nobody sees here.
@@ -86,7 +83,7 @@ void PrintSaved(const QString& path) {
   out += QStringLiteral("TERMINE=") +
          platform::ProfileStore::instance().read(path, QStringLiteral("DETAILS"), QStringLiteral("TERMINE")).value_or(QString()) +
          u'\n';
-  write(stdout, out);
+  Print(stdout, out);
 }
 
 // Runs one step; the reason it cannot run, empty when it ran.
@@ -150,12 +147,12 @@ QString RunStep(ManualSession& s, ScanImport& scan, const QString& step) {
     const bool cancel = !i.captured(2).isEmpty();
     const int answer = i.captured(1) == QLatin1String("ADD") ? 1 : 2;
     scan.ConfirmDoubtful = [cancel](const QString& title, const QString& text) {
-      write(stderr, title + QStringLiteral(": ") + text + u'\n');
+      Print(stderr, title + QStringLiteral(": ") + text + u'\n');
       return !cancel;
     };
     scan.AskQuestion = [&s, answer] {
       Module1& m = s.state();
-      write(stderr, m.QuestionTitle + QStringLiteral(": ") + m.QuestionText + u'\n');
+      Print(stderr, m.QuestionTitle + QStringLiteral(": ") + m.QuestionText + u'\n');
       m.QuestionAnswer = static_cast<qint16>(answer);
       return answer;
     };
@@ -223,7 +220,7 @@ void PrintState(const ManualSession& s, const ScanImport& scan) {
     }
     line(QStringLiteral("Doubtful"), QString::number(scan.DoubtfulValues()));
   }
-  write(stdout, out);
+  Print(stdout, out);
 }
 
 }  // namespace
@@ -238,7 +235,7 @@ int main(int argc, char** argv) {
   if (args.isEmpty()) return tool_usage::Refuse("manualgame", QString(), usage);
   const QString path = QFileInfo(args[0]).absoluteFilePath();
   if (!QFileInfo::exists(path)) {
-    write(stderr, QStringLiteral("manualgame: cannot read %1\n").arg(args[0]));
+    Print(stderr, QStringLiteral("manualgame: cannot read %1\n").arg(args[0]));
     return 1;
   }
   Module1 m;
@@ -256,7 +253,7 @@ int main(int argc, char** argv) {
   session.GAMEIDLoad();
   for (const QString& step : args.mid(1)) {
     if (const QString error = RunStep(session, scan, step); !error.isEmpty()) {
-      write(stderr, QStringLiteral("manualgame: ") + error + u'\n');
+      Print(stderr, QStringLiteral("manualgame: ") + error + u'\n');
       return 2;
     }
   }
