@@ -424,7 +424,9 @@ TEST_F(ScanWindow, APageWithoutPenMarksIsToldAndAskedAbout) {
     EXPECT_EQ(texts[0], "No pen mark was found in the boxes of the scanned page. Import its values all the same?");
     EXPECT_EQ(buttons, QStringList({"Import Values", "Cancel"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    if (key == Qt::Key_Escape) EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "") << "Escape imports nothing";
+    if (key == Qt::Key_Escape) {
+      EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "") << "Escape imports nothing";
+    }
   }
 }
 
