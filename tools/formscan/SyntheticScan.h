@@ -13,8 +13,6 @@
 #include <functional>
 #include <vector>
 
-class QPainter;
-
 // A filled-in and scanned input-form page made from a render of the printed page: pen marks
 // drawn in page units where the statistician makes them, then the faults of a scanner. For the
 // scanned-form reader's tests, the formscan tool and the benchmark.

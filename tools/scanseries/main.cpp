@@ -38,8 +38,9 @@
 // Then a table: per group the pages of each verdict (the pages wrong in silence also as those that
 // read some pen mark; told and lost pages are not among them), the refused ones by error, the
 // pages read as holding no pen mark at all though marks were drawn (no-marks), and the doubtful
-// values of the pages read; the same summed
-// over each series' page kind and mode, and over each series; and the wall time. Exit status 0 when run, 2 for a command line it refuses.
+// values of the pages read; the same summed over each series' page kind and mode, and over each
+// series; and the wall time. Exit status 0 when run, 1 when the folder of --save cannot be made, 2
+// for a command line it refuses.
 // --help prints the usage.
 #include "HandPen.h"
 #include "PageJudge.h"
@@ -407,12 +408,6 @@ struct Tally {
     tooFaint += j.error == ScannedPage::kPenTooFaint ? 1 : 0;
     noMarks += j.noPenMarks ? 1 : 0;
     doubtfulValues += j.error == 0 ? j.doubtful : 0;
-  }
-  void Add(const Tally& t) {
-    pages += t.pages;
-    for (size_t v = 0; v < verdicts.size(); ++v) verdicts[v] += t.verdicts[v];
-    tooBlurred += t.tooBlurred, tooFaint += t.tooFaint, noMarks += t.noMarks, doubtfulValues += t.doubtfulValues;
-    silentInked += t.silentInked;
   }
 };
 

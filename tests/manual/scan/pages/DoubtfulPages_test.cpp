@@ -1,7 +1,8 @@
 // Pages filled in with pens lighter than black, wider than the synthetic scans' own, blurred, printed
 // smaller or larger and made black and white as scanners make them: every value read is the one
-// drawn, or is marked doubtful, or the page is refused. A table per page of the form samples the
-// pens against the blur; the clean pages among them read exactly with no doubtful value.
+// drawn, or is marked doubtful, or the page is refused or told as holding no pen mark. A table per
+// page of the form samples the pens against the blur; the clean pages among them read exactly
+// with no doubtful value.
 #include "PageJudge.h"
 #include "PrintedForm.h"
 #include "ReportTestSupport.h"
