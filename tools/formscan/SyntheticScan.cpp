@@ -159,22 +159,19 @@ forms::UnitRect BoxOf(forms::FormPage form, int p, int b) {
 
 SyntheticScan::BoxBorders SyntheticScan::Borders(forms::FormPage form, int p, int b) {
   const forms::UnitRect r = BoxOf(form, p, b);
-  constexpr double kOutline = 2, kRule = 1;
+  // The side lines as the form's geometry gives their inner edges, half of each line inside the box.
+  const forms::UnitSpan inside = forms::BoxInside(form, p, b);
   BoxBorders borders;
-  borders.left = {double(r.left), kOutline};
-  borders.right = {double(r.right), kOutline};
-  borders.top = {double(r.top), kOutline};
-  borders.bottom = {double(r.bottom), kOutline};
+  borders.left = {double(r.left), 2 * (inside.left - r.left)};
+  borders.right = {double(r.right), 2 * (r.right - inside.right)};
+  borders.top = {double(r.top), forms::kOutlineWidth};
+  borders.bottom = {double(r.bottom), forms::kOutlineWidth};
   if (form == forms::FormPage::BoxScore && b >= 3) {
     // Rows 0 to 9 below the strip: the strip's line, the shot block's lower line and the cell's
-    // outline are 2 units thick, the rows' lines between them 1.
+    // outline are outlines, the rows' lines between them rules.
     const int row = (r.top - forms::CellTop(form, p) - forms::kStripHeight) / forms::kRowHeight;
-    if (row != 0 && row != 5) borders.top.width = kRule;
-    if (row != 4 && row != 9) borders.bottom.width = kRule;
-    // The left boxes lie between the 1-unit dividers (rows 0 to 4) or the label blocks' edges
-    // (rows 5 to 9), both 1 unit; the right boxes end on the cell's outline.
-    borders.left.width = kRule;
-    if (r.right != forms::CellLeft(p) + forms::kCellWidth) borders.right.width = kRule;
+    if (row != 0 && row != 5) borders.top.width = forms::kRuleWidth;
+    if (row != 4 && row != 9) borders.bottom.width = forms::kRuleWidth;
   }
   return borders;
 }
