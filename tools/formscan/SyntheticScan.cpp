@@ -306,13 +306,6 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
         line[x] = static_cast<uchar>(std::clamp(std::lround(line[x] + faults.noise * random.Gaussian()), 0L, 255L));
     }
   }
-  if (faults.oneBit > 0) {
-    const double level = 255.0 * faults.oneBit / 100;
-    for (int y = 0; y < grey.height(); ++y) {
-      uchar* line = grey.scanLine(y);
-      for (int x = 0; x < grey.width(); ++x) line[x] = line[x] < level ? 0 : 255;
-    }
-  }
   return grey;
 }
 

@@ -88,9 +88,6 @@ class SyntheticScan {
     // the side shadeFrom and by this share of its level (0.1 for 10 %) at the opposite side.
     double shading = 0;
     enum class Side { Left, Right, Top, Bottom } shadeFrom = Side::Left;
-    // Made black and white as a scanner's threshold does: a pixel darker than this percent of
-    // white black, any other white (0: the grey levels kept).
-    int oneBit = 0;
   };
   // The page as the scanner sees it, in 8-bit grey.
   QImage Scanned(const Faults& faults) const;

@@ -274,11 +274,9 @@ TEST(SyntheticPages, ShadedPaperAndOneBitThreshold) {
   const SyntheticScan levels(ramp, FormPage::BoxScore, 1, {});
   const QImage grey = levels.Scanned({});
   for (const auto& [percent, black] : {std::pair(40, 102), std::pair(50, 128), std::pair(60, 153)}) {
-    const QImage faulted = levels.Scanned({.oneBit = percent}), oneBit = SyntheticScan::OneBit(grey, percent);
-    for (int x = 0; x < 256; ++x) {
-      EXPECT_EQ(qGray(faulted.pixel(x, 0)), x < black ? 0 : 255) << percent << "% level " << x;
-      EXPECT_EQ(oneBit.pixel(x, 0), faulted.pixel(x, 0)) << percent << "% level " << x;
-    }
+    const QImage oneBit = SyntheticScan::OneBit(grey, percent);
+    for (int x = 0; x < 256; ++x)
+      EXPECT_EQ(oneBit.pixel(x, 0), x < black ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << percent << "% level " << x;
   }
 }
 
