@@ -180,7 +180,7 @@ void HandPen::Shot(int p, int i, int j, bool made) {
     Blob(middle + shift, random_.Uniform(3.6, 4.0), SyntheticScan::Mark::InZone(p, i, j));
     return;
   }
-  const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : 0.5;
+  const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : SyntheticScan::kCrossWidth / 2;
   auto jitter = [&] { return QPointF(random_.Uniform(-0.7, 0.7), random_.Uniform(-0.7, 0.7)); };
   const double in = 1.5;
   for (auto [a, b] : {std::pair(QPointF(z.left + in, z.top + in), QPointF(z.right - in, z.bottom - in)),

@@ -80,7 +80,7 @@ QRectF SyntheticScan::Pixels(const QRectF& units) const {
   return QRectF(Pixel(units.left(), units.top()), Pixel(units.right(), units.bottom()));
 }
 
-double SyntheticScan::StrokeHalfWidth() const { return penWidth_ > 0 ? penWidth_ / scale_ / 2 : 0.6; }
+double SyntheticScan::StrokeHalfWidth() const { return penWidth_ > 0 ? penWidth_ / scale_ / 2 : kStrokeWidth / 2; }
 
 void SyntheticScan::Record(Mark mark, const QRect& bounds, const std::function<void()>& draw) {
   const QRect area = bounds.intersected(image_.rect());
@@ -255,7 +255,7 @@ void SyntheticScan::Shot(int p, int i, int j, bool made) {
   for (const QLineF line : {QLineF(Pixel(z.left + 1.5, z.top + 1.5), Pixel(z.right - 1.5, z.bottom - 1.5)),
                             QLineF(Pixel(z.right - 1.5, z.top + 1.5), Pixel(z.left + 1.5, z.bottom - 1.5))})
     mark(QRectF(line.p1(), line.p2()).normalized(), [&](QPainter& painter) {
-      painter.setPen(QPen(pen, penWidth_ > 0 ? penWidth_ : 1.0 * scale_));
+      painter.setPen(QPen(pen, penWidth_ > 0 ? penWidth_ : kCrossWidth * scale_));
       painter.drawLine(line);
     });
 }

@@ -35,10 +35,15 @@ class SyntheticScan {
   // cell p of the shot-chart page.
   void Shot(int p, int i, int j, bool made);
   // The pen of the marks that follow: its grey level (0 black, as default) and its width in
-  // pixels of the scan (0, the default: 1.2 page units for a tally stroke, 1 unit for the lines
-  // of a missed shot's cross). A grey pen darkens what it covers and never lightens a printed
-  // line.
+  // pixels of the scan (0, the default: its own widths, kStrokeWidth for a tally stroke and
+  // kCrossWidth for the lines of a missed shot's cross). A grey pen darkens what it covers and
+  // never lightens a printed line.
   void SetPen(int grey, double widthPixels);
+  // The pen's own widths, in page units.
+  static constexpr double kStrokeWidth = 1.2, kCrossWidth = 1.0;
+  // The pen's own width in pixels of the scan for the marks a page is read by: a tally stroke's
+  // on the box-score page, a cross's lines on the shot-chart page.
+  double OwnPenWidth() const { return (form_ == forms::FormPage::BoxScore ? kStrokeWidth : kCrossWidth) * scale_; }
 
   // Paper (white) or ink (black) over a rectangle given in page units.
   void Erase(const QRectF& units);

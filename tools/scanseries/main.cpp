@@ -351,8 +351,7 @@ struct Options {
 
 std::vector<PageResult> RunJob(const Job& job, const PrintedForm::Page& render, const Options& options) {
   SyntheticScan scan(render.grey, job.kind, render.scale, render.offset);
-  const double width = (job.kind == FormPage::BoxScore ? 1.2 : 1.0) * render.scale;
-  scan.SetPen(job.grey, job.wider == 0 ? 0 : width + job.wider);
+  scan.SetPen(job.grey, job.wider == 0 ? 0 : scan.OwnPenWidth() + job.wider);
   const bool penJerseys = !job.source.printed;
   Drawn drawn;
   if (job.series == Series::Border) {

@@ -61,8 +61,7 @@ void CheckTable(FormPage form, const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     const double scale = forms::kLetterScale * row.scale;
     SyntheticScan scan(BlankPage(form, row.scale), form, scale, forms::kLetterOffset);
-    const double width = (form == FormPage::BoxScore ? 1.2 : 1.0) * scale;
-    scan.SetPen(row.grey, row.wider == 0 ? 0 : width + row.wider);
+    scan.SetPen(row.grey, row.wider == 0 ? 0 : scan.OwnPenWidth() + row.wider);
     const Drawn drawn = FillIn(scan, form, kJerseys, true);
     QImage& page = scans[{row.grey, row.wider, row.scale, row.blur}];
     if (page.isNull()) page = scan.Scanned({.blur = row.blur});
