@@ -49,7 +49,6 @@
 #include "ToolUsage.h"
 
 #include "manual/forms/FormRender.h"
-#include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 #include "platform/Fonts.h"
 
@@ -371,11 +370,9 @@ std::vector<PageResult> RunJob(const Job& job, const PrintedForm::Page& render, 
     const QImage grey = scan.Scanned(s.faults);
     const std::vector<SyntheticScan::Mark> footprints = scan.Footprints(s.faults);
     for (int mode : modes) {
-      const QImage image = mode == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, mode);
-      PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode),
-                   JudgePage(image, mode == 0 ? grey : QImage(), drawn, footprints)};
+      PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode), JudgeScan(grey, mode, drawn, footprints)};
       if (!options.save.isEmpty() && r.judgement.failed())
-        SyntheticScan::Save(mode == 0 ? grey : image.convertToFormat(QImage::Format_Grayscale8),
+        SyntheticScan::Save(mode == 0 ? grey : ReaderImage(grey, mode).convertToFormat(QImage::Format_Grayscale8),
                             QDir(options.save).filePath(QString::fromStdString(r.name) + (mode == 0 ? QStringLiteral(".bmp") : QStringLiteral(".tif"))));
       results.push_back(std::move(r));
     }

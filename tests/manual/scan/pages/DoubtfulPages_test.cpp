@@ -9,7 +9,6 @@
 #include "SyntheticScan.h"
 
 #include "manual/forms/FormRender.h"
-#include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +64,7 @@ void CheckTable(FormPage form, const std::vector<Row>& rows) {
     const Drawn drawn = FillIn(scan, form, kJerseys, true);
     QImage& page = scans[{row.grey, row.wider, row.scale, row.blur}];
     if (page.isNull()) page = scan.Scanned({.blur = row.blur});
-    const Judgement j = row.percent == 0 ? JudgePage(ScanImageLoader::Threshold(page), page, drawn)
-                                         : JudgePage(SyntheticScan::OneBit(page, row.percent), QImage(), drawn);
+    const Judgement j = JudgeScan(page, row.percent, drawn);
     const std::string where = Describe(row);
     EXPECT_FALSE(j.failed()) << where << ": " << j.firstWrong << " passed as read (" << j.wrong << " wrong, "
                              << j.wrongDoubtful << " of them doubtful)";

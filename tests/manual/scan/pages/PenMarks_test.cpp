@@ -73,19 +73,6 @@ SyntheticScan Sheet(Source source, FormPage form, bool filled = false, double pr
   return SyntheticScan(r.grey, form, r.scale, r.offset);
 }
 
-// The page as the reader takes it: in grey with its black and white, or in black and white alone.
-QImage BlackAndWhite(const QImage& grey, int percent) {
-  return percent == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, percent);
-}
-void SetScan(ScannedPage& page, const QImage& grey, int percent) {
-  page.SetImage(BlackAndWhite(grey, percent), percent == 0 ? grey : QImage());
-}
-Judgement Judge(const QImage& grey, int percent, const Drawn& drawn) {
-  ScannedPage page;
-  SetScan(page, grey, percent);
-  return JudgePage(page, drawn);
-}
-
 std::string Told(const Judgement& j) {
   std::string s = VerdictName(j.verdict());
   if (j.error != 0) return s + " " + std::to_string(j.error);
@@ -178,7 +165,7 @@ const Made& Make(const PageCase& wanted) {
 
 Judgement Judge(const PageCase& s) {
   const Made& m = Make(s);
-  return Judge(m.grey, s.percent, m.drawn);
+  return JudgeScan(m.grey, s.percent, m.drawn);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -498,7 +485,7 @@ TEST(PenMarks, StrokeInPiecesDoubted) {
       const std::string what = Name(box.form) + ", " + Name(source) + ", " + pattern.what + " beside " +
                                std::to_string(box.whole) + " whole strokes in box " + std::to_string(box.b);
       ScannedPage page;
-      page.SetImage(SyntheticScan::OneBit(scan.Scanned({}), 50));
+      SetScan(page, scan.Scanned({}), 50);
       const int error = page.LocateFormGrid();
       EXPECT_EQ(error, 0) << what << ": refused";
       if (error != 0) continue;
@@ -732,7 +719,7 @@ TEST(PenMarks, PagesWithoutMarksTold) {
     EXPECT_EQ(page.HoldsNoMarks(), c.noMarks) << what;
     const QString file = dir.filePath(c.percent == 0 ? QStringLiteral("page.bmp") : QStringLiteral("page.tif"));
     const QImage saved =
-        c.percent == 0 ? grey : BlackAndWhite(grey, c.percent).convertToFormat(QImage::Format_Grayscale8);
+        c.percent == 0 ? grey : ReaderImage(grey, c.percent).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_TRUE(SyntheticScan::Save(saved, file));
     const ToolRun r = Tool("scanread", {file});
     ASSERT_EQ(r.exitCode, 0) << what;
