@@ -183,6 +183,13 @@ double SyntheticScan::OffsetForGap(int p, int b, bool fromLeft, double gapUnits)
                   : borders.InnerRight() - gapUnits - half - borders.left.centre;
 }
 
+std::vector<double> SyntheticScan::OffsetsFromBorder(int p, int b, bool fromLeft, double gapUnits, int n) const {
+  const double first = OffsetForGap(p, b, fromLeft, gapUnits);
+  std::vector<double> offsets;
+  for (int k = 0; k < n; ++k) offsets.push_back(first + (fromLeft ? 6 : -6) * k);
+  return offsets;
+}
+
 void SyntheticScan::StrokesAt(int p, int b, const std::vector<double>& offsets) {
   const forms::UnitRect box = BoxOf(form_, p, b);
   for (double offset : offsets) VerticalStroke(box.left + offset, box, p, b);

@@ -81,6 +81,9 @@ class SyntheticScan {
   // The offset of StrokesAt that leaves gapUnits of paper between a stroke's edge and the inner
   // edge of the box's left (or right) border; a negative gap lays the stroke over the line.
   double OffsetForGap(int p, int b, bool fromLeft, double gapUnits) const;
+  // The offsets of n strokes standing by that border: the first at OffsetForGap, the others 6
+  // units further into the box each.
+  std::vector<double> OffsetsFromBorder(int p, int b, bool fromLeft, double gapUnits, int n) const;
 
   struct Faults {
     double angle = 0;      // degrees, clockwise, about the image's centre

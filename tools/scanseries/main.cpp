@@ -307,13 +307,7 @@ Drawn NearBorder(SyntheticScan& scan, const Job& job) {
   Drawn d;
   d.form = job.kind;
   const double gap = kGapsMm[job.gap] * scan.UnitsPerMm();
-  auto strokes = [&](int p, int b, int n) {
-    if (n <= 0) return;
-    const double first = scan.OffsetForGap(p, b, job.fromLeft, gap);
-    std::vector<double> offsets;
-    for (int k = 0; k < n; ++k) offsets.push_back(first + (job.fromLeft ? 6 : -6) * k);
-    scan.StrokesAt(p, b, offsets);
-  };
+  auto strokes = [&](int p, int b, int n) { scan.StrokesAt(p, b, scan.OffsetsFromBorder(p, b, job.fromLeft, gap, n)); };
   for (int p = 1; p <= forms::kCells; ++p) {
     const int jersey = kBorderJerseys[p - 1];
     d.jerseys[p - 1] = jersey;

@@ -251,9 +251,7 @@ Drawn StrokeByBorders(SyntheticScan& scan, FormPage form, double gapMm) {
   for (const ByBorder* c = cases; c != cases + n; ++c) {
     d.jerseys[c->p - 1] = c->jersey;
     const double gap = gapMm == kAcross ? -scan.StrokeHalfWidth() : gapMm * scan.UnitsPerMm();
-    const double first = scan.OffsetForGap(c->p, c->b, c->fromLeft, gap);
-    std::vector<double> offsets;
-    for (int k = 0; k < c->n; ++k) offsets.push_back(first + (c->fromLeft ? 6 : -6) * k);
+    const std::vector<double> offsets = scan.OffsetsFromBorder(c->p, c->b, c->fromLeft, gap, c->n);
     if (!c->border || c->b > 2) {
       scan.Jersey(c->p, c->jersey);
     } else {
