@@ -14,7 +14,6 @@
 #include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -199,15 +198,14 @@ struct BlackAndWhitePages : ::testing::TestWithParam<FormPage> {
   std::map<Page, QString> written;  // each page written once, as formscan writes it
   QString greyPath;                  // the grey page last made 1-bit, loaded once for its rows
   QImage grey;
+  QString game;  // written once
 
   QString Game() {
-    const QString path = dir.filePath(QStringLiteral("GAME.GAM"));
-    if (!QFile::exists(path)) {
-      QFile f(path);
-      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write("[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=1\r\nEQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\nTERMINE=0\r\n");
+    if (game.isEmpty()) {
+      game = WriteBareGame(dir.path());
+      EXPECT_FALSE(game.isEmpty());
     }
-    return path;
+    return game;
   }
 
   // formscan's page: an 8-bit grey bitmap, or with percent 0 its own 1-bit TIFF.

@@ -14,7 +14,6 @@
 #include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -521,12 +520,8 @@ TEST(PenMarks, HardBlurredBlackAndWhitePagesRefusedOrDoubted) {
 // written as a 1-bit TIFF: refused, or every value read wrong doubtful; with and without shots.
 TEST(PenMarks, FormscansBlurredShotChartTiffRefusedOrDoubted) {
   QTemporaryDir dir;
-  const QString game = dir.filePath(QStringLiteral("GAME.GAM"));
-  {
-    QFile f(game);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=1\r\nEQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\nTERMINE=0\r\n");
-  }
+  const QString game = WriteBareGame(dir.path());
+  ASSERT_FALSE(game.isEmpty());
   const std::vector<int> jerseys{5, 11, 90, 94, 0, 7, 23, 34, 45, 56, 67, 78, 88, 99, 12};
   QStringList order;
   for (int j : jerseys) order << QString::number(j);
