@@ -96,6 +96,7 @@ class SyntheticScan {
     // the side shadeFrom and by this share of its level (0.1 for 10 %) at the opposite side.
     double shading = 0;
     enum class Side { Left, Right, Top, Bottom } shadeFrom = Side::Left;
+    bool operator==(const Faults&) const = default;
   };
   // The page as the scanner sees it, in 8-bit grey.
   QImage Scanned(const Faults& faults) const;

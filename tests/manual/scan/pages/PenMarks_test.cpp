@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -95,6 +96,7 @@ struct PageCase {
   double printScale = 1;
   SyntheticScan::Faults faults{};
   int percent = 0;  // 0: read in grey, else made 1-bit at this percent
+  bool operator==(const PageCase&) const = default;
 };
 
 std::string Describe(const PageCase& s) {
@@ -140,12 +142,12 @@ struct Made {
 
 // The page drawn and scanned; the last one kept for the rows that read it another way.
 const Made& Make(const PageCase& wanted) {
-  static std::string last;
+  static std::optional<PageCase> last;
   static Made m;
   PageCase s = wanted;
   s.percent = 0;
-  if (Describe(s) + std::to_string(s.faults.seed) == last) return m;
-  last = Describe(s) + std::to_string(s.faults.seed);
+  if (last == s) return m;
+  last = s;
   SyntheticScan scan = Sheet(s.source, s.form, s.printed, s.printScale);
   scan.SetPen(s.grey, s.width);
   m = Made();
