@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
+// How far a box's strokes keep from the inner edges of its left and right borders, in mm of the page.
+constexpr double kClearanceMm = 1;
 
 // The ink over a pixel: a share of its area covered and the grey of the pen there.
 struct Cover {
@@ -96,12 +99,12 @@ void HandPen::Ink(const std::vector<Point>& stroke, const SyntheticScan::Mark& o
   });
 }
 
-void HandPen::Strokes(int p, int b, int n) {
+void HandPen::Tally(int p, int b, int n) {
   if (n <= 0) return;
   const forms::FormPage form = scan_.Form();
   const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(form, p, b);
   const double height = borders.bottom.centre - borders.top.centre;
-  const double clear = clearance_ * scan_.UnitsPerMm();
+  const double clear = kClearanceMm * scan_.UnitsPerMm();
   // One hand: its slant (mostly to the right), the pressure of its pen, its usual spacing.
   constexpr double kSlantSpread = 1.5, kBow = 0.02, kWobble = 0.12, kPaper = 0.8;
   const double slant = random_.Uniform(3, 12) * (random_.Uniform() < 0.2 ? -1 : 1);
@@ -135,11 +138,9 @@ void HandPen::Strokes(int p, int b, int n) {
   }
 }
 
-void HandPen::Tally(int p, int b, int n) { Strokes(p, b, n); }
-
 void HandPen::Jersey(int p, int n) {
-  Strokes(p, 1, n == 0 ? 10 : n / 10);
-  Strokes(p, 2, n == 0 ? 0 : n % 10);
+  Tally(p, 1, n == 0 ? 10 : n / 10);
+  Tally(p, 2, n == 0 ? 0 : n % 10);
 }
 
 void HandPen::Blob(QPointF centre, double radius, const SyntheticScan::Mark& of) {
@@ -179,7 +180,7 @@ void HandPen::Shot(int p, int i, int j, bool made) {
     Blob(middle + shift, random_.Uniform(3.6, 4.0), SyntheticScan::Mark::InZone(p, i, j));
     return;
   }
-  const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : 0.5;
+  const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : SyntheticScan::kCrossWidth / 2;
   auto jitter = [&] { return QPointF(random_.Uniform(-0.7, 0.7), random_.Uniform(-0.7, 0.7)); };
   const double in = 1.5;
   for (auto [a, b] : {std::pair(QPointF(z.left + in, z.top + in), QPointF(z.right - in, z.bottom - in)),

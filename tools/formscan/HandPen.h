@@ -10,7 +10,8 @@
 // Pen marks as a hand makes them, drawn on a synthetic scan's page with its pen (the grey level
 // and width SetPen gave): tally strokes slanted by a few degrees to about 12, slightly bowed and
 // wobbly, 55 to 90 % of the box's height long and placed anywhere up and down it with both ends
-// inside, thicker and darker where the pen presses, tapered at both ends, unevenly spaced;
+// inside, thicker and darker where the pen presses, tapered at both ends, unevenly spaced, a
+// millimetre of the page clear of the inner edges of the box's left and right borders;
 // crosses of two such strokes with jittered ends, off the zone's centre; made shots filled in as
 // an uneven scribbled blob over the zone's middle. Drawn antialiased, darkening what they cover
 // and never lightening a printed line. The same seed draws the same marks; each is kept on the scan
@@ -26,9 +27,6 @@ class HandPen {
   // A made shot (filled in) or a missed one (crossed) in zone (i, j) of cell p of the shot-chart
   // page.
   void Shot(int p, int i, int j, bool made);
-  // How far a box's strokes keep from the inner edges of its left and right borders, in mm of the
-  // page (1 by default).
-  void SetClearance(double mm) { clearance_ = mm; }
 
  private:
   // A point of a stroke's middle line in pixels, the half width there and the grey of its ink.
@@ -37,7 +35,6 @@ class HandPen {
     double half = 0;
     double grey = 0;
   };
-  void Strokes(int p, int b, int n);
   // A stroke from a to b (page units), half the pen's width given in units.
   std::vector<Point> Stroke(QPointF a, QPointF b, double half, double bow);
   // Inks a stroke or a blob as a mark of the value `of` belongs to.
@@ -46,5 +43,4 @@ class HandPen {
 
   SyntheticScan& scan_;
   SeededRandom random_;
-  double clearance_ = 1;
 };

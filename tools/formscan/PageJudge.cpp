@@ -1,5 +1,6 @@
 #include "PageJudge.h"
 
+#include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
 #include <map>
@@ -159,4 +160,18 @@ Judgement JudgePage(ScannedPage& page, const Drawn& drawn, const std::vector<Syn
   j.told = page.HoldsNoMarks();
   if (j.firstWrong.empty()) j.firstWrong = firstUnknowable;
   return j;
+}
+
+QImage ReaderImage(const QImage& grey, int percent) {
+  return percent == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, percent);
+}
+
+void SetScan(ScannedPage& page, const QImage& grey, int percent) {
+  page.SetImage(ReaderImage(grey, percent), percent == 0 ? grey : QImage());
+}
+
+Judgement JudgeScan(const QImage& grey, int percent, const Drawn& drawn, const std::vector<SyntheticScan::Mark>& marks) {
+  ScannedPage page;
+  SetScan(page, grey, percent);
+  return JudgePage(page, drawn, marks);
 }

@@ -115,3 +115,12 @@ Judgement JudgePage(const QImage& image, const QImage& grey, const Drawn& drawn,
 // The same on a page whose image is set; the page stays as the judge read it, for the readings of
 // its single boxes and zones.
 Judgement JudgePage(ScannedPage& page, const Drawn& drawn, const std::vector<SyntheticScan::Mark>& marks = {});
+
+// A grey scan as the reader takes it: with percent 0 an 8-bit page, its grey levels and the black
+// and white the loader makes of them; else a 1-bit page, made black and white where darker than
+// percent % of white (SyntheticScan::OneBit), without grey levels. ReaderImage gives its black and
+// white, SetScan sets it on a page, JudgeScan judges it.
+QImage ReaderImage(const QImage& grey, int percent);
+void SetScan(ScannedPage& page, const QImage& grey, int percent);
+Judgement JudgeScan(const QImage& grey, int percent, const Drawn& drawn,
+                    const std::vector<SyntheticScan::Mark>& marks = {});

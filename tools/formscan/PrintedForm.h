@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manual/forms/FormGeometry.h"
+#include "manual/forms/FormRender.h"
 
 #include <QImage>
 #include <QPointF>
@@ -22,7 +23,7 @@ class PrintedForm {
     QSize size;
     int margin = 75;
   };
-  static constexpr Sheet kLetter{{2550, 3300}, 75};
+  static constexpr Sheet kLetter{forms::kLetterCanvas, 75};
   static constexpr Sheet kA4{{2480, 3508}, 75};
 
   // A rendered page, in grey, and where the form's page lies on it: scale pixels per page unit,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 // Reproducible numbers from a seed (splitmix64), for the synthetic scans' faults and pens.
 class SeededRandom {
@@ -20,7 +21,7 @@ class SeededRandom {
   double Uniform(double low, double high) { return low + (high - low) * Uniform(); }
   double Gaussian() {
     const double u = std::max(Uniform(), 1e-12), v = Uniform();
-    return std::sqrt(-2 * std::log(u)) * std::cos(2 * M_PI * v);
+    return std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * v);
   }
 
  private:

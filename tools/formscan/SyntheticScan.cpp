@@ -80,7 +80,7 @@ QRectF SyntheticScan::Pixels(const QRectF& units) const {
   return QRectF(Pixel(units.left(), units.top()), Pixel(units.right(), units.bottom()));
 }
 
-double SyntheticScan::StrokeHalfWidth() const { return penWidth_ > 0 ? penWidth_ / scale_ / 2 : 0.6; }
+double SyntheticScan::StrokeHalfWidth() const { return penWidth_ > 0 ? penWidth_ / scale_ / 2 : kStrokeWidth / 2; }
 
 void SyntheticScan::Record(Mark mark, const QRect& bounds, const std::function<void()>& draw) {
   const QRect area = bounds.intersected(image_.rect());
@@ -159,22 +159,19 @@ forms::UnitRect BoxOf(forms::FormPage form, int p, int b) {
 
 SyntheticScan::BoxBorders SyntheticScan::Borders(forms::FormPage form, int p, int b) {
   const forms::UnitRect r = BoxOf(form, p, b);
-  constexpr double kOutline = 2, kRule = 1;
+  // The side lines as the form's geometry gives their inner edges, half of each line inside the box.
+  const forms::UnitSpan inside = forms::BoxInside(form, p, b);
   BoxBorders borders;
-  borders.left = {double(r.left), kOutline};
-  borders.right = {double(r.right), kOutline};
-  borders.top = {double(r.top), kOutline};
-  borders.bottom = {double(r.bottom), kOutline};
+  borders.left = {double(r.left), 2 * (inside.left - r.left)};
+  borders.right = {double(r.right), 2 * (r.right - inside.right)};
+  borders.top = {double(r.top), forms::kOutlineWidth};
+  borders.bottom = {double(r.bottom), forms::kOutlineWidth};
   if (form == forms::FormPage::BoxScore && b >= 3) {
     // Rows 0 to 9 below the strip: the strip's line, the shot block's lower line and the cell's
-    // outline are 2 units thick, the rows' lines between them 1.
+    // outline are outlines, the rows' lines between them rules.
     const int row = (r.top - forms::CellTop(form, p) - forms::kStripHeight) / forms::kRowHeight;
-    if (row != 0 && row != 5) borders.top.width = kRule;
-    if (row != 4 && row != 9) borders.bottom.width = kRule;
-    // The left boxes lie between the 1-unit dividers (rows 0 to 4) or the label blocks' edges
-    // (rows 5 to 9), both 1 unit; the right boxes end on the cell's outline.
-    borders.left.width = kRule;
-    if (r.right != forms::CellLeft(p) + forms::kCellWidth) borders.right.width = kRule;
+    if (row != 0 && row != 5) borders.top.width = forms::kRuleWidth;
+    if (row != 4 && row != 9) borders.bottom.width = forms::kRuleWidth;
   }
   return borders;
 }
@@ -184,6 +181,13 @@ double SyntheticScan::OffsetForGap(int p, int b, bool fromLeft, double gapUnits)
   const double half = StrokeHalfWidth();
   return fromLeft ? borders.left.width / 2 + gapUnits + half
                   : borders.InnerRight() - gapUnits - half - borders.left.centre;
+}
+
+std::vector<double> SyntheticScan::OffsetsFromBorder(int p, int b, bool fromLeft, double gapUnits, int n) const {
+  const double first = OffsetForGap(p, b, fromLeft, gapUnits);
+  std::vector<double> offsets;
+  for (int k = 0; k < n; ++k) offsets.push_back(first + (fromLeft ? 6 : -6) * k);
+  return offsets;
 }
 
 void SyntheticScan::StrokesAt(int p, int b, const std::vector<double>& offsets) {
@@ -258,7 +262,7 @@ void SyntheticScan::Shot(int p, int i, int j, bool made) {
   for (const QLineF line : {QLineF(Pixel(z.left + 1.5, z.top + 1.5), Pixel(z.right - 1.5, z.bottom - 1.5)),
                             QLineF(Pixel(z.right - 1.5, z.top + 1.5), Pixel(z.left + 1.5, z.bottom - 1.5))})
     mark(QRectF(line.p1(), line.p2()).normalized(), [&](QPainter& painter) {
-      painter.setPen(QPen(pen, penWidth_ > 0 ? penWidth_ : 1.0 * scale_));
+      painter.setPen(QPen(pen, penWidth_ > 0 ? penWidth_ : kCrossWidth * scale_));
       painter.drawLine(line);
     });
 }
@@ -307,13 +311,6 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
       uchar* line = grey.scanLine(y);
       for (int x = 0; x < grey.width(); ++x)
         line[x] = static_cast<uchar>(std::clamp(std::lround(line[x] + faults.noise * random.Gaussian()), 0L, 255L));
-    }
-  }
-  if (faults.oneBit > 0) {
-    const double level = 255.0 * faults.oneBit / 100;
-    for (int y = 0; y < grey.height(); ++y) {
-      uchar* line = grey.scanLine(y);
-      for (int x = 0; x < grey.width(); ++x) line[x] = line[x] < level ? 0 : 255;
     }
   }
   return grey;

@@ -13,8 +13,6 @@
 #include <functional>
 #include <vector>
 
-class QPainter;
-
 // A filled-in and scanned input-form page made from a render of the printed page: pen marks
 // drawn in page units where the statistician makes them, then the faults of a scanner. For the
 // scanned-form reader's tests, the formscan tool and the benchmark.
@@ -37,10 +35,15 @@ class SyntheticScan {
   // cell p of the shot-chart page.
   void Shot(int p, int i, int j, bool made);
   // The pen of the marks that follow: its grey level (0 black, as default) and its width in
-  // pixels of the scan (0, the default: 1.2 page units for a tally stroke, 1 unit for the lines
-  // of a missed shot's cross). A grey pen darkens what it covers and never lightens a printed
-  // line.
+  // pixels of the scan (0, the default: its own widths, kStrokeWidth for a tally stroke and
+  // kCrossWidth for the lines of a missed shot's cross). A grey pen darkens what it covers and
+  // never lightens a printed line.
   void SetPen(int grey, double widthPixels);
+  // The pen's own widths, in page units.
+  static constexpr double kStrokeWidth = 1.2, kCrossWidth = 1.0;
+  // The pen's own width in pixels of the scan for the marks a page is read by: a tally stroke's
+  // on the box-score page, a cross's lines on the shot-chart page.
+  double OwnPenWidth() const { return (form_ == forms::FormPage::BoxScore ? kStrokeWidth : kCrossWidth) * scale_; }
 
   // Paper (white) or ink (black) over a rectangle given in page units.
   void Erase(const QRectF& units);
@@ -78,6 +81,9 @@ class SyntheticScan {
   // The offset of StrokesAt that leaves gapUnits of paper between a stroke's edge and the inner
   // edge of the box's left (or right) border; a negative gap lays the stroke over the line.
   double OffsetForGap(int p, int b, bool fromLeft, double gapUnits) const;
+  // The offsets of n strokes standing by that border: the first at OffsetForGap, the others 6
+  // units further into the box each.
+  std::vector<double> OffsetsFromBorder(int p, int b, bool fromLeft, double gapUnits, int n) const;
 
   struct Faults {
     double angle = 0;      // degrees, clockwise, about the image's centre
@@ -90,9 +96,7 @@ class SyntheticScan {
     // the side shadeFrom and by this share of its level (0.1 for 10 %) at the opposite side.
     double shading = 0;
     enum class Side { Left, Right, Top, Bottom } shadeFrom = Side::Left;
-    // Made black and white as a scanner's threshold does: a pixel darker than this percent of
-    // white black, any other white (0: the grey levels kept).
-    int oneBit = 0;
+    bool operator==(const Faults&) const = default;
   };
   // The page as the scanner sees it, in 8-bit grey.
   QImage Scanned(const Faults& faults) const;

@@ -38,8 +38,9 @@
 // Then a table: per group the pages of each verdict (the pages wrong in silence also as those that
 // read some pen mark; told and lost pages are not among them), the refused ones by error, the
 // pages read as holding no pen mark at all though marks were drawn (no-marks), and the doubtful
-// values of the pages read; the same summed
-// over each series' page kind and mode, and over each series; and the wall time. Exit status 0 when run, 2 for a command line it refuses.
+// values of the pages read; the same summed over each series' page kind and mode, and over each
+// series; and the wall time. Exit status 0 when run, 1 when the folder of --save cannot be made, 2
+// for a command line it refuses.
 // --help prints the usage.
 #include "HandPen.h"
 #include "PageJudge.h"
@@ -48,7 +49,6 @@
 #include "ToolUsage.h"
 
 #include "manual/forms/FormRender.h"
-#include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 #include "platform/Fonts.h"
 
@@ -307,13 +307,7 @@ Drawn NearBorder(SyntheticScan& scan, const Job& job) {
   Drawn d;
   d.form = job.kind;
   const double gap = kGapsMm[job.gap] * scan.UnitsPerMm();
-  auto strokes = [&](int p, int b, int n) {
-    if (n <= 0) return;
-    const double first = scan.OffsetForGap(p, b, job.fromLeft, gap);
-    std::vector<double> offsets;
-    for (int k = 0; k < n; ++k) offsets.push_back(first + (job.fromLeft ? 6 : -6) * k);
-    scan.StrokesAt(p, b, offsets);
-  };
+  auto strokes = [&](int p, int b, int n) { scan.StrokesAt(p, b, scan.OffsetsFromBorder(p, b, job.fromLeft, gap, n)); };
   for (int p = 1; p <= forms::kCells; ++p) {
     const int jersey = kBorderJerseys[p - 1];
     d.jerseys[p - 1] = jersey;
@@ -350,8 +344,7 @@ struct Options {
 
 std::vector<PageResult> RunJob(const Job& job, const PrintedForm::Page& render, const Options& options) {
   SyntheticScan scan(render.grey, job.kind, render.scale, render.offset);
-  const double width = (job.kind == FormPage::BoxScore ? 1.2 : 1.0) * render.scale;
-  scan.SetPen(job.grey, job.wider == 0 ? 0 : width + job.wider);
+  scan.SetPen(job.grey, job.wider == 0 ? 0 : scan.OwnPenWidth() + job.wider);
   const bool penJerseys = !job.source.printed;
   Drawn drawn;
   if (job.series == Series::Border) {
@@ -371,11 +364,9 @@ std::vector<PageResult> RunJob(const Job& job, const PrintedForm::Page& render, 
     const QImage grey = scan.Scanned(s.faults);
     const std::vector<SyntheticScan::Mark> footprints = scan.Footprints(s.faults);
     for (int mode : modes) {
-      const QImage image = mode == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, mode);
-      PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode),
-                   JudgePage(image, mode == 0 ? grey : QImage(), drawn, footprints)};
+      PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode), JudgeScan(grey, mode, drawn, footprints)};
       if (!options.save.isEmpty() && r.judgement.failed())
-        SyntheticScan::Save(mode == 0 ? grey : image.convertToFormat(QImage::Format_Grayscale8),
+        SyntheticScan::Save(mode == 0 ? grey : ReaderImage(grey, mode).convertToFormat(QImage::Format_Grayscale8),
                             QDir(options.save).filePath(QString::fromStdString(r.name) + (mode == 0 ? QStringLiteral(".bmp") : QStringLiteral(".tif"))));
       results.push_back(std::move(r));
     }
@@ -407,12 +398,6 @@ struct Tally {
     tooFaint += j.error == ScannedPage::kPenTooFaint ? 1 : 0;
     noMarks += j.noPenMarks ? 1 : 0;
     doubtfulValues += j.error == 0 ? j.doubtful : 0;
-  }
-  void Add(const Tally& t) {
-    pages += t.pages;
-    for (size_t v = 0; v < verdicts.size(); ++v) verdicts[v] += t.verdicts[v];
-    tooBlurred += t.tooBlurred, tooFaint += t.tooFaint, noMarks += t.noMarks, doubtfulValues += t.doubtfulValues;
-    silentInked += t.silentInked;
   }
 };
 

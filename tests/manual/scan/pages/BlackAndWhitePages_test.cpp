@@ -14,7 +14,6 @@
 #include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -29,7 +28,6 @@ namespace {
 using forms::FormPage;
 
 constexpr int kTooBlurred = ScannedPage::kTooBlurred;
-constexpr int kPenTooFaint = ScannedPage::kPenTooFaint;
 constexpr int kInvalidFormat = 1236;
 
 const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
@@ -143,15 +141,15 @@ struct Row {
 // up, at the blur that takes pen strokes as wide, or when the blur rounds the corner marks past
 // what thin strokes survive (at 60 %, from a blur of 2.25). The shot-chart page is refused when a
 // cross has thinned to a few dots, which with the faint cross comes sooner. At 40 % the pen's
-// strokes thin to a pixel or two before the rules break up: the page is refused as its pen marks
-// too faint up to the blur at which the corners round that far (faintUntil).
+// strokes thin to a pixel or two before the rules break up: the box-score page reads only up to a
+// blur of 1.5 there.
 struct Margin {
   FormPage form;
   int percent;
-  double strongestRead, barsGone, faintUntil = 0;
+  double strongestRead, barsGone;
 };
 const Margin kMargins[] = {
-    {FormPage::BoxScore, 40, 1.5, 3.75, 1.75}, {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.0, 99},
+    {FormPage::BoxScore, 40, 1.5, 3.75},      {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.0, 99},
     {FormPage::ShotChart, 40, 1.0, 3.75},     {FormPage::ShotChart, 50, 1.25, 99}, {FormPage::ShotChart, 60, 2.0, 99},
 };
 
@@ -159,7 +157,6 @@ int ExpectedError(FormPage form, int percent, double blur) {
   for (const Margin& m : kMargins) {
     if (m.form != form || m.percent != percent) continue;
     if (blur <= m.strongestRead) return 0;
-    if (blur < m.faintUntil) return kPenTooFaint;
     return blur >= m.barsGone ? kInvalidFormat : kTooBlurred;
   }
   return -1;
@@ -201,15 +198,14 @@ struct BlackAndWhitePages : ::testing::TestWithParam<FormPage> {
   std::map<Page, QString> written;  // each page written once, as formscan writes it
   QString greyPath;                  // the grey page last made 1-bit, loaded once for its rows
   QImage grey;
+  QString game;  // written once
 
   QString Game() {
-    const QString path = dir.filePath(QStringLiteral("GAME.GAM"));
-    if (!QFile::exists(path)) {
-      QFile f(path);
-      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write("[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=1\r\nEQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\nTERMINE=0\r\n");
+    if (game.isEmpty()) {
+      game = WriteBareGame(dir.path());
+      EXPECT_FALSE(game.isEmpty());
     }
-    return path;
+    return game;
   }
 
   // formscan's page: an 8-bit grey bitmap, or with percent 0 its own 1-bit TIFF.

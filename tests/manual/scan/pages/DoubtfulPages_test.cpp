@@ -1,14 +1,14 @@
 // Pages filled in with pens lighter than black, wider than the synthetic scans' own, blurred, printed
 // smaller or larger and made black and white as scanners make them: every value read is the one
-// drawn, or is marked doubtful, or the page is refused. A table per page of the form samples the
-// pens against the blur; the clean pages among them read exactly with no doubtful value.
+// drawn, or is marked doubtful, or the page is refused or told as holding no pen mark. A table per
+// page of the form samples the pens against the blur; the clean pages among them read exactly
+// with no doubtful value.
 #include "PageJudge.h"
 #include "PrintedForm.h"
 #include "ReportTestSupport.h"
 #include "SyntheticScan.h"
 
 #include "manual/forms/FormRender.h"
-#include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
 #include <gtest/gtest.h>
@@ -60,13 +60,11 @@ void CheckTable(FormPage form, const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     const double scale = forms::kLetterScale * row.scale;
     SyntheticScan scan(BlankPage(form, row.scale), form, scale, forms::kLetterOffset);
-    const double width = (form == FormPage::BoxScore ? 1.2 : 1.0) * scale;
-    scan.SetPen(row.grey, row.wider == 0 ? 0 : width + row.wider);
+    scan.SetPen(row.grey, row.wider == 0 ? 0 : scan.OwnPenWidth() + row.wider);
     const Drawn drawn = FillIn(scan, form, kJerseys, true);
     QImage& page = scans[{row.grey, row.wider, row.scale, row.blur}];
     if (page.isNull()) page = scan.Scanned({.blur = row.blur});
-    const Judgement j = row.percent == 0 ? JudgePage(ScanImageLoader::Threshold(page), page, drawn)
-                                         : JudgePage(SyntheticScan::OneBit(page, row.percent), QImage(), drawn);
+    const Judgement j = JudgeScan(page, row.percent, drawn);
     const std::string where = Describe(row);
     EXPECT_FALSE(j.failed()) << where << ": " << j.firstWrong << " passed as read (" << j.wrong << " wrong, "
                              << j.wrongDoubtful << " of them doubtful)";

@@ -14,7 +14,6 @@
 #include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -73,19 +73,6 @@ SyntheticScan Sheet(Source source, FormPage form, bool filled = false, double pr
   return SyntheticScan(r.grey, form, r.scale, r.offset);
 }
 
-// The page as the reader takes it: in grey with its black and white, or in black and white alone.
-QImage BlackAndWhite(const QImage& grey, int percent) {
-  return percent == 0 ? ScanImageLoader::Threshold(grey) : SyntheticScan::OneBit(grey, percent);
-}
-void SetScan(ScannedPage& page, const QImage& grey, int percent) {
-  page.SetImage(BlackAndWhite(grey, percent), percent == 0 ? grey : QImage());
-}
-Judgement Judge(const QImage& grey, int percent, const Drawn& drawn) {
-  ScannedPage page;
-  SetScan(page, grey, percent);
-  return JudgePage(page, drawn);
-}
-
 std::string Told(const Judgement& j) {
   std::string s = VerdictName(j.verdict());
   if (j.error != 0) return s + " " + std::to_string(j.error);
@@ -109,6 +96,7 @@ struct PageCase {
   double printScale = 1;
   SyntheticScan::Faults faults{};
   int percent = 0;  // 0: read in grey, else made 1-bit at this percent
+  bool operator==(const PageCase&) const = default;
 };
 
 std::string Describe(const PageCase& s) {
@@ -154,12 +142,12 @@ struct Made {
 
 // The page drawn and scanned; the last one kept for the rows that read it another way.
 const Made& Make(const PageCase& wanted) {
-  static std::string last;
+  static std::optional<PageCase> last;
   static Made m;
   PageCase s = wanted;
   s.percent = 0;
-  if (Describe(s) + std::to_string(s.faults.seed) == last) return m;
-  last = Describe(s) + std::to_string(s.faults.seed);
+  if (last == s) return m;
+  last = s;
   SyntheticScan scan = Sheet(s.source, s.form, s.printed, s.printScale);
   scan.SetPen(s.grey, s.width);
   m = Made();
@@ -178,7 +166,7 @@ const Made& Make(const PageCase& wanted) {
 
 Judgement Judge(const PageCase& s) {
   const Made& m = Make(s);
-  return Judge(m.grey, s.percent, m.drawn);
+  return JudgeScan(m.grey, s.percent, m.drawn);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -264,9 +252,7 @@ Drawn StrokeByBorders(SyntheticScan& scan, FormPage form, double gapMm) {
   for (const ByBorder* c = cases; c != cases + n; ++c) {
     d.jerseys[c->p - 1] = c->jersey;
     const double gap = gapMm == kAcross ? -scan.StrokeHalfWidth() : gapMm * scan.UnitsPerMm();
-    const double first = scan.OffsetForGap(c->p, c->b, c->fromLeft, gap);
-    std::vector<double> offsets;
-    for (int k = 0; k < c->n; ++k) offsets.push_back(first + (c->fromLeft ? 6 : -6) * k);
+    const std::vector<double> offsets = scan.OffsetsFromBorder(c->p, c->b, c->fromLeft, gap, c->n);
     if (!c->border || c->b > 2) {
       scan.Jersey(c->p, c->jersey);
     } else {
@@ -498,7 +484,7 @@ TEST(PenMarks, StrokeInPiecesDoubted) {
       const std::string what = Name(box.form) + ", " + Name(source) + ", " + pattern.what + " beside " +
                                std::to_string(box.whole) + " whole strokes in box " + std::to_string(box.b);
       ScannedPage page;
-      page.SetImage(SyntheticScan::OneBit(scan.Scanned({}), 50));
+      SetScan(page, scan.Scanned({}), 50);
       const int error = page.LocateFormGrid();
       EXPECT_EQ(error, 0) << what << ": refused";
       if (error != 0) continue;
@@ -536,12 +522,8 @@ TEST(PenMarks, HardBlurredBlackAndWhitePagesRefusedOrDoubted) {
 // written as a 1-bit TIFF: refused, or every value read wrong doubtful; with and without shots.
 TEST(PenMarks, FormscansBlurredShotChartTiffRefusedOrDoubted) {
   QTemporaryDir dir;
-  const QString game = dir.filePath(QStringLiteral("GAME.GAM"));
-  {
-    QFile f(game);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=1\r\nEQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\nTERMINE=0\r\n");
-  }
+  const QString game = WriteBareGame(dir.path());
+  ASSERT_FALSE(game.isEmpty());
   const std::vector<int> jerseys{5, 11, 90, 94, 0, 7, 23, 34, 45, 56, 67, 78, 88, 99, 12};
   QStringList order;
   for (int j : jerseys) order << QString::number(j);
@@ -732,7 +714,7 @@ TEST(PenMarks, PagesWithoutMarksTold) {
     EXPECT_EQ(page.HoldsNoMarks(), c.noMarks) << what;
     const QString file = dir.filePath(c.percent == 0 ? QStringLiteral("page.bmp") : QStringLiteral("page.tif"));
     const QImage saved =
-        c.percent == 0 ? grey : BlackAndWhite(grey, c.percent).convertToFormat(QImage::Format_Grayscale8);
+        c.percent == 0 ? grey : ReaderImage(grey, c.percent).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_TRUE(SyntheticScan::Save(saved, file));
     const ToolRun r = Tool("scanread", {file});
     ASSERT_EQ(r.exitCode, 0) << what;

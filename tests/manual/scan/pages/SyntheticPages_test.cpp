@@ -14,7 +14,6 @@
 #include "foundation/ReportDocument.h"
 #include "manual/forms/FormRender.h"
 #include "manual/forms/InputForm.h"
-#include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
 #include <QDir>
@@ -274,11 +273,9 @@ TEST(SyntheticPages, ShadedPaperAndOneBitThreshold) {
   const SyntheticScan levels(ramp, FormPage::BoxScore, 1, {});
   const QImage grey = levels.Scanned({});
   for (const auto& [percent, black] : {std::pair(40, 102), std::pair(50, 128), std::pair(60, 153)}) {
-    const QImage faulted = levels.Scanned({.oneBit = percent}), oneBit = SyntheticScan::OneBit(grey, percent);
-    for (int x = 0; x < 256; ++x) {
-      EXPECT_EQ(qGray(faulted.pixel(x, 0)), x < black ? 0 : 255) << percent << "% level " << x;
-      EXPECT_EQ(oneBit.pixel(x, 0), faulted.pixel(x, 0)) << percent << "% level " << x;
-    }
+    const QImage oneBit = SyntheticScan::OneBit(grey, percent);
+    for (int x = 0; x < 256; ++x)
+      EXPECT_EQ(oneBit.pixel(x, 0), x < black ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << percent << "% level " << x;
   }
 }
 
@@ -361,8 +358,7 @@ TEST(SyntheticPages, JudgeTellsWhatTheReaderDidWithThePage) {
     if (c.change) c.change(scan, drawn);
     const QImage grey = scan.Scanned(c.faults);
     const std::vector<SyntheticScan::Mark> marks = scan.Footprints(c.faults);
-    const Judgement j = c.percent == 0 ? JudgePage(ScanImageLoader::Threshold(grey), grey, drawn, marks)
-                                       : JudgePage(SyntheticScan::OneBit(grey, c.percent), QImage(), drawn, marks);
+    const Judgement j = JudgeScan(grey, c.percent, drawn, marks);
     EXPECT_EQ(j.verdict(), c.verdict) << c.what << ": " << VerdictName(j.verdict()) << " " << j.firstWrong;
     EXPECT_EQ(j.firstWrong, c.firstWrong) << c.what;
     EXPECT_EQ(j.noPenMarks, c.noPenMarks) << c.what;
@@ -386,8 +382,7 @@ TEST(SyntheticPages, StrokeErasedWholeIsLostOneLeavingAFragmentIsNot) {
       const QImage grey = scan.Scanned(faults);
       const std::vector<SyntheticScan::Mark> marks = scan.Footprints(faults);
       for (int percent : {0, 50}) {
-        const Judgement j = percent == 0 ? JudgePage(ScanImageLoader::Threshold(grey), grey, drawn, marks)
-                                         : JudgePage(SyntheticScan::OneBit(grey, percent), QImage(), drawn, marks);
+        const Judgement j = JudgeScan(grey, percent, drawn, marks);
         const std::string where = std::string(fragment ? "a fragment left" : "erased whole") + ", angle " +
                                   std::to_string(faults.angle) + (percent ? ", 1-bit" : ", 8-bit");
         ASSERT_EQ(j.error, 0) << where;
