@@ -330,7 +330,13 @@ QImage SyntheticScan::OneBit(const QImage& grey, int percent) {
 bool SyntheticScan::Save(const QImage& grey, const QString& path) {
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".tif")) || lower.endsWith(QLatin1String(".tiff"))) {
-    const QImage mono = ScanImageLoader::Threshold(grey).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    QImage mono = ScanImageLoader::Threshold(grey).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    // The conversion leaves the bits past the width in each row's last byte as they were in fresh
+    // memory, and the file carries them: cleared, the same page is always written alike.
+    if (const int used = mono.width() % 8) {
+      const uchar keep = uchar(0xFF << (8 - used));
+      for (int y = 0; y < mono.height(); ++y) mono.scanLine(y)[mono.width() / 8] &= keep;
+    }
     return QImageWriter(path, "tiff").write(mono);
   }
   QList<QRgb> greys;

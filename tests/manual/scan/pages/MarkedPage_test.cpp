@@ -41,7 +41,9 @@ TEST(MarkedPage, PenMarksReadBackOnBothFormats) {
       } else {
         const auto& shots = page.ReadShotZones(p).shots;
         ASSERT_EQ(shots.size(), forms::ScanZoneGrid()[p][p % 15] == forms::kArcZone ? 0u : 1u) << p;
-        if (!shots.empty()) EXPECT_EQ(shots[0].made, p % 2 == 0);
+        if (!shots.empty()) {
+          EXPECT_EQ(shots[0].made, p % 2 == 0);
+        }
       }
     }
   }
