@@ -607,8 +607,9 @@ TEST_F(ScanImportTest, RecalcReadsTheTouchedUpPage) {
 
 TEST_F(ScanImportTest, BoxWithoutAScanLineAddsNothing) {
   open(TestPages().box);
-  ScannedPage::Rect& pf = scan->page().Box(2, 18);  // 5's personal fouls, 4 strokes
+  ScannedPage::Rect pf = scan->page().Box(2, 18);  // 5's personal fouls, 4 strokes
   pf.bottom = pf.top - 4;
+  scan->page().SetBox(2, 18, pf);
   ASSERT_EQ(scan->page().ReadTallyCell(2, 18), -1);
   scan->cmdRESCAN_Click();
   EXPECT_EQ(Filled(s().list(1).find("K5")), QStringList({"26=2", "29=1"}));

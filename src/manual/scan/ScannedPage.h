@@ -288,23 +288,24 @@ class ScannedPage {
 
   // Box-score page: box b (1 to 22) of cell p (1 to 15) and the cell's jersey (-1 none).
   const Rect& Box(int p, int b) const { return boxes_[p][b]; }
-  Rect& Box(int p, int b) {
-    Forget();
-    return boxes_[p][b];
-  }
   qint16 RowJersey(int p) const { return rowJersey_[p]; }
   // Shot-chart page: tens (1) and units (2) box, zone (i, j) and jersey of cell p.
   const Rect& DigitBox(int p, int d) const { return digitBoxes_[p][d]; }
-  Rect& DigitBox(int p, int d) {
-    Forget();
-    return digitBoxes_[p][d];
-  }
   const Rect& Zone(int p, int i, int j) const { return zones_[p][i][j]; }
-  Rect& Zone(int p, int i, int j) {
-    Forget();
-    return zones_[p][i][j];
-  }
   qint16 CellJersey(int p) const { return cellJersey_[p]; }
+  // A box or zone placed by hand; the readings made so far are forgotten.
+  void SetBox(int p, int b, const Rect& r) {
+    Forget();
+    boxes_[p][b] = r;
+  }
+  void SetDigitBox(int p, int d, const Rect& r) {
+    Forget();
+    digitBoxes_[p][d] = r;
+  }
+  void SetZone(int p, int i, int j, const Rect& r) {
+    Forget();
+    zones_[p][i][j] = r;
+  }
   // The jersey of cell p on the page held (RowJersey or CellJersey).
   qint16 Jersey(int p) const;
 

@@ -12,7 +12,7 @@ struct Tally : ::testing::Test {
   QImage image = WhiteImage(400, 200);
   void SetBox(int b, int left, int top, int right, int bottom) {
     page.SetPageFormat(ScannedPage::kBoxScorePage);
-    page.Box(1, b) = {left, top, right, bottom};
+    page.SetBox(1, b, {left, top, right, bottom});
   }
   int Count(int b = 3) {
     page.SetImage(image);
@@ -92,8 +92,8 @@ TEST_F(Tally, JerseyFromTensAndUnits) {
   for (int i = 0; i < 4; ++i) Stroke(215 + 12 * i, 12, 38);
   page.SetImage(image);
   page.SetPageFormat(ScannedPage::kShotChartPage);
-  page.DigitBox(2, 1) = {10, 10, 199, 40};
-  page.DigitBox(2, 2) = {210, 10, 399, 40};
+  page.SetDigitBox(2, 1, {10, 10, 199, 40});
+  page.SetDigitBox(2, 2, {210, 10, 399, 40});
   page.ReadJersey(2);
   EXPECT_EQ(page.CellJersey(2), 4);
   EXPECT_EQ(page.Jersey(2), 4);
@@ -108,7 +108,7 @@ struct Zones : ::testing::Test {
   void SetUp() override {
     page.SetPageFormat(ScannedPage::kShotChartPage);
     for (int i = 0; i < 27; ++i)
-      for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {30 * i, 30 * j, 30 * i + 30, 30 * j + 30};
+      for (int j = 0; j < 15; ++j) page.SetZone(1, i, j, {30 * i, 30 * j, 30 * i + 30, 30 * j + 30});
     page.SetRandomSource([this] {
       ++draws;
       return randoms.empty() ? 0.5 : randoms[(draws - 1) % randoms.size()];
@@ -151,8 +151,8 @@ TEST_F(Zones, RatioThresholds) {
   }
   // A ratio exactly at the lower threshold is no shot, exactly at the upper one a made shot.
   for (int i = 0; i < 27; ++i)
-    for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {0, 0, 0, 0};
-  page.Zone(1, 13, 2) = {100, 100, 113, 115};  // margins 3 and 4: interior 8 x 8 = 64
+    for (int j = 0; j < 15; ++j) page.SetZone(1, i, j, {0, 0, 0, 0});
+  page.SetZone(1, 13, 2, {100, 100, 113, 115});  // margins 3 and 4: interior 8 x 8 = 64
   image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
   page.SetThresholds(0.25, 0.75);
   Ink(image, 103, 104, 104, 111);  // 16 of 64 = 0.25
@@ -240,7 +240,7 @@ TEST_F(Zones, UpperThresholdBelowTheLowerMakesEveryShotMade) {
 
 TEST_F(Zones, EmptyInteriorIsNoShot) {
   for (int i = 0; i < 27; ++i)
-    for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {30 * i, 30 * j, 30 * i + 4, 30 * j + 4};
+    for (int j = 0; j < 15; ++j) page.SetZone(1, i, j, {30 * i, 30 * j, 30 * i + 4, 30 * j + 4});
   Ink(image, 0, 0, 810, 450);
   page.SetThresholds(-1, -0.5);
   EXPECT_TRUE(Read().shots.empty());
