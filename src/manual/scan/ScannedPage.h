@@ -91,7 +91,7 @@ class ScannedPage {
   // doubtful when the page does not show it plainly:
   // - a box: its strokes, followed from scan line to scan line on the columns that are ink on most
   //   of a line's five rows (a speck's few rows are none), are not each whole over at least half
-  //   of the lines or are as many as the count (a piece of a stroke, a stroke broken along its
+  //   of the lines or are not as many as the count (a piece of a stroke, a stroke broken along its
   //   length); ink stands at the inner edge of a border on a quarter of the lines or more, or a
   //   border's inner edge stands more than kEdgeFurtherIn pixels further in, from where the marks
   //   place it, than along the other boxes on its line, or kEdgeFurtherInAnywhere than borders
@@ -206,11 +206,6 @@ class ScannedPage {
   // next location.
   void SetImage(const QImage& image, const QImage& grey = QImage());
   const QImage& Image() const { return image_; }
-  // The image for the touch-up pen; the reading sees the change at once.
-  QImage& MutableImage() {
-    Forget();
-    return image_;
-  }
 
   // One pixel of the touch-up pen: ink (black) or paper (white).
   struct PenPixel {
