@@ -558,11 +558,11 @@ int ScannedPage::CheckBarThickness() {
   double sum = 0;
   for (const Bar& bar : bars_) sum += bar.thickness;
   ink_.barThickness = sum / double(bars_.size()) / unit / forms::kMarkThickness;
-  ink_.barRounding = BarRounding() / unit;
   if (ink_.barThickness < kMinBarThickness) return kTooBlurred;
   // The threshold kept the bars as printed or thinner, and the blur rounded their corners this
   // far: thin strokes are gone.
-  return ink_.barRounding > (ink_.barThickness < kThickBars ? kMaxRounding : kMaxRoundingThick) ? kTooBlurred : 0;
+  const double rounding = BarRounding() / unit;
+  return rounding > (ink_.barThickness < kThickBars ? kMaxRounding : kMaxRoundingThick) ? kTooBlurred : 0;
 }
 
 // How round the corners of the corner marks are: the radius, in pixels, of the corners that the
@@ -1067,7 +1067,8 @@ void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
 
 
 // How a side of box b is printed: 0 the edge of a solid label block, else the line's width in
-// page units (the outlines' and the rules').
+// page units (the outlines' and the rules'), each below 3 (edgeAnywhere_ holds three a side).
+static_assert(forms::kOutlineWidth < 3 && forms::kRuleWidth < 3);
 int ScannedPage::BorderKind(int b, int side) const {
   if (pageFormat_ != kBoxScorePage || b <= 2) return forms::kOutlineWidth;
   if (b >= 13 && b <= 17) return 0;  // between the label blocks
@@ -1309,9 +1310,7 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   }
   out.inked = count > 0 || wholeInk > 0;
   out.doubtful = out.broken || out.touching;
-  if (!UsesGrey()) {
-    return out;
-  }
+  if (grey_.isNull()) return out;
 
   // The grey levels along each scan line, each column the median of the line's five rows (which
   // a speck or the scan's noise does not move), from three columns into each border.

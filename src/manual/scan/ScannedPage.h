@@ -274,7 +274,6 @@ class ScannedPage {
     double rulesFound = -1;    // box-score page: the share of the thin rules' length found
     int faintZones = -1;       // shot-chart page: the zones holding faint ink
     double penWidth = -1;      // the widest pen strokes' width, in page units (none: -1)
-    double barRounding = -1;   // the radius of the corner marks' rounded corners, in page units
   };
   const InkMeasure& MeasuredInk() const { return ink_; }
 
@@ -366,8 +365,6 @@ class ScannedPage {
   };
   Survey SurveyMarks() const;
   int JudgeMarks(const Survey& survey) const;
-  // Whether the box is judged on its grey levels.
-  bool UsesGrey() const { return !grey_.isNull(); }
   // What the reading of one zone found.
   struct ZoneReading {
     double ratio = 0;   // share of marked pixels in its read part
