@@ -951,8 +951,6 @@ void ScannedPage::LayOutBoxScoreCell(int k, int m, double tH, double tV) {
     set(18 + s, c + 5, c + 8, l + 6 + s, l + 7 + s);
   }
   LayOutSpans(p, l, l + 1);
-  rowJersey_[p] = -1;
-  ReadJersey(p);
 }
 
 void ScannedPage::LayOutShotChartCell(int k, int m, double t) {
@@ -982,8 +980,6 @@ void ScannedPage::LayOutShotChartCell(int k, int m, double t) {
     }
   }
   LayOutSpans(p, l + 1, l + 2);
-  cellJersey_[p] = -1;
-  ReadJersey(p);
 }
 
 const ScannedPage::Rect& ScannedPage::TallyRect(int p, int b) const {
@@ -1039,7 +1035,6 @@ double ScannedPage::UnitX(double u, int l) const {
 // thinner by what it did to the calibration bars. One column more is left to each border, so
 // that a border a pixel off where the marks place it is not read as a stroke.
 void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
-  Forget();
   const int cLeft = 0, cRight = int(across_.size()) - 1;
   const forms::FormPage form = pageFormat_ == kBoxScorePage ? forms::FormPage::BoxScore : forms::FormPage::ShotChart;
   for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {

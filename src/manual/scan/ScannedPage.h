@@ -247,8 +247,8 @@ class ScannedPage {
     upper_ = upper;
   }
 
-  // Finds the marks, decides the format and lays out every box and zone, reading each cell's
-  // jersey on the way. Returns 0, or the string id of the failure (the format is then 0).
+  // Finds the marks, decides the format, lays out every box and zone and reads each cell's
+  // jersey. Returns 0, or the string id of the failure (the format is then 0).
   int LocateFormGrid();
   // Same from marks already in place (the second half of the location).
   int LayOutCells();
