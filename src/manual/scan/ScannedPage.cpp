@@ -56,14 +56,11 @@ bool MarksWherePrinted(const std::array<qint16, ScannedPage::kMaxMarks + 1>& fou
 
 // The strokes a profile across a box shows, and whether it shows them plainly. level[x] is the
 // level of column x in grey levels (0 ink, 255 paper); a stroke is a run of columns darker
-// than the paper by depth, holding one or more minima that rise by prominence between them. The
-// profile is plain when every stroke's darkest column lies margin below the threshold and the
-// columns between two strokes of a run rise margin above it.
+// than the paper by depth, holding one or more minima that rise by prominence between them.
 struct ProfileStrokes {
   int strokes = 0;
   bool faint = false;  // a stroke's darkest column not margin below the threshold
-  bool fused = false;  // the columns between two strokes not margin above it
-  bool plain() const { return !faint && !fused; }
+  bool fused = false;  // the columns between two strokes of a run not margin above it
 };
 
 ProfileStrokes CountProfile(const std::vector<double>& level, double paper, double depth, double margin,
@@ -130,32 +127,19 @@ double MedianOf(std::vector<double> v) {
 }
 
 // Where the dark line in a profile across it crosses halfway from its darkest (looked for from
-// seekFrom to seekTo) to the paper, before and after its darkest, with a linear reading between
-// columns; -1 where it shows no line, or where it does not rise again on that side (a solid block,
-// or ink the whole way).
-struct Crossings {
-  double before = -1, after = -1;
-};
-
-Crossings LineCrossings(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
-  Crossings c;
+// seekFrom to seekTo) to the paper after its darkest, with a linear reading between columns; -1
+// where it shows no line, or where it does not rise again after it (a solid block, or ink the
+// whole way).
+double LineCrossingAfter(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
   int darkest = seekFrom;
   for (int i = seekFrom; i <= seekTo; ++i)
     if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
   const double low = level[size_t(darkest)];
-  if (paper - low < depth) return c;
+  if (paper - low < depth) return -1;
   const double half = (paper + low) / 2;
-  for (int i = darkest; i > 0; --i)
-    if (level[size_t(i - 1)] >= half) {
-      c.before = i - (half - level[size_t(i)]) / (level[size_t(i - 1)] - level[size_t(i)]);
-      break;
-    }
   for (int i = darkest; i + 1 < int(level.size()); ++i)
-    if (level[size_t(i + 1)] >= half) {
-      c.after = i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
-      break;
-    }
-  return c;
+    if (level[size_t(i + 1)] >= half) return i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
+  return -1;
 }
 
 // The median of five values.
@@ -627,9 +611,8 @@ bool ScannedPage::MarkedWithoutJersey(int p) const {
   for (int i = 0; i < kZoneColumns; ++i) {
     for (int j = 0; j < kZoneRows; ++j) {
       if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-      qint64 total = 0;
-      const double share = MarkedShare(ZoneInterior(zones_[p][i][j]), &total);
-      marked += share * double(total);
+      const ZoneReading& zone = CachedZone(p, i, j);
+      marked += zone.ratio * double(zone.total);
     }
   }
   return marked >= kMarksWithoutJersey;
@@ -721,19 +704,12 @@ int ScannedPage::FaintZones() const {
     for (int i = 0; i < kZoneColumns; ++i)
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-        const double share = MarkedShare(ZoneInterior(zones_[p][i][j]));
+        const double share = CachedZone(p, i, j).ratio;
         if (share > kFaintShare && share <= lower_) ++faint;
       }
   return faint;
 }
 
-// A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
-// grey levels, each pixel's darkness over that of the zone's darkest pixels (the pen as this zone
-// shows it) against the paper about the zone, gives another shot than the share of its
-// black-and-white pixels; a zone whose darkest pixels stand no further below the paper than its
-// noise holds no ink. Without grey levels: the black-and-white share lies near a threshold, or a
-// zone read as no shot keeps more marked pixels than a speck of dirt makes (what the threshold
-// left of a cross).
 const ScannedPage::ZoneReading& ScannedPage::CachedZone(int p, int i, int j) const {
   if (zoneCache_.empty()) zoneCache_.resize(size_t(kCells + 1) * kZoneColumns * kZoneRows);
   std::optional<ZoneReading>& cached = zoneCache_[(size_t(p) * kZoneColumns + i) * kZoneRows + j];
@@ -784,6 +760,13 @@ int ScannedPage::MarkPieces(const Rect& in) const {
   return pieces;
 }
 
+// A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
+// grey levels, each pixel's darkness over that of the zone's darkest pixels (the pen as this zone
+// shows it) against the paper about the zone, gives another shot than the share of its
+// black-and-white pixels; a zone whose darkest pixels stand no further below the paper than its
+// noise holds no ink. Without grey levels: the black-and-white share lies near a threshold, or a
+// zone read as no shot keeps more marked pixels than a speck of dirt makes (what the threshold
+// left of a cross).
 ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   ZoneReading z;
   const Rect in = ZoneInterior(zones_[p][i][j]);
@@ -1032,8 +1015,8 @@ double ScannedPage::UnitX(double u, int l) const {
 
 // The columns of the count boxes of cell p, between the inner edges of their printed borders:
 // the marks place the borders' lines; the threshold makes every line of the page thicker or
-// thinner by what it did to the calibration bars. One column more is left to each border, so
-// that a border a pixel off where the marks place it is not read as a stroke.
+// thinner by what it did to the calibration bars. The box is read on the whole pixel columns
+// between those edges; a column an edge runs through is left to its border.
 void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
   const int cLeft = 0, cRight = int(across_.size()) - 1;
   const forms::FormPage form = pageFormat_ == kBoxScorePage ? forms::FormPage::BoxScore : forms::FormPage::ShotChart;
@@ -1164,10 +1147,10 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
       level[size_t(i)] /= last - first + 1;
     }
     const double paper = MedianOf(std::vector<double>(level.begin() + kOut + 2, level.end()));
-    const Crossings c = LineCrossings(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+    const double after = LineCrossingAfter(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
     // From where the marks place the border's inner edge, inward.
-    if (c.after >= 0)
-      edges[size_t(side)] = side == 0 ? span.left - kOut + c.after - span.edgeLeft : span.edgeRight - (span.right + kOut - c.after);
+    if (after >= 0)
+      edges[size_t(side)] = side == 0 ? span.left - kOut + after - span.edgeLeft : span.edgeRight - (span.right + kOut - after);
   }
   return edges;
 }
