@@ -469,6 +469,15 @@ double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
            bar.across + lines < acrossEnd;
   };
 
+  // The paper beside a bar: the two columns at each end of its profile, on every line.
+  auto paperBeside = [&](const Bar& bar) {
+    double sum = 0;
+    for (int a = -lines; a <= lines; ++a)
+      for (int k : {-reach, 1 - reach, reach - 1, reach}) sum += level(bar, bar.along + k, bar.across + a);
+    return sum;
+  };
+  constexpr int kPaperSamples = 4 * (2 * lines + 1);
+
   // Ink: the middle of the upper-left corner mark; paper: the ends of the bars' profiles.
   const int half = std::max(1, Int(2.5 * unit));
   const int cx = marks_.TopMarkX[0], cy = marks_.LeftMarkY[0];
@@ -481,8 +490,8 @@ double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
   int samples = 0;
   for (const Bar& bar : bars_) {
     if (!inside(bar)) continue;
-    for (int a = -lines; a <= lines; ++a)
-      for (int k : {-reach, 1 - reach, reach - 1, reach}) paper += level(bar, bar.along + k, bar.across + a), ++samples;
+    paper += paperBeside(bar);
+    samples += kPaperSamples;
   }
   if (samples == 0) return -1;
   paper /= samples;
@@ -495,10 +504,7 @@ double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
   for (const Bar& bar : bars_) {
     if (!inside(bar)) continue;
     // The paper beside this bar: a page shaded from one side to the other has its own there.
-    double local = 0;
-    for (int a = -lines; a <= lines; ++a)
-      for (int k : {-reach, 1 - reach, reach - 1, reach}) local += level(bar, bar.along + k, bar.across + a);
-    local /= 4.0 * (2 * lines + 1);
+    const double local = paperBeside(bar) / kPaperSamples;
     if (local - ink < 32) continue;
     std::fill(profile.begin(), profile.end(), 0.0);
     for (int a = -lines; a <= lines; ++a)
@@ -533,15 +539,21 @@ int ScannedPage::CheckBlur() {
   return blur_ > kMaxBlurBoxScore ? kTooBlurred : 0;
 }
 
+// The calibration bars' mean thickness across the edge scans, in pixels (0 without bars).
+double ScannedPage::MeanBarThickness() const {
+  if (bars_.empty()) return 0;
+  double sum = 0;
+  for (const Bar& bar : bars_) sum += bar.thickness;
+  return sum / double(bars_.size());
+}
+
 // A page without grey levels: the calibration bars' mean thickness across the edge scans, in page
 // units over the 2 the form prints.
 int ScannedPage::CheckBarThickness() {
   if (bars_.empty() || marks_.top < 1) return 0;
   const double unit = double(marks_.TopMarkX[marks_.top] - marks_.TopMarkX[0]) / forms::kRightMarkLeft;
   if (unit <= 0) return 0;
-  double sum = 0;
-  for (const Bar& bar : bars_) sum += bar.thickness;
-  ink_.barThickness = sum / double(bars_.size()) / unit / forms::kMarkThickness;
+  ink_.barThickness = MeanBarThickness() / unit / forms::kMarkThickness;
   if (ink_.barThickness < kMinBarThickness) return kTooBlurred;
   // The threshold kept the bars as printed or thinner, and the blur rounded their corners this
   // far: thin strokes are gone.
@@ -892,11 +904,7 @@ int ScannedPage::LayOutCells() {
   // The bars are printed kMarkThickness units thick: what the threshold made of them, it made of
   // every line's edges.
   lineSpread_ = 0;
-  if (!bars_.empty()) {
-    double sum = 0;
-    for (const Bar& bar : bars_) sum += bar.thickness;
-    lineSpread_ = (sum / double(bars_.size()) - forms::kMarkThickness * spanH_ / forms::kRightMarkLeft) / 2;
-  }
+  if (!bars_.empty()) lineSpread_ = (MeanBarThickness() - forms::kMarkThickness * spanH_ / forms::kRightMarkLeft) / 2;
   spansFormat_ = kNoPage;
   borderEdge_.clear();
   edgeAnywhere_.fill(std::numeric_limits<double>::quiet_NaN());
@@ -980,16 +988,12 @@ int ScannedPage::ShotReading::Doubtful() const {
 }
 
 ScannedPage::Tally ScannedPage::ReadTally(int p, int b) const {
-  const BoxReading& box = CachedBox(p, b);
+  // A box off the cells' boxes is read each time, never kept.
+  const BoxReading box = p < 1 || p > kCells || b < 1 || b > kBoxes ? ReadBox(p, b) : CachedBox(p, b);
   return {box.count, box.doubtful};
 }
 
 const ScannedPage::BoxReading& ScannedPage::CachedBox(int p, int b) const {
-  if (p < 1 || p > kCells || b < 1 || b > kBoxes) {
-    static BoxReading none;
-    none = ReadBox(p, b);
-    return none;
-  }
   if (boxCache_.empty()) boxCache_.resize(size_t(kCells + 1) * (kBoxes + 1));
   std::optional<BoxReading>& cached = boxCache_[size_t(p) * (kBoxes + 1) + b];
   if (!cached) cached = ReadBox(p, b);
@@ -1263,14 +1267,7 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
       pieces = true;
   }
   out.broken = pieces || (strokes != count && !atEdge);
-  out.touching = atEdge;
-  // The lines near where a stroke starts or ends inside the band: its tapered end may show there
-  // in grey and not in black and white, or the other way round.
-  std::vector<int> ends(static_cast<size_t>(lines), 0);
-  for (const Track& t : tracks)
-    for (int end : {t.first > 0 ? t.first : -9, t.last < lines - 1 ? t.last : -9})
-      for (int k = std::max(0, end - 2); end >= 0 && k <= std::min(lines - 1, end + 2); ++k) ++ends[size_t(k)];
-  out.touching = out.touching || 4 * atBorder >= lines;
+  out.touching = atEdge || 4 * atBorder >= lines;
   // A border's inner edge further in than along its line's other boxes, or further than a line's
   // place on the pixels makes from where borders stand anywhere on the page: a stroke against it
   // or across it.
@@ -1289,6 +1286,13 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   out.inked = count > 0 || wholeInk > 0;
   out.doubtful = out.broken || out.touching;
   if (grey_.isNull()) return out;
+
+  // The lines near where a stroke starts or ends inside the band: its tapered end may show there
+  // in grey and not in black and white, or the other way round.
+  std::vector<int> ends(static_cast<size_t>(lines), 0);
+  for (const Track& t : tracks)
+    for (int end : {t.first > 0 ? t.first : -9, t.last < lines - 1 ? t.last : -9})
+      for (int k = std::max(0, end - 2); end >= 0 && k <= std::min(lines - 1, end + 2); ++k) ++ends[size_t(k)];
 
   // The grey levels along each scan line, each column the median of the line's five rows (which
   // a speck or the scan's noise does not move), from three columns into each border.
@@ -1369,9 +1373,7 @@ double ScannedPage::MeasureNoise() const {
         }
       }
       if (patch.size() < 8) continue;
-      std::vector<double> sorted = patch;
-      std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-      const double median = sorted[sorted.size() / 2];
+      const double median = MedianOf(patch);
       for (double v : patch) darker.push_back(median - v);
     }
   }

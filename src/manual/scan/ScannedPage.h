@@ -351,7 +351,8 @@ class ScannedPage {
   int BorderLine(int p, int b, int side) const;
   int BorderKind(int b, int side) const;
   void MeasureBorderEdges();
-  // The readings of the boxes of the page held, each made once until the page or its boxes change.
+  // The readings of the boxes of the page held (p 1 to kCells, b 1 to kBoxes), each made once
+  // until the page or its boxes change.
   const BoxReading& CachedBox(int p, int b) const;
   void Forget() {
     boxCache_.clear();
@@ -388,6 +389,7 @@ class ScannedPage {
   int CheckMarks() const;
   double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();
+  double MeanBarThickness() const;
   int CheckBarThickness();
   double BarRounding() const;  // in pixels
   int CheckThinLines();
