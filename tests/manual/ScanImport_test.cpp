@@ -1058,7 +1058,7 @@ TEST_F(DoubtfulValues, RecalcKeepsTheShotsPlacedAndDeletedByHand) {
   const auto two = Zones(forms::kTwoPointZone);
   // A zone empty on both of 5's cells, and the court pixel whose shots the reading places there.
   const int ei = two[5].first, ej = two[5].second;
-  const QPoint court(int(std::lround(8.33 * ej + 4)), int(std::lround(195 - 7.4 * ei)));
+  const QPoint court = ScannedPage::ShotCentre(ei, ej);
   ASSERT_TRUE(PixelColour(courts.CourtORIG(0), court.x(), court.y()) == m.ZoneColours[0]);
   auto inkZone = [&](int p, int i, int j) {
     const ScannedPage::Rect z = scan->page().Zone(p, i, j);

@@ -5,6 +5,8 @@
 #include "manual/forms/FormGeometry.h"
 #include "manual/scan/ScanProgress.h"
 
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -1489,6 +1491,32 @@ void ScannedPage::ReadJersey(int p) {
   jersey = static_cast<qint16>(v == 100 ? 0 : std::min(v, 32767));
 }
 
+namespace {
+
+// The shots of zone (i, j) are placed in the court frame over a square of kShotSpread positions a
+// side, kShotMargin in from the zone's corner: x along the zone's row j, y up from the court's
+// top along its column i.
+constexpr double kZoneStepX = 8.33, kZoneStepY = 7.4;
+constexpr double kShotMargin = 2, kShotSpread = 4;
+constexpr int kCourtTop = 199;
+constexpr double kShotMiddle = kShotMargin + kShotSpread / 2;
+
+// The square's corner: x, and y from the court's top.
+QPointF ShotSquare(int i, int j) { return {kZoneStepX * j + kShotMargin, kZoneStepY * i + kShotMargin}; }
+
+}  // namespace
+
+QPoint ScannedPage::ShotCentre(int i, int j) {
+  const QPointF corner = ShotSquare(i, j);
+  return QPoint(int(std::lround(corner.x() + kShotSpread / 2)), int(std::lround(kCourtTop - (corner.y() + kShotSpread / 2))));
+}
+
+std::pair<int, int> ScannedPage::ZoneAt(double x, double y) {
+  const int i = std::clamp(int(std::lround((kCourtTop - kShotMiddle - y) / kZoneStepY)), 0, kZoneColumns - 1);
+  const int j = std::clamp(int(std::lround((x - kShotMiddle) / kZoneStepX)), 0, kZoneRows - 1);
+  return {i, j};
+}
+
 const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
   shots_ = ShotReading{};
   const QRgb missed = ToQRgb(kMissedColour), made = ToQRgb(kMadeColour);
@@ -1500,8 +1528,9 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
       const ZoneReading zone = CachedZone(p, i, j);
       const double ratio = zone.ratio;
       const double r1 = NextRandom(), r2 = NextRandom();
-      const int x = Int(8.33 * j + 2 + 4 * r1);
-      const int y = 199 - Int(7.4 * i + 2 + 4 * r2);
+      const QPointF corner = ShotSquare(i, j);
+      const int x = Int(corner.x() + kShotSpread * r1);
+      const int y = kCourtTop - Int(corner.y() + kShotSpread * r2);
       const bool isShot = zone.shot > 0, isMade = zone.shot == 2;
       const bool doubtful = zone.doubtful;
       const bool three = zoneClass == forms::kThreePointZone;

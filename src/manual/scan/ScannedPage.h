@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ScanProgress;
@@ -319,6 +320,10 @@ class ScannedPage {
   // a missed shot, green for a made one (both count as marked on a later reading).
   const ShotReading& ReadShotZones(int p);
   const ShotReading& LastShotReading() const { return shots_; }
+  // The court frame's position in the middle of where the reading places the shots of zone
+  // (i, j), and the zone whose shots it places nearest a position (within the diagram).
+  static QPoint ShotCentre(int i, int j);
+  static std::pair<int, int> ZoneAt(double x, double y);
 
  private:
   enum class Edge { Top, Right, Left, Bottom };
