@@ -169,7 +169,7 @@ void ScannedPage::SetImage(const QImage& image, const QImage& grey) {
 }
 
 QRegion ScannedPage::TouchUp(const std::vector<PenPixel>& pixels) {
-  QRegion changed;
+  std::vector<QPoint> changed;
   const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
   for (const PenPixel& pen : pixels) {
     const int x = pen.at.x(), y = pen.at.y();
@@ -188,13 +188,26 @@ QRegion ScannedPage::TouchUp(const std::vector<PenPixel>& pixels) {
         change = true;
       }
     }
-    if (change) changed += QRect(x, y, 1, 1);
+    if (change) changed.push_back(pen.at);
   }
-  if (!changed.isEmpty()) {
-    touchUps_.push_back(changed);
+  // The region from the runs of changed pixels along each row, in rows from the top, each run left
+  // to right (the order a region's rectangles keep).
+  std::sort(changed.begin(), changed.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  std::vector<QRect> runs;
+  for (QPoint at : changed) {
+    if (!runs.empty() && runs.back().top() == at.y() && runs.back().right() + 1 == at.x())
+      runs.back().setRight(at.x());
+    else
+      runs.emplace_back(at, QSize(1, 1));
+  }
+  QRegion region;
+  region.setRects(runs.data(), int(runs.size()));
+  if (!region.isEmpty()) {
+    touchUps_.push_back(region);
     Forget();
   }
-  return changed;
+  return region;
 }
 
 bool ScannedPage::TouchedSince(const QRect& read, int moment) const {

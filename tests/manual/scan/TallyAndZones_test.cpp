@@ -1,8 +1,11 @@
 // Counting strokes in a box, reading jerseys and reading the shots of a court diagram, on
-// small drawn images with injected rectangles.
+// small drawn images with injected rectangles; the touch-up pen's changes.
 #include "ScanTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -245,6 +248,45 @@ TEST_F(Zones, EmptyInteriorIsNoShot) {
   page.SetThresholds(-1, -0.5);
   EXPECT_TRUE(Read().shots.empty());
   EXPECT_EQ(draws, 2 * 389);
+}
+
+// A touch-up is the pixels the pen changed, in the page or its grey levels: none for ink on ink,
+// paper on paper or off the page; a pixel inked and then erased counts once.
+TEST(TouchUp, RegionHoldsExactlyThePixelsChanged) {
+  for (const bool grey : {false, true}) {
+    QImage image = WhiteImage(40, 30);
+    Ink(image, 5, 5, 6, 5);
+    ScannedPage page;
+    page.SetImage(image, grey ? image.convertToFormat(QImage::Format_Grayscale8) : QImage());
+    std::vector<ScannedPage::PenPixel> pen;
+    std::set<std::pair<int, int>> expected;
+    // A band falling to the right, each row's pixels drawn right to left and one further on than
+    // the row above, and a dot drawn twice.
+    for (int y = 10; y < 20; ++y)
+      for (int x = 2 * y + 1; x >= 2 * y; --x) {
+        pen.push_back({QPoint(x, y), true});
+        expected.insert({x, y});
+      }
+    pen.push_back({QPoint(30, 3), true});
+    pen.push_back({QPoint(30, 3), true});
+    expected.insert({30, 3});
+    pen.push_back({QPoint(31, 3), true});  // beside the dot, in another run of its row
+    pen.push_back({QPoint(31, 3), false});
+    expected.insert({31, 3});
+    pen.push_back({QPoint(5, 5), true});     // ink on ink
+    pen.push_back({QPoint(6, 6), false});    // paper on paper
+    pen.push_back({QPoint(-1, 4), true});    // off the page
+    pen.push_back({QPoint(40, 29), true});
+    const QRegion region = page.TouchUp(pen);
+    for (int y = -2; y < 32; ++y)
+      for (int x = -2; x < 42; ++x)
+        EXPECT_EQ(region.contains(QPoint(x, y)), expected.count({x, y}) == 1) << grey << " " << x << " " << y;
+    EXPECT_EQ(page.TouchUps(), 1);
+    EXPECT_EQ(page.Image().pixel(31, 3), qRgb(255, 255, 255));
+    // A pen that changes nothing makes no touch-up.
+    EXPECT_TRUE(page.TouchUp({{QPoint(5, 5), true}, {QPoint(0, 0), false}}).isEmpty());
+    EXPECT_EQ(page.TouchUps(), 1);
+  }
 }
 
 }  // namespace
