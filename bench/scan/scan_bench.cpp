@@ -43,8 +43,7 @@ void ReadPage(benchmark::State& state, forms::FormPage form, bool oneBit = false
   for (auto _ : state) {
     state.PauseTiming();
     ScannedPage scanned;
-    scanned.SetImage(page, oneBit ? QImage() : grey);  // a fresh copy: the reading repaints zones
-    scanned.MutableImage().detach();
+    scanned.SetImage(page.copy(), oneBit ? QImage() : grey);  // a fresh copy: the reading repaints zones
     state.ResumeTiming();
     if (scanned.LocateFormGrid() != 0) state.SkipWithError("page not located");
     int total = 0;

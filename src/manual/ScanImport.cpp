@@ -506,10 +506,7 @@ QString ShotListText(const QStringList& items) { return items.isEmpty() ? QStrin
 // The zone (column i, row j) of a court diagram whose shots the reading places around the court
 // position of a shot item.
 std::pair<int, int> ZoneOfShot(const QString& item) {
-  const double x = Val(GetField(item, QStringLiteral("-"), 2)), y = Val(GetField(item, QStringLiteral("-"), 3));
-  const int i = std::clamp(int(std::lround((195 - y) / 7.4)), 0, ScannedPage::kZoneColumns - 1);
-  const int j = std::clamp(int(std::lround((x - 4) / 8.33)), 0, ScannedPage::kZoneRows - 1);
-  return {i, j};
+  return ScannedPage::ZoneAt(Val(GetField(item, QStringLiteral("-"), 2)), Val(GetField(item, QStringLiteral("-"), 3)));
 }
 
 void AddDoubt(std::vector<int>& cells, int p) {

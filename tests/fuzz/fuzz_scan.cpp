@@ -37,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   // Rectangles from the rest of the input, reaching a little past the image's edges.
   auto next = [&](int range) { return at < size ? int(data[at++]) % range - 8 : 0; };
   page.SetPageFormat(ScannedPage::kBoxScorePage);
-  page.Box(1, 3) = {next(w + 16), next(h + 16), next(w + 16), next(h + 16)};
+  page.SetBox(1, 3, {next(w + 16), next(h + 16), next(w + 16), next(h + 16)});
   (void)page.ReadTallyCell(1, 3);
   page.ReadJersey(1);
   page.SetPageFormat(ScannedPage::kShotChartPage);
   for (int i = 0; i < ScannedPage::kZoneColumns; ++i)
     for (int j = 0; j < ScannedPage::kZoneRows; ++j) {
       const int x = next(w + 16), y = next(h + 16);
-      page.Zone(1, i, j) = {x, y, x + next(24) + 8, y + next(24) + 8};
+      page.SetZone(1, i, j, {x, y, x + next(24) + 8, y + next(24) + 8});
     }
   page.SetThresholds(next(100) / 100.0, next(100) / 100.0);
   (void)page.ReadShotZones(1);

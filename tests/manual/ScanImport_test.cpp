@@ -607,8 +607,9 @@ TEST_F(ScanImportTest, RecalcReadsTheTouchedUpPage) {
 
 TEST_F(ScanImportTest, BoxWithoutAScanLineAddsNothing) {
   open(TestPages().box);
-  ScannedPage::Rect& pf = scan->page().Box(2, 18);  // 5's personal fouls, 4 strokes
+  ScannedPage::Rect pf = scan->page().Box(2, 18);  // 5's personal fouls, 4 strokes
   pf.bottom = pf.top - 4;
+  scan->page().SetBox(2, 18, pf);
   ASSERT_EQ(scan->page().ReadTallyCell(2, 18), -1);
   scan->cmdRESCAN_Click();
   EXPECT_EQ(Filled(s().list(1).find("K5")), QStringList({"26=2", "29=1"}));
@@ -1057,7 +1058,7 @@ TEST_F(DoubtfulValues, RecalcKeepsTheShotsPlacedAndDeletedByHand) {
   const auto two = Zones(forms::kTwoPointZone);
   // A zone empty on both of 5's cells, and the court pixel whose shots the reading places there.
   const int ei = two[5].first, ej = two[5].second;
-  const QPoint court(int(std::lround(8.33 * ej + 4)), int(std::lround(195 - 7.4 * ei)));
+  const QPoint court = ScannedPage::ShotCentre(ei, ej);
   ASSERT_TRUE(PixelColour(courts.CourtORIG(0), court.x(), court.y()) == m.ZoneColours[0]);
   auto inkZone = [&](int p, int i, int j) {
     const ScannedPage::Rect z = scan->page().Zone(p, i, j);

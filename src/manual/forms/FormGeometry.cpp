@@ -108,8 +108,10 @@ UnitSpan BoxInside(FormPage page, int p, int box) {
   const double x0 = CellLeft(p);
   const double outline = kOutlineWidth / 2.0, rule = kRuleWidth / 2.0;
   // The number strip: the tens box's outline and the cell's.
-  if (box == 1) return {x0 + 96 + outline, x0 + 192 - outline};
-  if (box == 2 || page == FormPage::ShotChart) return {x0 + 192 + outline, x0 + kCellWidth - outline};
+  if (box <= 2 || page == FormPage::ShotChart) {
+    const UnitRect digit = DigitBox(page, p, box == 1 ? 1 : 2);
+    return {digit.left + outline, digit.right - outline};
+  }
   // The shot rows between the rules at x0 + 32 and x0 + 160 and the cell's outline; the counter
   // rows between the label blocks (x0 to x0 + 32, x0 + 160 to x0 + 192, drawn with rules' edges)
   // and the cell's outline.

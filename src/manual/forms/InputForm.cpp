@@ -277,12 +277,12 @@ void InputForm::BoxScoreCell(int k, int m) {
   const int x0 = CellLeft(p);
   const int y0 = CellTop(FormPage::BoxScore, p);
   const int lang = state_.LanguageOffset;
-  page_->SetDrawWidth(2);
+  page_->SetDrawWidth(kOutlineWidth);
   Outline(x0, y0, x0 + kCellWidth, y0 + kCellHeight);
   const UnitRect tens = DigitBox(FormPage::BoxScore, p, 1);
   Outline(tens.left, tens.top, tens.right, tens.bottom);
   Outline(x0, y0 + 28, x0 + 288, y0 + 113);
-  page_->SetDrawWidth(1);
+  page_->SetDrawWidth(kRuleWidth);
   Outline(x0 + 32, y0 + 28, x0 + 32, y0 + 113);
   Outline(x0 + 160, y0 + 28, x0 + 160, y0 + 113);
   Filled(x0, y0 + 113, x0 + 32, y0 + 198);
@@ -349,6 +349,7 @@ void InputForm::ShotChartCell(int c, int r) {
   }
   page_->SetDrawWidth(2);
   for (const Segment& s : kVerticalSegments) Line(colX(s.at), rowY(s.from), colX(s.at), rowY(s.to));
+  page_->SetDrawWidth(kOutlineWidth);
   page_->SetFillStyle(kNone);
   Outline(x0, y0, x0 + kCellWidth, y0 + kCellHeight);
   const UnitRect tens = DigitBox(FormPage::ShotChart, p, 1);

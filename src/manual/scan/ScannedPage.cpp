@@ -5,6 +5,8 @@
 #include "manual/forms/FormGeometry.h"
 #include "manual/scan/ScanProgress.h"
 
+#include <QPointF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -56,14 +58,11 @@ bool MarksWherePrinted(const std::array<qint16, ScannedPage::kMaxMarks + 1>& fou
 
 // The strokes a profile across a box shows, and whether it shows them plainly. level[x] is the
 // level of column x in grey levels (0 ink, 255 paper); a stroke is a run of columns darker
-// than the paper by depth, holding one or more minima that rise by prominence between them. The
-// profile is plain when every stroke's darkest column lies margin below the threshold and the
-// columns between two strokes of a run rise margin above it.
+// than the paper by depth, holding one or more minima that rise by prominence between them.
 struct ProfileStrokes {
   int strokes = 0;
   bool faint = false;  // a stroke's darkest column not margin below the threshold
-  bool fused = false;  // the columns between two strokes not margin above it
-  bool plain() const { return !faint && !fused; }
+  bool fused = false;  // the columns between two strokes of a run not margin above it
 };
 
 ProfileStrokes CountProfile(const std::vector<double>& level, double paper, double depth, double margin,
@@ -130,32 +129,19 @@ double MedianOf(std::vector<double> v) {
 }
 
 // Where the dark line in a profile across it crosses halfway from its darkest (looked for from
-// seekFrom to seekTo) to the paper, before and after its darkest, with a linear reading between
-// columns; -1 where it shows no line, or where it does not rise again on that side (a solid block,
-// or ink the whole way).
-struct Crossings {
-  double before = -1, after = -1;
-};
-
-Crossings LineCrossings(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
-  Crossings c;
+// seekFrom to seekTo) to the paper after its darkest, with a linear reading between columns; -1
+// where it shows no line, or where it does not rise again after it (a solid block, or ink the
+// whole way).
+double LineCrossingAfter(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
   int darkest = seekFrom;
   for (int i = seekFrom; i <= seekTo; ++i)
     if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
   const double low = level[size_t(darkest)];
-  if (paper - low < depth) return c;
+  if (paper - low < depth) return -1;
   const double half = (paper + low) / 2;
-  for (int i = darkest; i > 0; --i)
-    if (level[size_t(i - 1)] >= half) {
-      c.before = i - (half - level[size_t(i)]) / (level[size_t(i - 1)] - level[size_t(i)]);
-      break;
-    }
   for (int i = darkest; i + 1 < int(level.size()); ++i)
-    if (level[size_t(i + 1)] >= half) {
-      c.after = i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
-      break;
-    }
-  return c;
+    if (level[size_t(i + 1)] >= half) return i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
+  return -1;
 }
 
 // The median of five values.
@@ -183,7 +169,7 @@ void ScannedPage::SetImage(const QImage& image, const QImage& grey) {
 }
 
 QRegion ScannedPage::TouchUp(const std::vector<PenPixel>& pixels) {
-  QRegion changed;
+  std::vector<QPoint> changed;
   const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
   for (const PenPixel& pen : pixels) {
     const int x = pen.at.x(), y = pen.at.y();
@@ -202,13 +188,26 @@ QRegion ScannedPage::TouchUp(const std::vector<PenPixel>& pixels) {
         change = true;
       }
     }
-    if (change) changed += QRect(x, y, 1, 1);
+    if (change) changed.push_back(pen.at);
   }
-  if (!changed.isEmpty()) {
-    touchUps_.push_back(changed);
+  // The region from the runs of changed pixels along each row, in rows from the top, each run left
+  // to right (the order a region's rectangles keep).
+  std::sort(changed.begin(), changed.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  std::vector<QRect> runs;
+  for (QPoint at : changed) {
+    if (!runs.empty() && runs.back().top() == at.y() && runs.back().right() + 1 == at.x())
+      runs.back().setRight(at.x());
+    else
+      runs.emplace_back(at, QSize(1, 1));
+  }
+  QRegion region;
+  region.setRects(runs.data(), int(runs.size()));
+  if (!region.isEmpty()) {
+    touchUps_.push_back(region);
     Forget();
   }
-  return changed;
+  return region;
 }
 
 bool ScannedPage::TouchedSince(const QRect& read, int moment) const {
@@ -485,6 +484,15 @@ double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
            bar.across + lines < acrossEnd;
   };
 
+  // The paper beside a bar: the two columns at each end of its profile, on every line.
+  auto paperBeside = [&](const Bar& bar) {
+    double sum = 0;
+    for (int a = -lines; a <= lines; ++a)
+      for (int k : {-reach, 1 - reach, reach - 1, reach}) sum += level(bar, bar.along + k, bar.across + a);
+    return sum;
+  };
+  constexpr int kPaperSamples = 4 * (2 * lines + 1);
+
   // Ink: the middle of the upper-left corner mark; paper: the ends of the bars' profiles.
   const int half = std::max(1, Int(2.5 * unit));
   const int cx = marks_.TopMarkX[0], cy = marks_.LeftMarkY[0];
@@ -497,8 +505,8 @@ double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
   int samples = 0;
   for (const Bar& bar : bars_) {
     if (!inside(bar)) continue;
-    for (int a = -lines; a <= lines; ++a)
-      for (int k : {-reach, 1 - reach, reach - 1, reach}) paper += level(bar, bar.along + k, bar.across + a), ++samples;
+    paper += paperBeside(bar);
+    samples += kPaperSamples;
   }
   if (samples == 0) return -1;
   paper /= samples;
@@ -511,10 +519,7 @@ double ScannedPage::MeasureBlur(double* paperLevel, double* inkLevel) const {
   for (const Bar& bar : bars_) {
     if (!inside(bar)) continue;
     // The paper beside this bar: a page shaded from one side to the other has its own there.
-    double local = 0;
-    for (int a = -lines; a <= lines; ++a)
-      for (int k : {-reach, 1 - reach, reach - 1, reach}) local += level(bar, bar.along + k, bar.across + a);
-    local /= 4.0 * (2 * lines + 1);
+    const double local = paperBeside(bar) / kPaperSamples;
     if (local - ink < 32) continue;
     std::fill(profile.begin(), profile.end(), 0.0);
     for (int a = -lines; a <= lines; ++a)
@@ -549,20 +554,26 @@ int ScannedPage::CheckBlur() {
   return blur_ > kMaxBlurBoxScore ? kTooBlurred : 0;
 }
 
+// The calibration bars' mean thickness across the edge scans, in pixels (0 without bars).
+double ScannedPage::MeanBarThickness() const {
+  if (bars_.empty()) return 0;
+  double sum = 0;
+  for (const Bar& bar : bars_) sum += bar.thickness;
+  return sum / double(bars_.size());
+}
+
 // A page without grey levels: the calibration bars' mean thickness across the edge scans, in page
 // units over the 2 the form prints.
 int ScannedPage::CheckBarThickness() {
   if (bars_.empty() || marks_.top < 1) return 0;
   const double unit = double(marks_.TopMarkX[marks_.top] - marks_.TopMarkX[0]) / forms::kRightMarkLeft;
   if (unit <= 0) return 0;
-  double sum = 0;
-  for (const Bar& bar : bars_) sum += bar.thickness;
-  ink_.barThickness = sum / double(bars_.size()) / unit / forms::kMarkThickness;
-  ink_.barRounding = BarRounding() / unit;
+  ink_.barThickness = MeanBarThickness() / unit / forms::kMarkThickness;
   if (ink_.barThickness < kMinBarThickness) return kTooBlurred;
   // The threshold kept the bars as printed or thinner, and the blur rounded their corners this
   // far: thin strokes are gone.
-  return ink_.barRounding > (ink_.barThickness < kThickBars ? kMaxRounding : kMaxRoundingThick) ? kTooBlurred : 0;
+  const double rounding = BarRounding() / unit;
+  return rounding > (ink_.barThickness < kThickBars ? kMaxRounding : kMaxRoundingThick) ? kTooBlurred : 0;
 }
 
 // How round the corners of the corner marks are: the radius, in pixels, of the corners that the
@@ -627,9 +638,8 @@ bool ScannedPage::MarkedWithoutJersey(int p) const {
   for (int i = 0; i < kZoneColumns; ++i) {
     for (int j = 0; j < kZoneRows; ++j) {
       if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-      qint64 total = 0;
-      const double share = MarkedShare(ZoneInterior(zones_[p][i][j]), &total);
-      marked += share * double(total);
+      const ZoneReading& zone = CachedZone(p, i, j);
+      marked += zone.ratio * double(zone.total);
     }
   }
   return marked >= kMarksWithoutJersey;
@@ -721,19 +731,12 @@ int ScannedPage::FaintZones() const {
     for (int i = 0; i < kZoneColumns; ++i)
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-        const double share = MarkedShare(ZoneInterior(zones_[p][i][j]));
+        const double share = CachedZone(p, i, j).ratio;
         if (share > kFaintShare && share <= lower_) ++faint;
       }
   return faint;
 }
 
-// A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
-// grey levels, each pixel's darkness over that of the zone's darkest pixels (the pen as this zone
-// shows it) against the paper about the zone, gives another shot than the share of its
-// black-and-white pixels; a zone whose darkest pixels stand no further below the paper than its
-// noise holds no ink. Without grey levels: the black-and-white share lies near a threshold, or a
-// zone read as no shot keeps more marked pixels than a speck of dirt makes (what the threshold
-// left of a cross).
 const ScannedPage::ZoneReading& ScannedPage::CachedZone(int p, int i, int j) const {
   if (zoneCache_.empty()) zoneCache_.resize(size_t(kCells + 1) * kZoneColumns * kZoneRows);
   std::optional<ZoneReading>& cached = zoneCache_[(size_t(p) * kZoneColumns + i) * kZoneRows + j];
@@ -784,6 +787,13 @@ int ScannedPage::MarkPieces(const Rect& in) const {
   return pieces;
 }
 
+// A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
+// grey levels, each pixel's darkness over that of the zone's darkest pixels (the pen as this zone
+// shows it) against the paper about the zone, gives another shot than the share of its
+// black-and-white pixels; a zone whose darkest pixels stand no further below the paper than its
+// noise holds no ink. Without grey levels: the black-and-white share lies near a threshold, or a
+// zone read as no shot keeps more marked pixels than a speck of dirt makes (what the threshold
+// left of a cross).
 ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   ZoneReading z;
   const Rect in = ZoneInterior(zones_[p][i][j]);
@@ -909,11 +919,7 @@ int ScannedPage::LayOutCells() {
   // The bars are printed kMarkThickness units thick: what the threshold made of them, it made of
   // every line's edges.
   lineSpread_ = 0;
-  if (!bars_.empty()) {
-    double sum = 0;
-    for (const Bar& bar : bars_) sum += bar.thickness;
-    lineSpread_ = (sum / double(bars_.size()) - forms::kMarkThickness * spanH_ / forms::kRightMarkLeft) / 2;
-  }
+  if (!bars_.empty()) lineSpread_ = (MeanBarThickness() - forms::kMarkThickness * spanH_ / forms::kRightMarkLeft) / 2;
   spansFormat_ = kNoPage;
   borderEdge_.clear();
   edgeAnywhere_.fill(std::numeric_limits<double>::quiet_NaN());
@@ -951,8 +957,6 @@ void ScannedPage::LayOutBoxScoreCell(int k, int m, double tH, double tV) {
     set(18 + s, c + 5, c + 8, l + 6 + s, l + 7 + s);
   }
   LayOutSpans(p, l, l + 1);
-  rowJersey_[p] = -1;
-  ReadJersey(p);
 }
 
 void ScannedPage::LayOutShotChartCell(int k, int m, double t) {
@@ -982,8 +986,6 @@ void ScannedPage::LayOutShotChartCell(int k, int m, double t) {
     }
   }
   LayOutSpans(p, l + 1, l + 2);
-  cellJersey_[p] = -1;
-  ReadJersey(p);
 }
 
 const ScannedPage::Rect& ScannedPage::TallyRect(int p, int b) const {
@@ -1001,16 +1003,12 @@ int ScannedPage::ShotReading::Doubtful() const {
 }
 
 ScannedPage::Tally ScannedPage::ReadTally(int p, int b) const {
-  const BoxReading& box = CachedBox(p, b);
+  // A box off the cells' boxes is read each time, never kept.
+  const BoxReading box = p < 1 || p > kCells || b < 1 || b > kBoxes ? ReadBox(p, b) : CachedBox(p, b);
   return {box.count, box.doubtful};
 }
 
 const ScannedPage::BoxReading& ScannedPage::CachedBox(int p, int b) const {
-  if (p < 1 || p > kCells || b < 1 || b > kBoxes) {
-    static BoxReading none;
-    none = ReadBox(p, b);
-    return none;
-  }
   if (boxCache_.empty()) boxCache_.resize(size_t(kCells + 1) * (kBoxes + 1));
   std::optional<BoxReading>& cached = boxCache_[size_t(p) * (kBoxes + 1) + b];
   if (!cached) cached = ReadBox(p, b);
@@ -1036,10 +1034,9 @@ double ScannedPage::UnitX(double u, int l) const {
 
 // The columns of the count boxes of cell p, between the inner edges of their printed borders:
 // the marks place the borders' lines; the threshold makes every line of the page thicker or
-// thinner by what it did to the calibration bars. One column more is left to each border, so
-// that a border a pixel off where the marks place it is not read as a stroke.
+// thinner by what it did to the calibration bars. The box is read on the whole pixel columns
+// between those edges; a column an edge runs through is left to its border.
 void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
-  Forget();
   const int cLeft = 0, cRight = int(across_.size()) - 1;
   const forms::FormPage form = pageFormat_ == kBoxScorePage ? forms::FormPage::BoxScore : forms::FormPage::ShotChart;
   for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
@@ -1067,7 +1064,8 @@ void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
 
 
 // How a side of box b is printed: 0 the edge of a solid label block, else the line's width in
-// page units (the outlines' and the rules').
+// page units (the outlines' and the rules'), each below 3 (edgeAnywhere_ holds three a side).
+static_assert(forms::kOutlineWidth < 3 && forms::kRuleWidth < 3);
 int ScannedPage::BorderKind(int b, int side) const {
   if (pageFormat_ != kBoxScorePage || b <= 2) return forms::kOutlineWidth;
   if (b >= 13 && b <= 17) return 0;  // between the label blocks
@@ -1168,10 +1166,10 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
       level[size_t(i)] /= last - first + 1;
     }
     const double paper = MedianOf(std::vector<double>(level.begin() + kOut + 2, level.end()));
-    const Crossings c = LineCrossings(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+    const double after = LineCrossingAfter(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
     // From where the marks place the border's inner edge, inward.
-    if (c.after >= 0)
-      edges[size_t(side)] = side == 0 ? span.left - kOut + c.after - span.edgeLeft : span.edgeRight - (span.right + kOut - c.after);
+    if (after >= 0)
+      edges[size_t(side)] = side == 0 ? span.left - kOut + after - span.edgeLeft : span.edgeRight - (span.right + kOut - after);
   }
   return edges;
 }
@@ -1284,14 +1282,7 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
       pieces = true;
   }
   out.broken = pieces || (strokes != count && !atEdge);
-  out.touching = atEdge;
-  // The lines near where a stroke starts or ends inside the band: its tapered end may show there
-  // in grey and not in black and white, or the other way round.
-  std::vector<int> ends(static_cast<size_t>(lines), 0);
-  for (const Track& t : tracks)
-    for (int end : {t.first > 0 ? t.first : -9, t.last < lines - 1 ? t.last : -9})
-      for (int k = std::max(0, end - 2); end >= 0 && k <= std::min(lines - 1, end + 2); ++k) ++ends[size_t(k)];
-  out.touching = out.touching || 4 * atBorder >= lines;
+  out.touching = atEdge || 4 * atBorder >= lines;
   // A border's inner edge further in than along its line's other boxes, or further than a line's
   // place on the pixels makes from where borders stand anywhere on the page: a stroke against it
   // or across it.
@@ -1309,9 +1300,14 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   }
   out.inked = count > 0 || wholeInk > 0;
   out.doubtful = out.broken || out.touching;
-  if (!UsesGrey()) {
-    return out;
-  }
+  if (grey_.isNull()) return out;
+
+  // The lines near where a stroke starts or ends inside the band: its tapered end may show there
+  // in grey and not in black and white, or the other way round.
+  std::vector<int> ends(static_cast<size_t>(lines), 0);
+  for (const Track& t : tracks)
+    for (int end : {t.first > 0 ? t.first : -9, t.last < lines - 1 ? t.last : -9})
+      for (int k = std::max(0, end - 2); end >= 0 && k <= std::min(lines - 1, end + 2); ++k) ++ends[size_t(k)];
 
   // The grey levels along each scan line, each column the median of the line's five rows (which
   // a speck or the scan's noise does not move), from three columns into each border.
@@ -1392,9 +1388,7 @@ double ScannedPage::MeasureNoise() const {
         }
       }
       if (patch.size() < 8) continue;
-      std::vector<double> sorted = patch;
-      std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-      const double median = sorted[sorted.size() / 2];
+      const double median = MedianOf(patch);
       for (double v : patch) darker.push_back(median - v);
     }
   }
@@ -1510,6 +1504,32 @@ void ScannedPage::ReadJersey(int p) {
   jersey = static_cast<qint16>(v == 100 ? 0 : std::min(v, 32767));
 }
 
+namespace {
+
+// The shots of zone (i, j) are placed in the court frame over a square of kShotSpread positions a
+// side, kShotMargin in from the zone's corner: x along the zone's row j, y up from the court's
+// top along its column i.
+constexpr double kZoneStepX = 8.33, kZoneStepY = 7.4;
+constexpr double kShotMargin = 2, kShotSpread = 4;
+constexpr int kCourtTop = 199;
+constexpr double kShotMiddle = kShotMargin + kShotSpread / 2;
+
+// The square's corner: x, and y from the court's top.
+QPointF ShotSquare(int i, int j) { return {kZoneStepX * j + kShotMargin, kZoneStepY * i + kShotMargin}; }
+
+}  // namespace
+
+QPoint ScannedPage::ShotCentre(int i, int j) {
+  const QPointF corner = ShotSquare(i, j);
+  return QPoint(int(std::lround(corner.x() + kShotSpread / 2)), int(std::lround(kCourtTop - (corner.y() + kShotSpread / 2))));
+}
+
+std::pair<int, int> ScannedPage::ZoneAt(double x, double y) {
+  const int i = std::clamp(int(std::lround((kCourtTop - kShotMiddle - y) / kZoneStepY)), 0, kZoneColumns - 1);
+  const int j = std::clamp(int(std::lround((x - kShotMiddle) / kZoneStepX)), 0, kZoneRows - 1);
+  return {i, j};
+}
+
 const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
   shots_ = ShotReading{};
   const QRgb missed = ToQRgb(kMissedColour), made = ToQRgb(kMadeColour);
@@ -1521,8 +1541,9 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
       const ZoneReading zone = CachedZone(p, i, j);
       const double ratio = zone.ratio;
       const double r1 = NextRandom(), r2 = NextRandom();
-      const int x = Int(8.33 * j + 2 + 4 * r1);
-      const int y = 199 - Int(7.4 * i + 2 + 4 * r2);
+      const QPointF corner = ShotSquare(i, j);
+      const int x = Int(corner.x() + kShotSpread * r1);
+      const int y = kCourtTop - Int(corner.y() + kShotSpread * r2);
       const bool isShot = zone.shot > 0, isMade = zone.shot == 2;
       const bool doubtful = zone.doubtful;
       const bool three = zoneClass == forms::kThreePointZone;

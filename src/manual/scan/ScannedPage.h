@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ScanProgress;
@@ -91,7 +92,7 @@ class ScannedPage {
   // doubtful when the page does not show it plainly:
   // - a box: its strokes, followed from scan line to scan line on the columns that are ink on most
   //   of a line's five rows (a speck's few rows are none), are not each whole over at least half
-  //   of the lines or are as many as the count (a piece of a stroke, a stroke broken along its
+  //   of the lines or are not as many as the count (a piece of a stroke, a stroke broken along its
   //   length); ink stands at the inner edge of a border on a quarter of the lines or more, or a
   //   border's inner edge stands more than kEdgeFurtherIn pixels further in, from where the marks
   //   place it, than along the other boxes on its line, or kEdgeFurtherInAnywhere than borders
@@ -206,11 +207,6 @@ class ScannedPage {
   // next location.
   void SetImage(const QImage& image, const QImage& grey = QImage());
   const QImage& Image() const { return image_; }
-  // The image for the touch-up pen; the reading sees the change at once.
-  QImage& MutableImage() {
-    Forget();
-    return image_;
-  }
 
   // One pixel of the touch-up pen: ink (black) or paper (white).
   struct PenPixel {
@@ -252,8 +248,8 @@ class ScannedPage {
     upper_ = upper;
   }
 
-  // Finds the marks, decides the format and lays out every box and zone, reading each cell's
-  // jersey on the way. Returns 0, or the string id of the failure (the format is then 0).
+  // Finds the marks, decides the format, lays out every box and zone and reads each cell's
+  // jersey. Returns 0, or the string id of the failure (the format is then 0).
   int LocateFormGrid();
   // Same from marks already in place (the second half of the location).
   int LayOutCells();
@@ -279,7 +275,6 @@ class ScannedPage {
     double rulesFound = -1;    // box-score page: the share of the thin rules' length found
     int faintZones = -1;       // shot-chart page: the zones holding faint ink
     double penWidth = -1;      // the widest pen strokes' width, in page units (none: -1)
-    double barRounding = -1;   // the radius of the corner marks' rounded corners, in page units
   };
   const InkMeasure& MeasuredInk() const { return ink_; }
 
@@ -288,23 +283,24 @@ class ScannedPage {
 
   // Box-score page: box b (1 to 22) of cell p (1 to 15) and the cell's jersey (-1 none).
   const Rect& Box(int p, int b) const { return boxes_[p][b]; }
-  Rect& Box(int p, int b) {
-    Forget();
-    return boxes_[p][b];
-  }
   qint16 RowJersey(int p) const { return rowJersey_[p]; }
   // Shot-chart page: tens (1) and units (2) box, zone (i, j) and jersey of cell p.
   const Rect& DigitBox(int p, int d) const { return digitBoxes_[p][d]; }
-  Rect& DigitBox(int p, int d) {
-    Forget();
-    return digitBoxes_[p][d];
-  }
   const Rect& Zone(int p, int i, int j) const { return zones_[p][i][j]; }
-  Rect& Zone(int p, int i, int j) {
-    Forget();
-    return zones_[p][i][j];
-  }
   qint16 CellJersey(int p) const { return cellJersey_[p]; }
+  // A box or zone placed by hand; the readings made so far are forgotten.
+  void SetBox(int p, int b, const Rect& r) {
+    Forget();
+    boxes_[p][b] = r;
+  }
+  void SetDigitBox(int p, int d, const Rect& r) {
+    Forget();
+    digitBoxes_[p][d] = r;
+  }
+  void SetZone(int p, int i, int j, const Rect& r) {
+    Forget();
+    zones_[p][i][j] = r;
+  }
   // The jersey of cell p on the page held (RowJersey or CellJersey).
   qint16 Jersey(int p) const;
 
@@ -324,6 +320,10 @@ class ScannedPage {
   // a missed shot, green for a made one (both count as marked on a later reading).
   const ShotReading& ReadShotZones(int p);
   const ShotReading& LastShotReading() const { return shots_; }
+  // The court frame's position in the middle of where the reading places the shots of zone
+  // (i, j), and the zone whose shots it places nearest a position (within the diagram).
+  static QPoint ShotCentre(int i, int j);
+  static std::pair<int, int> ZoneAt(double x, double y);
 
  private:
   enum class Edge { Top, Right, Left, Bottom };
@@ -356,7 +356,8 @@ class ScannedPage {
   int BorderLine(int p, int b, int side) const;
   int BorderKind(int b, int side) const;
   void MeasureBorderEdges();
-  // The readings of the boxes of the page held, each made once until the page or its boxes change.
+  // The readings of the boxes of the page held (p 1 to kCells, b 1 to kBoxes), each made once
+  // until the page or its boxes change.
   const BoxReading& CachedBox(int p, int b) const;
   void Forget() {
     boxCache_.clear();
@@ -370,8 +371,6 @@ class ScannedPage {
   };
   Survey SurveyMarks() const;
   int JudgeMarks(const Survey& survey) const;
-  // Whether the box is judged on its grey levels.
-  bool UsesGrey() const { return !grey_.isNull(); }
   // What the reading of one zone found.
   struct ZoneReading {
     double ratio = 0;   // share of marked pixels in its read part
@@ -395,6 +394,7 @@ class ScannedPage {
   int CheckMarks() const;
   double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();
+  double MeanBarThickness() const;
   int CheckBarThickness();
   double BarRounding() const;  // in pixels
   int CheckThinLines();

@@ -1,8 +1,11 @@
 // Counting strokes in a box, reading jerseys and reading the shots of a court diagram, on
-// small drawn images with injected rectangles.
+// small drawn images with injected rectangles; the touch-up pen's changes.
 #include "ScanTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -12,7 +15,7 @@ struct Tally : ::testing::Test {
   QImage image = WhiteImage(400, 200);
   void SetBox(int b, int left, int top, int right, int bottom) {
     page.SetPageFormat(ScannedPage::kBoxScorePage);
-    page.Box(1, b) = {left, top, right, bottom};
+    page.SetBox(1, b, {left, top, right, bottom});
   }
   int Count(int b = 3) {
     page.SetImage(image);
@@ -92,8 +95,8 @@ TEST_F(Tally, JerseyFromTensAndUnits) {
   for (int i = 0; i < 4; ++i) Stroke(215 + 12 * i, 12, 38);
   page.SetImage(image);
   page.SetPageFormat(ScannedPage::kShotChartPage);
-  page.DigitBox(2, 1) = {10, 10, 199, 40};
-  page.DigitBox(2, 2) = {210, 10, 399, 40};
+  page.SetDigitBox(2, 1, {10, 10, 199, 40});
+  page.SetDigitBox(2, 2, {210, 10, 399, 40});
   page.ReadJersey(2);
   EXPECT_EQ(page.CellJersey(2), 4);
   EXPECT_EQ(page.Jersey(2), 4);
@@ -108,7 +111,7 @@ struct Zones : ::testing::Test {
   void SetUp() override {
     page.SetPageFormat(ScannedPage::kShotChartPage);
     for (int i = 0; i < 27; ++i)
-      for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {30 * i, 30 * j, 30 * i + 30, 30 * j + 30};
+      for (int j = 0; j < 15; ++j) page.SetZone(1, i, j, {30 * i, 30 * j, 30 * i + 30, 30 * j + 30});
     page.SetRandomSource([this] {
       ++draws;
       return randoms.empty() ? 0.5 : randoms[(draws - 1) % randoms.size()];
@@ -151,8 +154,8 @@ TEST_F(Zones, RatioThresholds) {
   }
   // A ratio exactly at the lower threshold is no shot, exactly at the upper one a made shot.
   for (int i = 0; i < 27; ++i)
-    for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {0, 0, 0, 0};
-  page.Zone(1, 13, 2) = {100, 100, 113, 115};  // margins 3 and 4: interior 8 x 8 = 64
+    for (int j = 0; j < 15; ++j) page.SetZone(1, i, j, {0, 0, 0, 0});
+  page.SetZone(1, 13, 2, {100, 100, 113, 115});  // margins 3 and 4: interior 8 x 8 = 64
   image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
   page.SetThresholds(0.25, 0.75);
   Ink(image, 103, 104, 104, 111);  // 16 of 64 = 0.25
@@ -240,11 +243,50 @@ TEST_F(Zones, UpperThresholdBelowTheLowerMakesEveryShotMade) {
 
 TEST_F(Zones, EmptyInteriorIsNoShot) {
   for (int i = 0; i < 27; ++i)
-    for (int j = 0; j < 15; ++j) page.Zone(1, i, j) = {30 * i, 30 * j, 30 * i + 4, 30 * j + 4};
+    for (int j = 0; j < 15; ++j) page.SetZone(1, i, j, {30 * i, 30 * j, 30 * i + 4, 30 * j + 4});
   Ink(image, 0, 0, 810, 450);
   page.SetThresholds(-1, -0.5);
   EXPECT_TRUE(Read().shots.empty());
   EXPECT_EQ(draws, 2 * 389);
+}
+
+// A touch-up is the pixels the pen changed, in the page or its grey levels: none for ink on ink,
+// paper on paper or off the page; a pixel inked and then erased counts once.
+TEST(TouchUp, RegionHoldsExactlyThePixelsChanged) {
+  for (const bool grey : {false, true}) {
+    QImage image = WhiteImage(40, 30);
+    Ink(image, 5, 5, 6, 5);
+    ScannedPage page;
+    page.SetImage(image, grey ? image.convertToFormat(QImage::Format_Grayscale8) : QImage());
+    std::vector<ScannedPage::PenPixel> pen;
+    std::set<std::pair<int, int>> expected;
+    // A band falling to the right, each row's pixels drawn right to left and one further on than
+    // the row above, and a dot drawn twice.
+    for (int y = 10; y < 20; ++y)
+      for (int x = 2 * y + 1; x >= 2 * y; --x) {
+        pen.push_back({QPoint(x, y), true});
+        expected.insert({x, y});
+      }
+    pen.push_back({QPoint(30, 3), true});
+    pen.push_back({QPoint(30, 3), true});
+    expected.insert({30, 3});
+    pen.push_back({QPoint(31, 3), true});  // beside the dot, in another run of its row
+    pen.push_back({QPoint(31, 3), false});
+    expected.insert({31, 3});
+    pen.push_back({QPoint(5, 5), true});     // ink on ink
+    pen.push_back({QPoint(6, 6), false});    // paper on paper
+    pen.push_back({QPoint(-1, 4), true});    // off the page
+    pen.push_back({QPoint(40, 29), true});
+    const QRegion region = page.TouchUp(pen);
+    for (int y = -2; y < 32; ++y)
+      for (int x = -2; x < 42; ++x)
+        EXPECT_EQ(region.contains(QPoint(x, y)), expected.count({x, y}) == 1) << grey << " " << x << " " << y;
+    EXPECT_EQ(page.TouchUps(), 1);
+    EXPECT_EQ(page.Image().pixel(31, 3), qRgb(255, 255, 255));
+    // A pen that changes nothing makes no touch-up.
+    EXPECT_TRUE(page.TouchUp({{QPoint(5, 5), true}, {QPoint(0, 0), false}}).isEmpty());
+    EXPECT_EQ(page.TouchUps(), 1);
+  }
 }
 
 }  // namespace
