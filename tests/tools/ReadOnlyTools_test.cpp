@@ -3,6 +3,9 @@
 // team's empty line-up after the first stop) is printed as repaired and left as it was, byte for
 // byte; so is every file none of them can take as a game, and nothing is written beside it.
 // Before, the repairs were written into the file: by gamedump, then by inputform and formscan.
+// inputform and formscan refuse a file that is no game as the program's open commands refuse it:
+// its path and the reason on standard error, status 1, and no form printed. Before, they printed
+// a form with empty names and ended with 0.
 
 #include "FileBytes.h"
 #include "RunTool.h"
@@ -34,28 +37,36 @@ TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
       "[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=0\r\nNBREPERIODE=4\r\nDUREE=10\r\n"
       "EQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\n[0]\r\n4=0,Adams\r\n[1]\r\n6=0,Gray\r\n";
   enum class Kind { File, Folder, LinkLoop };
+  // A game with a damaged line is still a game: the program opens it and tells the damage.
   const struct {
     const char* what;
     Kind kind;
     QByteArray bytes;    // of a file
     const char* dumped;  // a line gamedump prints, or nothing to look for
+    const char* refused[2];  // why inputform and formscan refuse it, in English and French; none for a game
   } files[] = {
       {"one-digit jerseys", Kind::File, header + "[PERIODE1]\r\n1=10:00,ARRET,IN-4-,IN-6-\r\n2=10:00,DEPART\r\n",
-       "Event E1 1,10:00,ARRET,IN-04-,IN-06-"},
+       "Event E1 1,10:00,ARRET,IN-04-,IN-06-", {}},
       {"an empty line-up", Kind::File,
        header + "[PERIODE1]\r\n1=10:00,ARRET,IN-04-,IN-06-\r\n2=10:00,DEPART\r\n3=09:00,ARRET,IN-,IN-06-\r\n",
-       "Event E3 1,09:00,ARRET,IN-04-,IN-06-"},
-      {"zero bytes", Kind::File, QByteArray(), nullptr},
-      {"garbage", Kind::File, QByteArrayLiteral("\x89PNG\r\n\x1a\n\xff\xfe garbage \x01\x02"), nullptr},
-      {"NUL bytes", Kind::File, header + QByteArrayLiteral("[PERIODE1]\r\n1=10:00,ARRET,IN-4-\0,IN-6-\r\n"), nullptr},
+       "Event E3 1,09:00,ARRET,IN-04-,IN-06-", {}},
+      {"zero bytes", Kind::File, QByteArray(), nullptr, {"is empty", "est vide"}},
+      {"garbage", Kind::File, QByteArrayLiteral("\x89PNG\r\n\x1a\n\xff\xfe garbage \x01\x02"), nullptr,
+       {"holds bytes that are not text", "contient des octets qui ne sont pas du texte"}},
+      {"NUL bytes in a game", Kind::File, header + QByteArrayLiteral("[PERIODE1]\r\n1=10:00,ARRET,IN-4-\0,IN-6-\r\n"),
+       nullptr, {}},
+      {"NUL bytes only", Kind::File, QByteArray(64, '\0'), nullptr,
+       {"holds bytes that are not text", "contient des octets qui ne sont pas du texte"}},
       {"CR-only lines", Kind::File,
-       QByteArray(header).replace("\r\n", "\r") + "[PERIODE1]\r1=10:00,ARRET,IN-4-,IN-6-\r", nullptr},
-      {"UTF-16", Kind::File, QByteArrayLiteral("\xff\xfe[\0D\0E\0T\0"), nullptr},
+       QByteArray(header).replace("\r\n", "\r") + "[PERIODE1]\r1=10:00,ARRET,IN-4-,IN-6-\r", nullptr,
+       {"has lines ended by CR alone", "a des lignes terminées par CR seul"}},
+      {"UTF-16", Kind::File, QByteArrayLiteral("\xff\xfe[\0D\0E\0T\0"), nullptr, {"is UTF-16 text", "est un texte UTF-16"}},
       {"enormous numbers", Kind::File,
        header + "[PERIODE1]\r\n99999999999999999999=10:00,ARRET,IN-4-,IN-6-\r\n2=99999999999:00,GFG,0-4,1e308,-1e308\r\n",
-       nullptr},
-      {"a folder", Kind::Folder, QByteArray(), nullptr},
-      {"a link loop", Kind::LinkLoop, QByteArray(), nullptr},
+       nullptr, {}},
+      {"a folder", Kind::Folder, QByteArray(), nullptr, {"is a folder", "est un dossier"}},
+      {"a link loop", Kind::LinkLoop, QByteArray(), nullptr,
+       {"is a loop of symbolic links", "est une boucle de liens symboliques"}},
   };
   // Each tool's command line for the game; formscan writes its page into a folder of its own.
   QTemporaryDir pages;
@@ -69,25 +80,44 @@ TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
       {"formscan",
        [&](const QString& game) { return QStringList{"--page", "box", pages.filePath("PAGE.bmp"), "--game", game}; }},
   };
+  const QString page = pages.filePath(QStringLiteral("PAGE.bmp"));
   for (const auto& tool : tools)
     for (const auto& file : files) {
-      SCOPED_TRACE(std::string(tool.tool) + ", " + file.what);
-      QTemporaryDir dir;
-      ASSERT_TRUE(dir.isValid());
-      const QString game = dir.filePath(QStringLiteral("READ.GAM"));
-      switch (file.kind) {
-        case Kind::File: writeBytes(game, file.bytes); break;
-        case Kind::Folder: ASSERT_TRUE(QDir().mkdir(game)); break;
-        case Kind::LinkLoop: ASSERT_TRUE(QFile::link(game, game)); break;
+      const bool gamedump = tool.tool == std::string("gamedump");
+      // The form tools refuse in both languages; gamedump has no language.
+      const bool bothLanguages = !gamedump && file.refused[0];
+      for (int language = 0; language < (bothLanguages ? 2 : 1); ++language) {
+        const bool french = language == 1;
+        SCOPED_TRACE(std::string(tool.tool) + ", " + file.what + (french ? ", French" : ""));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString game = dir.filePath(QStringLiteral("READ.GAM"));
+        switch (file.kind) {
+          case Kind::File: writeBytes(game, file.bytes); break;
+          case Kind::Folder: ASSERT_TRUE(QDir().mkdir(game)); break;
+          case Kind::LinkLoop: ASSERT_TRUE(QFile::link(game, game)); break;
+        }
+        const QString before = State(game);
+        QFile::remove(page);
+        QStringList args = tool.args(game);
+        if (french) args << QStringLiteral("--french");
+        const ToolRun r = RunTool(QLatin1String(tool.tool), args, 60000);
+        if (gamedump) {
+          EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << " " << r.err.toStdString();
+        } else if (const char* why = file.refused[french ? 1 : 0]) {
+          EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+          EXPECT_TRUE(r.err.contains(u'"' + game + QStringLiteral("\" ") + QString::fromUtf8(why))) << r.err.toStdString();
+          EXPECT_TRUE(r.out.isEmpty()) << "a form was printed";
+          EXPECT_FALSE(QFileInfo::exists(page)) << "a page was written";
+        } else {
+          EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        }
+        if (file.dumped && gamedump) {
+          EXPECT_TRUE(r.out.contains(QString::fromLatin1(file.dumped))) << r.out.toStdString();
+        }
+        EXPECT_EQ(State(game).toStdString(), before.toStdString());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("READ.GAM")});
       }
-      const QString before = State(game);
-      const ToolRun r = RunTool(QLatin1String(tool.tool), tool.args(game), 60000);
-      EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << " " << r.err.toStdString();
-      if (file.dumped && tool.tool == std::string("gamedump")) {
-        EXPECT_TRUE(r.out.contains(QString::fromLatin1(file.dumped))) << r.out.toStdString();
-      }
-      EXPECT_EQ(State(game).toStdString(), before.toStdString());
-      EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                QStringList{QStringLiteral("READ.GAM")});
     }
 }

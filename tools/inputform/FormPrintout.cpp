@@ -4,13 +4,12 @@
 #include "manual/forms/InputForm.h"
 
 #include "foundation/EventList.h"
+#include "foundation/GameFileHeader.h"
 #include "foundation/GameLoader.h"
 #include "foundation/GameRecord.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
 #include "foundation/ReportDocument.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -83,8 +82,11 @@ bool FormPrintout::Print(Module1& m, ReportDocument& document, QString& error) c
   QString teamText;
   QStringList jerseys;
   if (!game.isEmpty()) {
-    if (!QFileInfo(game).isFile()) {
-      error = QStringLiteral("cannot read %1").arg(game);
+    // A file that is no game is refused as the program refuses it when opening a game: the
+    // file's path and why, and nothing is printed.
+    const GameFileHeader::Facts header = GameFileHeader::Probe(game);
+    if (!header.isGame) {
+      error = GameFileHeader::RefusedMessage(game, header.refusal, m.LanguageOffset);
       return false;
     }
     GameRecord& g = m.LiveGame;

@@ -37,7 +37,8 @@ struct FormPrintout {
 
   // Loads the game as the manual window does (header, rosters in file order), leaving its file as
   // it was (the loader's repairs are used, not written), and prints the form into document:
-  // filled when a game is given and not --blank. False with error when the game cannot be read.
+  // filled when a game is given and not --blank. False with error when the game cannot be read or
+  // the file is no game (its path and the reason, as the program's open commands give them).
   bool Print(Module1& m, ReportDocument& document, QString& error) const;
 
   // Page 0 (the box-score page) or 1 (the shot-chart page) of the printed document, rendered.
