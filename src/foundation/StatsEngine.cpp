@@ -567,7 +567,7 @@ QString LeftOutRecordsText(int count, int languageOffset) {
 }
 
 int ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink,
-                     int languageOffset) {
+                     int languageOffset, const QString& fileName) {
   Replay replay(game, statFilter);
   replay.reset();
   const int n = events.count();
@@ -582,7 +582,8 @@ int ComputeGameStats(GameRecord& game, const EventList& events, const QString& s
     }
   }
   if (leftOut > 0) {
-    const QString record = ReplayErrorText(events.at(first).listRecord) + QStringLiteral("\n\n");
+    QString record = ReplayErrorText(events.at(first).listRecord) + QStringLiteral("\n\n");
+    if (!fileName.isEmpty()) record += fileName + u'\n';
     sink.showTranslatedMessage(kReplayErrorTitle, record + LeftOutRecordsText(leftOut, languageOffset),
                                record + LeftOutRecordsText(leftOut, 0));
   }

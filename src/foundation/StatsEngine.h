@@ -22,10 +22,11 @@
 // CurrentPeriod and ClockSeconds end as those of the last record not deleted. When records were
 // left out, sink gets one message under the title "ERREUR": "Erreur dans le fichier (EVENT=
 // <list record> )" for the first of them, a blank line, and how many there were in the language
-// of languageOffset (LeftOutRecordsText). Returns that count. Scores, team fouls and counters are
-// 32-bit.
+// of languageOffset (LeftOutRecordsText); a window that reads many games gives fileName, which
+// then stands on a line of its own before the count, so that the user knows which game it is.
+// Returns that count. Scores, team fouls and counters are 32-bit.
 int ComputeGameStats(GameRecord& game, const EventList& events, const QString& statFilter, MessageSink& sink,
-                     int languageOffset);
+                     int languageOffset, const QString& fileName = QString());
 
 // Adds points to team's score of the current period (period 8 gathers every later one) and
 // recomputes both game totals. A team index other than 0 or 1 changes nothing.

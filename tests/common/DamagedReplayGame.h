@@ -76,9 +76,10 @@ inline Game Make(Damage damage, bool over = false) {
 }
 
 // The message the statistics engine gives about the game: its first record left out, then how
-// many (in English).
-inline QString Told(const Game& g) {
-  return "Erreur dans le fichier (EVENT= " + QString::fromLatin1(g.firstLeftOut) + " )\n\n" + LeftOutRecordsText(g.leftOut, 0);
+// many (in the language of languageOffset), after the game's file when a window names it.
+inline QString Told(const Game& g, const QString& path = QString(), int languageOffset = 0) {
+  return "Erreur dans le fichier (EVENT= " + QString::fromLatin1(g.firstLeftOut) + " )\n\n" +
+         (path.isEmpty() ? QString() : path + u'\n') + LeftOutRecordsText(g.leftOut, languageOffset);
 }
 
 // The texts of the statistics engine's messages (title "ERREUR") among those collected.

@@ -268,7 +268,8 @@ void SeasonGames::loadGame(MessageSink& to, const QString& statFilter) {
       }
     }
   }
-  ComputeGameStats(g, lvwEVENT, statFilter, sink, m_.LanguageOffset);
+  // The season reads every game of its folder: its message names the game.
+  ComputeGameStats(g, lvwEVENT, statFilter, sink, m_.LanguageOffset, g.FileName);
 }
 
 void SeasonGames::addRow(int number) {

@@ -341,7 +341,9 @@ TEST_F(Season, RecordsThatCannotBeCountedAreLeftOutAndToldOnce) {
   writeBytes(folder + QStringLiteral("/nul.GAM"), nul.bytes);
   writeBytes(folder + QStringLiteral("/team.GAM"), team.bytes);
   SeasonGames& g = load();
-  const QStringList once = {damaged_replay::Told(nul), damaged_replay::Told(team)};
+  // Each message names its game's file: the folder holds many games.
+  const QStringList once = {damaged_replay::Told(nul, folder + QStringLiteral("/nul.GAM")),
+                            damaged_replay::Told(team, folder + QStringLiteral("/team.GAM"))};
   EXPECT_EQ(damaged_replay::EngineMessages(sink), once);
   ASSERT_EQ(g.Rows.size(), 2u);
   for (const auto& [r, d] : {std::pair{&g.Rows[0], &nul}, std::pair{&g.Rows[1], &team}}) {

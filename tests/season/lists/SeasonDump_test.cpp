@@ -165,6 +165,40 @@ TEST(SeasonDumpMessages, EveryDamagedGameIsNamedOnce) {
   }
 }
 
+// A folder holding several games whose records name a team that does not exist, damage that only
+// the statistics engine finds and that gives each of them the same record in its message: each
+// is told once in the engine's own words with the game's file on the line before the count, in
+// English and in French, whether the tool only scans the folder or also generates the lists.
+// Before, the message named no file.
+TEST(SeasonDumpMessages, EachGameWhoseRecordsCannotBeCountedIsNamed) {
+  QTemporaryDir dir;
+  for (int i = 1; i <= 2; ++i) {
+    SyntheticGameOptions o;
+    o.events = 150;
+    o.seed = static_cast<unsigned>(i);
+    ASSERT_TRUE(WriteSyntheticGame(dir.filePath(QStringLiteral("G%1.GAM").arg(i)), o));
+  }
+  const damaged_replay::Game team = damaged_replay::Make(damaged_replay::Damage::UnknownTeam, true);
+  QStringList damaged;
+  for (int i = 1; i <= 3; ++i) {
+    damaged << dir.filePath(QStringLiteral("D%1.GAM").arg(i));
+    writeBytes(damaged.back(), team.bytes);
+  }
+  for (const bool french : {false, true})
+    for (const bool generate : {false, true}) {
+      SCOPED_TRACE(std::string(french ? "French" : "English") + (generate ? ", --generate" : ""));
+      QStringList args = {dir.path(), QStringLiteral("--team"), QStringLiteral("LIONS-Senior")};
+      if (generate) args << QStringLiteral("--generate");
+      if (french) args << QStringLiteral("--french");
+      const ToolRun r = RunSeasonDump(args);
+      ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+      EXPECT_EQ(r.errors.count(QStringLiteral("ERREUR: ")), damaged.size()) << r.errors.toStdString();
+      for (const QString& path : damaged)
+        EXPECT_EQ(r.errors.count(QStringLiteral("ERREUR: ") + damaged_replay::Told(team, path, french ? 4000 : 0) + u'\n'), 1)
+            << path.toStdString() << "\n" << r.errors.toStdString();
+    }
+}
+
 // A game whose scores pass 32,767 keeps them in the season: its row holds the true scores, and
 // the chosen team's record counts it as the win or loss it was, not as a tie at 32,767.
 TEST(SeasonDumpLongGame, RowAndRecordKeepTheTrueScores) {

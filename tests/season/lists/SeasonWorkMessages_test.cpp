@@ -251,6 +251,59 @@ TEST(SeasonWorkMessages, EveryDamagedGameIsToldOnce) {
       }
 }
 
+// A folder holding several games whose records name a team that does not exist, damage that only
+// the statistics engine finds and that gives each of them the same record in its message: the
+// scan, or "Generate" when they are damaged after the scan, tells each game once in the engine's
+// own words with the game's file on the line before the count, in English and in French, and
+// each message is answered by a key. Before, the message named no file, and the user could not
+// tell which game of the folder it was.
+TEST(SeasonWorkMessages, EachGameWhoseRecordsCannotBeCountedIsNamed) {
+  const damaged_replay::Game team = damaged_replay::Make(Damage::UnknownTeam, true);
+  const damaged_replay::Game nul = damaged_replay::Make(Damage::NulInRosterLine, true);
+  for (const Work work : {Work::Scan, Work::Generate})
+    for (const bool french : {false, true}) {
+      SCOPED_TRACE(std::string(WorkName(work)) + (french ? ", French" : ", English"));
+      Season s(work);
+      if (french) s.m.mdi->Toolbar_ButtonClick(QStringLiteral("tbLANGUE"));
+      const int lang = french ? 4000 : 0;
+      const QString folder = s.m.games.path();
+      // Good games at first, damaged before the work.
+      QStringList teamGames;
+      for (int i = 1; i <= 3; ++i) {
+        teamGames << folder + QStringLiteral("/D%1.GAM").arg(i);
+        SyntheticGameOptions o;
+        o.events = 150;
+        o.seed = static_cast<unsigned>(100 + i);
+        ASSERT_TRUE(WriteSyntheticGame(teamGames.back(), o));
+      }
+      if (work == Work::Scan)
+        for (const QString& path : teamGames) writeBytes(path, team.bytes);
+      s.prepare();
+      if (work != Work::Scan)
+        for (const QString& path : teamGames) writeBytes(path, team.bytes);
+      s.games += static_cast<int>(teamGames.size());
+      // The games the preparation damages: one with a NUL byte in a roster line, one whose
+      // records name team 2.
+      const bool scan = work == Work::Scan;
+      const QString nulGame = folder + (scan ? QStringLiteral("/N.GAM") : QStringLiteral("/G2.GAM"));
+      teamGames << folder + (scan ? QStringLiteral("/T.GAM") : QStringLiteral("/G3.GAM"));
+
+      ModalAnswers answers(french ? Answer::Escape : Answer::Return);
+      s.run();
+      Settle();
+      EXPECT_EQ(answers.stuck, 0);
+      s.expectWhole();
+      QStringList told, expected;
+      for (const ModalAnswers::Seen& seen : answers.seen)
+        if (seen.title == QLatin1String("ERREUR")) told << QString(seen.text).remove(QChar(0x200B));
+      for (const QString& path : teamGames) expected << damaged_replay::Told(team, path, lang);
+      expected << damaged_replay::Told(nul, nulGame, lang);
+      told.sort();
+      expected.sort();
+      EXPECT_EQ(told.join(QStringLiteral("\n--\n")).toStdString(), expected.join(QStringLiteral("\n--\n")).toStdString());
+    }
+}
+
 // While a message of "Generate" shows, the season window takes no click: its "Generate" and the
 // player tab's selector do not start the work again on the same games.
 TEST(SeasonWorkMessages, NoSecondWorkWhileAMessageShows) {
