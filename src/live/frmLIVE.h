@@ -145,7 +145,7 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
 
   // Controls, for the main window and tests.
   QWidget* picSWITCH() const { return picSWITCH_; }
-  // Takes the clicks at the place the strip left while the pointer is still there; draws nothing.
+  // Takes the clicks at the place the strip left until the pointer moves; draws nothing.
   QWidget* stripTrail() const { return stripTrail_; }
   QFrame* pictTEAM(int t) const { return pictTEAM_[t]; }
   QFrame* pictJERSEY(int t) const { return pictJERSEY_[t]; }
@@ -212,7 +212,8 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   void hoverStrip();
   void drawLetters(const QString& name);
   bool stripMouseMove(QObject* watched, QMouseEvent* event);
-  // The pointer left the place where the strip was: the trail goes.
+  // The pointer left the place where the strip was: the trail goes (it goes as well at the
+  // pointer's first move there, in stripMouseMove).
   void stripTrailLeft(QObject* watched, QEvent* event);
 
   Module1& m_;
@@ -263,6 +264,7 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   QLabel* lblACTION_ = nullptr;
   std::array<QLabel*, 7> lblSWITCH_{};
   QWidget* stripTrail_ = nullptr;
+  QPointF stripTrailAt_;  // where the pointer was, on the screen, when the strip left
   QPushButton* cmdSWITCH_ = nullptr;
   EventListView* lvwEVENT_ = nullptr;
 };

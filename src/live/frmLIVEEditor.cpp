@@ -66,8 +66,8 @@ void frmLIVE::lvwEVENT_MouseUp(int button, int, float, float) {
 void frmLIVE::wireSwitchAndColour() {
   picSWITCH_->setMouseTracking(true);
   for (QLabel* l : lblSWITCH_) l->setMouseTracking(true);
-  // Where the strip stood before a hover moved it, while the pointer is still there: a patch
-  // that takes the clicks and draws nothing, so the panel just shown is seen whole beneath it.
+  // Where the strip stood before a hover moved it, until the pointer moves: a patch that takes
+  // the clicks and draws nothing, so the panel just shown is seen whole beneath it.
   stripTrail_ = new QWidget(this);
   stripTrail_->setObjectName(QStringLiteral("stripTrail"));
   stripTrail_->setMouseTracking(true);

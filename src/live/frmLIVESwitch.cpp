@@ -70,11 +70,11 @@ bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
   const QPointF at = event->position() * kTwips;
   const int button = event->buttons() & Qt::LeftButton ? 1 : event->buttons() & Qt::RightButton ? 2 : 0;
   const QRect stripWas = picSWITCH_->geometry();
-  // The pointer stays where the strip was: until it leaves that place, the panel just shown
-  // keeps its buttons and court out from under it, so a click meant for the strip records
-  // nothing.
+  // The pointer stays where the strip was: until it moves, a click there can only be meant for
+  // the strip, so the button or court the panel just shown has under it records nothing.
   auto trailIfMoved = [&] {
     if (picSWITCH_->geometry() == stripWas) return;
+    stripTrailAt_ = event->globalPosition();
     stripTrail_->setGeometry(stripWas);
     stripTrail_->show();
     stripTrail_->raise();
@@ -94,7 +94,10 @@ bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
     }
   }
   if (watched == stripTrail_) {
-    if (!stripTrail_->rect().contains(event->position().toPoint())) stripTrail_->hide();
+    // Once the pointer has moved, a click is aimed at what the user sees there: the trail goes
+    // and the click reaches the button beneath as any other does.
+    if (event->globalPosition() != stripTrailAt_ || !stripTrail_->rect().contains(event->position().toPoint()))
+      stripTrail_->hide();
     return true;
   }
   for (int t = 0; t < 2; ++t) {

@@ -19,7 +19,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +33,24 @@ namespace {
 class LiveInputTest : public LiveWindowFixture {
  protected:
   LiveInputTest() { windowSize = QSize(1024, 740); }
+
+  // The offscreen platform's screen is 1024 x 768, the smallest the program is made for: where
+  // the window system has its say (the pointer moved and clicked through it), the window stands
+  // maximised on it as on the user's screen.
+  static void SetUpTestSuite() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!QCoreApplication::instance() && (platform.isEmpty() || platform == "offscreen")) {
+      static QTemporaryDir folder;
+      QFile file(folder.filePath(QStringLiteral("screen.json")));
+      if (folder.isValid() && file.open(QIODevice::WriteOnly)) {
+        file.write(R"({"windowFrameMargins": false, "screens": [{"name": "small", "x": 0, "y": 0,
+          "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toLocal8Bit());
+      }
+    }
+    LiveWindowFixture::SetUpTestSuite();
+  }
 
   // A game whose teams are entered player by player or as a whole, with its starting players
   // on the court or, as a new game has it, nobody yet.
@@ -196,6 +216,59 @@ TEST_F(LiveInputTest, PointerOverALetterSwitchesOnceAndAClickWhereTheStripWasRec
   QApplication::sendEvent(w.stripTrail(), &leave);
   EXPECT_FALSE(w.stripTrail()->isVisibleTo(&w));
   EXPECT_EQ(w.childAt(where), w.shotButton(shFT, 9));
+}
+
+// The pointer moved as a hand moves it, through the window: onto the strip, which shows the
+// other team's panel and jumps to the other edge, then down in steps onto the free-throw button
+// that panel has where the strip stood. A click before the pointer moves can only be meant for
+// the strip and records nothing; once it has moved, the click is the button's.
+TEST_F(LiveInputTest, ButtonWhereTheStripWasTakesTheClickOnceThePointerMoves) {
+  struct Case {
+    const char* edge;
+    int stripBefore;
+    int team, slot;  // the panel shown and the slot of its column under the strip
+    int above;       // how far above the button's middle the pointer reaches the strip
+    int step;
+  } cases[] = {
+      {"right-hand edge, fifth column", 966, 1, 9, 0, 1},
+      {"right-hand edge, fifth column", 966, 1, 9, 40, 4},
+      {"left-hand edge, first column", 6, 0, 0, 0, 1},
+      {"left-hand edge, first column", 6, 0, 0, 40, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1, from %2 px above").arg(QLatin1String(c.edge)).arg(c.above).toStdString());
+    frmLIVE& w = openMidgame();
+    QWindow* screen = w.windowHandle();
+    ASSERT_NE(screen, nullptr);
+    QTest::mouseMove(screen, QPoint(500, 20));
+    ASSERT_EQ(screen->geometry(), QRect(0, 0, 1024, 768));
+    if (w.picSWITCH()->x() != c.stripBefore) hover();
+    ASSERT_EQ(w.picSWITCH()->x(), c.stripBefore);
+    const QRect stripWas = w.picSWITCH()->geometry();
+    ShotPushButton* ft = w.shotButton(shFT, c.slot);
+    const int ftMiddle = ft->mapTo(&w, ft->rect().center()).y();
+
+    // Reaching the strip: the panel swaps, and the pointer is still where the strip was.
+    QPoint at(stripWas.center().x(), ftMiddle - c.above);
+    QTest::mouseMove(screen, at);
+    ASSERT_NE(w.picSWITCH()->x(), c.stripBefore);
+    ASSERT_TRUE(w.pictTEAM(c.team)->isVisibleTo(&w));
+    const int before = w.session().events().count();
+    QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(w.session().events().count(), before);
+
+    // Straight down onto the button, and the click.
+    while (at.y() < ftMiddle + 2) {
+      at.ry() += c.step;
+      QTest::mouseMove(screen, at);
+    }
+    ASSERT_TRUE(stripWas.contains(at));
+    ASSERT_TRUE(QRect(ft->mapTo(&w, QPoint(0, 0)), ft->size()).contains(at));
+    QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(w.session().events().count(), before + 1);
+    EXPECT_TRUE(w.session().events().at(before).listRecord.contains(QStringLiteral(",GFT,%1-").arg(c.team)))
+        << w.session().events().at(before).listRecord.toStdString();
+  }
 }
 
 // The pointer moved onto the strip at either edge: the panel that comes up is drawn whole on
