@@ -554,8 +554,12 @@ void ScanImport::handEdit(const ManualSession::ScannedEdit& edit) {
 // A value set by hand stays as set while its row is read from the same page cells and the pen
 // has changed nothing read of its own boxes or zone since it was set. Otherwise the new reading
 // replaces it and is marked doubtful, in the row now holding each of those cells, where it
-// differs from what the user set; the user sets it again or looks at its box. A read shot deleted
-// stays deleted while its zone is not touched up, whatever the jersey its cell carries.
+// differs from what the user set; the user sets it again or looks at its box. The row the value
+// was set on, when it is still read but none of those cells is its own any more (they went to
+// other rows with a jersey read anew), is marked on its first page cell, the one its review shows
+// first: what the user set is no longer there and no reading of the row is marked for it. A read
+// shot deleted stays deleted while its zone is not touched up, whatever the jersey its cell
+// carries.
 void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
   ManualList& scanned = session_.list(1);
   auto was = [&](const QString& key) -> const ManualRow* {
@@ -589,9 +593,15 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       ++it;
       continue;
     }
-    for (int p : changed)
-      if (ManualRow* holder = rowOfCell(p); holder && CellValue(holder->cells[it->cell]) != CellValue(set))
-        AddDoubt(holder->doubtful[it->cell], p);
+    bool rowHoldsAChange = false;
+    for (int p : changed) {
+      ManualRow* holder = rowOfCell(p);
+      if (!holder) continue;
+      rowHoldsAChange = rowHoldsAChange || holder == row;
+      if (CellValue(holder->cells[it->cell]) != CellValue(set)) AddDoubt(holder->doubtful[it->cell], p);
+    }
+    if (row && !rowHoldsAChange && CellValue(row->cells[it->cell]) != CellValue(set))
+      AddDoubt(row->doubtful[it->cell], cellsOf(it->key).front());
     it = handValues_.erase(it);
   }
 
@@ -648,9 +658,11 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
     }
     // Given up to the reading: marked where the zone does not read the same shot now; a shot read
     // there carries that mark, unless its reading already has one.
+    bool rowHoldsAChange = false;
     for (int p : changed) {
       const auto [now, index] = readShot(p, it->kind, zone.first, zone.second);
       if (!now) continue;
+      rowHoldsAChange = rowHoldsAChange || now == row;
       const bool same = index >= 0 && ShotItems(now->cells[it->kind]).value(index).startsWith(made ? u'1' : u'0');
       if (same) continue;
       if (index >= 0)
@@ -658,6 +670,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       else
         MarkShotDoubt(*now, it->kind, p);
     }
+    if (row && !rowHoldsAChange) MarkShotDoubt(*row, it->kind, cellsOf(it->key).front());
     it = placedShots_.erase(it);
   }
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -254,6 +255,14 @@ bool frmPRINT::eventFilter(QObject* watched, QEvent* event) {
     if (event->isAccepted()) return true;
   }
   return Form<QWidget>::eventFilter(watched, event);
+}
+
+void frmPRINT::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    Command2_Click();
+    return;
+  }
+  Form<QWidget>::keyPressEvent(event);
 }
 
 void frmPRINT::resizeEvent(QResizeEvent* event) {

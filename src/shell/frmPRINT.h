@@ -86,6 +86,8 @@ class frmPRINT : public Form<QWidget>, public ReportPages {
   // The wheel scrolls the page: up and down, or left and right with Shift or a sideways wheel.
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Escape closes the window as its Close button does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Form_Load();

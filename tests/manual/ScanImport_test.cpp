@@ -1050,6 +1050,78 @@ TEST_F(DoubtfulValues, AJerseyReadAnewGivesUpTheValuesSetOnItsRow) {
   }
 }
 
+// A jersey of two page cells, one of which a touch-up gives to another jersey: the value set by
+// hand on its row is given up to the reading of the cell it keeps, and marked there as well as in
+// the row the other cell went to, so that the import asks until both are looked at. 12 stands on
+// cells 1 and 7 with no steal read; its steals set to 2, then a stroke in cell 7's tens box makes
+// that cell 22's.
+TEST_F(DoubtfulValues, AValueSetOnARowACellLeftStaysMarkedThereUntilLookedAt) {
+  open(TestPages().box);
+  const CounterButton& steals = *FindCounterButton(QStringLiteral("cmdBUTST"));
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+  s().CounterMouseDown(steals, 0, 1);
+  s().CounterMouseDown(steals, 0, 1);
+  ASSERT_EQ(cell("K12", 19, 1), "2");
+  const ScannedPage::Rect tens = scan->page().Box(7, 1);
+  const std::vector<int> strokes = StrokeCentres(*scan, tens);
+  ASSERT_EQ(strokes.size(), 1u);
+  PenDown(*scan, strokes.back() + 20, tens, 1);
+  scan->cmdRESCAN_Click();
+  ASSERT_EQ(listTexts(1), QStringList({"5", "12", "22", "23", "44"}));
+  EXPECT_EQ(cell("K12", 19, 1), "");
+  EXPECT_EQ(s().list(1).find("K12")->doubtful[19], std::vector<int>({1}));
+  EXPECT_EQ(s().list(1).find("K22")->doubtful[19], std::vector<int>({7}));
+  EXPECT_EQ(scan->DoubtfulValues(), 2);
+
+  // 22's box shown: 12's mark is left, and the import asks.
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K22"));
+  scan->LabelClick(19);
+  EXPECT_EQ(Marked(s().list(1).find("K22")), QList<int>());
+  EXPECT_EQ(scan->DoubtfulValues(), 1);
+  scan->cmdAJOUTER_Click();
+  ASSERT_EQ(confirmations.size(), 1);
+  EXPECT_TRUE(confirmations[0].contains(QStringLiteral("not checked yet: 1."))) << confirmations[0].toStdString();
+  EXPECT_EQ(player(0, 1).St, 0) << "Cancel imports nothing";
+
+  // 12's box shown, the mark goes; set again, the import asks nothing and takes the 2 steals.
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
+  scan->LabelClick(19);
+  EXPECT_EQ(scan->view().lblQTE, "0");
+  EXPECT_EQ(scan->DoubtfulValues(), 0);
+  s().CounterMouseDown(steals, 0, 1);
+  s().CounterMouseDown(steals, 0, 1);
+  scan->cmdAJOUTER_Click();
+  EXPECT_EQ(confirmations.size(), 1);
+  EXPECT_EQ(player(0, 1).St, 2);
+}
+
+// The same for a shot placed by hand: 5 stands on cells 1 and 5 of the shot-chart page; a made
+// two-pointer placed for it, then a stroke in cell 5's tens box makes that cell 15's. The shot is
+// given up, marked in 15's row (its zone there reads no shot) and in 5's.
+TEST_F(DoubtfulValues, AShotPlacedOnARowACellLeftStaysMarkedThere) {
+  open(TestPages().shot);
+  const auto two = Zones(forms::kTwoPointZone);
+  const QPoint court = ScannedPage::ShotCentre(two[5].first, two[5].second);  // empty on both cells
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+  s().Court_MouseDown(1, court.x(), court.y());
+  ASSERT_EQ(cell("K5", 3, 1), "4");
+  const ScannedPage::Rect tens = scan->page().DigitBox(5, 1);
+  PenDown(*scan, (tens.left + tens.right) / 2, tens, 1);
+  scan->cmdRESCAN_Click();
+  ASSERT_EQ(listTexts(1), QStringList({"5", "12", "15"}));
+  const ManualRow* r5 = s().list(1).find("K5");
+  EXPECT_EQ(QStringList({r5->cells[3], r5->cells[4]}), QStringList({"3", "1"}));
+  EXPECT_EQ(Marked(r5), QList<int>({3, 4}));
+  EXPECT_EQ(Marked(s().list(1).find("K15")), QList<int>({3, 4}));
+  // 15's diagram shown: 5's marks are left.
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K15"));
+  scan->LabelClick(3);
+  EXPECT_EQ(scan->DoubtfulValues(), 2);
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
+  scan->LabelClick(3);
+  EXPECT_EQ(scan->DoubtfulValues(), 0);
+}
+
 // Shots placed on the court or deleted for a row of the scanned list stay so when the page is
 // read again, unless the pen has changed their zone since: the new reading then takes their
 // place, marked when the zone does not read what the user set.

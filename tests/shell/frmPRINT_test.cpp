@@ -1,5 +1,6 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
+#include "ModalAnswers.h"
 #include "ReportTestSupport.h"
 #include "shell/frmPRINT.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -445,6 +447,40 @@ TEST(frmPRINTLoad, OnePreviewKeptByTheMainWindow) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frmPRINT::Loaded(), nullptr);
   delete mainWindow;
+}
+
+}  // namespace
+
+namespace {
+
+// Escape closes the preview as its Close button does, in English and in French, wherever the
+// focus stands in the window: the preview is unloaded and goes.
+TEST(frmPRINTLoad, EscapeClosesThePreviewAsItsCloseButtonDoes) {
+  EnsureReportApp<QApplication>();
+  const struct {
+    const char* way;
+    const char* focus;  // the control holding the focus when the key is pressed
+    bool escape;        // else a click on Close
+  } ways[] = {{"Escape on the zoom", "Slider1", true}, {"Escape on Print", "Command1", true}, {"Close", "Slider1", false}};
+  for (const int language : {0, 4000}) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(way.way) + (language ? ", French" : ", English"));
+      Module1 state;
+      state.LanguageOffset = language;
+      QPointer<frmPRINT> preview = frmPRINT::Load(state, nullptr);
+      DrawThreePageReport(*preview, state, QStringLiteral("Season 2024"));
+      preview->activateWindow();
+      preview->findChild<QWidget*>(QString::fromLatin1(way.focus))->setFocus();
+      if (way.escape)
+        PressKey(preview, Qt::Key_Escape);
+      else
+        ClickButton(preview->findChild<QPushButton*>(QStringLiteral("Command2")));
+      EXPECT_EQ(frmPRINT::Loaded(), nullptr);
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(preview.isNull());
+      delete preview;
+    }
+  }
 }
 
 }  // namespace

@@ -13,11 +13,20 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace season {
 
 namespace {
+
+// Where a shot's mark goes on the printable chart along one side of `size` pixels: a centre on
+// the picture within two pixels of its edge moves inward just enough for the whole circle to
+// print; a centre off the picture stays where it is.
+int WholeMarkCentre(int centre, int size) {
+  if (size < 5 || centre < 0 || centre >= size) return centre;
+  return std::clamp(centre, 2, size - 3);
+}
 
 // The count labels (table B order) and the per-game column each one sums; -1 for jTRB.
 struct CountLabel {
@@ -465,7 +474,8 @@ void PlayerTabs::DrawPlayerShots(int tab, const SeasonRow& row) {
       const int cx = static_cast<int>(std::floor(x * 1.25 + 0.5));
       const int cy = static_cast<int>(std::floor(y * 1.25 + 0.5));
       StampShotMark(chart, cx, cy, ToQRgb(made ? 0xFF00 : 0xFF), made, ToQRgb(0));
-      StampShotMark(print, cx, cy, ToQRgb(0), made, ToQRgb(0));
+      StampShotMark(print, WholeMarkCentre(cx, print.width()), WholeMarkCentre(cy, print.height()), ToQRgb(0), made,
+                    ToQRgb(0));
       if (zoneMap.isNull()) continue;
       const int zone = ZoneNumber(zoneMap, x, y);
       if (zone < 0 || zone >= court::kZones) continue;

@@ -66,6 +66,8 @@ class PlayerTabs {
   // --- Charts ---
   const QImage& picJoueur(int k) const { return pictures_[k]; }
   bool picJoueurShown(int k) const { return pictureShown_[k]; }
+  // The printable shot chart that the player and line reports print: the same marks in black,
+  // each circle whole, those at the picture's edge moved just inside it.
   const QImage& Courtprintjoueur(int tab) const { return printCourt_[tab]; }
   // Command2_Click: swaps the tab's shot chart and zone chart.
   void Command2_Click(int tab);
