@@ -353,6 +353,8 @@ class ScannedPage {
   };
   BoxReading ReadBox(int p, int b) const;
   std::array<double, 2> BorderEdges(int p, int b) const;
+  // Whether a border of box b of cell p stands further in than the page's other borders like it.
+  bool BorderEdgeMovedIn(int p, int b) const;
   int BorderLine(int p, int b, int side) const;
   int BorderKind(int b, int side) const;
   void MeasureBorderEdges();

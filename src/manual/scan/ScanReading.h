@@ -1,0 +1,70 @@
+#pragma once
+
+// What the files of the scanned-page reader share, and nothing outside them uses: the failures'
+// string ids, the colours a zone's reading paints, and the few measures each of them takes alike
+// (page units in pixels, a zone's shares of ink, a share's shot).
+
+#include "manual/scan/ScannedPage.h"
+#include "platform/Colour.h"
+
+#include <QImage>
+#include <QRgb>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace scanreading {
+
+// Failures (string ids).
+constexpr int kUpperLeftNotFound = 1225;
+constexpr int kTopNotFound = 1226;
+constexpr int kLeftNotFound = 1227;
+constexpr int kRightNotFound = 1234;
+constexpr int kBottomNotFound = 1235;
+constexpr int kInvalidFormat = 1236;
+
+// The colours a zone read as a shot is painted in; they count as marked on a later reading.
+constexpr qint32 kMissedColour = 255;    // pure red
+constexpr qint32 kMadeColour = 65280;    // pure green
+
+inline int Int(double v) { return static_cast<int>(std::floor(v)); }
+
+// The median of some levels.
+inline double MedianOf(std::vector<double> v) {
+  if (v.empty()) return 255;
+  std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// Where the form prints each mark of an edge, in page units: entry 0 the starting corner mark,
+// then the bars, then the far corner mark (corner marks span 10 units).
+std::vector<double> PrintedMarks(int format, bool acrossTopAndBottom);
+
+// Pixels per page unit, from the centres of the upper corner marks (printed the same distance
+// apart on both pages); 0 before the top edge's marks are found.
+double PixelsPerUnit(const ScannedPage::Marks& marks);
+
+// A zone's shot from a share of ink: 0 none, 1 missed (above the lower threshold), 2 made (at the
+// upper threshold or above).
+inline int ShotOf(double share, double lower, double upper) { return share >= upper ? 2 : share > lower ? 1 : 0; }
+
+// Whether a pixel of the page read is a pen's mark: black, and with paintToo the red or green a
+// zone's reading painted over its marks.
+inline bool IsMarked(QRgb pixel, bool paintToo) {
+  const QRgb colour = pixel & 0xFFFFFF;
+  return colour == 0 || (paintToo && (colour == (ToQRgb(kMissedColour) & 0xFFFFFF) || colour == (ToQRgb(kMadeColour) & 0xFFFFFF)));
+}
+
+// The pixels of a rectangle on the page that a pen marked: black, and with paintToo the red and
+// green a zone's reading painted over its marks. A position off the page is no mark.
+qint64 MarkedPixels(const QImage& image, const ScannedPage::Rect& area, bool paintToo);
+
+// The grey levels of a rectangle of a grey page, row by row, the part of it off the page left out.
+void GreyLevels(const QImage& grey, const ScannedPage::Rect& area, std::vector<uchar>* levels);
+
+// The share of ink in some grey levels: each level's darkness below the paper over that of full
+// ink (fullInk levels below the paper), between 0 and 1; 0 for no levels.
+double GreyInkShare(const std::vector<uchar>& levels, double paper, double fullInk);
+
+}  // namespace scanreading

@@ -1,0 +1,398 @@
+// Reading a count box: how many strokes it holds, and how sure that count is.
+//
+// A box is read across the columns between the inner edges of its printed borders (placed by the
+// layout), on the scan lines of the middle half of its height, each scan line with the two rows
+// above and below it (on a turned page, along the box's lines). On each scan line a stroke is a run
+// of columns holding ink on any of its five rows; the count is the number of strokes most scan
+// lines see. A single column against a border is the border's own edge a pixel off where the marks
+// place it, no stroke.
+//
+// The count is doubtful (the rules in full are in ScannedPage.h, at kThreshold) when
+// - the strokes, followed from scan line to scan line on the runs that are ink on most of a line's
+//   five rows, are not each whole over at least half of the lines, or are not as many as the
+//   count: a piece of a stroke, or a stroke broken along its length;
+// - ink stands at the inner edge of a border on a quarter of the lines or more, or a border's inner
+//   edge stands further in than the layout finds it along the other boxes on its line, or anywhere
+//   on the page: a stroke touching or across the border;
+// - on a page with grey levels, the strokes the grey levels show along each scan line (each column
+//   the median of the line's five rows) are not those the black and white shows, beyond a line or
+//   two where a stroke ends, or two strokes are about to fuse at the black-and-white threshold.
+#include "manual/scan/ScanReading.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QRgb>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+using namespace scanreading;
+
+namespace {
+
+// The strokes a profile across a box shows, and whether it shows them plainly. level[x] is the
+// level of column x in grey levels (0 ink, 255 paper); a stroke is a run of columns darker
+// than the paper by depth, holding one or more minima that rise by prominence between them.
+struct ProfileStrokes {
+  int strokes = 0;
+  bool faint = false;  // a stroke's darkest column not margin below the threshold
+  bool fused = false;  // the columns between two strokes of a run not margin above it
+};
+
+ProfileStrokes CountProfile(const std::vector<double>& level, double paper, double depth, double margin,
+                            double prominence, double threshold, size_t minWidth = 1, size_t borders = 0) {
+  ProfileStrokes r;
+  const size_t n = level.size();
+  for (size_t x = 0; x < n;) {
+    if (level[x] >= paper - depth) {
+      ++x;
+      continue;
+    }
+    // A run narrower than minWidth columns is noise, no stroke; a run that reaches into the first
+    // or last borders columns (a profile taken from inside the borders) starts or ends with one.
+    size_t end = x;
+    while (end < n && level[end] < paper - depth) ++end;
+    const bool leading = x < borders, trailing = end + borders > n;
+    if (end - x < minWidth && !leading && !trailing) {
+      x = end;
+      continue;
+    }
+    // A run of dark columns: its minima, and the highest level between two of them.
+    bool seekingMin = true;
+    double low = level[x], high = 0;
+    thread_local std::vector<double> minima, between;
+    minima.clear();
+    between.clear();
+    for (; x < n && level[x] < paper - depth; ++x) {
+      const double v = level[x];
+      if (seekingMin) {
+        if (v < low) {
+          low = v;
+        } else if (v > low + prominence) {
+          minima.push_back(low);
+          seekingMin = false;
+          high = v;
+        }
+      } else if (v > high) {
+        high = v;
+      } else if (v < high - prominence) {
+        between.push_back(high);
+        seekingMin = true;
+        low = v;
+      }
+    }
+    if (seekingMin) minima.push_back(low);
+    // The borders' own minima are no strokes; what lies between a border and a stroke is a gap.
+    if (trailing && !minima.empty()) minima.pop_back();
+    if (leading && !minima.empty()) minima.erase(minima.begin());
+    r.strokes += int(minima.size());
+    for (double v : minima)
+      if (v > threshold - margin) r.faint = true;
+    for (double v : between)
+      if (v < threshold + margin) r.fused = true;
+  }
+  return r;
+}
+
+// The median of five values.
+int Median5(int a, int b, int c, int d, int e) {
+  const int f = std::max(std::min(a, b), std::min(c, d)), g = std::min(std::max(a, b), std::max(c, d));
+  return std::max(std::min(e, f), std::min(std::max(e, f), g));
+}
+
+// The part of a box that is read: its read columns and its scan lines, each scan line with the two
+// rows above and below it.
+struct Band {
+  int left = 0;        // the first read column
+  int columns = 0;     // how many
+  int firstLine = 0;   // the row of the first scan line
+  int lines = 0;       // how many
+  int boxLeft = 0;     // the box's left edge
+  double slope = 0;    // rows down per column to the right along the box's lines
+  int TopRow() const { return firstLine - 2; }
+  int Rows() const { return lines + 4; }
+  // How far column x's rows lie lower than at the box's left edge, on a turned page.
+  int Drop(int x) const { return int(std::lround((x - boxLeft) * slope)); }
+};
+
+// The band's rows along the box's lines, reach columns into each border: entry (k, i) is row k of
+// column left - reach + i, value(line, x) for a pixel on the page, outside for one off it.
+template <typename Value>
+std::vector<quint8> BandRows(const QImage& image, const Band& band, int reach, quint8 outside, Value value) {
+  const int m = band.columns + 2 * reach, rows = band.Rows();
+  std::vector<quint8> out(size_t(rows) * size_t(m), outside);
+  for (int i = 0; i < m; ++i) {
+    const int x = band.left - reach + i;
+    if (x < 0 || x >= image.width()) continue;
+    const int shift = band.Drop(x);
+    for (int k = 0; k < rows; ++k) {
+      const int y = band.TopRow() + k + shift;
+      if (y >= 0 && y < image.height()) out[size_t(k) * m + i] = value(image.constScanLine(y), x);
+    }
+  }
+  return out;
+}
+
+// The black and white of the band's read columns: 1 ink, 0 paper.
+std::vector<quint8> BandInk(const QImage& image, const Band& band) {
+  return BandRows(image, band, 0, 0, [](const uchar* line, int x) {
+    return quint8((reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFF) == 0 ? 1 : 0);
+  });
+}
+
+// A run of columns on a scan line: its first and last column.
+struct Run {
+  int start = 0, end = 0;
+};
+
+// The runs of columns whose count of ink rows reaches least. A single column against a border is
+// the border's own edge a pixel off where the marks place it: no run.
+void Runs(const std::vector<int>& inkRows, int least, std::vector<Run>* runs) {
+  runs->clear();
+  const int n = int(inkRows.size());
+  for (int i = 0; i < n;) {
+    if (inkRows[size_t(i)] < least) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < n && inkRows[size_t(end)] >= least) ++end;
+    const bool spill = end - i == 1 && (i == 0 || end == n);
+    if (!spill) runs->push_back({i, end - 1});
+    i = end;
+  }
+}
+
+// A stroke followed from scan line to scan line: the first and last line it was seen on, how many
+// lines saw it, and its run on its last line.
+struct Track {
+  int first = 0, last = 0, lines = 0;
+  int start = 0, end = 0;
+};
+
+// Each run of scan line `line` continues the first stroke seen on one of the last three lines
+// beside it, or starts a stroke of its own.
+void FollowStrokes(const std::vector<Run>& runs, int line, std::vector<Track>* tracks) {
+  for (const Run& run : runs) {
+    Track* on = nullptr;
+    for (Track& t : *tracks)
+      if (t.last < line && t.last >= line - 3 && run.start <= t.end + 2 && run.end >= t.start - 2) {
+        on = &t;
+        break;
+      }
+    if (on) {
+      on->last = line;
+      ++on->lines;
+      on->start = run.start;
+      on->end = run.end;
+    } else {
+      tracks->push_back({line, line, 1, run.start, run.end});
+    }
+  }
+}
+
+// What the scan lines of a box show in black and white.
+struct ScanLines {
+  std::array<int, 51> histogram{};  // scan lines by the runs they see on any of their rows
+  std::vector<int> whole;           // each line's runs on most of its rows (whole on this line)
+  int atBorder = 0;                 // lines with such a run at a border's inner edge
+  int inked = 0;                    // lines with such a run
+  std::vector<Track> tracks;        // the runs on most rows, followed as strokes
+};
+
+ScanLines ReadScanLines(const std::vector<quint8>& ink, const Band& band) {
+  ScanLines out;
+  const int n = band.columns;
+  out.whole.assign(size_t(band.lines), 0);
+  std::vector<int> inkRows(static_cast<size_t>(n));
+  std::vector<Run> any, most;
+  for (int k = 0; k < band.lines; ++k) {
+    for (int i = 0; i < n; ++i) {
+      int v = 0;
+      for (int d = 0; d < 5; ++d) v += ink[size_t(k + d) * n + i];
+      inkRows[size_t(i)] = v;
+    }
+    Runs(inkRows, 1, &any);
+    Runs(inkRows, 3, &most);
+    ++out.histogram[std::min(int(any.size()), 50)];
+    out.whole[size_t(k)] = int(most.size());
+    const bool edge = std::any_of(most.begin(), most.end(), [n](const Run& run) { return run.start == 0 || run.end == n - 1; });
+    out.atBorder += edge ? 1 : 0;
+    out.inked += most.empty() ? 0 : 1;
+    FollowStrokes(most, k, &out.tracks);
+  }
+  return out;
+}
+
+// The count most scan lines see (the smaller of two seen as often).
+int MostSeenCount(const std::array<int, 51>& histogram) {
+  int count = 0;
+  for (int c = 1; c <= 50; ++c)
+    if (histogram[size_t(c)] > histogram[size_t(count)]) count = c;
+  return count;
+}
+
+// The strokes whole across the lines: each seen on at least half of them without a break. A
+// stroke may end before the band does, a speck shows on a line or none; a piece seen on a few
+// lines, or a stroke broken along its length, may be what a threshold or a dry pen left of one.
+struct StrokesSeen {
+  int whole = 0;
+  bool pieces = false;
+  bool atEdge = false;  // a stroke against a border, seen where it stands clear of it
+};
+
+StrokesSeen WholeStrokes(const std::vector<Track>& tracks, int lines, int columns) {
+  StrokesSeen out;
+  for (const Track& t : tracks) {
+    // A thin stroke may miss a line where it steps from one column to the next.
+    const bool unbroken = t.last - t.first + 1 - t.lines <= 1;
+    if (2 * t.lines >= lines && unbroken)
+      ++out.whole;
+    else if (t.start <= 1 || t.end >= columns - 2)
+      out.atEdge = true;
+    else if (t.lines > 1 || !unbroken)
+      out.pieces = true;
+  }
+  return out;
+}
+
+// For each scan line, how many of the strokes start or end within two lines of it inside the band:
+// a tapered end may show there in grey and not in black and white, or the other way round.
+std::vector<int> StrokeEnds(const std::vector<Track>& tracks, int lines) {
+  std::vector<int> ends(size_t(lines), 0);
+  for (const Track& t : tracks)
+    for (int end : {t.first > 0 ? t.first : -9, t.last < lines - 1 ? t.last : -9})
+      for (int k = std::max(0, end - 2); end >= 0 && k <= std::min(lines - 1, end + 2); ++k) ++ends[size_t(k)];
+  return ends;
+}
+
+// What the grey levels of a box show against its black and white.
+struct GreyLines {
+  bool inked = false;    // strokes on some line
+  bool faint = false;    // strokes' darkest levels near or above the threshold on most lines
+  bool unclear = false;  // strokes the black and white does not show alike, or fused
+};
+
+// Along each scan line, each column the median grey level of the line's five rows (which a speck
+// or the scan's noise does not move), from three columns into each border, its strokes against
+// those the black and white shows whole on that line. A line or two may differ, where a stroke
+// ends. Faint ink the black and white leaves out on a few lines only, beside strokes that are not
+// faint, is a speck of dirt the blur spread, not a stroke.
+GreyLines CompareGreyLines(const QImage& grey, const Band& band, double pageNoise, const ScanLines& scan) {
+  GreyLines out;
+  const int lines = band.lines;
+  const std::vector<int> ends = StrokeEnds(scan.tracks, lines);
+  const int reach = 3, m = band.columns + 2 * reach;
+  const double noise = 1.25 * pageNoise / std::sqrt(5.0);
+  const double margin = std::max(ScannedPage::kInkMargin, 3 * noise), depth = std::max(ScannedPage::kInkDepth, 5 * noise);
+  const std::vector<quint8> greys = BandRows(grey, band, reach, 255, [](const uchar* line, int x) { return line[x]; });
+  std::vector<double> level(static_cast<size_t>(m)), sorted;
+  const int leeway = std::max(1, lines / 10);
+  int offGrey = 0, faintSpeck = 0, fused = 0, faint = 0, greyInk = 0;
+  for (int k = 0; k < lines; ++k) {
+    for (int i = 0; i < m; ++i) {
+      const quint8* v = &greys[size_t(k) * m + i];
+      level[size_t(i)] = Median5(v[0], v[m], v[2 * m], v[3 * m], v[4 * m]);
+    }
+    // The paper: the level most columns of the line stand at.
+    sorted = level;
+    std::nth_element(sorted.begin(), sorted.begin() + m * 3 / 4, sorted.end());
+    const double paper = sorted[size_t(m * 3 / 4)];
+    const ProfileStrokes seen = CountProfile(level, paper, depth, margin, depth, ScannedPage::kThreshold, 2, reach);
+    const int whole = scan.whole[size_t(k)];
+    if (std::abs(seen.strokes - whole) > ends[size_t(k)]) {
+      if (seen.strokes > whole && seen.faint)
+        ++faintSpeck;
+      else
+        ++offGrey;
+    }
+    fused += seen.fused ? 1 : 0;
+    faint += seen.faint ? 1 : 0;
+    greyInk += seen.strokes > 0 ? 1 : 0;
+  }
+  out.inked = greyInk > 0;
+  out.faint = 2 * faint > lines;
+  // Beside strokes that are faint themselves, faint ink is more likely a stroke than dirt.
+  const bool specks = faint - faintSpeck <= leeway && 3 * faintSpeck <= lines;
+  out.unclear = offGrey + (specks ? 0 : faintSpeck) > leeway || fused > leeway;
+  return out;
+}
+
+}  // namespace
+
+ScannedPage::Tally ScannedPage::ReadTally(int p, int b) const {
+  // A box off the cells' boxes is read each time, never kept.
+  const BoxReading box = p < 1 || p > kCells || b < 1 || b > kBoxes ? ReadBox(p, b) : CachedBox(p, b);
+  return {box.count, box.doubtful};
+}
+
+const ScannedPage::BoxReading& ScannedPage::CachedBox(int p, int b) const {
+  if (boxCache_.empty()) boxCache_.resize(size_t(kCells + 1) * (kBoxes + 1));
+  std::optional<BoxReading>& cached = boxCache_[size_t(p) * (kBoxes + 1) + b];
+  if (!cached) cached = ReadBox(p, b);
+  return *cached;
+}
+
+ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
+  BoxReading out;
+  const Rect& r = TallyRect(p, b);
+  const Span span = ReadColumns(p, b);
+  const int q = Int((r.bottom - r.top) / 4.0);
+  if (q < 0) return out;  // no scan line
+  Band band;
+  band.left = span.left;
+  band.columns = std::max(0, span.right - span.left + 1);
+  band.firstLine = r.top + q;
+  band.lines = 2 * q + 1;  // to r.top + 3q
+  band.boxLeft = r.left;
+  band.slope = span.slope;
+
+  const ScanLines scan = ReadScanLines(BandInk(image_, band), band);
+  out.count = MostSeenCount(scan.histogram);
+  const StrokesSeen strokes = WholeStrokes(scan.tracks, band.lines, band.columns);
+  out.broken = strokes.pieces || (strokes.whole != out.count && !strokes.atEdge);
+  out.touching = strokes.atEdge || 4 * scan.atBorder >= band.lines || BorderEdgeMovedIn(p, b);
+  out.inked = out.count > 0 || scan.inked > 0;
+  out.doubtful = out.broken || out.touching;
+  if (grey_.isNull()) return out;
+
+  const GreyLines grey = CompareGreyLines(grey_, band, noise_, scan);
+  out.inked = out.inked || grey.inked;
+  out.faint = grey.faint;
+  out.unclear = grey.unclear;
+  out.doubtful = out.doubtful || out.unclear;
+  return out;
+}
+
+// Whether a border's inner edge stands further in than along its line's other boxes, or further
+// than a line's place on the pixels makes from where borders stand anywhere on the page: a stroke
+// against it or across it. Measured once the page's borders are (after the layout).
+bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
+  if (spansFormat_ != pageFormat_) return false;
+  const Rect& r = TallyRect(p, b);
+  const std::array<double, 2> edges = BorderEdges(p, b);
+  for (int side = 0; side < 2; ++side) {
+    const double anywhere = edgeAnywhere_[size_t(3 * side + BorderKind(b, side))];
+    if (std::isnan(edges[size_t(side)]) || std::isnan(anywhere)) continue;
+    const auto line = borderEdge_.find(2 * BorderLine(p, b, side) + side);
+    const double y = (r.top + r.bottom) / 2.0;
+    if ((line != borderEdge_.end() && edges[size_t(side)] > line->second.At(y) + kEdgeFurtherIn) ||
+        edges[size_t(side)] > anywhere + kEdgeFurtherInAnywhere)
+      return true;
+  }
+  return false;
+}
+
+void ScannedPage::ReadJersey(int p) {
+  qint16& jersey = pageFormat_ == kBoxScorePage ? rowJersey_[p] : cellJersey_[p];
+  jersey = -1;
+  const Tally units = ReadTally(p, 2);
+  const Tally tens = ReadTally(p, 1);
+  jerseyDoubtful_[p] = units.doubtful || tens.doubtful;
+  const int u = units.count, t = tens.count;
+  const int v = 10 * t + u;
+  if (v <= 0) return;
+  jersey = static_cast<qint16>(v == 100 ? 0 : std::min(v, 32767));
+}

@@ -1,0 +1,128 @@
+// The page's judgement: what its pen marks show as a whole, and the pages refused for a pen the
+// reader cannot count on (the rules are in ScannedPage.h, at kPenTooFaint).
+//
+// Every value of a cell with a player whose box or zone holds ink is surveyed: how many are
+// doubtful, broken up in black and white, or light in grey. A page on which most of them are
+// doubtful is refused rather than shown as a list of doubts; on a page without grey levels, marks
+// broken up in a few boxes or zones, pen strokes thinner than the threshold keeps whole, or a cell
+// holding marks without its jersey tell that the scan lost marks whole. A page none of whose boxes
+// and zones holds a mark is told as such.
+#include "manual/scan/ScanReading.h"
+#include "manual/scan/ScannedPage.h"
+
+#include "manual/forms/FormGeometry.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace scanreading;
+
+// Whether cell p holds strokes in a count box (box-score page), or in its diagram's zones more
+// marked pixels than a few specks of dirt make (shot-chart page).
+bool ScannedPage::MarkedWithoutJersey(int p) const {
+  if (pageFormat_ == kBoxScorePage) {
+    for (int b = 3; b <= kBoxes; ++b)
+      if (ReadTallyCell(p, b) > 0) return true;
+    return false;
+  }
+  double marked = 0;
+  for (int i = 0; i < kZoneColumns; ++i) {
+    for (int j = 0; j < kZoneRows; ++j) {
+      if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+      const ZoneReading& zone = CachedZone(p, i, j);
+      marked += zone.ratio * double(zone.total);
+    }
+  }
+  return marked >= kMarksWithoutJersey;
+}
+
+// The width of the widest pen strokes in the count boxes of every cell (the jersey's boxes on a
+// shot-chart page), in page units: the 90th percentile of the strokes' widths, each the columns
+// of the box's read band that are ink on more than half of its rows; -1 when the page holds none.
+double ScannedPage::PenStrokeWidth() const {
+  std::vector<int> widths;
+  for (int p = 1; p <= kCells; ++p) {
+    for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
+      const Rect& r = TallyRect(p, b);
+      int top = 0, bottom = 0;
+      if (!ReadBand(r, &top, &bottom)) continue;
+      const Span span = ReadColumns(p, b);
+      int width = 0;
+      for (int x = span.left; x <= span.right + 1; ++x) {
+        int ink = 0;
+        if (x <= span.right)
+          for (int y = top; y <= bottom; ++y) ink += Ink(x, y) ? 1 : 0;
+        if (2 * ink > bottom - top + 1) {
+          ++width;
+        } else if (width > 0) {
+          widths.push_back(width);
+          width = 0;
+        }
+      }
+    }
+  }
+  const double unit = PixelsPerUnit(marks_);
+  if (widths.empty() || unit <= 0) return -1;
+  const auto at = widths.begin() + widths.size() * 9 / 10;
+  std::nth_element(widths.begin(), at, widths.end());
+  return *at / unit;
+}
+
+ScannedPage::Survey ScannedPage::SurveyMarks() const {
+  Survey survey;
+  for (int p = 1; p <= kCells; ++p) {
+    const bool player = Jersey(p) != -1;
+    if (player) {
+      const bool inked = CachedBox(p, 1).inked || CachedBox(p, 2).inked;
+      survey.inked += inked ? 1 : 0;
+      survey.doubtful += inked && JerseyDoubtful(p) ? 1 : 0;
+    }
+    if (pageFormat_ == kBoxScorePage) {
+      for (int b = 3; b <= kBoxes; ++b) {
+        const BoxReading& box = CachedBox(p, b);
+        survey.marks = survey.marks || box.count > 0 || box.doubtful;
+        if (!player || !box.inked) continue;
+        ++survey.inked;
+        // A stroke by a border is the hand's, not the scan's: it tells nothing of the page.
+        survey.doubtful += box.broken || box.unclear ? 1 : 0;
+        survey.broken += box.broken ? 1 : 0;
+        survey.faint += box.faint ? 1 : 0;
+      }
+      continue;
+    }
+    for (int i = 0; i < kZoneColumns; ++i) {
+      for (int j = 0; j < kZoneRows; ++j) {
+        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+        const ZoneReading& zone = CachedZone(p, i, j);
+        survey.marks = survey.marks || zone.shot > 0 || zone.doubtful;
+        if (!player || !zone.inked) continue;
+        ++survey.inked;
+        survey.doubtful += zone.doubtful ? 1 : 0;
+        survey.faint += zone.faint ? 1 : 0;
+        // Without grey levels, what the threshold left of a mark tells that others may be gone.
+        survey.broken += zone.broken || (grey_.isNull() && zone.shot == 0 && zone.doubtful) ? 1 : 0;
+      }
+    }
+  }
+  return survey;
+}
+
+// A page on which most of the values whose box or zone holds ink are doubtful is refused rather
+// than shown as a list of doubts: for a pen lighter than the black-and-white threshold (the grey
+// strokes of most doubtful boxes stand near or above it, or a page without grey levels, whose
+// strokes broke up), or for blur.
+int ScannedPage::JudgeMarks(const Survey& survey) const {
+  // Without grey levels, strokes that broke up in boxes here and there tell a pen at the edge of
+  // what the threshold keeps: where it left a little less ink, strokes are gone whole.
+  if (grey_.isNull() && survey.broken >= kBrokenBoxes) return kPenTooFaint;
+  // Without grey levels a doubt has less to go on: a third of the values is too many.
+  const int share = grey_.isNull() ? 3 : 2;
+  if (survey.inked < kFewestJudged || share * survey.doubtful <= survey.inked) return 0;
+  if (grey_.isNull() || 2 * survey.faint > survey.doubtful) return kPenTooFaint;
+  return kTooBlurred;
+}
+
+bool ScannedPage::HoldsNoMarks() const {
+  if (pageFormat_ == kNoPage) return false;
+  return !SurveyMarks().marks;
+}

@@ -1,0 +1,323 @@
+// The layout: where every box and zone of the fifteen cells lies, from the marks.
+//
+// The marks stand on the form's grid: a position is read between the marks of the top and bottom
+// edges (its column) and those of the left and right edges (its row), so a page turned or
+// stretched by the scan places every box with it. A box's rectangle lies a few pixels in from its
+// grid lines; a zone is its grid square.
+//
+// A count box is read across the columns between the inner edges of its printed borders (see
+// ScannedPage.h): the marks place the borders' lines, and the black-and-white threshold widened or
+// thinned every line of the page by what it did to the calibration bars. Where each border's inner
+// edge stands as the page shows it is measured box by box, and along each printed line (and for
+// each kind of border, anywhere on the page) the boxes' edges are pooled: a box whose edge stands
+// further in than the others on its line holds a stroke against or across that border.
+#include "manual/scan/ScanReading.h"
+#include "manual/scan/ScannedPage.h"
+
+#include "foundation/TextUtil.h"
+#include "manual/forms/FormGeometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
+
+using namespace scanreading;
+
+namespace {
+
+// Where the dark line in a profile across it crosses halfway from its darkest (looked for from
+// seekFrom to seekTo) to the paper after its darkest, with a linear reading between columns; -1
+// where it shows no line, or where it does not rise again after it (a solid block, or ink the
+// whole way).
+double LineCrossingAfter(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
+  int darkest = seekFrom;
+  for (int i = seekFrom; i <= seekTo; ++i)
+    if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
+  const double low = level[size_t(darkest)];
+  if (paper - low < depth) return -1;
+  const double half = (paper + low) / 2;
+  for (int i = darkest; i + 1 < int(level.size()); ++i)
+    if (level[size_t(i + 1)] >= half) return i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
+  return -1;
+}
+
+}  // namespace
+
+double ScannedPage::X(int c, int l) const {
+  const auto& m = marks_;
+  return m.TopMarkX[c] + double(m.BottomMarkX[c] - m.TopMarkX[c]) * (m.LeftMarkY[l] - m.LeftMarkY[0]) / spanV_;
+}
+
+double ScannedPage::Y(int l, int c) const {
+  const auto& m = marks_;
+  return m.LeftMarkY[l] + double(m.RightMarkY[l] - m.LeftMarkY[l]) * (m.TopMarkX[c] - m.TopMarkX[0]) / spanH_;
+}
+
+int ScannedPage::LayOutCells() {
+  const int n = marks_.bottom;
+  int format = kNoPage;
+  if (n == kBoxScoreBottomMarks) format = kBoxScorePage;
+  if (n == kShotChartBottomMarks) format = kShotChartPage;
+  int error = kInvalidFormat;
+  if (format != kNoPage) {
+    const int last = format == kBoxScorePage ? 28 : 85, side = format == kBoxScorePage ? 64 : 91;
+    spanH_ = marks_.TopMarkX[last] - marks_.TopMarkX[0];
+    spanV_ = marks_.LeftMarkY[side] - marks_.LeftMarkY[0];
+    pageFormat_ = format;
+    error = CheckMarks();
+  }
+  if (error != 0) {
+    locateError_ = error;
+    pageFormat_ = kNoPage;
+    return error;
+  }
+  locateError_ = 0;
+
+  across_ = PrintedMarks(format, true);
+  // The bars are printed kMarkThickness units thick: what the threshold made of them, it made of
+  // every line's edges.
+  lineSpread_ = 0;
+  if (!bars_.empty()) lineSpread_ = (MeanBarThickness() - forms::kMarkThickness * PixelsPerUnit(marks_)) / 2;
+  spansFormat_ = kNoPage;
+  borderEdge_.clear();
+  edgeAnywhere_.fill(std::numeric_limits<double>::quiet_NaN());
+  const double W = image_.width();
+  for (int k = 0; k < 3; ++k) {
+    for (int m = 0; m < 5; ++m) {
+      Progress(5 * k + m + 82);
+      if (format == kBoxScorePage)
+        LayOutBoxScoreCell(k, m, Int(W / 1000 * 3.5), Int(W / 1000 * 3));
+      else
+        LayOutShotChartCell(k, m, Int(W / 1000 * 3));
+    }
+  }
+  // With every line's width known, the jerseys' doubts take in strokes across their borders.
+  MeasureBorderEdges();
+  for (int p = 1; p <= kCells; ++p) ReadJersey(p);
+  return 0;
+}
+
+void ScannedPage::LayOutBoxScoreCell(int k, int m, double tH, double tV) {
+  const int p = 3 * m + k + 1, c = 9 * k + 1, l = 12 * m + 4;
+  auto set = [&](int b, int cL, int cR, int lT, int lB) {
+    Rect& r = boxes_[p][b];
+    r.left = ToInt32(X(cL, lT) + tH);
+    r.right = ToInt32(X(cR, lB) - tH);
+    r.top = ToInt32(Y(lT, cL) + tV);
+    r.bottom = ToInt32(Y(lB, cL) - tV);
+  };
+  set(1, c + 2, c + 5, l, l + 1);
+  set(2, c + 5, c + 8, l, l + 1);
+  for (int s = 0; s <= 4; ++s) {
+    set(3 + s, c, c + 4, l + 1 + s, l + 2 + s);
+    set(8 + s, c + 4, c + 8, l + 1 + s, l + 2 + s);
+    set(13 + s, c, c + 4, l + 6 + s, l + 7 + s);
+    set(18 + s, c + 5, c + 8, l + 6 + s, l + 7 + s);
+  }
+  LayOutSpans(p, l, l + 1);
+}
+
+void ScannedPage::LayOutShotChartCell(int k, int m, double t) {
+  const int p = 3 * m + k + 1, c = 28 * k, l = 18 * m;
+  for (int i = 0; i < kZoneColumns; ++i) {
+    for (int j = 0; j < kZoneRows; ++j) {
+      const int cL = c + i + 1, cR = c + i + 2, lT = l + j + 3, lB = l + j + 4;
+      Rect& r = zones_[p][i][j];
+      r.left = ToInt32(X(cL, lT));
+      r.right = ToInt32(X(cR, lT));
+      r.top = ToInt32(Y(lT, cL));
+      r.bottom = ToInt32(Y(lB, cR));
+    }
+    Rect& tens = digitBoxes_[p][1];
+    Rect& units = digitBoxes_[p][2];
+    if (i == 8) {
+      tens.left = ToInt32(X(c + 10, l + 1) + t);
+      tens.top = ToInt32(Y(l + 1, c + 10) + t);
+    } else if (i == 17) {
+      tens.right = ToInt32(X(c + 19, l + 1));
+      tens.bottom = ToInt32(Y(l + 2, c + 19) - t);
+      units.left = ToInt32(X(c + 20, l + 1));
+      units.top = ToInt32(Y(l + 1, c + 20) + t);
+    } else if (i == 26) {
+      units.right = ToInt32(X(c + 28, l + 1));
+      units.bottom = ToInt32(Y(l + 2, c + 28) - t);
+    }
+  }
+  LayOutSpans(p, l + 1, l + 2);
+}
+
+const ScannedPage::Rect& ScannedPage::TallyRect(int p, int b) const {
+  static const Rect none;
+  if (p < 1 || p > kCells) return none;
+  if (pageFormat_ == kBoxScorePage && b >= 1 && b <= kBoxes) return boxes_[p][b];
+  if (pageFormat_ == kShotChartPage && b >= 1 && b <= 2) return digitBoxes_[p][b];
+  return none;
+}
+
+ScannedPage::Span ScannedPage::ReadColumns(int p, int b) const {
+  const Rect& r = TallyRect(p, b);
+  if (spansFormat_ == kNoPage || spansFormat_ != pageFormat_ || p < 1 || p > kCells || b < 1 || b > kBoxes)
+    return {r.left, r.right};
+  return spans_[p][b];
+}
+
+// The x of page unit u (from the page's left edge) at the height of the horizontal mark line l,
+// between the two vertical mark lines on either side of it.
+double ScannedPage::UnitX(double u, int l) const {
+  const int last = int(across_.size()) - 1;
+  int e = 0;
+  while (e + 1 < last && across_[e + 1] <= u) ++e;
+  const double a = X(e, l), b = X(e + 1, l);
+  return a + (u - across_[e]) * (b - a) / (across_[e + 1] - across_[e]);
+}
+
+// The columns of the count boxes of cell p, between the inner edges of their printed borders:
+// the marks place the borders' lines; the threshold makes every line of the page thicker or
+// thinner by what it did to the calibration bars. The box is read on the whole pixel columns
+// between those edges; a column an edge runs through is left to its border.
+void ScannedPage::LayOutSpans(int p, int lTop, int lBottom) {
+  const int cLeft = 0, cRight = int(across_.size()) - 1;
+  const forms::FormPage form = pageFormat_ == kBoxScorePage ? forms::FormPage::BoxScore : forms::FormPage::ShotChart;
+  for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
+    const forms::UnitSpan inside = forms::BoxInside(form, p, b);
+    // The box's own rows where it has them (box-score page), else the number strip's lines.
+    int lT = lTop, lB = lBottom;
+    if (pageFormat_ == kBoxScorePage && b > 2) {
+      const int s = (b - 3) % 5, block = (b - 3) / 10;
+      lT = lTop + 1 + s + 5 * block;
+      lB = lT + 1;
+    }
+    const double left = (UnitX(inside.left, lT) + UnitX(inside.left, lB)) / 2;
+    const double right = (UnitX(inside.right, lT) + UnitX(inside.right, lB)) / 2;
+    // A pixel's column x covers [x, x + 1) where a mark's centre column covers [c - 0.5, c + 0.5).
+    Span& span = spans_[p][b];
+    // The box's lines across run as the page is turned: down this much a column to the right.
+    span.slope = (Y(lT, cRight) - Y(lT, cLeft)) / std::max(1.0, X(cRight, lT) - X(cLeft, lT));
+    span.left = int(std::ceil(left + 0.5 + lineSpread_));
+    span.right = int(std::floor(right + 0.5 - lineSpread_)) - 1;
+    span.edgeLeft = left + lineSpread_;
+    span.edgeRight = right - lineSpread_;
+  }
+  spansFormat_ = pageFormat_;
+}
+
+// How a side of box b is printed: 0 the edge of a solid label block, else the line's width in
+// page units (the outlines' and the rules'), each below 3 (edgeAnywhere_ holds three a side).
+static_assert(forms::kOutlineWidth < 3 && forms::kRuleWidth < 3);
+int ScannedPage::BorderKind(int b, int side) const {
+  if (pageFormat_ != kBoxScorePage || b <= 2) return forms::kOutlineWidth;
+  if (b >= 13 && b <= 17) return 0;  // between the label blocks
+  if (b >= 18) return side == 0 ? 0 : forms::kOutlineWidth;
+  if (side == 0 || b <= 7) return forms::kRuleWidth;  // the shot block's dividers
+  return forms::kOutlineWidth;                       // the cell's right edge
+}
+
+// The printed line a side of a box stands on, the same for every box on it that is printed alike:
+// the column of cells, the block of the cell (the number strip, the shot rows, where some lines
+// are drawn twice, the counter rows) and where the line is drawn from the cell's left edge, in page
+// units.
+int ScannedPage::BorderLine(int p, int b, int side) const {
+  const forms::FormPage form = pageFormat_ == kBoxScorePage ? forms::FormPage::BoxScore : forms::FormPage::ShotChart;
+  const forms::UnitRect box = pageFormat_ == kBoxScorePage ? forms::BoxScoreBox(p, b) : forms::DigitBox(form, p, b);
+  const int block = b <= 2 ? 0 : b <= 12 ? 1 : 2;
+  return ((p - 1) % 3 * 3 + block) * 1000 + (side == 0 ? box.left : box.right) - forms::CellLeft(p);
+}
+
+void ScannedPage::MeasureBorderEdges() {
+  const bool boxScore = pageFormat_ == kBoxScorePage;
+  // Where each border's inner edge stands as the boxes show it: the median along each line's side
+  // (a line falls a pixel wider or thinner with where it lies on the pixels), which a stroke
+  // against it in a box or two does not move, and over every side of every box.
+  std::map<int, std::vector<std::pair<double, double>>> along;  // (row, edge)
+  std::array<std::vector<double>, 6> all;  // by side and kind
+  for (int p = 1; p <= kCells; ++p)
+    for (int b = 1; b <= (boxScore ? kBoxes : 2); ++b) {
+      const std::array<double, 2> edges = BorderEdges(p, b);
+      const Rect& r = TallyRect(p, b);
+      for (int side = 0; side < 2; ++side) {
+        if (std::isnan(edges[size_t(side)])) continue;
+        along[2 * BorderLine(p, b, side) + side].push_back({(r.top + r.bottom) / 2.0, edges[size_t(side)]});
+        all[size_t(3 * side + BorderKind(b, side))].push_back(edges[size_t(side)]);
+      }
+    }
+  // Along a line the marks may place its edge a little aslant of where the page shows it (their
+  // centres stand on whole pixels): the edges of the boxes on it against their rows, a straight
+  // line fitted through those near their median, then through those near that line.
+  borderEdge_.clear();
+  for (auto& [line, edges] : along) {
+    if (edges.size() < 3) continue;
+    std::vector<double> values;
+    for (auto [y, e] : edges) values.push_back(e);
+    EdgeLine fit{MedianOf(values), 0};
+    for (int round = 0; round < 2 && edges.size() >= 5; ++round) {
+      double n = 0, sy = 0, se = 0, syy = 0, sye = 0;
+      for (auto [y, e] : edges) {
+        if (std::abs(e - fit.At(y)) > 0.6) continue;
+        n += 1, sy += y, se += e, syy += y * y, sye += y * e;
+      }
+      const double d = n * syy - sy * sy;
+      if (n < 3 || std::abs(d) < 1e-9) break;
+      fit.slope = (n * sye - sy * se) / d;
+      fit.at0 = (se - fit.slope * sy) / n;
+    }
+    borderEdge_[line] = fit;
+  }
+  for (size_t k = 0; k < all.size(); ++k)
+    edgeAnywhere_[k] = all[k].size() >= 8 ? MedianOf(all[k]) : std::numeric_limits<double>::quiet_NaN();
+  Forget();
+}
+
+// Where the inner edge of the printed border on each side of a box stands, in pixels from where
+// the marks place it (inward positive), as its read band shows it: the profile across
+// the border averaged over the band's lines (in black and white, the share of the lines that are
+// ink), where it crosses halfway from its darkest to the paper inside the box; NaN where it shows
+// no border (one the threshold wiped out). A stroke against the border's inner edge, or across
+// it, moves the edge inward.
+std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  std::array<double, 2> edges{none, none};
+  const Rect& r = TallyRect(p, b);
+  const Span span = ReadColumns(p, b);
+  const int q = Int((r.bottom - r.top) / 4.0);
+  // The read band's rows.
+  const int first = r.top + q - 2, last = r.top + 3 * q + 2;
+  if (q < 0 || span.right - span.left < 16) return edges;
+  constexpr int kOut = 14, kIn = 8;  // the columns looked at outside and inside the read columns
+  constexpr int kSeek = 5;           // where the border's darkest may stand
+  const int m = kOut + kIn;
+  std::vector<double> level(static_cast<size_t>(m));
+  for (int side = 0; side < 2; ++side) {
+    // Column i of the profile, from outside the box inward.
+    std::fill(level.begin(), level.end(), 0.0);
+    for (int i = 0; i < m; ++i) {
+      const int x = side == 0 ? span.left - kOut + i : span.right + kOut - i;
+      const int shift = int(std::lround((x - r.left) * span.slope));
+      for (int y = first; y <= last; ++y) {
+        const int yy = y + shift;
+        double v = 255;
+        if (x >= 0 && yy >= 0 && x < image_.width() && yy < image_.height())
+          v = grey_.isNull() ? ((reinterpret_cast<const QRgb*>(image_.constScanLine(yy))[x] & 0xFFFFFF) == 0 ? 0 : 255)
+                             : grey_.constScanLine(yy)[x];
+        level[size_t(i)] += v;
+      }
+      level[size_t(i)] /= last - first + 1;
+    }
+    const double paper = MedianOf(std::vector<double>(level.begin() + kOut + 2, level.end()));
+    const double after = LineCrossingAfter(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+    // From where the marks place the border's inner edge, inward.
+    if (after >= 0)
+      edges[size_t(side)] = side == 0 ? span.left - kOut + after - span.edgeLeft : span.edgeRight - (span.right + kOut - after);
+  }
+  return edges;
+}
+
+bool ScannedPage::ReadBand(const Rect& r, int* top, int* bottom) const {
+  const int q = Int((r.bottom - r.top) / 4.0);
+  *top = std::max(r.top + q - 2, 0);
+  *bottom = std::min(r.top + 3 * q + 2, image_.height() - 1);
+  return q >= 0 && *top <= *bottom && r.left <= r.right;
+}

@@ -1,0 +1,293 @@
+// Reading a zone of a shot-chart page's court diagrams.
+//
+// A zone's read part is its square less a fifth of its width and height on each side, where the
+// printed lines around it never reach. Its shot comes from the share of its pixels that are marked
+// (black, or the red and green of a zone read before): none up to the lower threshold, a missed
+// shot above it, a made shot from the upper threshold on. A zone read as a shot is painted red
+// (missed) or green (made), and its shot placed at random within a small square of the court that
+// stands for the zone.
+//
+// How sure the reading is: on a page with grey levels, the share of ink in its grey levels (each
+// pixel's darkness against the paper about the zone, over that of the zone's darkest pixels) must
+// give the same shot; without grey levels, a share near a threshold, between a cross's and a
+// filled disc's, what is left of a mark in a zone read as none, or a mark in pieces is doubtful.
+// A blurred shot-chart page is read only when every zone gives the same shot from its grey ink,
+// measured against the calibration marks' ink, as from its black-and-white pixels.
+#include "manual/scan/ScanReading.h"
+#include "manual/scan/ScannedPage.h"
+
+#include "foundation/TextUtil.h"
+#include "manual/forms/FormGeometry.h"
+#include "manual/scan/ScanProgress.h"
+#include "platform/Colour.h"
+
+#include <QPointF>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using namespace scanreading;
+
+namespace scanreading {
+
+qint64 MarkedPixels(const QImage& image, const ScannedPage::Rect& area, bool paintToo) {
+  qint64 marked = 0;
+  const int x0 = std::max(area.left, 0), x1 = std::min(area.right, image.width() - 1);
+  for (int y = std::max(area.top, 0); y <= std::min(area.bottom, image.height() - 1); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = x0; x <= x1; ++x) marked += IsMarked(line[x], paintToo) ? 1 : 0;
+  }
+  return marked;
+}
+
+void GreyLevels(const QImage& grey, const ScannedPage::Rect& area, std::vector<uchar>* levels) {
+  levels->clear();
+  const int x0 = std::max(area.left, 0), x1 = std::min(area.right, grey.width() - 1);
+  for (int y = std::max(area.top, 0); y <= std::min(area.bottom, grey.height() - 1); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = x0; x <= x1; ++x) levels->push_back(line[x]);
+  }
+}
+
+double GreyInkShare(const std::vector<uchar>& levels, double paper, double fullInk) {
+  if (levels.empty()) return 0;
+  double ink = 0;
+  for (uchar v : levels) ink += std::clamp((paper - v) / fullInk, 0.0, 1.0);
+  return ink / double(levels.size());
+}
+
+}  // namespace scanreading
+
+// The part of a shot zone that is read: the zone less a fifth of its width and height on each
+// side (at least 3 and 4 pixels), where the printed lines around it never reach.
+ScannedPage::Rect ScannedPage::ZoneInterior(const Rect& z) {
+  const int mx = std::max(Int((z.right - z.left) / 5.0) + 1, 3);
+  const int my = std::max(Int((z.bottom - z.top) / 5.0) + 1, 4);
+  return {z.left + mx, z.top + my, z.right - mx, z.bottom - my};
+}
+
+const ScannedPage::ZoneReading& ScannedPage::CachedZone(int p, int i, int j) const {
+  if (zoneCache_.empty()) zoneCache_.resize(size_t(kCells + 1) * kZoneColumns * kZoneRows);
+  std::optional<ZoneReading>& cached = zoneCache_[(size_t(p) * kZoneColumns + i) * kZoneRows + j];
+  if (!cached) cached = ReadZone(p, i, j);
+  return *cached;
+}
+
+// A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
+// grey levels, each pixel's darkness over that of the zone's darkest pixels (the pen as this zone
+// shows it) against the paper about the zone, gives another shot than the share of its
+// black-and-white pixels; a zone whose darkest pixels stand no further below the paper than its
+// noise holds no ink. Without grey levels: the black-and-white share lies near a threshold, or a
+// zone read as no shot keeps more marked pixels than a speck of dirt makes (what the threshold
+// left of a cross).
+ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
+  ZoneReading z;
+  const Rect in = ZoneInterior(zones_[p][i][j]);
+  qint64 marked = 0;
+  z.ratio = MarkedShare(in, &z.total, &marked);
+  if (z.total == 0) return z;  // an empty interior has no ratio and holds no shot
+  z.shot = ShotOf(z.ratio, lower_, upper_);
+  z.inked = marked >= kSpeckPixels;
+  if (grey_.isNull()) {
+    // A mark in pieces is what the threshold left of a cross or a disc.
+    z.broken = z.inked && MarkPieces(in) >= kBrokenMark;
+    // Between a cross's share and a filled zone's, the lines of a cross thickened by the blur
+    // and the threshold look like a disc partly lost.
+    z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin) ||
+                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked) || z.broken;
+    return z;
+  }
+  thread_local std::vector<uchar> levels, sorted;
+  GreyLevels(grey_, in, &levels);
+  if (levels.empty()) return z;
+  sorted = levels;
+  const auto darkest = sorted.begin() + long(sorted.size() / 50);
+  std::nth_element(sorted.begin(), darkest, sorted.end());
+  const double paper = PaperAround(in);
+  const double depth = paper - *darkest;
+  const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, depth) : 0;
+  const int greyShot = ShotOf(share, lower_, upper_);
+  z.doubtful = greyShot != z.shot;
+  // Grey ink that the black and white shows less of: a pen lighter than the threshold.
+  z.faint = greyShot > z.shot;
+  z.inked = z.shot > 0 || share > kFaintShare;
+  return z;
+}
+
+double ScannedPage::MarkedShare(const Rect& in, qint64* total, qint64* markedPixels) const {
+  const qint64 count = in.right < in.left || in.bottom < in.top ? 0 : qint64(in.right - in.left + 1) * (in.bottom - in.top + 1);
+  // Black, or the red and green of a zone read before.
+  const qint64 marked = MarkedPixels(image_, in, true);
+  if (total) *total = count;
+  if (markedPixels) *markedPixels = marked;
+  return count > 0 ? double(marked) / double(count) : 0.0;
+}
+
+// The pieces the marked pixels of a zone's read part make (touching side to side or corner to
+// corner), a pixel alone apart.
+int ScannedPage::MarkPieces(const Rect& in) const {
+  const int w = in.right - in.left + 1, h = in.bottom - in.top + 1;
+  if (w <= 0 || h <= 0) return 0;
+  std::vector<quint8> marked(size_t(w) * h, 0);
+  for (int y = 0; y < h; ++y) {
+    const int yy = in.top + y;
+    if (yy < 0 || yy >= image_.height()) continue;
+    const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(yy));
+    for (int x = 0; x < w; ++x) {
+      const int xx = in.left + x;
+      if (xx < 0 || xx >= image_.width()) continue;
+      marked[size_t(y) * w + x] = IsMarked(line[xx], true) ? 1 : 0;
+    }
+  }
+  int pieces = 0;
+  std::vector<int> stack;
+  for (int start = 0; start < w * h; ++start) {
+    if (marked[size_t(start)] != 1) continue;
+    int size = 0;
+    stack.assign(1, start);
+    marked[size_t(start)] = 2;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      ++size;
+      const int x = at % w, y = at / w;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || marked[size_t(ny) * w + nx] != 1) continue;
+          marked[size_t(ny) * w + nx] = 2;
+          stack.push_back(ny * w + nx);
+        }
+    }
+    pieces += size > 1 ? 1 : 0;
+  }
+  return pieces;
+}
+
+// Whether each zone of a shot-chart page holds the same shot (none, missed, made) by the share
+// of its black-and-white pixels that are ink as by the share of ink in its grey levels. Blur keeps
+// the ink of a cross but thins its lines under the black-and-white threshold, so a cross that
+// fades from the pixels still shows in the grey levels.
+bool ScannedPage::ZonesReadAsTheirGreyInk() const {
+  if (grey_.isNull() || paperLevel_ - inkLevel_ <= 0) return true;
+  std::vector<uchar> levels;
+  for (int p = 1; p <= kCells; ++p) {
+    for (int i = 0; i < kZoneColumns; ++i) {
+      for (int j = 0; j < kZoneRows; ++j) {
+        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+        const Rect in = ZoneInterior(zones_[p][i][j]);
+        // Full ink here is the calibration marks' own.
+        const double paper = PaperAround(in), contrast = paper - inkLevel_;
+        if (contrast <= 0) continue;
+        GreyLevels(grey_, in, &levels);
+        if (levels.empty()) continue;
+        const double blackAndWhite = double(MarkedPixels(image_, in, false)) / double(levels.size());
+        if (ShotOf(blackAndWhite, lower_, upper_) != ShotOf(GreyInkShare(levels, paper, contrast), lower_, upper_))
+          return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The zones of a shot-chart page, in every cell, whose share of marked pixels lies above
+// kFaintShare but not above the lower threshold: ink that is no shot.
+int ScannedPage::FaintZones() const {
+  int faint = 0;
+  for (int p = 1; p <= kCells; ++p)
+    for (int i = 0; i < kZoneColumns; ++i)
+      for (int j = 0; j < kZoneRows; ++j) {
+        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+        const double share = CachedZone(p, i, j).ratio;
+        if (share > kFaintShare && share <= lower_) ++faint;
+      }
+  return faint;
+}
+
+int ScannedPage::ShotReading::Doubtful() const {
+  int n = int(doubtfulNone.size());
+  for (const Shot& s : shots) n += s.doubtful ? 1 : 0;
+  return n;
+}
+
+void ScannedPage::SetSeed(quint64 seed) {
+  randomState_ = seed;
+  random_ = nullptr;
+}
+
+double ScannedPage::NextRandom() {
+  if (random_) return random_();
+  // splitmix64: 53 random bits in [0, 1).
+  quint64 z = (randomState_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+namespace {
+
+// The shots of zone (i, j) are placed in the court frame over a square of kShotSpread positions a
+// side, kShotMargin in from the zone's corner: x along the zone's row j, y up from the court's
+// top along its column i.
+constexpr double kZoneStepX = 8.33, kZoneStepY = 7.4;
+constexpr double kShotMargin = 2, kShotSpread = 4;
+constexpr int kCourtTop = 199;
+constexpr double kShotMiddle = kShotMargin + kShotSpread / 2;
+
+// The square's corner: x, and y from the court's top.
+QPointF ShotSquare(int i, int j) { return {kZoneStepX * j + kShotMargin, kZoneStepY * i + kShotMargin}; }
+
+}  // namespace
+
+QPoint ScannedPage::ShotCentre(int i, int j) {
+  const QPointF corner = ShotSquare(i, j);
+  return QPoint(int(std::lround(corner.x() + kShotSpread / 2)), int(std::lround(kCourtTop - (corner.y() + kShotSpread / 2))));
+}
+
+std::pair<int, int> ScannedPage::ZoneAt(double x, double y) {
+  const int i = std::clamp(int(std::lround((kCourtTop - kShotMiddle - y) / kZoneStepY)), 0, kZoneColumns - 1);
+  const int j = std::clamp(int(std::lround((x - kShotMiddle) / kZoneStepX)), 0, kZoneRows - 1);
+  return {i, j};
+}
+
+const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
+  shots_ = ShotReading{};
+  const QRgb missed = ToQRgb(kMissedColour), made = ToQRgb(kMadeColour);
+  for (int i = 0; i < kZoneColumns; ++i) {
+    for (int j = 0; j < kZoneRows; ++j) {
+      const int zoneClass = forms::ScanZoneGrid()[i][j];
+      if (zoneClass == forms::kArcZone) continue;
+      const Rect in = ZoneInterior(zones_[p][i][j]);
+      const ZoneReading zone = CachedZone(p, i, j);
+      const double ratio = zone.ratio;
+      const double r1 = NextRandom(), r2 = NextRandom();
+      const QPointF corner = ShotSquare(i, j);
+      const int x = Int(corner.x() + kShotSpread * r1);
+      const int y = kCourtTop - Int(corner.y() + kShotSpread * r2);
+      const bool isShot = zone.shot > 0, isMade = zone.shot == 2;
+      const bool doubtful = zone.doubtful;
+      const bool three = zoneClass == forms::kThreePointZone;
+      if (!isShot && doubtful) shots_.doubtfulNone.push_back({i, j, ratio, false, x, y, three, true, true});
+      if (isShot) {
+        const QString item = QStringLiteral(",%1-%2-%3").arg(isMade ? 1 : 0).arg(x).arg(y);
+        (three ? shots_.ScanF3List : shots_.ScanFgList) += item;
+        qint32& counter = three ? (isMade ? shots_.ScanF3Made : shots_.ScanF3Missed)
+                                : (isMade ? shots_.ScanFgMade : shots_.ScanFgMissed);
+        AddPressed(counter, 1);
+        shots_.shots.push_back({i, j, ratio, isMade, x, y, three, doubtful, false});
+        const QRgb paint = isMade ? made : missed;
+        for (int px = in.left; px <= in.right; ++px) {
+          for (int py = in.top; py <= in.bottom; ++py) {
+            const qint32 colour = PixelColour(image_, px, py);
+            if (colour == 0 || colour == kMissedColour || colour == kMadeColour) image_.setPixel(px, py, paint);
+          }
+        }
+      }
+      if (progress_) progress_->ImageChanged();
+    }
+  }
+  return shots_;
+}
