@@ -3,10 +3,10 @@
 //
 // Every value of a cell with a player whose box or zone holds ink is surveyed: how many are
 // doubtful, broken up in black and white, or light in grey. A page on which most of them are
-// doubtful is refused rather than shown as a list of doubts; on a page without grey levels, marks
-// broken up in a few boxes or zones, pen strokes thinner than the threshold keeps whole, or a cell
-// holding marks without its jersey tell that the scan lost marks whole. A page none of whose boxes
-// and zones holds a mark is told as such.
+// doubtful is refused rather than shown as a list of doubts. On a page without grey levels, marks
+// broken up in a few boxes or zones, thin pen strokes of which some broke up, or a cell holding
+// marks without its jersey tell that the threshold lost marks whole: the page is refused too. A
+// page none of whose boxes and zones holds a mark is told as such.
 #include "manual/scan/ScanReading.h"
 #include "manual/scan/ScannedPage.h"
 
