@@ -5,6 +5,10 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr int kInvalidPicture = 1407;
@@ -29,26 +33,102 @@ bool BitmapTruncated(const QByteArray& bytes) {
 
 ScanImageLoader::Result Fail(int id) { return {QImage(), id, QImage()}; }
 
+// What each pixel value of a picture with a colour table (1-bit or 8-bit indexed) becomes: its
+// grey level and, by it, black or white. Found by converting one pixel of each value as the whole
+// picture would be converted, so that a value past the end of the table reads as it would there.
+struct IndexedLevels {
+  std::array<uchar, 256> level{};
+  std::array<QRgb, 256> blackOrWhite{};
+};
+
+IndexedLevels LevelsOfIndices(const QImage& image) {
+  const int values = image.depth() == 1 ? 2 : 256;
+  QImage strip(values, 1, image.format());
+  strip.setColorTable(image.colorTable());
+  // Written as bytes: setPixel leaves out a value past the table's end.
+  uchar* row = strip.scanLine(0);
+  if (image.depth() == 1)
+    row[0] = image.format() == QImage::Format_Mono ? 0x40 : 0x02;  // values 0 and 1
+  else
+    for (int i = 0; i < values; ++i) row[i] = uchar(i);
+  const QImage colours = strip.convertToFormat(QImage::Format_RGB32);
+  const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(0));
+  IndexedLevels out;
+  for (int i = 0; i < values; ++i) {
+    const int level = qGray(colour[i]);
+    out.level[size_t(i)] = static_cast<uchar>(level);
+    out.blackOrWhite[size_t(i)] = level < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+  }
+  return out;
+}
+
+// The pixel value at x of a row of a picture with a colour table.
+uint IndexAt(const uchar* row, int x, QImage::Format format) {
+  switch (format) {
+    case QImage::Format_Mono: return (row[x >> 3] >> (7 - (x & 7))) & 1;
+    case QImage::Format_MonoLSB: return (row[x >> 3] >> (x & 7)) & 1;
+    default: return row[x];
+  }
+}
+
 // The picture in pure black and white (grey below 128 black), Format_RGB32, and when asked its
-// grey levels (Format_Grayscale8) as the threshold saw them.
+// grey levels (Format_Grayscale8) as the threshold saw them. Rows are read and written whole.
 QImage BlackAndWhite(const QImage& image, QImage* grey) {
   const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+  const int width = image.width(), height = image.height();
   if (image.format() == QImage::Format_Grayscale8) {
     QImage out(image.size(), QImage::Format_RGB32);
-    for (int y = 0; y < out.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
       const uchar* in = image.constScanLine(y);
       auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-      for (int x = 0; x < out.width(); ++x) line[x] = in[x] < 128 ? black : white;
+      for (int x = 0; x < width; ++x) line[x] = in[x] < 128 ? black : white;
     }
     if (grey) *grey = image;
     return out;
   }
+  const QImage::Format format = image.format();
+  if (format == QImage::Format_Mono || format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8) {
+    const IndexedLevels levels = LevelsOfIndices(image);
+    // A 1-bit picture: the eight pixels of each byte value, in the picture's bit order.
+    std::vector<std::array<QRgb, 8>> eights;
+    if (format != QImage::Format_Indexed8) {
+      eights.resize(256);
+      for (int byte = 0; byte < 256; ++byte) {
+        const uchar row = uchar(byte);
+        for (int k = 0; k < 8; ++k) eights[size_t(byte)][size_t(k)] = levels.blackOrWhite[IndexAt(&row, k, format)];
+      }
+    }
+    QImage out(image.size(), QImage::Format_RGB32);
+    if (grey) *grey = QImage(image.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) {
+      const uchar* in = image.constScanLine(y);
+      auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+      uchar* greyLine = grey ? grey->scanLine(y) : nullptr;
+      if (format == QImage::Format_Indexed8) {
+        for (int x = 0; x < width; ++x) line[x] = levels.blackOrWhite[in[x]];
+        if (greyLine)
+          for (int x = 0; x < width; ++x) greyLine[x] = levels.level[in[x]];
+        continue;
+      }
+      int x = 0;
+      if (!greyLine) {
+        // Eight pixels a byte, each byte's pixels looked up at once.
+        for (; x + 8 <= width; x += 8) std::copy_n(eights[in[x >> 3]].begin(), 8, line + x);
+      }
+      for (; x < width; ++x) {
+        const uint index = IndexAt(in, x, format);
+        line[x] = levels.blackOrWhite[index];
+        if (greyLine) greyLine[x] = levels.level[index];
+      }
+    }
+    return out;
+  }
   QImage out = image.convertToFormat(QImage::Format_RGB32);
   if (grey) *grey = QImage(out.size(), QImage::Format_Grayscale8);
-  for (int y = 0; y < out.height(); ++y) {
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     uchar* levels = grey ? grey->scanLine(y) : nullptr;
-    for (int x = 0; x < out.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const int level = qGray(line[x]);
       if (levels) levels[x] = static_cast<uchar>(level);
       line[x] = level < 128 ? black : white;

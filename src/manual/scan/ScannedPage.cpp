@@ -13,7 +13,6 @@
 // ScanReading.h holds what those files share.
 #include "manual/scan/ScannedPage.h"
 
-#include "platform/Colour.h"
 #include "manual/scan/ScanProgress.h"
 
 ScannedPage::ScannedPage() {
@@ -32,7 +31,10 @@ void ScannedPage::SetImage(const QImage& image, const QImage& grey) {
   Forget();
 }
 
-bool ScannedPage::Ink(int x, int y) const { return PixelColour(image_, x, y) == 0; }
+bool ScannedPage::Ink(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return false;
+  return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFF) == 0;
+}
 
 void ScannedPage::Progress(int value) {
   progressValue_ = value;

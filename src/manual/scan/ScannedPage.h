@@ -22,6 +22,9 @@ class ScanProgress;
 // Positions are pixels of the image, x to the right and y downward from its top-left corner.
 // Ink is a pixel of the colour value 0 exactly; a position off the image is never ink.
 // Failures come back as string ids; the window shows them under "Read Error on Page".
+// The reader's rules each have a file of their own (finding the page, the layout, reading a box,
+// reading a zone, the page's judgement, the touch-ups and review), listed at the head of
+// ScannedPage.cpp.
 class ScannedPage {
  public:
   static constexpr int kCells = 15;

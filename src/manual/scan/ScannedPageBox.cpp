@@ -122,14 +122,17 @@ struct Band {
 template <typename Value>
 std::vector<quint8> BandRows(const QImage& image, const Band& band, int reach, quint8 outside, Value value) {
   const int m = band.columns + 2 * reach, rows = band.Rows();
+  const int width = image.width(), height = image.height();
+  const uchar* bits = image.constBits();
+  const qsizetype stride = image.bytesPerLine();
   std::vector<quint8> out(size_t(rows) * size_t(m), outside);
   for (int i = 0; i < m; ++i) {
     const int x = band.left - reach + i;
-    if (x < 0 || x >= image.width()) continue;
+    if (x < 0 || x >= width) continue;
     const int shift = band.Drop(x);
     for (int k = 0; k < rows; ++k) {
       const int y = band.TopRow() + k + shift;
-      if (y >= 0 && y < image.height()) out[size_t(k) * m + i] = value(image.constScanLine(y), x);
+      if (y >= 0 && y < height) out[size_t(k) * m + i] = value(bits + y * stride, x);
     }
   }
   return out;

@@ -3,10 +3,10 @@
 //
 // Every value of a cell with a player whose box or zone holds ink is surveyed: how many are
 // doubtful, broken up in black and white, or light in grey. A page on which most of them are
-// doubtful is refused rather than shown as a list of doubts; on a page without grey levels, marks
-// broken up in a few boxes or zones, pen strokes thinner than the threshold keeps whole, or a cell
-// holding marks without its jersey tell that the scan lost marks whole. A page none of whose boxes
-// and zones holds a mark is told as such.
+// doubtful is refused rather than shown as a list of doubts. On a page without grey levels, marks
+// broken up in a few boxes or zones, thin pen strokes of which some broke up, or a cell holding
+// marks without its jersey tell that the threshold lost marks whole: the page is refused too. A
+// page none of whose boxes and zones holds a mark is told as such.
 #include "manual/scan/ScanReading.h"
 #include "manual/scan/ScannedPage.h"
 
@@ -40,18 +40,23 @@ bool ScannedPage::MarkedWithoutJersey(int p) const {
 // shot-chart page), in page units: the 90th percentile of the strokes' widths, each the columns
 // of the box's read band that are ink on more than half of its rows; -1 when the page holds none.
 double ScannedPage::PenStrokeWidth() const {
-  std::vector<int> widths;
+  std::vector<int> widths, inkRows;
   for (int p = 1; p <= kCells; ++p) {
     for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
       const Rect& r = TallyRect(p, b);
       int top = 0, bottom = 0;
       if (!ReadBand(r, &top, &bottom)) continue;
       const Span span = ReadColumns(p, b);
+      // The band's ink, column by column, read row by row.
+      const int x0 = std::max(span.left, 0), x1 = std::min(span.right, image_.width() - 1);
+      inkRows.assign(size_t(std::max(0, span.right - span.left + 1)), 0);
+      for (int y = top; y <= bottom && x0 <= x1; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        for (int x = x0; x <= x1; ++x) inkRows[size_t(x - span.left)] += (line[x] & 0xFFFFFF) == 0 ? 1 : 0;
+      }
       int width = 0;
       for (int x = span.left; x <= span.right + 1; ++x) {
-        int ink = 0;
-        if (x <= span.right)
-          for (int y = top; y <= bottom; ++y) ink += Ink(x, y) ? 1 : 0;
+        const int ink = x <= span.right ? inkRows[size_t(x - span.left)] : 0;
         if (2 * ink > bottom - top + 1) {
           ++width;
         } else if (width > 0) {

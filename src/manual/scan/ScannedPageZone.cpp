@@ -279,11 +279,11 @@ const ScannedPage::ShotReading& ScannedPage::ReadShotZones(int p) {
         AddPressed(counter, 1);
         shots_.shots.push_back({i, j, ratio, isMade, x, y, three, doubtful, false});
         const QRgb paint = isMade ? made : missed;
-        for (int px = in.left; px <= in.right; ++px) {
-          for (int py = in.top; py <= in.bottom; ++py) {
-            const qint32 colour = PixelColour(image_, px, py);
-            if (colour == 0 || colour == kMissedColour || colour == kMadeColour) image_.setPixel(px, py, paint);
-          }
+        const int x0 = std::max(in.left, 0), x1 = std::min(in.right, image_.width() - 1);
+        for (int py = std::max(in.top, 0); py <= std::min(in.bottom, image_.height() - 1); ++py) {
+          QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(py));
+          for (int px = x0; px <= x1; ++px)
+            if (IsMarked(line[px], true)) line[px] = paint;
         }
       }
       if (progress_) progress_->ImageChanged();

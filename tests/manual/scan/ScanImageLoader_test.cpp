@@ -84,6 +84,52 @@ TEST(ScanImageLoader, EveryKindOfScanReadsAsTheSameBlackAndWhitePage) {
   EXPECT_EQ(ScanImageLoader::Threshold(colour).pixel(0, 0), qRgb(255, 255, 255));
 }
 
+// Scans that come with a colour table: each pixel goes by the grey of its own colour, whatever the
+// table's order, colours or length, and whatever the row's bit order.
+TEST(ScanImageLoader, ColourTablesGoByTheGreyOfEachColour) {
+  struct Case {
+    const char* what;
+    QImage::Format format;
+    QVector<QRgb> table;
+  };
+  const std::vector<Case> cases{
+      {"1-bit, white first", QImage::Format_Mono, {qRgb(255, 255, 255), qRgb(0, 0, 0)}},
+      {"1-bit, low bit first", QImage::Format_MonoLSB, {qRgb(0, 0, 0), qRgb(255, 255, 255)}},
+      {"1-bit in colour", QImage::Format_Mono, {qRgb(250, 240, 120), qRgb(20, 30, 140)}},
+      {"8-bit, a short table of colours", QImage::Format_Indexed8,
+       {qRgb(255, 0, 0), qRgb(150, 200, 255), qRgb(127, 127, 127), qRgb(128, 128, 128), qRgb(0, 90, 40)}},
+      {"8-bit, greys darkest last", QImage::Format_Indexed8, {}},
+  };
+  for (const Case& c : cases) {
+    QImage page(2003, 3, c.format);  // rows that end partway through a byte
+    QVector<QRgb> table = c.table;
+    if (table.isEmpty())
+      for (int i = 255; i >= 0; --i) table.push_back(qRgb(i, i, i));
+    page.setColorTable(table);
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) page.setPixel(x, y, uint((x * 7 + y * 3) % table.size()));
+
+    const QImage read = ScanImageLoader::Threshold(page);
+    ASSERT_EQ(read.size(), page.size()) << c.what;
+    QImage expected(page.size(), QImage::Format_Grayscale8);
+    int wrong = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const int level = qGray(page.pixel(x, y));
+        expected.setPixel(x, y, qRgb(level, level, level));
+        wrong += read.pixel(x, y) != (level < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.what;
+    // An 8-bit scan's grey levels come back as its colours' greys.
+    if (c.format == QImage::Format_Indexed8) {
+      const auto result = ScanImageLoader::Decode(Encode(page, "bmp"));
+      ASSERT_EQ(result.errorId, 0) << c.what;
+      EXPECT_EQ(result.grey, expected) << c.what;
+    }
+  }
+}
+
 TEST(ScanImageLoader, RefusedFiles) {
   const QByteArray bitmap = Encode(GreyPage(), "bmp");
   const QByteArray tiff = Encode(GreyPage(), "tiff");
