@@ -65,10 +65,12 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0) error = LayOutCells();
   if (error == 0 && blackAndWhite) error = CheckThinLines();
   const Survey survey = error == 0 ? SurveyMarks() : Survey();
+  std::vector<int> widths;
   if (error == 0 && blackAndWhite) {
     // Strokes this thin are gone where the pen left a little less ink: the page is read when they
     // stand whole on every line, as a fine pen's sharp strokes do, not when some broke up.
-    ink_.penWidth = PenStrokeWidth();
+    widths = PenStrokeWidths();
+    ink_.penWidth = PenStrokeWidth(widths);
     if (ink_.penWidth >= 0 && ink_.penWidth < kMinPenWidth && survey.broken > 0) error = kPenTooFaint;
   }
   for (int p = 1; p <= kCells && error == 0; ++p)
@@ -76,6 +78,7 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
+  if (error == 0 && blackAndWhite && StrokesThinnedAway(widths)) error = kPenPartlyLost;
   if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;

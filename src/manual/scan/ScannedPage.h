@@ -150,6 +150,15 @@ class ScannedPage {
   static constexpr int kBrokenBoxes = 2;
   static constexpr int kMarksWithoutJersey = 40;
   static constexpr double kMinPenWidth = 0.9;
+  // A page without grey levels whose pen strokes came through the threshold only in part is refused
+  // with advice to scan it in grey: "Pen marks partly lost in the black and white of the scan
+  // (scan the page again, in grey levels)". Its corner marks are rounded by more than
+  // kRoundedCorners page units (blur; a turned page's squares count as square) and its strokes'
+  // median width is under kThinnedStrokes of that rounding: they stood barely above the threshold,
+  // and where the pen left a little less ink, strokes are gone whole.
+  static constexpr int kPenPartlyLost = 1361;
+  static constexpr double kRoundedCorners = 0.78;
+  static constexpr double kThinnedStrokes = 0.7;
 
   // Slant (shift across per pixel along an edge) above which a page is refused.
   static constexpr double kMaxSlant = 0.04;
@@ -403,7 +412,9 @@ class ScannedPage {
   int CheckBarThickness();
   double BarRounding() const;  // in pixels
   int CheckThinLines();
-  double PenStrokeWidth() const;
+  std::vector<int> PenStrokeWidths() const;
+  double PenStrokeWidth(std::vector<int> widths) const;
+  bool StrokesThinnedAway(std::vector<int> widths) const;
   bool MarkedWithoutJersey(int p) const;
   double ThinRulesFound() const;
   int FaintZones() const;

@@ -4,15 +4,17 @@
 // Every value of a cell with a player whose box or zone holds ink is surveyed: how many are
 // doubtful, broken up in black and white, or light in grey. A page on which most of them are
 // doubtful is refused rather than shown as a list of doubts. On a page without grey levels, marks
-// broken up in a few boxes or zones, thin pen strokes of which some broke up, or a cell holding
-// marks without its jersey tell that the threshold lost marks whole: the page is refused too. A
-// page none of whose boxes and zones holds a mark is told as such.
+// broken up in a few boxes or zones, thin pen strokes of which some broke up, strokes that came
+// through a blurred threshold a pixel or two wide, or a cell holding marks without its jersey tell
+// that the threshold lost marks whole: the page is refused too. A page none of whose boxes and
+// zones holds a mark is told as such.
 #include "manual/scan/ScanReading.h"
 #include "manual/scan/ScannedPage.h"
 
 #include "manual/forms/FormGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace scanreading;
@@ -36,10 +38,10 @@ bool ScannedPage::MarkedWithoutJersey(int p) const {
   return marked >= kMarksWithoutJersey;
 }
 
-// The width of the widest pen strokes in the count boxes of every cell (the jersey's boxes on a
-// shot-chart page), in page units: the 90th percentile of the strokes' widths, each the columns
-// of the box's read band that are ink on more than half of its rows; -1 when the page holds none.
-double ScannedPage::PenStrokeWidth() const {
+// The widths of the pen strokes in the count boxes of every cell (the jersey's boxes on a
+// shot-chart page), in pixels: each stroke's the columns of the box's read band that are ink on
+// more than half of its rows.
+std::vector<int> ScannedPage::PenStrokeWidths() const {
   std::vector<int> widths, inkRows;
   for (int p = 1; p <= kCells; ++p) {
     for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b) {
@@ -66,11 +68,38 @@ double ScannedPage::PenStrokeWidth() const {
       }
     }
   }
+  return widths;
+}
+
+// The width of the widest pen strokes (the 90th percentile of PenStrokeWidths), in page units; -1
+// when the page holds none.
+double ScannedPage::PenStrokeWidth(std::vector<int> widths) const {
   const double unit = PixelsPerUnit(marks_);
   if (widths.empty() || unit <= 0) return -1;
   const auto at = widths.begin() + widths.size() * 9 / 10;
   std::nth_element(widths.begin(), at, widths.end());
   return *at / unit;
+}
+
+// Whether the pen strokes of a page without grey levels (their widths, PenStrokeWidths) came
+// through its threshold a pixel or two wide where it is blurred: its corner marks rounded by more
+// than kRoundedCorners page units, what a turned page's square takes from the rounding left aside,
+// and the strokes' median width under kThinnedStrokes of that rounding. The blur spreads a
+// stroke's ink as it rounds the corners; the narrower a stroke comes through beside that spread,
+// the closer its middle stood to the threshold, and strokes this thin stood barely above it: where
+// the pen left a little less ink they are gone whole.
+bool ScannedPage::StrokesThinnedAway(std::vector<int> widths) const {
+  const double unit = PixelsPerUnit(marks_);
+  if (unit <= 0 || spanH_ <= 0) return false;
+  // A square turned by a leaves its runs across 1 / cos a longer than its side: (side tan a)^2 of
+  // the area the rounding is measured by, a quarter at each corner.
+  const double turned = forms::kMarkLength * unit * (marks_.RightMarkY[0] - marks_.LeftMarkY[0]) / spanH_;
+  const double r = BarRounding();
+  const double rounding = std::sqrt(std::max(0.0, r * r - turned * turned / 4 / (1 - M_PI / 4)));
+  if (rounding <= kRoundedCorners * unit || widths.empty()) return false;
+  const auto middle = widths.begin() + long(widths.size() / 2);
+  std::nth_element(widths.begin(), middle, widths.end());
+  return *middle < kThinnedStrokes * rounding;
 }
 
 ScannedPage::Survey ScannedPage::SurveyMarks() const {

@@ -136,27 +136,31 @@ struct Row {
 };
 
 // Up to which blur (a Gaussian's standard deviation in pixels, on a Letter page at 300 dpi) a
-// page reads at each threshold, and from which its calibration bars have vanished, so that the
-// edge scans cross none. The box-score page is refused when its thin rules, 3 pixels wide, break
+// page reads at each threshold, up to which past that its pen's strokes come through a pixel wide
+// where the blur spreads them over four (refused as partly lost, to be scanned in grey), and from
+// which its calibration bars have vanished, so that the edge scans cross none; between, it is
+// refused as too blurred. The box-score page is refused when its thin rules, 3 pixels wide, break
 // up, at the blur that takes pen strokes as wide, or when the blur rounds the corner marks past
 // what thin strokes survive (at 60 %, from a blur of 2.25). The shot-chart page is refused when a
 // cross has thinned to a few dots, which with the faint cross comes sooner. At 40 % the pen's
-// strokes thin to a pixel or two before the rules break up: the box-score page reads only up to a
-// blur of 1.5 there.
+// strokes thin to a pixel before the rules break up: the box-score page reads only up to a blur
+// of 1.25 there, at 50 % up to 1.75.
 struct Margin {
   FormPage form;
   int percent;
-  double strongestRead, barsGone;
+  double strongestRead, thinnedAway, barsGone;
 };
 const Margin kMargins[] = {
-    {FormPage::BoxScore, 40, 1.5, 3.75},      {FormPage::BoxScore, 50, 2.0, 99},  {FormPage::BoxScore, 60, 2.0, 99},
-    {FormPage::ShotChart, 40, 1.0, 3.75},     {FormPage::ShotChart, 50, 1.25, 99}, {FormPage::ShotChart, 60, 2.0, 99},
+    {FormPage::BoxScore, 40, 1.25, 1.5, 3.75},  {FormPage::BoxScore, 50, 1.75, 2.0, 99},
+    {FormPage::BoxScore, 60, 2.0, 2.0, 99},     {FormPage::ShotChart, 40, 1.0, 1.0, 3.75},
+    {FormPage::ShotChart, 50, 1.25, 1.25, 99},  {FormPage::ShotChart, 60, 2.0, 2.0, 99},
 };
 
 int ExpectedError(FormPage form, int percent, double blur) {
   for (const Margin& m : kMargins) {
     if (m.form != form || m.percent != percent) continue;
     if (blur <= m.strongestRead) return 0;
+    if (blur <= m.thinnedAway) return ScannedPage::kPenPartlyLost;
     return blur >= m.barsGone ? kInvalidFormat : kTooBlurred;
   }
   return -1;
@@ -236,7 +240,7 @@ struct BlackAndWhitePages : ::testing::TestWithParam<FormPage> {
   }
 };
 
-TEST_P(BlackAndWhitePages, ReadExactlyOrRefusedAsTooBlurred) {
+TEST_P(BlackAndWhitePages, ReadExactlyOrRefused) {
   for (const Row& row : Table(GetParam())) {
     const Reading r = ReadRow(row);
     const std::string where = row.what + (row.percent ? " at " + std::to_string(row.percent) + " %" : "") +

@@ -498,6 +498,71 @@ TEST(PenMarks, StrokeInPiecesDoubted) {
   }
 }
 
+// Pens whose strokes the threshold of a blurred 1-bit page keeps only in part: the strokes that
+// come through stand a pixel or two wide where the blur spreads them over four, and others of the
+// same pen, a little narrower or lighter, are gone whole. The page is refused with the advice to
+// scan it in grey, never read short in silence (a grey-50 pen 3.4 px wide at 45 % read jersey 31
+// as 20 and 11 strokes as 4; a grey-100 pen at 50 % kept a jersey and lost its cell's cross).
+// Pages whose strokes come through whole, sharp or blurred, still read plainly.
+TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
+  using Marks = std::function<Drawn(SyntheticScan&)>;
+  // Two jerseys and three counts, or a jersey and a cross in the zone where a cross's lines fall
+  // thinnest, or FillIn's marks in a fine black pen.
+  const Marks counts = [](SyntheticScan& s) {
+    Drawn d;
+    d.jerseys[0] = 31, d.jerseys[1] = 7;
+    for (int p : {1, 2}) s.Jersey(p, d.jerseys[size_t(p - 1)]);
+    for (auto [p, b, n] : {std::tuple(1, 5, 6), std::tuple(1, 14, 11), std::tuple(2, 20, 2)}) {
+      s.Tally(p, b, n);
+      d.boxes[{p, b}] = n;
+    }
+    return d;
+  };
+  const Marks cross = [](SyntheticScan& s) {
+    Drawn d;
+    d.form = FormPage::ShotChart;
+    d.jerseys[8] = 12;
+    s.Jersey(9, 12);
+    s.Shot(9, 10, 1, false);
+    d.zones[{9, 10, 1}] = 1;
+    return d;
+  };
+  const Marks filled = [](SyntheticScan& s) { return FillIn(s, s.Form(), kJerseys, true); };
+  constexpr int kPartlyLost = ScannedPage::kPenPartlyLost;
+  const struct {
+    const char* what;
+    FormPage form;
+    Source source;
+    int grey;
+    double width;  // pixels, 0 the pen's own
+    Marks marks;
+    SyntheticScan::Faults faults;
+    int percent;
+    int error;  // 0: read plainly
+  } rows[] = {
+      {"grey 50, 3.4 px", FormPage::BoxScore, Source::Formscan, 50, 3.4, counts, {.blur = 1.8}, 45, kPartlyLost},
+      {"grey 50, 3.8 px", FormPage::BoxScore, Source::A4, 50, 3.8, counts, {.blur = 1.8}, 45, kPartlyLost},
+      {"grey 50, 3.6 px", FormPage::BoxScore, Source::Letter, 50, 3.6, filled, {.blur = 1.8}, 45, kPartlyLost},
+      {"grey 100", FormPage::ShotChart, Source::Formscan, 100, 0, cross, {.blur = 1.0}, 50, kPartlyLost},
+      {"black", FormPage::BoxScore, Source::Formscan, 0, 0, filled, {.blur = 1.25}, 45, 0},
+      {"black, 2 px", FormPage::BoxScore, Source::Letter, 0, 2, filled, {.angle = 2}, 40, 0},
+      {"black, 4 px", FormPage::ShotChart, Source::A4, 0, 4, filled, {.angle = -1.5}, 60, 0},
+  };
+  for (const auto& row : rows) {
+    SyntheticScan scan = Sheet(row.source, row.form);
+    scan.SetPen(row.grey, row.width);
+    const Drawn drawn = row.marks(scan);
+    const Judgement j = JudgeScan(scan.Scanned(row.faults), row.percent, drawn);
+    std::ostringstream what;
+    what << row.what << " pen, " << Name(row.form) << ", " << Name(row.source) << ", blur " << row.faults.blur << ", "
+         << Mode(row.percent) << ": " << Told(j);
+    if (row.error != 0)
+      EXPECT_EQ(j.error, row.error) << what.str();
+    else
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << what.str();
+  }
+}
+
 // The form printed with its jerseys and filled in, blurred hard and made 1-bit: its calibration
 // bars and some of its thin rules stay while the printed jerseys and the pen's strokes break up.
 // Each page is refused, or every value it reads wrong is doubtful.
