@@ -171,8 +171,8 @@ void ScanImport::cmdIMPORT_Click() {
   wait_.Show(text(1376), kLocateMaximum);
   page_.SetProgressValue(0);
   const int error = page_.LocateFormGrid();
-  if (error == ScannedPage::kTooBlurred || error == ScannedPage::kPenTooFaint) {
-    // A page too blurred to trust, or whose pen marks do not come through, is refused as an
+  if (error == ScannedPage::kTooBlurred || error == ScannedPage::kPenTooFaint || error == ScannedPage::kPenPartlyLost) {
+    // A page too blurred to trust, or whose pen marks do not come through whole, is refused as an
     // unreadable picture is: the page held before, its boxes, jerseys, list and view, stay as
     // they were.
     page_ = std::move(held);

@@ -54,7 +54,8 @@ std::vector<std::pair<int, int>> Zones(int zoneClass) {
 // cell 2, 44 (on no roster) on cell 4 and 23 with empty boxes on cell 10; a shot-chart page with
 // jersey 5 on cells 1 and 5 and 12 on cell 3; a page 1999 pixels wide, a corrupt file, a page
 // without marks, the box-score page scanned out of focus, in grey and as a 1-bit TIFF, and one
-// whose jerseys were written with a pen lighter than the black-and-white threshold. And pages
+// whose jerseys were written with a pen lighter than the black-and-white threshold, one in a grey
+// pen, blurred, whose strokes the 1-bit TIFF keeps only in part. And pages
 // with doubtful values (pens of grey 126 to 150, which the threshold at 128 keeps or drops):
 // - boxDoubt: 12 on cells 1 and 7 with 2 free throws plainly, 3 offensive rebounds on cell 1 and
 //   2 turnovers on cell 7 in a light pen (read as 0, doubtful); 5 on cell 2 with 4 fouls; and on
@@ -63,7 +64,7 @@ std::vector<std::pair<int, int>> Zones(int zoneClass) {
 //   as missed, doubtful) and a made three-pointer in the light pen (read as no shot, doubtful).
 struct Pages {
   QTemporaryDir dir;
-  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit, faint, boxDoubt, shotDoubt, wiped;
+  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit, faint, partlyLost, boxDoubt, shotDoubt, wiped;
   Pages() {
     box = dir.filePath(QStringLiteral("scans/box.BMP"));
     shot = dir.filePath(QStringLiteral("scans/shot.tif"));
@@ -73,6 +74,7 @@ struct Pages {
     blurred = dir.filePath(QStringLiteral("blurred.bmp"));
     blurredOneBit = dir.filePath(QStringLiteral("blurred.tif"));
     faint = dir.filePath(QStringLiteral("faint.bmp"));
+    partlyLost = dir.filePath(QStringLiteral("partly-lost.tif"));
     boxDoubt = dir.filePath(QStringLiteral("box-doubt.bmp"));
     shotDoubt = dir.filePath(QStringLiteral("shot-doubt.bmp"));
     wiped = dir.filePath(QStringLiteral("wiped.tif"));
@@ -127,6 +129,14 @@ struct Pages {
       s.Jersey(2, 5);
       s.Tally(2, 3, 1);
     });
+    scantest::WritePage(FormPage::BoxScore, partlyLost, [](SyntheticScan& s) {
+      s.SetPen(50, 3.4);
+      s.Jersey(1, 31);
+      s.Jersey(2, 7);
+      s.Tally(1, 5, 6);
+      s.Tally(1, 14, 11);
+      s.Tally(2, 20, 2);
+    }, 0.3, 1.8);
     scantest::WritePage(FormPage::BoxScore, boxDoubt, [](SyntheticScan& s) {
       s.Jersey(1, 12);
       s.Tally(1, 3, 2);
@@ -615,8 +625,9 @@ TEST_F(ScanImportTest, BoxWithoutAScanLineAddsNothing) {
   EXPECT_EQ(Filled(s().list(1).find("K5")), QStringList({"26=2", "29=1"}));
 }
 
-// A picture the loader refuses, or a page located but too blurred to trust, leaves the page held
-// as it was: its picture, format, boxes, list and view.
+// A picture the loader refuses, or a page located but too blurred to trust or whose pen marks do
+// not come through whole, leaves the page held as it was: its picture, format, boxes, list and
+// view.
 TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
   open(TestPages().box);
   const QImage held = scan->page().Image();
@@ -637,7 +648,9 @@ TEST_F(ScanImportTest, RefusedPicturesKeepTheEarlierPage) {
         Case{TestPages().blurredOneBit, "Read Error on Page",
              "Picture too blurred to be read (scan the page again, in focus)"},
         Case{TestPages().faint, "Read Error on Page",
-             "Pen marks too faint to be read (scan the page again, darker and in focus)"}}) {
+             "Pen marks too faint to be read (scan the page again, darker and in focus)"},
+        Case{TestPages().partlyLost, "Read Error on Page",
+             "Pen marks partly lost in the black and white of the scan (scan the page again, in grey levels)"}}) {
     sink.messages.clear();
     open(c.path);
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -1394,6 +1407,12 @@ TEST_F(ScanImportTest, FrenchTitlesAndMessages) {
     EXPECT_EQ(sink.messages[0].title, "Erreur de lecture de la page");
     EXPECT_EQ(sink.messages[0].text, "Image trop floue pour être lue (numérisez la page à nouveau, bien nette)");
   }
+  sink.messages.clear();
+  open(TestPages().partlyLost);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "Marques de stylo en partie perdues dans le noir et blanc de la numérisation (numérisez la page à "
+            "nouveau, en niveaux de gris)");
 }
 
 // A page whose boxes hold no pen mark is told after reading instead of a count of doubtful
