@@ -506,8 +506,8 @@ TEST(PenMarks, StrokeInPiecesDoubted) {
 // Pages whose strokes come through whole, sharp or blurred, still read plainly.
 TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
   using Marks = std::function<Drawn(SyntheticScan&)>;
-  // Two jerseys and three counts, or a jersey and a cross in the zone where a cross's lines fall
-  // thinnest, or FillIn's marks in a fine black pen.
+  // Two jerseys and three counts, a jersey and a cross in the zone where a cross's lines fall
+  // thinnest, or FillIn's marks on every cell.
   const Marks counts = [](SyntheticScan& s) {
     Drawn d;
     d.jerseys[0] = 31, d.jerseys[1] = 7;
@@ -528,7 +528,7 @@ TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
     return d;
   };
   const Marks filled = [](SyntheticScan& s) { return FillIn(s, s.Form(), kJerseys, true); };
-  constexpr int kPartlyLost = ScannedPage::kPenPartlyLost;
+  constexpr int kPartlyLost = ScannedPage::kPenPartlyLost, kAnyButSilent = -1;
   const struct {
     const char* what;
     FormPage form;
@@ -538,12 +538,14 @@ TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
     Marks marks;
     SyntheticScan::Faults faults;
     int percent;
-    int error;  // 0: read plainly
+    int error;  // 0: read plainly; kAnyButSilent: refused, read plainly or told as holding no mark
   } rows[] = {
       {"grey 50, 3.4 px", FormPage::BoxScore, Source::Formscan, 50, 3.4, counts, {.blur = 1.8}, 45, kPartlyLost},
       {"grey 50, 3.8 px", FormPage::BoxScore, Source::A4, 50, 3.8, counts, {.blur = 1.8}, 45, kPartlyLost},
       {"grey 50, 3.6 px", FormPage::BoxScore, Source::Letter, 50, 3.6, filled, {.blur = 1.8}, 45, kPartlyLost},
+      {"grey 100", FormPage::ShotChart, Source::Formscan, 100, 0, cross, {.blur = 0.8}, 50, kAnyButSilent},
       {"grey 100", FormPage::ShotChart, Source::Formscan, 100, 0, cross, {.blur = 1.0}, 50, kPartlyLost},
+      {"grey 100", FormPage::ShotChart, Source::Formscan, 100, 0, cross, {.blur = 1.8}, 50, kAnyButSilent},
       {"black", FormPage::BoxScore, Source::Formscan, 0, 0, filled, {.blur = 1.25}, 45, 0},
       {"black, 2 px", FormPage::BoxScore, Source::Letter, 0, 2, filled, {.angle = 2}, 40, 0},
       {"black, 4 px", FormPage::ShotChart, Source::A4, 0, 4, filled, {.angle = -1.5}, 60, 0},
@@ -556,7 +558,10 @@ TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
     std::ostringstream what;
     what << row.what << " pen, " << Name(row.form) << ", " << Name(row.source) << ", blur " << row.faults.blur << ", "
          << Mode(row.percent) << ": " << Told(j);
-    if (row.error != 0)
+    if (row.error == kAnyButSilent)
+      EXPECT_TRUE(j.verdict() == Verdict::Refused || j.verdict() == Verdict::Plain || j.verdict() == Verdict::Told)
+          << what.str();
+    else if (row.error != 0)
       EXPECT_EQ(j.error, row.error) << what.str();
     else
       EXPECT_EQ(j.verdict(), Verdict::Plain) << what.str();
