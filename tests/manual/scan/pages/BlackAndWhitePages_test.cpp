@@ -136,10 +136,10 @@ struct Row {
 };
 
 // Up to which blur (a Gaussian's standard deviation in pixels, on a Letter page at 300 dpi) a
-// page reads at each threshold, up to which past that its pen's strokes come through a pixel wide
-// where the blur spreads them over four (refused as partly lost, to be scanned in grey), and from
-// which its calibration bars have vanished, so that the edge scans cross none; between, it is
-// refused as too blurred. The box-score page is refused when its thin rules, 3 pixels wide, break
+// page reads at each threshold; up to which, beyond that, its pen's strokes come through a pixel
+// wide where the blur spreads them over four, so that it is refused as partly lost (to be scanned
+// in grey); and from which its calibration bars have vanished, so that the edge scans cross none.
+// Between, it is refused as too blurred. The box-score page is refused when its thin rules, 3 pixels wide, break
 // up, at the blur that takes pen strokes as wide, or when the blur rounds the corner marks past
 // what thin strokes survive (at 60 %, from a blur of 2.25). The shot-chart page is refused when a
 // cross has thinned to a few dots, which with the faint cross comes sooner. At 40 % the pen's
