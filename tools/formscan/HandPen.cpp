@@ -180,12 +180,33 @@ void HandPen::Shot(int p, int i, int j, bool made) {
     Blob(middle + shift, random_.Uniform(3.6, 4.0), SyntheticScan::Mark::InZone(p, i, j));
     return;
   }
+  const double in = 1.5;
+  CrossArms(p, i, j,
+            {{{QPointF(z.left + in, z.top + in) + shift, QPointF(z.right - in, z.bottom - in) + shift},
+              {QPointF(z.right - in, z.top + in) + shift, QPointF(z.left + in, z.bottom - in) + shift}}});
+}
+
+void HandPen::Cross(int p, int i, int j, double reach, double turn) {
+  const forms::UnitRect z = forms::ShotZone(p, i, j);
+  const QPointF shift(random_.Uniform(-0.5, 0.5), random_.Uniform(-0.5, 0.5));
+  const QPointF middle = QPointF((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0) + shift;
+  std::array<std::pair<QPointF, QPointF>, 2> arms;
+  for (int k = 0; k < 2; ++k) {
+    const double angle = (45 + 90 * k + turn) * kPi / 180;
+    const QPointF along(std::cos(angle), std::sin(angle));
+    // From the middle to the zone's edge along the arm, then on by the reach.
+    const double half = forms::kZoneSize / 2.0 / std::max(std::abs(along.x()), std::abs(along.y())) + reach;
+    arms[size_t(k)] = {middle - along * half, middle + along * half};
+  }
+  CrossArms(p, i, j, arms);
+}
+
+// Two strokes with jittered ends, in the pen set on the scan (its own cross width by default).
+void HandPen::CrossArms(int p, int i, int j, const std::array<std::pair<QPointF, QPointF>, 2>& arms) {
   const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : SyntheticScan::kCrossWidth / 2;
   auto jitter = [&] { return QPointF(random_.Uniform(-0.7, 0.7), random_.Uniform(-0.7, 0.7)); };
-  const double in = 1.5;
-  for (auto [a, b] : {std::pair(QPointF(z.left + in, z.top + in), QPointF(z.right - in, z.bottom - in)),
-                      std::pair(QPointF(z.right - in, z.top + in), QPointF(z.left + in, z.bottom - in))}) {
-    const QPointF from = a + shift + jitter(), to = b + shift + jitter();
+  for (auto [a, b] : arms) {
+    const QPointF from = a + jitter(), to = b + jitter();
     Ink(Stroke(from, to, half, random_.Uniform(-0.3, 0.3)), SyntheticScan::Mark::InZone(p, i, j));
   }
 }

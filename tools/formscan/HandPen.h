@@ -5,6 +5,8 @@
 
 #include <QPointF>
 
+#include <array>
+#include <utility>
 #include <vector>
 
 // Pen marks as a hand makes them, drawn on a synthetic scan's page with its pen (the grey level
@@ -27,6 +29,11 @@ class HandPen {
   // A made shot (filled in) or a missed one (crossed) in zone (i, j) of cell p of the shot-chart
   // page.
   void Shot(int p, int i, int j, bool made);
+  // A missed shot crossed in zone (i, j) of cell p with the pen set on the scan: two arms through
+  // the zone's middle along its diagonals turned by `turn` degrees (45: an upright cross), each
+  // end `reach` page units along its arm past the zone's edge (0: on the line printed there;
+  // below 0 short of it).
+  void Cross(int p, int i, int j, double reach, double turn = 0);
 
  private:
   // A point of a stroke's middle line in pixels, the half width there and the grey of its ink.
@@ -40,6 +47,7 @@ class HandPen {
   // Inks a stroke or a blob as a mark of the value `of` belongs to.
   void Ink(const std::vector<Point>& stroke, const SyntheticScan::Mark& of);
   void Blob(QPointF centre, double radius, const SyntheticScan::Mark& of);
+  void CrossArms(int p, int i, int j, const std::array<std::pair<QPointF, QPointF>, 2>& arms);
 
   SyntheticScan& scan_;
   SeededRandom random_;
