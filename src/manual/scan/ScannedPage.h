@@ -128,6 +128,15 @@ class ScannedPage {
   static constexpr double kFilledShare = 0.85;
   static constexpr int kSpeckPixels = 6;
   static constexpr int kBrokenMark = 3;
+  // What tells a cross from a filled zone where the share of marked pixels does not. A zone's
+  // marked pixels leave the paper white between a cross's arms round their middle, where a filled
+  // zone's cover it as they cover the middle: from kCrossWhite more of each quarter of that ring
+  // white than of the middle, a share at the upper threshold or above is a broad pen's cross, a
+  // missed shot (doubtful, as a missed or a made shot, with any paper there up to twice that). A
+  // piece of them that reaches kCrossReach of the read part's width and height (an arm from corner
+  // to corner) is a fine pen's cross, a missed shot, under the lower threshold.
+  static constexpr double kCrossWhite = 0.05;
+  static constexpr double kCrossReach = 0.6;
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
   //   cell's row could not be shown at all (a light pen that the black-and-white threshold left
@@ -395,7 +404,12 @@ class ScannedPage {
     bool broken = false;  // black and white: its mark in pieces
     bool faint = false;   // grey: more of a shot in its grey levels than in black and white
   };
-  int MarkPieces(const Rect& interior) const;
+  struct MarkShape {
+    int pieces = 0;
+    double reach = 0;  // of the largest piece
+    double white = 0;  // more of each quarter of the ring round their middle left white than of it
+  };
+  MarkShape ShapeOfMarks(const Rect& interior) const;
   ZoneReading ReadZone(int p, int i, int j) const;
   // The same, each zone read once until the page or its zones change (the colours a reading
   // repaints count as the marks they cover).

@@ -3,14 +3,19 @@
 // A zone's read part is its square less a fifth of its width and height on each side, where the
 // printed lines around it never reach. Its shot comes from the share of its pixels that are marked
 // (black, or the red and green of a zone read before): none up to the lower threshold, a missed
-// shot above it, a made shot from the upper threshold on. A zone read as a shot is painted red
+// shot above it, a made shot from the upper threshold on, but where the shape of its marks shows
+// a cross the share does not: a fine pen's cross, whose arms reach from side to side of the read
+// part, is a missed shot under the lower threshold, and a broad pen's, which leaves the paper
+// white between its arms round its middle where a filled disc covers it, is a missed shot from
+// the upper threshold on. A zone read as a shot is painted red
 // (missed) or green (made), and its shot placed at random within a small square of the court that
 // stands for the zone.
 //
 // How sure the reading is: on a page with grey levels, the share of ink in its grey levels (each
 // pixel's darkness against the paper about the zone, over that of the zone's darkest pixels) must
 // give the same shot; without grey levels, a share near a threshold, between a cross's and a
-// filled disc's, what is left of a mark in a zone read as none, or a mark in pieces is doubtful.
+// filled disc's, what is left of a mark in a zone read as none, or a mark in pieces is doubtful;
+// on both, a share from the upper threshold on that leaves a little paper round its middle.
 // A blurred shot-chart page is read only when every zone gives the same shot from its grey ink,
 // measured against the calibration marks' ink, as from its black-and-white pixels.
 #include "manual/scan/ScanReading.h"
@@ -88,15 +93,27 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   qint64 marked = 0;
   z.ratio = MarkedShare(in, &z.total, &marked);
   if (z.total == 0) return z;  // an empty interior has no ratio and holds no shot
-  z.shot = ShotOf(z.ratio, lower_, upper_);
   z.inked = marked >= kSpeckPixels;
+  // The shape of the marks tells a cross from a filled zone where the share does not: a fine
+  // pen's cross from side to side of the zone under the lower threshold, a broad pen's at the
+  // upper one or above, the paper white between its arms. The grey levels' share is taken alike
+  // (a disc that the threshold left in pieces reads as it shows there, its doubt kept).
+  const MarkShape shape = z.inked ? ShapeOfMarks(in) : MarkShape();
+  const bool crossed = z.ratio >= upper_ && shape.white >= kCrossWhite;
+  auto shotOf = [&](double share) {
+    const int shot = ShotOf(share, lower_, upper_);
+    return shot == 2 && crossed ? 1 : shot == 0 && shape.reach >= kCrossReach ? 1 : shot;
+  };
+  z.shot = shotOf(z.ratio);
+  // Paper round the middle of a filled zone, or a cross's arms that leave little of it.
+  const bool unsure = z.ratio >= upper_ && shape.white > 0 && shape.white < 2 * kCrossWhite;
   if (grey_.isNull()) {
     // A mark in pieces is what the threshold left of a cross or a disc.
-    z.broken = z.inked && MarkPieces(in) >= kBrokenMark;
+    z.broken = shape.pieces >= kBrokenMark;
     // Between a cross's share and a filled zone's, the lines of a cross thickened by the blur
     // and the threshold look like a disc partly lost.
     z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin) ||
-                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked) || z.broken;
+                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked) || z.broken || unsure;
     return z;
   }
   thread_local std::vector<uchar> levels, sorted;
@@ -108,8 +125,8 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   const double paper = PaperAround(in);
   const double depth = paper - *darkest;
   const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, depth) : 0;
-  const int greyShot = ShotOf(share, lower_, upper_);
-  z.doubtful = greyShot != z.shot;
+  const int greyShot = shotOf(share);
+  z.doubtful = greyShot != z.shot || unsure;
   // Grey ink that the black and white shows less of: a pen lighter than the threshold.
   z.faint = greyShot > z.shot;
   z.inked = z.shot > 0 || share > kFaintShare;
@@ -125,12 +142,20 @@ double ScannedPage::MarkedShare(const Rect& in, qint64* total, qint64* markedPix
   return count > 0 ? double(marked) / double(count) : 0.0;
 }
 
-// The pieces the marked pixels of a zone's read part make (touching side to side or corner to
-// corner), a pixel alone apart.
-int ScannedPage::MarkPieces(const Rect& in) const {
+// The shape of the marked pixels of a zone's read part: the pieces they make (touching side to
+// side or corner to corner, a pixel alone apart), how far the largest piece reaches across and
+// down the read part (the smaller of the two, as a share of it: a stroke from corner to corner
+// reaches 1), and how much more of each quarter of the ring round the marks' middle, from a quarter
+// to half of the read part's width out, they leave white than of the middle within it (the paper
+// between a cross's arms, which meet in the middle; a filled disc covers both alike, lighter
+// stripes of its scribble and all).
+ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
+  MarkShape shape;
   const int w = in.right - in.left + 1, h = in.bottom - in.top + 1;
-  if (w <= 0 || h <= 0) return 0;
+  if (w <= 0 || h <= 0) return shape;
   std::vector<quint8> marked(size_t(w) * h, 0);
+  double sumX = 0, sumY = 0;
+  qint64 count = 0;
   for (int y = 0; y < h; ++y) {
     const int yy = in.top + y;
     if (yy < 0 || yy >= image_.height()) continue;
@@ -138,14 +163,46 @@ int ScannedPage::MarkPieces(const Rect& in) const {
     for (int x = 0; x < w; ++x) {
       const int xx = in.left + x;
       if (xx < 0 || xx >= image_.width()) continue;
-      marked[size_t(y) * w + x] = IsMarked(line[xx], true) ? 1 : 0;
+      if (!IsMarked(line[xx], true)) continue;
+      marked[size_t(y) * w + x] = 1;
+      sumX += x;
+      sumY += y;
+      ++count;
     }
   }
-  int pieces = 0;
+  if (count == 0) return shape;
+  // The ring round the marks' middle from a quarter to half of the read part's width, in its four
+  // quarters, and the middle within it.
+  const double cx = sumX / double(count), cy = sumY / double(count), outer = std::min(w, h) / 2.0;
+  std::array<qint64, 4> ring{}, ringMarked{};
+  qint64 middle = 0, middleMarked = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double r = std::hypot(x - cx, y - cy);
+      if (r > outer) continue;
+      const int m = marked[size_t(y) * w + x];
+      if (r < outer / 2) {
+        ++middle;
+        middleMarked += m;
+        continue;
+      }
+      const size_t q = size_t(x >= cx) + 2 * size_t(y >= cy);
+      ++ring[q];
+      ringMarked[q] += m;
+    }
+  if (middle > 0) {
+    // A cross's arms, a quarter turn apart, leave paper in each quarter, or in three where its
+    // middle lies off the marks'; a disc off the middle leaves paper on one side, in one or two.
+    std::array<double, 4> white{};
+    for (size_t q = 0; q < 4; ++q) white[q] = ring[q] > 0 ? 1 - double(ringMarked[q]) / double(ring[q]) : 0.0;
+    std::sort(white.begin(), white.end());
+    shape.white = std::max(0.0, white[1] - (1 - double(middleMarked) / double(middle)));
+  }
   std::vector<int> stack;
+  int largest = 0;
   for (int start = 0; start < w * h; ++start) {
     if (marked[size_t(start)] != 1) continue;
-    int size = 0;
+    int size = 0, x0 = w, x1 = -1, y0 = h, y1 = -1;
     stack.assign(1, start);
     marked[size_t(start)] = 2;
     while (!stack.empty()) {
@@ -153,6 +210,10 @@ int ScannedPage::MarkPieces(const Rect& in) const {
       stack.pop_back();
       ++size;
       const int x = at % w, y = at / w;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
@@ -161,9 +222,13 @@ int ScannedPage::MarkPieces(const Rect& in) const {
           stack.push_back(ny * w + nx);
         }
     }
-    pieces += size > 1 ? 1 : 0;
+    shape.pieces += size > 1 ? 1 : 0;
+    if (size > largest) {
+      largest = size;
+      shape.reach = std::min(double(x1 - x0 + 1) / w, double(y1 - y0 + 1) / h);
+    }
   }
-  return pieces;
+  return shape;
 }
 
 // Whether each zone of a shot-chart page holds the same shot (none, missed, made) by the share
