@@ -130,8 +130,8 @@ class ScannedPage {
   static constexpr int kBrokenMark = 3;
   // What tells a cross from a filled zone where the share of marked pixels does not. A zone's
   // marked pixels leave the paper white between a cross's arms round their middle, where a filled
-  // zone's cover it as they cover the middle: from kCrossWhite more of each quarter of that ring
-  // white than of the middle, a share at the upper threshold or above is a broad pen's cross, a
+  // zone's cover it as they cover the middle: from kCrossWhite more of two opposite quarters of
+  // that ring white than of the middle, a share at the upper threshold or above is a broad pen's cross, a
   // missed shot (doubtful, as a missed or a made shot, with any paper there up to twice that). A
   // piece of them that reaches kCrossReach of the read part's width and height (an arm from corner
   // to corner) is a fine pen's cross, a missed shot, under the lower threshold.
@@ -407,7 +407,7 @@ class ScannedPage {
   struct MarkShape {
     int pieces = 0;
     double reach = 0;  // of the largest piece
-    double white = 0;  // more of each quarter of the ring round their middle left white than of it
+    double white = 0;  // more of two opposite quarters of the ring round their middle left white
   };
   MarkShape ShapeOfMarks(const Rect& interior) const;
   ZoneReading ReadZone(int p, int i, int j) const;

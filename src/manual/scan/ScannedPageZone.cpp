@@ -145,10 +145,10 @@ double ScannedPage::MarkedShare(const Rect& in, qint64* total, qint64* markedPix
 // The shape of the marked pixels of a zone's read part: the pieces they make (touching side to
 // side or corner to corner, a pixel alone apart), how far the largest piece reaches across and
 // down the read part (the smaller of the two, as a share of it: a stroke from corner to corner
-// reaches 1), and how much more of each quarter of the ring round the marks' middle, from a quarter
-// to half of the read part's width out, they leave white than of the middle within it (the paper
-// between a cross's arms, which meet in the middle; a filled disc covers both alike, lighter
-// stripes of its scribble and all).
+// reaches 1), and how much more of two opposite quarters of the ring round the marks' middle, from
+// a quarter to half of the read part's width out, they leave white than of the middle within it
+// (the paper between a cross's arms, which meet in the middle; a filled disc covers both alike,
+// lighter stripes of its scribble and all).
 ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
   MarkShape shape;
   const int w = in.right - in.left + 1, h = in.bottom - in.top + 1;
@@ -191,12 +191,13 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
       ringMarked[q] += m;
     }
   if (middle > 0) {
-    // A cross's arms, a quarter turn apart, leave paper in each quarter, or in three where its
-    // middle lies off the marks'; a disc off the middle leaves paper on one side, in one or two.
+    // A cross's arms leave paper on both sides of their middle, in opposite quarters at least
+    // (where two of its arms close in on each other, in those between the others); a disc off
+    // the middle leaves paper on one side, in one quarter or two side by side.
     std::array<double, 4> white{};
     for (size_t q = 0; q < 4; ++q) white[q] = ring[q] > 0 ? 1 - double(ringMarked[q]) / double(ring[q]) : 0.0;
-    std::sort(white.begin(), white.end());
-    shape.white = std::max(0.0, white[1] - (1 - double(middleMarked) / double(middle)));
+    const double opposite = std::max(std::min(white[0], white[3]), std::min(white[1], white[2]));
+    shape.white = std::max(0.0, opposite - (1 - double(middleMarked) / double(middle)));
   }
   std::vector<int> stack;
   int largest = 0;
