@@ -641,6 +641,59 @@ TEST(PenMarks, FinePenReadPlainlyInBlackAndWhite) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Crosses of a fine and a broad pen.
+
+// Missed shots crossed by hand whose arms reach the zone's printed lines or cross them by a unit,
+// as an X, turned a little and upright (on 1-bit pages as an X), with made shots filled in among
+// them, in every cell: a
+// fine pen's cross (2 or 3 pixels) covers less of the zone's read part than the lower threshold,
+// a broad pen's (7 pixels, a felt tip) more than the upper one. Nothing is read wrong in silence:
+// the fine pens' pages read plainly, the broad pens' pages are read, every cross a missed shot or
+// doubtful and every filled zone a made shot or doubtful.
+TEST(PenMarks, CrossesOfFineAndBroadPensReadAsMissedShots) {
+  const struct {
+    Source source;
+    int grey;
+    double width;
+    int percent;
+  } pages[] = {
+      {Source::Letter, 0, 2, 0},   {Source::A4, 80, 2, 0},     {Source::Formscan, 80, 3, 60},
+      {Source::Letter, 0, 7, 0},   {Source::A4, 80, 7, 0},     {Source::Letter, 0, 7, 60},
+  };
+  int k = 0;
+  for (const auto& page : pages) {
+    SyntheticScan scan = Sheet(page.source, FormPage::ShotChart, true);
+    scan.SetPen(page.grey, page.width);
+    HandPen pen(scan, 5 + quint64(k++));
+    Drawn d;
+    d.form = FormPage::ShotChart;
+    d.jerseys = kJerseys;
+    int n = 0;
+    for (int p = 1; p <= forms::kCells; ++p)
+      for (int i = 1 + p % 3; i < forms::kZoneColumns; i += 4)
+        for (int j = 1 + p % 2; j < forms::kZoneRows; j += 4) {
+          if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+          const bool made = n % 5 == 0;
+          if (made)
+            pen.Shot(p, i, j, true);
+          else
+            pen.Cross(p, i, j, n % 2, page.percent > 0 || n % 3 == 0 ? 0 : n % 3 == 1 ? 20 : 45);
+          d.zones[{p, i, j}] = made ? 2 : 1;
+          ++n;
+        }
+    const Judgement j = JudgeScan(scan.Scanned({}), page.percent, d);
+    const std::string what = Name(page.source) + ", pen " + std::to_string(page.grey) + " " +
+                             std::to_string(int(page.width)) + " px, " + Mode(page.percent) + ": " + Told(j);
+    EXPECT_FALSE(j.failed()) << what;
+    if (page.width < 5) {
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << what;
+    } else {
+      EXPECT_EQ(j.error, 0) << what;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Paper that is not evenly white.
 
 // Pages shaded 10 and 25 % from each side to the other, with light strokes and crosses (pens of
