@@ -62,10 +62,15 @@ TEST_F(ScanTools, ShotChartPageWithSeedAndThresholds) {
   EXPECT_LE(m.captured(1).toInt(), 122);
   EXPECT_GE(m.captured(2).toInt(), 97);
   EXPECT_LE(m.captured(2).toInt(), 101);
-  // The same seed places the shots the same; thresholds under the missed shot's ratio make it made.
+  // The same seed places the shots the same; an upper threshold over the made shot's ratio makes
+  // it missed (a cross stays a missed shot whatever the thresholds: its shape tells it).
   EXPECT_EQ(Tool("scanread", {bmp, "--seed", "5"}).out, r.out);
+  const ToolRun high = Tool("scanread", {bmp, "--thresholds", "0.1,1.01"});
+  EXPECT_EQ(high.out.filter(QRegularExpression(" miss ")).size(), 2);
+  EXPECT_EQ(high.out.filter(QRegularExpression(" made ")).size(), 0);
   const ToolRun low = Tool("scanread", {bmp, "--thresholds", "0.1,0.15"});
-  EXPECT_EQ(low.out.filter(QRegularExpression(" made ")).size(), 2);
+  EXPECT_EQ(low.out.filter(QRegularExpression(" miss ")).size(), 1);
+  EXPECT_EQ(low.out.filter(QRegularExpression(" made ")).size(), 1);
 }
 
 TEST_F(ScanTools, FailuresPrintTheirMessageAndExit1) {
