@@ -131,10 +131,10 @@ class ScannedPage {
   // What tells a cross from a filled zone where the share of marked pixels does not. A zone's
   // marked pixels leave the paper white between a cross's arms round their middle, where a filled
   // zone's cover it as they cover the middle: from kCrossWhite more of two opposite quarters of
-  // that ring white than of the middle, a share at the upper threshold or above is a broad pen's cross, a
-  // missed shot (doubtful, as a missed or a made shot, with any paper there up to twice that). A
-  // piece of them that reaches kCrossReach of the read part's width and height (an arm from corner
-  // to corner) is a fine pen's cross, a missed shot, under the lower threshold.
+  // that ring white than of the middle, a share at the upper threshold or above is a broad pen's
+  // cross, a missed shot (doubtful, as a missed or a made shot, with any paper there up to twice
+  // that). A piece of them that reaches kCrossReach of the read part's width and height (an arm
+  // from corner to corner) is a fine pen's cross, a missed shot, under the lower threshold.
   static constexpr double kCrossWhite = 0.05;
   static constexpr double kCrossReach = 0.6;
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
