@@ -113,7 +113,8 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
     // Between a cross's share and a filled zone's, the lines of a cross thickened by the blur
     // and the threshold look like a disc partly lost.
     z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin) ||
-                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked) || z.broken || unsure;
+                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked) || z.broken ||
+                 unsure;
     return z;
   }
   thread_local std::vector<uchar> levels, sorted;
