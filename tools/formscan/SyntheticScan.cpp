@@ -69,6 +69,45 @@ void Shade(QImage& grey, double share, SyntheticScan::Faults::Side from) {
   }
 }
 
+// The rows from top down height pixels darkened by share of their level; the rows it covers in
+// part, by that part.
+void Band(QImage& grey, double top, double height, double share) {
+  for (int y = std::max(0, int(std::floor(top))); y < std::min(grey.height(), int(std::ceil(top + height))); ++y) {
+    const double covered = std::min(y + 1.0, top + height) - std::max(double(y), top);
+    const double factor = 1 - share * covered;
+    uchar* line = grey.scanLine(y);
+    for (int x = 0; x < grey.width(); ++x) line[x] = static_cast<uchar>(std::lround(line[x] * factor));
+  }
+}
+
+// Each row moved sideways by a sheet feeder's drift (SyntheticScan::Faults::bow), what comes in
+// from outside the page `outside`; a move by part of a pixel blends the two pixels under it where
+// blend, else takes the nearer.
+void Drift(QImage& image, const SyntheticScan::Faults& faults, QRgb outside, bool blend) {
+  const int w = image.width(), h = image.height();
+  std::vector<QRgb> row(size_t(std::max(w, 0)));
+  for (int y = 0; y < h; ++y) {
+    const double t = h > 1 ? double(y) / (h - 1) : 0;
+    const double shift = faults.bow * (faults.linearDrift ? t : 4 * t * (1 - t));
+    if (shift == 0) continue;
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::copy(line, line + w, row.begin());
+    const int whole = int(std::floor(shift));
+    const double part = shift - whole;
+    auto at = [&](int x) { return x >= 0 && x < w ? row[size_t(x)] : outside; };
+    // Pixel x shows what lay shift pixels to its left: part of pixel x - whole - 1, the rest of x - whole.
+    for (int x = 0; x < w; ++x) {
+      const QRgb a = at(x - whole), b = at(x - whole - 1);
+      if (!blend) {
+        line[x] = part < 0.5 ? a : b;
+        continue;
+      }
+      auto mix = [&](int u, int v) { return int(std::lround(u * (1 - part) + v * part)); };
+      line[x] = qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+    }
+  }
+}
+
 }  // namespace
 
 SyntheticScan::SyntheticScan(const QImage& page, forms::FormPage form, double scale, QPointF offset)
@@ -108,7 +147,7 @@ std::vector<SyntheticScan::Mark> SyntheticScan::Footprints(const Faults& faults)
   }
   for (size_t k = 0; k < marks_.size(); ++k)
     for (const QPoint& at : marks_[k].pixels) labels.setPixel(at, kPaper + QRgb(k + 1));
-  labels = Moved(labels, faults, kPaper);
+  labels = Moved(labels, faults, kPaper, false);
   std::vector<Mark> marks;
   for (const Mark& mark : marks_) marks.push_back({mark.p, mark.b, mark.i, mark.j, {}, {}});
   const QRect page = labels.rect();
@@ -271,8 +310,9 @@ void SyntheticScan::Erase(const QRectF& units) { QPainter(&image_).fillRect(Pixe
 
 void SyntheticScan::InkOver(const QRectF& units) { QPainter(&image_).fillRect(Pixels(units), Qt::black); }
 
-QImage SyntheticScan::Moved(const QImage& page, const Faults& faults, QRgb outside) {
+QImage SyntheticScan::Moved(const QImage& page, const Faults& faults, QRgb outside, bool blend) {
   QImage moved = faults.rotate180 ? page.mirrored(true, true) : page;
+  if (faults.bow != 0) Drift(moved, faults, outside, blend);
   if (faults.angle == 0) return moved;
   // Turned about the image's centre, each pixel taking the one under its centre (no smoothing).
   QImage turned(moved.size(), QImage::Format_RGB32);
@@ -302,9 +342,10 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
       painter.drawEllipse(at, r, r);
     }
   }
-  page = Moved(page, faults, qRgb(255, 255, 255));
+  page = Moved(page, faults, qRgb(255, 255, 255), true);
   QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
   if (faults.shading > 0) Shade(grey, faults.shading, faults.shadeFrom);
+  if (faults.bandDepth > 0 && faults.bandHeight > 0) Band(grey, faults.bandTop, faults.bandHeight, faults.bandDepth);
   if (faults.blur > 0) Blur(grey, faults.blur);
   if (faults.noise > 0) {
     for (int y = 0; y < grey.height(); ++y) {

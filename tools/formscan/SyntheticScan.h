@@ -96,6 +96,14 @@ class SyntheticScan {
     // the side shadeFrom and by this share of its level (0.1 for 10 %) at the opposite side.
     double shading = 0;
     enum class Side { Left, Right, Top, Bottom } shadeFrom = Side::Left;
+    // A sheet feeder's drift: each row moved sideways (to the right; negative, to the left), by
+    // nothing at the top and bottom rows and bow pixels at the middle one along a parabola, or,
+    // with linearDrift, by an amount growing evenly from nothing at the top to bow at the bottom.
+    double bow = 0;
+    bool linearDrift = false;
+    // A band of darker paper across the page (the lamp dimmed for a moment, a fold): the rows
+    // from bandTop down bandHeight pixels darkened by bandDepth of their level (0.2 for 20 %).
+    double bandTop = 0, bandHeight = 0, bandDepth = 0;
     bool operator==(const Faults&) const = default;
   };
   // The page as the scanner sees it, in 8-bit grey.
@@ -125,8 +133,8 @@ class SyntheticScan {
   // The marks drawn so far, in the order drawn.
   const std::vector<Mark>& Marks() const { return marks_; }
   // The marks where the page scanned with these faults shows them: their pixels moved as
-  // Scanned() moves the page's (upside down, then turned by the angle; a pixel taken by a later
-  // mark is the later one's), and their edges.
+  // Scanned() moves the page's (upside down, drifted, then turned by the angle; a pixel taken by
+  // a later mark is the later one's), and their edges.
   std::vector<Mark> Footprints(const Faults& faults) const;
   // Draws a mark belonging to mark's value: draw() paints it inside bounds (pixels of the page),
   // and the pixels it darkened are kept as the mark's.
@@ -143,9 +151,10 @@ class SyntheticScan {
 
  private:
   QRectF Pixels(const QRectF& units) const;
-  // The page moved as the scanner's faults move it: upside down, then turned by the angle, what
-  // comes in from outside the page `outside`.
-  static QImage Moved(const QImage& page, const Faults& faults, QRgb outside);
+  // The page moved as the scanner's faults move it: upside down, its rows drifted sideways, then
+  // turned by the angle, what comes in from outside the page `outside`; a drift by part of a pixel
+  // blends the pixels under it where blend, else takes the nearer.
+  static QImage Moved(const QImage& page, const Faults& faults, QRgb outside, bool blend);
   void Strokes(const forms::UnitRect& box, int n, int p, int b);
   void VerticalStroke(double x, const forms::UnitRect& box, int p, int b);
 
