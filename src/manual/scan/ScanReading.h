@@ -63,8 +63,9 @@ qint64 MarkedPixels(const QImage& image, const ScannedPage::Rect& area, bool pai
 // The grey levels of a rectangle of a grey page, row by row, the part of it off the page left out.
 void GreyLevels(const QImage& grey, const ScannedPage::Rect& area, std::vector<uchar>* levels);
 
-// The share of ink in some grey levels: each level's darkness below the paper over that of full
-// ink (fullInk levels below the paper), between 0 and 1; 0 for no levels.
-double GreyInkShare(const std::vector<uchar>& levels, double paper, double fullInk);
+// The share of ink in the grey levels of a rectangle, row by row (GreyLevels): each level's
+// darkness below the paper of its row (rowPaper, one level a row) over that of full ink (the level
+// ink), between 0 and 1; 0 for no levels.
+double GreyInkShare(const std::vector<uchar>& levels, const std::vector<double>& rowPaper, double ink);
 
 }  // namespace scanreading

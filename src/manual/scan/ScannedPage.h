@@ -98,9 +98,12 @@ class ScannedPage {
   //   of the lines or are not as many as the count (a piece of a stroke, a stroke broken along its
   //   length); ink stands at the inner edge of a border on a quarter of the lines or more, or a
   //   border's inner edge stands more than kEdgeFurtherIn pixels further in, from where the marks
-  //   place it, than along the other boxes on its line, or kEdgeFurtherInAnywhere than borders
-  //   printed alike on that side stand anywhere on the page: a stroke touching or across the
-  //   border;
+  //   place it, than along the boxes nearest it on its line, or kEdgeFurtherInAnywhere (and the
+  //   page's drift) than borders printed alike on that side stand anywhere on the page: a stroke
+  //   touching or across the border. A sheet fed aslant drifts: its columns move sideways by part
+  //   of a pixel or more from one row of boxes to another; where they drift by kEdgeDrift pixels
+  //   or more, a page without grey levels shows edges a whole pixel off here and there, and both
+  //   limits grow by half a pixel;
   // - a box, on a page with grey levels, besides: along each scan line, each column the median
   //   grey level of the line's five rows, the strokes (at least two columns kInkDepth, or five
   //   times the median's noise, darker than the line's paper) are not those the black and white
@@ -123,6 +126,7 @@ class ScannedPage {
   static constexpr double kInkDepth = 25;       // below the paper: ink that the threshold may miss
   static constexpr double kEdgeFurtherIn = 0.75;  // pixels
   static constexpr double kEdgeFurtherInAnywhere = 1.5;
+  static constexpr double kEdgeDrift = 0.1;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;
@@ -416,6 +420,7 @@ class ScannedPage {
   const ZoneReading& CachedZone(int p, int i, int j) const;
   double MeasureNoise() const;
   double PaperAround(const Rect& area) const;
+  void ZonePaper(int p, int i, int j, std::vector<double>* rows) const;
   void Progress(int value);
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
@@ -479,14 +484,12 @@ class ScannedPage {
   std::array<std::array<Span, kBoxes + 1>, kCells + 1> spans_{};
   int spansFormat_ = kNoPage;   // the format the spans were laid out for
   // Where borders' inner edges stand from where the marks place them: along each line's side (by
-  // 2 BorderLine + side), and anywhere on the page for each side and kind of border (by
-  // 3 side + BorderKind; NaN: not measured).
-  struct EdgeLine {
-    double at0 = 0, slope = 0;  // the edge at row 0, and its change per row
-    double At(double y) const { return at0 + slope * y; }
-  };
-  std::map<int, EdgeLine> borderEdge_;
+  // 2 BorderLine + side) each box's middle row and edge, by row, and anywhere on the page for each
+  // side and kind of border (by 3 side + BorderKind; NaN: not measured); and how far the page's
+  // columns drift sideways between its rows of boxes, in pixels.
+  std::map<int, std::vector<std::pair<double, double>>> lineEdges_;
   std::array<double, 6> edgeAnywhere_{};
+  double edgeDrift_ = 0;
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
   std::array<qint16, kCells + 1> rowJersey_{};

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -369,20 +371,56 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   return out;
 }
 
-// Whether a border's inner edge stands further in than along its line's other boxes, or further
-// than a line's place on the pixels makes from where borders stand anywhere on the page: a stroke
-// against it or across it. Measured once the page's borders are (after the layout).
+namespace {
+
+// The median edge of the six boxes nearest row y among edges (by row), the box at (y, own) apart;
+// NaN where fewer than two others show one. The marks may place a line's edge a little aslant of
+// where the page shows it (their centres stand on whole pixels), and a sheet fed aslant bows the
+// page's columns by a pixel or so between its top and its middle: the boxes nearest a box follow
+// both, where a line's median does not, and a stroke against the border in a box or two moves
+// their median little.
+double EdgeNear(const std::vector<std::pair<double, double>>& edges, double y, double own) {
+  constexpr size_t kNearest = 6, kLeast = 2;
+  auto below = std::lower_bound(edges.begin(), edges.end(), std::pair(y, -1e9)), above = below;
+  bool skipped = false;
+  std::vector<double> near;
+  while (near.size() < kNearest && (above != edges.begin() || below != edges.end())) {
+    const bool up = above != edges.begin() && (below == edges.end() || y - std::prev(above)->first <= below->first - y);
+    const std::pair<double, double>& e = up ? *--above : *below++;
+    if (!skipped && e.first == y && e.second == own) {
+      skipped = true;
+      continue;
+    }
+    near.push_back(e.second);
+  }
+  if (near.size() < kLeast) return std::numeric_limits<double>::quiet_NaN();
+  std::sort(near.begin(), near.end());
+  const size_t k = near.size();
+  return k % 2 == 1 ? near[k / 2] : (near[k / 2 - 1] + near[k / 2]) / 2;
+}
+
+}  // namespace
+
+// Whether a border's inner edge stands further in than the boxes nearest it on its line, or
+// further than a line's place on the pixels (and the page's drift) makes from where borders stand
+// anywhere on the page: a stroke against it or across it. Measured once the page's borders are
+// (after the layout).
 bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
   if (spansFormat_ != pageFormat_) return false;
   const Rect& r = TallyRect(p, b);
   const std::array<double, 2> edges = BorderEdges(p, b);
+  // A page without grey levels puts an edge on whole pixels: where the page drifts, a line's edge
+  // steps by a whole pixel somewhere along it, and a line falls a pixel further in at the drift's
+  // widest than borders of its kind do elsewhere.
+  const double whole = grey_.isNull() && edgeDrift_ >= kEdgeDrift ? 0.5 : 0;
   for (int side = 0; side < 2; ++side) {
+    const double edge = edges[size_t(side)], y = (r.top + r.bottom) / 2.0;
     const double anywhere = edgeAnywhere_[size_t(3 * side + BorderKind(b, side))];
-    if (std::isnan(edges[size_t(side)]) || std::isnan(anywhere)) continue;
-    const auto line = borderEdge_.find(2 * BorderLine(p, b, side) + side);
-    const double y = (r.top + r.bottom) / 2.0;
-    if ((line != borderEdge_.end() && edges[size_t(side)] > line->second.At(y) + kEdgeFurtherIn) ||
-        edges[size_t(side)] > anywhere + kEdgeFurtherInAnywhere)
+    if (std::isnan(edge) || std::isnan(anywhere)) continue;
+    const auto line = lineEdges_.find(2 * BorderLine(p, b, side) + side);
+    const double nearby = line == lineEdges_.end() ? edge : EdgeNear(line->second, y, edge);
+    if ((!std::isnan(nearby) && edge > nearby + kEdgeFurtherIn + whole) ||
+        edge > anywhere + kEdgeFurtherInAnywhere + edgeDrift_ + whole)
       return true;
   }
   return false;

@@ -83,8 +83,9 @@ int ScannedPage::LayOutCells() {
   lineSpread_ = 0;
   if (!bars_.empty()) lineSpread_ = (MeanBarThickness() - forms::kMarkThickness * PixelsPerUnit(marks_)) / 2;
   spansFormat_ = kNoPage;
-  borderEdge_.clear();
+  lineEdges_.clear();
   edgeAnywhere_.fill(std::numeric_limits<double>::quiet_NaN());
+  edgeDrift_ = 0;
   const double W = image_.width();
   for (int k = 0; k < 3; ++k) {
     for (int m = 0; m < 5; ++m) {
@@ -229,10 +230,10 @@ int ScannedPage::BorderLine(int p, int b, int side) const {
 
 void ScannedPage::MeasureBorderEdges() {
   const bool boxScore = pageFormat_ == kBoxScorePage;
-  // Where each border's inner edge stands as the boxes show it: the median along each line's side
-  // (a line falls a pixel wider or thinner with where it lies on the pixels), which a stroke
-  // against it in a box or two does not move, and over every side of every box.
-  std::map<int, std::vector<std::pair<double, double>>> along;  // (row, edge)
+  // Where each border's inner edge stands as the boxes show it: box by box along each line's side
+  // (a line falls a pixel wider or thinner with where it lies on the pixels; see EdgeNear), and the
+  // median over every side of every box.
+  lineEdges_.clear();
   std::array<std::vector<double>, 6> all;  // by side and kind
   for (int p = 1; p <= kCells; ++p)
     for (int b = 1; b <= (boxScore ? kBoxes : 2); ++b) {
@@ -240,34 +241,46 @@ void ScannedPage::MeasureBorderEdges() {
       const Rect& r = TallyRect(p, b);
       for (int side = 0; side < 2; ++side) {
         if (std::isnan(edges[size_t(side)])) continue;
-        along[2 * BorderLine(p, b, side) + side].push_back({(r.top + r.bottom) / 2.0, edges[size_t(side)]});
+        lineEdges_[2 * BorderLine(p, b, side) + side].push_back({(r.top + r.bottom) / 2.0, edges[size_t(side)]});
         all[size_t(3 * side + BorderKind(b, side))].push_back(edges[size_t(side)]);
       }
     }
-  // Along a line the marks may place its edge a little aslant of where the page shows it (their
-  // centres stand on whole pixels): the edges of the boxes on it against their rows, a straight
-  // line fitted through those near their median, then through those near that line.
-  borderEdge_.clear();
-  for (auto& [line, edges] : along) {
-    if (edges.size() < 3) continue;
-    std::vector<double> values;
-    for (auto [y, e] : edges) values.push_back(e);
-    EdgeLine fit{MedianOf(values), 0};
-    for (int round = 0; round < 2 && edges.size() >= 5; ++round) {
-      double n = 0, sy = 0, se = 0, syy = 0, sye = 0;
-      for (auto [y, e] : edges) {
-        if (std::abs(e - fit.At(y)) > 0.6) continue;
-        n += 1, sy += y, se += e, syy += y * y, sye += y * e;
-      }
-      const double d = n * syy - sy * sy;
-      if (n < 3 || std::abs(d) < 1e-9) break;
-      fit.slope = (n * sye - sy * se) / d;
-      fit.at0 = (se - fit.slope * sy) / n;
-    }
-    borderEdge_[line] = fit;
-  }
   for (size_t k = 0; k < all.size(); ++k)
     edgeAnywhere_[k] = all[k].size() >= 8 ? MedianOf(all[k]) : std::numeric_limits<double>::quiet_NaN();
+  // The drift: each edge's move to the right from its line's median, in eight bands of rows down
+  // the page, averaged over the lines (each line falls on the pixels its own way, so that the mean
+  // of their whole-pixel steps follows a drift of part of a pixel); a stroke against a border moves
+  // its edge further than a pixel and is left out. The widest difference between two bands.
+  std::vector<std::pair<double, double>> moves;  // (row, move)
+  for (auto& [line, edges] : lineEdges_) {
+    std::sort(edges.begin(), edges.end());
+    std::vector<double> values;
+    for (auto [y, e] : edges) values.push_back(e);
+    const double median = MedianOf(values);
+    for (auto [y, e] : edges)
+      if (std::abs(e - median) <= 1.2) moves.push_back({y, line % 2 == 0 ? e - median : median - e});
+  }
+  std::sort(moves.begin(), moves.end());
+  if (moves.size() >= 80) {
+    constexpr int kBands = 8;
+    const double top = moves.front().first, height = moves.back().first - top + 1;
+    std::array<double, kBands> sum{}, count{};
+    for (auto [y, move] : moves) {
+      const size_t band = size_t(std::min(kBands - 1, int((y - top) / height * kBands)));
+      sum[band] += move;
+      count[band] += 1;
+    }
+    double low = 0, high = 0;
+    bool any = false;
+    for (int k = 0; k < kBands; ++k) {
+      if (count[size_t(k)] < 10) continue;
+      const double mean = sum[size_t(k)] / count[size_t(k)];
+      low = any ? std::min(low, mean) : mean;
+      high = any ? std::max(high, mean) : mean;
+      any = true;
+    }
+    edgeDrift_ = high - low;
+  }
   Forget();
 }
 

@@ -12,10 +12,11 @@
 // stands for the zone.
 //
 // How sure the reading is: on a page with grey levels, the share of ink in its grey levels (each
-// pixel's darkness against the paper about the zone, over that of the zone's darkest pixels) must
-// give the same shot; without grey levels, a share near a threshold, between a cross's and a
-// filled disc's, what is left of a mark in a zone read as none, or a mark in pieces is doubtful;
-// on both, a share from the upper threshold on that leaves a little paper round its middle.
+// pixel's darkness against the paper about the zone, or the darker paper of its row, over that of
+// the zone's darkest pixels) must give the same shot; without grey levels, a share near a
+// threshold, between a cross's and a filled disc's, what is left of a mark in a zone read as none,
+// or a mark in pieces is doubtful; on both, a share from the upper threshold on that leaves a
+// little paper round its middle.
 // A blurred shot-chart page is read only when every zone gives the same shot from its grey ink,
 // measured against the calibration marks' ink, as from its black-and-white pixels.
 #include "manual/scan/ScanReading.h"
@@ -56,11 +57,15 @@ void GreyLevels(const QImage& grey, const ScannedPage::Rect& area, std::vector<u
   }
 }
 
-double GreyInkShare(const std::vector<uchar>& levels, double paper, double fullInk) {
-  if (levels.empty()) return 0;
-  double ink = 0;
-  for (uchar v : levels) ink += std::clamp((paper - v) / fullInk, 0.0, 1.0);
-  return ink / double(levels.size());
+double GreyInkShare(const std::vector<uchar>& levels, const std::vector<double>& rowPaper, double ink) {
+  if (levels.empty() || rowPaper.empty()) return 0;
+  const size_t width = std::max<size_t>(1, levels.size() / rowPaper.size());
+  double sum = 0;
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const double paper = rowPaper[std::min(k / width, rowPaper.size() - 1)], full = paper - ink;
+    if (full > 0) sum += std::clamp((paper - levels[k]) / full, 0.0, 1.0);
+  }
+  return sum / double(levels.size());
 }
 
 }  // namespace scanreading
@@ -78,6 +83,28 @@ const ScannedPage::ZoneReading& ScannedPage::CachedZone(int p, int i, int j) con
   std::optional<ZoneReading>& cached = zoneCache_[(size_t(p) * kZoneColumns + i) * kZoneRows + j];
   if (!cached) cached = ReadZone(p, i, j);
   return *cached;
+}
+
+// The paper along each row of zone (i, j)'s read part: that about the zone, or, where darker, the
+// light end of the row across the zone and the zones beside it, unless that stands nearer the ink
+// than the paper (discs filling the row). A band of darker paper across the page, or a shadow, may
+// begin within the reach of the tiles about the zone, or within the zone itself.
+void ScannedPage::ZonePaper(int p, int i, int j, std::vector<double>* rows) const {
+  rows->clear();
+  const Rect& zone = zones_[p][i][j];
+  const Rect in = ZoneInterior(zone);
+  const double around = PaperAround(in);
+  const int reach = zone.right - zone.left, x0 = std::max(zone.left - reach, 0);
+  const int x1 = std::min(zone.right + reach, grey_.width() - 1);
+  if (x1 < x0) return;
+  thread_local std::vector<uchar> row;
+  for (int y = std::max(in.top, 0); y <= std::min(in.bottom, grey_.height() - 1); ++y) {
+    const uchar* line = grey_.constScanLine(y);
+    row.assign(line + x0, line + x1 + 1);
+    const auto light = row.begin() + long(row.size() * 9 / 10);
+    std::nth_element(row.begin(), light, row.end());
+    rows->push_back(*light < around && *light > (around + inkLevel_) / 2 ? *light : around);
+  }
 }
 
 // A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
@@ -123,9 +150,10 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   sorted = levels;
   const auto darkest = sorted.begin() + long(sorted.size() / 50);
   std::nth_element(sorted.begin(), darkest, sorted.end());
-  const double paper = PaperAround(in);
-  const double depth = paper - *darkest;
-  const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, depth) : 0;
+  thread_local std::vector<double> paper;
+  ZonePaper(p, i, j, &paper);
+  const double depth = *std::max_element(paper.begin(), paper.end()) - *darkest;
+  const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, *darkest) : 0;
   const int greyShot = shotOf(share);
   z.doubtful = greyShot != z.shot || unsure;
   // Grey ink that the black and white shows less of: a pen lighter than the threshold.
@@ -240,18 +268,18 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
 bool ScannedPage::ZonesReadAsTheirGreyInk() const {
   if (grey_.isNull() || paperLevel_ - inkLevel_ <= 0) return true;
   std::vector<uchar> levels;
+  std::vector<double> paper;
   for (int p = 1; p <= kCells; ++p) {
     for (int i = 0; i < kZoneColumns; ++i) {
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
         const Rect in = ZoneInterior(zones_[p][i][j]);
         // Full ink here is the calibration marks' own.
-        const double paper = PaperAround(in), contrast = paper - inkLevel_;
-        if (contrast <= 0) continue;
+        ZonePaper(p, i, j, &paper);
         GreyLevels(grey_, in, &levels);
-        if (levels.empty()) continue;
+        if (levels.empty() || paper.empty()) continue;
         const double blackAndWhite = double(MarkedPixels(image_, in, false)) / double(levels.size());
-        if (ShotOf(blackAndWhite, lower_, upper_) != ShotOf(GreyInkShare(levels, paper, contrast), lower_, upper_))
+        if (ShotOf(blackAndWhite, lower_, upper_) != ShotOf(GreyInkShare(levels, paper, inkLevel_), lower_, upper_))
           return false;
       }
     }

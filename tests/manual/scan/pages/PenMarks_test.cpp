@@ -1,9 +1,10 @@
 // Pen marks where a scanned page makes them hard to read: strokes near and on a box's printed
 // borders, what a black-and-white threshold leaves of a mark, a fine pen, paper shaded from one
-// side to the other, pages that hold no mark, light pens, and pages the reader reads wrong. The
-// pages start from the form as the program prints it on a Letter or an A4 sheet at 300 dpi,
-// antialiased, or as formscan renders it. Every value read is the one drawn or is doubtful, or
-// the page is refused; the pages whose marks stand plainly read with no doubt.
+// side to the other, pages that hold no mark, light pens, pages a scanner bowed or banded, and
+// pages the reader reads wrong. The pages start from the form as the program prints it on a
+// Letter or an A4 sheet at 300 dpi, antialiased, or as formscan renders it. Every value read is
+// the one drawn or is doubtful, or the page is refused; the pages whose marks stand plainly read
+// with no doubt.
 #include "HandPen.h"
 #include "PageJudge.h"
 #include "PrintedForm.h"
@@ -112,6 +113,8 @@ std::string Describe(const PageCase& s) {
   if (f.noise > 0) os << ", noise " << f.noise;
   if (f.specks > 0) os << ", specks " << f.specks;
   if (f.shading > 0) os << ", shaded " << f.shading * 100 << " % from the " << Name(f.shadeFrom);
+  if (f.bow != 0) os << ", columns " << (f.linearDrift ? "drifting " : "bowed ") << f.bow << " px";
+  if (f.bandDepth > 0) os << ", a band " << f.bandDepth * 100 << " % darker from row " << f.bandTop;
   return os.str() + ", " + Mode(s.percent);
 }
 
@@ -903,6 +906,32 @@ TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
           EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
         }
       }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What scanners do to clean pages.
+
+// Clean pages in black pens that a scanner changed without taking anything from their marks: each
+// reads exactly with no doubt.
+// - 1-bit box-score pages fed aslant, their columns bowed sideways by half a pixel or a pixel
+//   between the top and the middle: the edges of their borders stand a whole pixel off here and
+//   there along each line, never as far as a stroke across one moves them;
+// - 8-bit shot-chart pages on paper with a band 15 or 30 % darker across them, zones wholly and
+//   partly inside it: darker paper is no ink.
+TEST(PenMarks, ScannerFaultsOnCleanPagesReadPlainly) {
+  const PageCase pages[] = {
+      {.source = Source::Letter, .faults = {.bow = 0.5}, .percent = 50},
+      {.source = Source::A4, .printed = true, .faults = {.bow = 1}, .percent = 50},
+      {.source = Source::Formscan, .faults = {.bow = -1}, .percent = 60},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 4,
+       .faults = {.bandTop = 1000, .bandHeight = 400, .bandDepth = 0.15}},
+      {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 4,
+       .faults = {.bandTop = 1700, .bandHeight = 300, .bandDepth = 0.3}},
+  };
+  for (const PageCase& s : pages) {
+    const Judgement j = Judge(s);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
