@@ -73,8 +73,12 @@ int ScannedPage::LocateFormGrid() {
     ink_.penWidth = PenStrokeWidth(widths);
     if (ink_.penWidth >= 0 && ink_.penWidth < kMinPenWidth && survey.broken > 0) error = kPenTooFaint;
   }
-  for (int p = 1; p <= kCells && error == 0; ++p)
-    if (Jersey(p) == -1 && (JerseyDoubtful(p) || (blackAndWhite && MarkedWithoutJersey(p)))) error = kPenTooFaint;
+  for (int p = 1; p <= kCells && error == 0; ++p) {
+    // A jersey's strokes lying over a border are the hand's: the cell's doubt shows them.
+    const bool onBorder = CachedBox(p, 1).touching || CachedBox(p, 2).touching;
+    if (Jersey(p) == -1 && (ScanDoubt(p, 1) || ScanDoubt(p, 2) || (blackAndWhite && !onBorder && MarkedWithoutJersey(p))))
+      error = kPenTooFaint;
+  }
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);

@@ -77,8 +77,9 @@ class ScannedPage {
   //   have broken up or vanished, and pen strokes no wider than they are with them;
   // - on a shot-chart page, a zone holds marked pixels over more than kFaintShare of its read
   //   part but no more than the lower threshold: the lines of a cross thinned to dots, no longer
-  //   read as the shot they were. (The diagrams' grid is printed grey, and whether it shows at
-  //   all is the threshold's choice: it tells nothing of the blur.)
+  //   read as the shot they were (ink in its corners only, beside a zone holding a shot, is the
+  //   end of that mark drawn over the line). (The diagrams' grid is printed grey, and whether it
+  //   shows at all is the threshold's choice: it tells nothing of the blur.)
   static constexpr double kMinBarThickness = 0.8;
   static constexpr double kMaxRounding = 2.0;
   static constexpr double kMaxRoundingThick = 2.2;
@@ -158,6 +159,8 @@ class ScannedPage {
   // - Most of the values whose box or zone holds ink (at least kFewestJudged of them; a third
   //   without grey levels) are doubtful: 1337 when the grey strokes of most doubtful boxes stand
   //   near or above the threshold (a light pen) or the page has no grey levels, else 1249 (blur).
+  //   The doubts of strokes by a border are the hand's, not the scan's: they count for none of
+  //   these, and a cell whose jersey they leave unread shows its doubt.
   static constexpr int kPenTooFaint = 1337;
   static constexpr int kFewestJudged = 4;
   static constexpr int kBrokenBoxes = 2;
@@ -397,6 +400,7 @@ class ScannedPage {
     bool marks = false;  // a count or a shot, or doubtful ink, in any cell's boxes or zones
   };
   Survey SurveyMarks() const;
+  bool ScanDoubt(int p, int b) const;
   int JudgeMarks(const Survey& survey) const;
   // What the reading of one zone found.
   struct ZoneReading {
@@ -406,12 +410,14 @@ class ScannedPage {
     bool doubtful = false;
     bool inked = false;  // marked pixels beyond a speck's, or ink in its grey levels
     bool broken = false;  // black and white: its mark in pieces
+    bool spill = false;   // black and white: ink only in its corners, beside a zone holding a shot
     bool faint = false;   // grey: more of a shot in its grey levels than in black and white
   };
   struct MarkShape {
     int pieces = 0;
     double reach = 0;  // of the largest piece
     double white = 0;  // more of two opposite quarters of the ring round their middle left white
+    bool middle = false;  // a piece reaches into the middle third across or down, out of the corners
   };
   MarkShape ShapeOfMarks(const Rect& interior) const;
   ZoneReading ReadZone(int p, int i, int j) const;

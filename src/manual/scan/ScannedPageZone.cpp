@@ -137,11 +137,20 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   if (grey_.isNull()) {
     // A mark in pieces is what the threshold left of a cross or a disc.
     z.broken = shape.pieces >= kBrokenMark;
-    // Between a cross's share and a filled zone's, the lines of a cross thickened by the blur
-    // and the threshold look like a disc partly lost.
-    z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin) ||
-                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked) || z.broken ||
-                 unsure;
+    // Near the lower threshold, a mark in one piece from side to side of the read part is a whole
+    // cross, however fine its pen: no remnant of one. Between a cross's share and a filled zone's,
+    // the lines of a cross thickened by the blur and the threshold look like a disc partly lost.
+    // Ink in a zone read as no shot is what is left of a cross, unless it lies in the corners only,
+    // beside a zone holding a shot: the end of that mark, drawn over the line.
+    const bool wholeCross = z.shot == 1 && shape.pieces == 1 && shape.reach >= kCrossReach;
+    if (z.inked && !shape.middle && z.shot == 0)
+      for (int a = std::max(i - 1, 0); a <= std::min(i + 1, kZoneColumns - 1) && !z.spill; ++a)
+        for (int c = std::max(j - 1, 0); c <= std::min(j + 1, kZoneRows - 1) && !z.spill; ++c)
+          z.spill = (a != i || c != j) && forms::ScanZoneGrid()[a][c] != forms::kArcZone &&
+                    MarkedShare(ZoneInterior(zones_[p][a][c])) > lower_;
+    z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin && !wholeCross) ||
+                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked && !z.spill) ||
+                 z.broken || unsure;
     return z;
   }
   thread_local std::vector<uchar> levels, sorted;
@@ -252,6 +261,7 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
           stack.push_back(ny * w + nx);
         }
     }
+    shape.middle = shape.middle || (x1 >= w / 3 && x0 < w - w / 3) || (y1 >= h / 3 && y0 < h - h / 3);
     shape.pieces += size > 1 ? 1 : 0;
     if (size > largest) {
       largest = size;
@@ -288,7 +298,8 @@ bool ScannedPage::ZonesReadAsTheirGreyInk() const {
 }
 
 // The zones of a shot-chart page, in every cell, whose share of marked pixels lies above
-// kFaintShare but not above the lower threshold: ink that is no shot.
+// kFaintShare but not above the lower threshold: ink that is no shot, but the end of a mark in a
+// zone beside it drawn over the line.
 int ScannedPage::FaintZones() const {
   int faint = 0;
   for (int p = 1; p <= kCells; ++p)
@@ -296,7 +307,7 @@ int ScannedPage::FaintZones() const {
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
         const double share = CachedZone(p, i, j).ratio;
-        if (share > kFaintShare && share <= lower_) ++faint;
+        if (share > kFaintShare && share <= lower_ && !CachedZone(p, i, j).spill) ++faint;
       }
   return faint;
 }

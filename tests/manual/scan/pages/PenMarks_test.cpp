@@ -15,6 +15,7 @@
 #include "manual/scan/ScanImageLoader.h"
 #include "manual/scan/ScannedPage.h"
 
+#include <QPainter>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -917,7 +918,9 @@ TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
 //   between the top and the middle: the edges of their borders stand a whole pixel off here and
 //   there along each line, never as far as a stroke across one moves them;
 // - 8-bit shot-chart pages on paper with a band 15 or 30 % darker across them, zones wholly and
-//   partly inside it: darker paper is no ink.
+//   partly inside it: darker paper is no ink;
+// - 1-bit shot-chart pages in a 2-pixel pen, straight and by hand, whose whole crosses keep a share
+//   of the zone just over the lower threshold.
 TEST(PenMarks, ScannerFaultsOnCleanPagesReadPlainly) {
   const PageCase pages[] = {
       {.source = Source::Letter, .faults = {.bow = 0.5}, .percent = 50},
@@ -927,10 +930,63 @@ TEST(PenMarks, ScannerFaultsOnCleanPagesReadPlainly) {
        .faults = {.bandTop = 1000, .bandHeight = 400, .bandDepth = 0.15}},
       {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 4,
        .faults = {.bandTop = 1700, .bandHeight = 300, .bandDepth = 0.3}},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 2, .percent = 50},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .width = 2, .hand = true,
+       .percent = 40},
   };
   for (const PageCase& s : pages) {
     const Judgement j = Judge(s);
     EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+  }
+}
+
+// A missed shot's cross drawn from corner to corner of its zone and on past each corner, over the
+// zone's lines into the zones beside it, in the pen set; made shots as SyntheticScan draws them.
+struct OverTheLines {
+  SyntheticScan& scan;
+  double past;  // page units past each corner
+  void Tally(int p, int b, int n) { scan.Tally(p, b, n); }
+  void Jersey(int p, int n) { scan.Jersey(p, n); }
+  void Shot(int p, int i, int j, bool made) {
+    if (made) return scan.Shot(p, i, j, true);
+    const forms::UnitRect z = forms::ShotZone(p, i, j);
+    const double o = past;
+    for (const QLineF line : {QLineF(scan.Pixel(z.left - o, z.top - o), scan.Pixel(z.right + o, z.bottom + o)),
+                              QLineF(scan.Pixel(z.right + o, z.top - o), scan.Pixel(z.left - o, z.bottom + o))}) {
+      const QRect bounds = QRectF(line.p1(), line.p2()).normalized().toAlignedRect().adjusted(-4, -4, 4, 4);
+      scan.Record(SyntheticScan::Mark::InZone(p, i, j), bounds, [&] {
+        QPainter painter(&scan.Canvas());
+        painter.setCompositionMode(QPainter::CompositionMode_Darken);
+        painter.setPen(QPen(QColor(scan.PenGrey(), scan.PenGrey(), scan.PenGrey()), scan.PenWidth()));
+        painter.drawLine(line);
+      });
+    }
+  }
+};
+
+// Sharp pages in black pens whose marks run into or over the form's lines: the page is read, never
+// refused as too blurred or its pen too faint.
+// - 1-bit shot-chart pages in a 2-pixel pen, threshold 50 %, whose crosses run 3 units past the
+//   corners of their zones into the zones beside them: read plainly, the ends of the crosses no
+//   cross thinned to dots nor left of one;
+// - 8-bit pages in a 4-pixel pen with strokes touching the borders of a box in every cell, or half
+//   over them: read, the boxes by the borders doubtful and no value wrong in silence.
+TEST(PenMarks, SharpPagesWithMarksOverTheLinesRead) {
+  for (Source source : {Source::Letter, Source::A4}) {
+    SyntheticScan scan = Sheet(source, FormPage::ShotChart);
+    scan.SetPen(0, 2);
+    OverTheLines pen{scan, 3};
+    const Drawn drawn = FillIn(pen, FormPage::ShotChart, kJerseys, true);
+    const Judgement j = JudgeScan(scan.Scanned({}), 50, drawn);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Name(source) << ", crosses over the lines: " << Told(j);
+  }
+  for (const auto& [form, gapMm] : {std::pair(FormPage::BoxScore, 0.0), std::pair(FormPage::ShotChart, kAcross)}) {
+    SyntheticScan scan = Sheet(Source::Letter, form);
+    scan.SetPen(0, 4);
+    const Drawn drawn = StrokeByBorders(scan, form, gapMm);
+    const Judgement j = JudgeScan(scan.Scanned({}), 0, drawn);
+    EXPECT_EQ(j.error, 0) << Name(form) << ", strokes by the borders, " << Gap(gapMm) << ": " << Told(j);
+    EXPECT_FALSE(j.failed()) << Name(form) << ", strokes by the borders, " << Gap(gapMm) << ": " << Told(j);
   }
 }
 
