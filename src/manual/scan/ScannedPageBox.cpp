@@ -12,8 +12,8 @@
 //   five rows, are not each whole over at least half of the lines, or are not as many as the
 //   count: a piece of a stroke, or a stroke broken along its length;
 // - ink stands at the inner edge of a border on a quarter of the lines or more, or a border's inner
-//   edge stands further in than the layout finds it along the other boxes on its line, or anywhere
-//   on the page: a stroke touching or across the border;
+//   edge stands further in than the layout finds it in the boxes nearest it on its line, or
+//   anywhere on the page (with the page's drift): a stroke touching or across the border;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
 //   the median of the line's five rows) are not those the black and white shows, beyond a line or
 //   two where a stroke ends, or two strokes are about to fuse at the black-and-white threshold.

@@ -10,7 +10,9 @@
 // thinned every line of the page by what it did to the calibration bars. Where each border's inner
 // edge stands as the page shows it is measured box by box, and along each printed line (and for
 // each kind of border, anywhere on the page) the boxes' edges are pooled: a box whose edge stands
-// further in than the others on its line holds a stroke against or across that border.
+// further in than the boxes nearest it on its line holds a stroke against or across that border.
+// A sheet fed aslant drifts sideways by part of a pixel or more down the page: the boxes' edges,
+// against their lines', measure how far.
 #include "manual/scan/ScanReading.h"
 #include "manual/scan/ScannedPage.h"
 
