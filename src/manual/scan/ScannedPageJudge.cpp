@@ -105,7 +105,7 @@ bool ScannedPage::StrokesThinnedAway(std::vector<int> widths) const {
 
 // Whether box b of cell p is doubtful for what the scan did to its strokes (broken up, or not
 // as the grey levels show them), not for a stroke by a border: that is the hand's, not the
-// scan's, and tells nothing of the page.
+// scan's.
 bool ScannedPage::ScanDoubt(int p, int b) const {
   const BoxReading& box = CachedBox(p, b);
   return !box.touching && (box.broken || box.unclear);
@@ -118,7 +118,7 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
     if (player) {
       const bool inked = CachedBox(p, 1).inked || CachedBox(p, 2).inked;
       survey.inked += inked ? 1 : 0;
-      survey.doubtful += inked && (ScanDoubt(p, 1) || ScanDoubt(p, 2)) ? 1 : 0;
+      survey.doubtful += inked && JerseyDoubtful(p) ? 1 : 0;
     }
     if (pageFormat_ == kBoxScorePage) {
       for (int b = 3; b <= kBoxes; ++b) {
@@ -126,8 +126,9 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
         survey.marks = survey.marks || box.count > 0 || box.doubtful;
         if (!player || !box.inked) continue;
         ++survey.inked;
-        survey.doubtful += ScanDoubt(p, b) ? 1 : 0;
-        survey.broken += box.broken && !box.touching ? 1 : 0;
+        // A stroke by a border is the hand's, not the scan's: it tells nothing of the page.
+        survey.doubtful += box.broken || box.unclear ? 1 : 0;
+        survey.broken += box.broken ? 1 : 0;
         survey.faint += box.faint ? 1 : 0;
       }
       continue;

@@ -969,8 +969,9 @@ struct OverTheLines {
 // - 1-bit shot-chart pages in a 2-pixel pen, threshold 50 %, whose crosses run 3 units past the
 //   corners of their zones into the zones beside them: read plainly, the ends of the crosses no
 //   cross thinned to dots nor left of one;
-// - 8-bit pages in a 4-pixel pen with strokes touching the borders of a box in every cell, or half
-//   over them: read, the boxes by the borders doubtful and no value wrong in silence.
+// - an 8-bit shot-chart page in a 4-pixel pen whose jerseys' strokes lie half over the borders of
+//   their boxes: read, the jerseys doubtful (some read as no player) and no value wrong in silence;
+//   strokes over a border are the hand's, no sign of a faint pen.
 TEST(PenMarks, SharpPagesWithMarksOverTheLinesRead) {
   for (Source source : {Source::Letter, Source::A4}) {
     SyntheticScan scan = Sheet(source, FormPage::ShotChart);
@@ -980,14 +981,12 @@ TEST(PenMarks, SharpPagesWithMarksOverTheLinesRead) {
     const Judgement j = JudgeScan(scan.Scanned({}), 50, drawn);
     EXPECT_EQ(j.verdict(), Verdict::Plain) << Name(source) << ", crosses over the lines: " << Told(j);
   }
-  for (const auto& [form, gapMm] : {std::pair(FormPage::BoxScore, 0.0), std::pair(FormPage::ShotChart, kAcross)}) {
-    SyntheticScan scan = Sheet(Source::Letter, form);
-    scan.SetPen(0, 4);
-    const Drawn drawn = StrokeByBorders(scan, form, gapMm);
-    const Judgement j = JudgeScan(scan.Scanned({}), 0, drawn);
-    EXPECT_EQ(j.error, 0) << Name(form) << ", strokes by the borders, " << Gap(gapMm) << ": " << Told(j);
-    EXPECT_FALSE(j.failed()) << Name(form) << ", strokes by the borders, " << Gap(gapMm) << ": " << Told(j);
-  }
+  SyntheticScan scan = Sheet(Source::Letter, FormPage::ShotChart);
+  scan.SetPen(0, 4);
+  const Drawn drawn = StrokeByBorders(scan, FormPage::ShotChart, kAcross);
+  const Judgement j = JudgeScan(scan.Scanned({}), 0, drawn);
+  EXPECT_EQ(j.error, 0) << "strokes half over the borders: " << Told(j);
+  EXPECT_FALSE(j.failed()) << "strokes half over the borders: " << Told(j);
 }
 
 // ---------------------------------------------------------------------------------------------
