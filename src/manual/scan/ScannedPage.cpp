@@ -74,10 +74,11 @@ int ScannedPage::LocateFormGrid() {
     if (ink_.penWidth >= 0 && ink_.penWidth < kMinPenWidth && survey.broken > 0) error = kPenTooFaint;
   }
   for (int p = 1; p <= kCells && error == 0; ++p) {
-    // A jersey's strokes lying over a border are the hand's: the cell's doubt shows them.
-    const bool onBorder = CachedBox(p, 1).touching || CachedBox(p, 2).touching;
-    if (Jersey(p) == -1 && (ScanDoubt(p, 1) || ScanDoubt(p, 2) || (blackAndWhite && !onBorder && MarkedWithoutJersey(p))))
-      error = kPenTooFaint;
+    // Where the grey levels show a jersey's dark strokes lying over a border, they are the hand's:
+    // the cell's doubt shows them.
+    auto dark = [&](int b) { return CachedBox(p, b).touching && !CachedBox(p, b).faint; };
+    const bool doubtful = !blackAndWhite && (dark(1) || dark(2)) ? ScanDoubt(p, 1) || ScanDoubt(p, 2) : JerseyDoubtful(p);
+    if (Jersey(p) == -1 && (doubtful || (blackAndWhite && MarkedWithoutJersey(p)))) error = kPenTooFaint;
   }
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
