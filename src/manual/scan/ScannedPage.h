@@ -159,8 +159,8 @@ class ScannedPage {
   // - Most of the values whose box or zone holds ink (at least kFewestJudged of them; a third
   //   without grey levels) are doubtful: 1337 when the grey strokes of most doubtful boxes stand
   //   near or above the threshold (a light pen) or the page has no grey levels, else 1249 (blur).
-  // A cell whose jersey reads as none for strokes lying over its boxes' borders (the hand's, not
-  // the scan's) shows its doubt: it refuses no page.
+  // On a page with grey levels, a cell whose jersey reads as none for dark strokes lying over its
+  // boxes' borders (the hand's, not the scan's) shows its doubt: it refuses no page.
   static constexpr int kPenTooFaint = 1337;
   static constexpr int kFewestJudged = 4;
   static constexpr int kBrokenBoxes = 2;

@@ -6,9 +6,9 @@
 // doubtful is refused rather than shown as a list of doubts. On a page without grey levels, marks
 // broken up in a few boxes or zones, thin pen strokes of which some broke up, strokes that came
 // through a blurred threshold a pixel or two wide, or a cell holding marks without its jersey tell
-// that the threshold lost marks whole: the page is refused too. A cell whose jersey reads as none
-// for strokes over its boxes' borders shows its doubt instead. A page none of whose boxes and
-// zones holds a mark is told as such.
+// that the threshold lost marks whole: the page is refused too. On a page with grey levels, a cell
+// whose jersey reads as none for dark strokes over its boxes' borders shows its doubt instead. A
+// page none of whose boxes and zones holds a mark is told as such.
 #include "manual/scan/ScanReading.h"
 #include "manual/scan/ScannedPage.h"
 
