@@ -47,6 +47,10 @@ class PrintedForm {
   // rendered antialiased as a printer's raster is; printScale enlarges or shrinks it about its
   // top-left corner, as a printer's scaling does.
   Page Printed(forms::FormPage form, const Sheet& sheet, double printScale = 1) const;
+  // A page as another printer prints it, its lines (and every other mark of its ink) thicker by
+  // pixels on each side (up to two), or thinner where pixels is negative; a printed grey keeps its
+  // level.
+  static QImage LinesWidened(const QImage& grey, double pixels);
 
  private:
   std::unique_ptr<Module1> state_;

@@ -101,10 +101,13 @@ class ScannedPage {
   //   border's inner edge stands more than kEdgeFurtherIn pixels further in, from where the marks
   //   place it, than along the boxes nearest it on its line, or kEdgeFurtherInAnywhere (and the
   //   page's drift) than borders printed alike on that side stand anywhere on the page: a stroke
-  //   touching or across the border. A sheet fed aslant drifts: its columns move sideways by part
-  //   of a pixel or more from one row of boxes to another; where they drift by kEdgeDrift pixels
-  //   or more, a page without grey levels shows edges a whole pixel off here and there, and both
-  //   limits grow by half a pixel;
+  //   touching or across the border (on a page with grey levels, in those or in its black and
+  //   white, there where the grey levels' edge stands kEdgeFurtherInGrey further in too). A sheet
+  //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
+  //   to another; where they drift by kEdgeDrift pixels or more, a page without grey levels shows
+  //   edges a whole pixel off here and there, and both limits grow by half a pixel. Or a stroke on
+  //   the band's first or last line runs on unbroken past the box's top or bottom border into the
+  //   rows the box beyond is read on;
   // - a box, on a page with grey levels, besides: along each scan line, each column the median
   //   grey level of the line's five rows, the strokes (at least two columns kInkDepth, or five
   //   times the median's noise, darker than the line's paper) are not those the black and white
@@ -128,6 +131,7 @@ class ScannedPage {
   static constexpr double kEdgeFurtherIn = 0.75;  // pixels
   static constexpr double kEdgeFurtherInAnywhere = 1.5;
   static constexpr double kEdgeDrift = 0.1;
+  static constexpr double kEdgeFurtherInGrey = 0.15;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;
@@ -376,16 +380,21 @@ class ScannedPage {
     bool inked = false;     // strokes, pieces of strokes or grey ink
     bool broken = false;    // black and white: lines that do not see the count's strokes whole
     bool faint = false;     // grey: the strokes' darkest levels near or above the threshold
-    bool touching = false;  // ink at the inner edge of a border on many lines
+    bool touching = false;  // ink at the inner edge of a border on many lines, or across one
     bool unclear = false;   // grey: strokes the black and white does not show alike, or fused
   };
   BoxReading ReadBox(int p, int b) const;
-  std::array<double, 2> BorderEdges(int p, int b) const;
+  std::array<double, 2> BorderEdges(int p, int b, bool blackAndWhite = false) const;
   // Whether a border of box b of cell p stands further in than the page's other borders like it.
   bool BorderEdgeMovedIn(int p, int b) const;
   int BorderLine(int p, int b, int side) const;
   int BorderKind(int b, int side) const;
   void MeasureBorderEdges();
+  void MeasureBorderEdges(bool blackAndWhite);
+  // Whether ink runs on unbroken from row y, on the columns x0 to x1 (a stroke's), row by row to
+  // row until, never more than two columns narrower, the columns following the stroke as it leans
+  // and kept within lo to hi.
+  bool InkRunsOn(int x0, int x1, int y, int until, int lo, int hi) const;
   // The readings of the boxes of the page held (p 1 to kCells, b 1 to kBoxes), each made once
   // until the page or its boxes change.
   const BoxReading& CachedBox(int p, int b) const;
@@ -492,9 +501,10 @@ class ScannedPage {
   // Where borders' inner edges stand from where the marks place them: along each line's side (by
   // 2 BorderLine + side) each box's middle row and edge, by row, and anywhere on the page for each
   // side and kind of border (by 3 side + BorderKind; NaN: not measured); and how far the page's
-  // columns drift sideways between its rows of boxes, in pixels.
-  std::map<int, std::vector<std::pair<double, double>>> lineEdges_;
-  std::array<double, 6> edgeAnywhere_{};
+  // columns drift sideways between its rows of boxes, in pixels. The edges twice on a page with
+  // grey levels: as those show them, and as its black and white does.
+  std::array<std::map<int, std::vector<std::pair<double, double>>>, 2> lineEdges_;
+  std::array<std::array<double, 6>, 2> edgeAnywhere_{};
   double edgeDrift_ = 0;
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};

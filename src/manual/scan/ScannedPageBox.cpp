@@ -13,7 +13,10 @@
 //   count: a piece of a stroke, or a stroke broken along its length;
 // - ink stands at the inner edge of a border on a quarter of the lines or more, or a border's inner
 //   edge stands further in than the layout finds it in the boxes nearest it on its line, or
-//   anywhere on the page (with the page's drift): a stroke touching or across the border;
+//   anywhere on the page (with the page's drift; in the grey levels or, where those moved a little
+//   too, in the black and white): a stroke touching or across the border; or a stroke on the
+//   band's first or last line runs on unbroken across the box's top or bottom border into the rows
+//   the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
 //   the median of the line's five rows) are not those the black and white shows, beyond a line or
 //   two where a stroke ends, or two strokes are about to fuse at the black-and-white threshold.
@@ -171,10 +174,11 @@ void Runs(const std::vector<int>& inkRows, int least, std::vector<Run>* runs) {
 }
 
 // A stroke followed from scan line to scan line: the first and last line it was seen on, how many
-// lines saw it, and its run on its last line.
+// lines saw it, and its run on its last line and on its first.
 struct Track {
   int first = 0, last = 0, lines = 0;
   int start = 0, end = 0;
+  int firstStart = 0, firstEnd = 0;
 };
 
 // Each run of scan line `line` continues the first stroke seen on one of the last three lines
@@ -193,7 +197,7 @@ void FollowStrokes(const std::vector<Run>& runs, int line, std::vector<Track>* t
       on->start = run.start;
       on->end = run.end;
     } else {
-      tracks->push_back({line, line, 1, run.start, run.end});
+      tracks->push_back({line, line, 1, run.start, run.end, run.start, run.end});
     }
   }
 }
@@ -245,17 +249,21 @@ int MostSeenCount(const std::array<int, 51>& histogram) {
 struct StrokesSeen {
   int whole = 0;
   bool pieces = false;
-  bool atEdge = false;  // a stroke against a border, seen where it stands clear of it
+  bool atEdge = false;  // a stroke against a border, seen where it stands clear of it, or across one
+  bool across = false;  // a stroke across the top or bottom border
 };
 
-StrokesSeen WholeStrokes(const std::vector<Track>& tracks, int lines, int columns) {
+// crossing tells for each stroke whether it runs on across the box's top or bottom border.
+StrokesSeen WholeStrokes(const std::vector<Track>& tracks, const std::vector<bool>& crossing, int lines, int columns) {
   StrokesSeen out;
-  for (const Track& t : tracks) {
+  for (size_t k = 0; k < tracks.size(); ++k) {
+    const Track& t = tracks[k];
     // A thin stroke may miss a line where it steps from one column to the next.
     const bool unbroken = t.last - t.first + 1 - t.lines <= 1;
+    out.across = out.across || crossing[k];
     if (2 * t.lines >= lines && unbroken)
       ++out.whole;
-    else if (t.start <= 1 || t.end >= columns - 2)
+    else if (t.start <= 1 || t.end >= columns - 2 || crossing[k])
       out.atEdge = true;
     else if (t.lines > 1 || !unbroken)
       out.pieces = true;
@@ -356,9 +364,23 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
 
   const ScanLines scan = ReadScanLines(BandInk(image_, band), band);
   out.count = MostSeenCount(scan.histogram);
-  const StrokesSeen strokes = WholeStrokes(scan.tracks, band.lines, band.columns);
+  // A stroke on the band's first or last line whose ink runs on unbroken past the box's top or
+  // bottom border, across the line and into the rows the box beyond is read on, is either box's
+  // as well (the box is read inset from where the marks place its lines, and past them by as much
+  // is the other box, read from a quarter of its height in). It is followed between the box's side
+  // borders, never along them. A stroke's end a little past the line is the writer's overshoot.
+  const int inset = Int(image_.width() / 1000.0 * 3), beyond = 2 * inset + q - 2;
+  auto runsOn = [&](int start, int end, int line, int until) {
+    return InkRunsOn(band.left + start, band.left + end, band.firstLine + line + band.Drop(band.left + start), until,
+                     band.left + 1, band.left + band.columns - 2);
+  };
+  std::vector<bool> crossing;
+  for (const Track& t : scan.tracks)
+    crossing.push_back((t.first == 0 && runsOn(t.firstStart, t.firstEnd, 0, r.top - beyond)) ||
+                       (t.last == band.lines - 1 && runsOn(t.start, t.end, t.last, r.bottom + beyond)));
+  const StrokesSeen strokes = WholeStrokes(scan.tracks, crossing, band.lines, band.columns);
   out.broken = strokes.pieces || (strokes.whole != out.count && !strokes.atEdge);
-  out.touching = strokes.atEdge || 4 * scan.atBorder >= band.lines || BorderEdgeMovedIn(p, b);
+  out.touching = strokes.atEdge || strokes.across || 4 * scan.atBorder >= band.lines || BorderEdgeMovedIn(p, b);
   out.inked = out.count > 0 || scan.inked > 0;
   out.doubtful = out.broken || out.touching;
   if (grey_.isNull()) return out;
@@ -404,26 +426,54 @@ double EdgeNear(const std::vector<std::pair<double, double>>& edges, double y, d
 // Whether a border's inner edge stands further in than the boxes nearest it on its line, or
 // further than a line's place on the pixels (and the page's drift) makes from where borders stand
 // anywhere on the page: a stroke against it or across it. Measured once the page's borders are
-// (after the layout).
+// (after the layout). On a page with grey levels, in those and in the black and white read as
+// well: the threshold may put a stroke's edge a column into the box where it moves the grey
+// levels' edge less. The black and white alone moves a line's edge a column with the shade of the
+// paper under it: there the grey levels' edge must have moved kEdgeFurtherInGrey too.
 bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
   if (spansFormat_ != pageFormat_) return false;
   const Rect& r = TallyRect(p, b);
-  const std::array<double, 2> edges = BorderEdges(p, b);
   // A page without grey levels puts an edge on whole pixels: where the page drifts, a line's edge
   // steps by a whole pixel somewhere along it, and a line falls a pixel further in at the drift's
   // widest than borders of its kind do elsewhere.
   const double whole = grey_.isNull() && edgeDrift_ >= kEdgeDrift ? 0.5 : 0;
-  for (int side = 0; side < 2; ++side) {
-    const double edge = edges[size_t(side)], y = (r.top + r.bottom) / 2.0;
-    const double anywhere = edgeAnywhere_[size_t(3 * side + BorderKind(b, side))];
-    if (std::isnan(edge) || std::isnan(anywhere)) continue;
-    const auto line = lineEdges_.find(2 * BorderLine(p, b, side) + side);
-    const double nearby = line == lineEdges_.end() ? edge : EdgeNear(line->second, y, edge);
-    if ((!std::isnan(nearby) && edge > nearby + kEdgeFurtherIn + whole) ||
-        edge > anywhere + kEdgeFurtherInAnywhere + edgeDrift_ + whole)
-      return true;
+  std::array<double, 2> greyIn{};
+  for (int view = 0; view < (grey_.isNull() ? 1 : 2); ++view) {
+    if (view == 1 && std::max(greyIn[0], greyIn[1]) <= kEdgeFurtherInGrey) break;
+    const std::array<double, 2> edges = BorderEdges(p, b, view == 1);
+    for (int side = 0; side < 2; ++side) {
+      const double edge = edges[size_t(side)], y = (r.top + r.bottom) / 2.0;
+      const double anywhere = edgeAnywhere_[size_t(view)][size_t(3 * side + BorderKind(b, side))];
+      if (std::isnan(edge) || std::isnan(anywhere)) continue;
+      const auto& lines = lineEdges_[size_t(view)];
+      const auto line = lines.find(2 * BorderLine(p, b, side) + side);
+      const double nearby = line == lines.end() ? edge : EdgeNear(line->second, y, edge);
+      if (view == 0) greyIn[size_t(side)] = std::isnan(nearby) ? edge - anywhere : edge - nearby;
+      if (((!std::isnan(nearby) && edge > nearby + kEdgeFurtherIn + whole) ||
+           edge > anywhere + kEdgeFurtherInAnywhere + edgeDrift_ + whole) &&
+          (view == 0 || greyIn[size_t(side)] > kEdgeFurtherInGrey))
+        return true;
+    }
   }
   return false;
+}
+
+bool ScannedPage::InkRunsOn(int x0, int x1, int y, int until, int lo, int hi) const {
+  const int dir = until < y ? -1 : 1, width = x1 - x0;
+  for (y += dir; y != until + dir; y += dir) {
+    int inkFirst = -1, inkLast = -1;
+    for (int x = std::max(lo, x0 - 1); x <= std::min(hi, x1 + 1); ++x)
+      if (Ink(x, y)) {
+        if (inkFirst < 0) inkFirst = x;
+        inkLast = x;
+      }
+    // A stroke that narrows on the way ends there: a tapered end meeting the line, or another
+    // stroke's, is no stroke running on.
+    if (inkFirst < 0 || inkLast - inkFirst < width - 2) return false;
+    // Across a line the ink fills the window: the stroke goes on where it was.
+    if (inkLast - inkFirst <= width + 2) x0 = inkFirst, x1 = inkLast;
+  }
+  return true;
 }
 
 void ScannedPage::ReadJersey(int p) {

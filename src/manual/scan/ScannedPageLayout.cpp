@@ -11,6 +11,7 @@
 // edge stands as the page shows it is measured box by box, and along each printed line (and for
 // each kind of border, anywhere on the page) the boxes' edges are pooled: a box whose edge stands
 // further in than the boxes nearest it on its line holds a stroke against or across that border.
+// On a page with grey levels the edges are measured in those and in its black and white alike.
 // A sheet fed aslant drifts sideways by part of a pixel or more down the page: the boxes' edges,
 // against their lines', measure how far.
 #include "manual/scan/ScanReading.h"
@@ -85,8 +86,8 @@ int ScannedPage::LayOutCells() {
   lineSpread_ = 0;
   if (!bars_.empty()) lineSpread_ = (MeanBarThickness() - forms::kMarkThickness * PixelsPerUnit(marks_)) / 2;
   spansFormat_ = kNoPage;
-  lineEdges_.clear();
-  edgeAnywhere_.fill(std::numeric_limits<double>::quiet_NaN());
+  for (auto& view : lineEdges_) view.clear();
+  for (auto& view : edgeAnywhere_) view.fill(std::numeric_limits<double>::quiet_NaN());
   edgeDrift_ = 0;
   const double W = image_.width();
   for (int k = 0; k < 3; ++k) {
@@ -231,31 +232,40 @@ int ScannedPage::BorderLine(int p, int b, int side) const {
 }
 
 void ScannedPage::MeasureBorderEdges() {
+  for (int view = 0; view < (grey_.isNull() ? 1 : 2); ++view) MeasureBorderEdges(view == 1);
+  Forget();
+}
+
+void ScannedPage::MeasureBorderEdges(bool blackAndWhite) {
   const bool boxScore = pageFormat_ == kBoxScorePage;
+  auto& lineEdges = lineEdges_[blackAndWhite ? 1 : 0];
+  auto& edgeAnywhere = edgeAnywhere_[blackAndWhite ? 1 : 0];
   // Where each border's inner edge stands as the boxes show it: box by box along each line's side
   // (a line falls a pixel wider or thinner with where it lies on the pixels; see EdgeNear), and the
   // median over every side of every box.
-  lineEdges_.clear();
+  lineEdges.clear();
   std::array<std::vector<double>, 6> all;  // by side and kind
   for (int p = 1; p <= kCells; ++p)
     for (int b = 1; b <= (boxScore ? kBoxes : 2); ++b) {
-      const std::array<double, 2> edges = BorderEdges(p, b);
+      const std::array<double, 2> edges = BorderEdges(p, b, blackAndWhite);
       const Rect& r = TallyRect(p, b);
       for (int side = 0; side < 2; ++side) {
         if (std::isnan(edges[size_t(side)])) continue;
-        lineEdges_[2 * BorderLine(p, b, side) + side].push_back({(r.top + r.bottom) / 2.0, edges[size_t(side)]});
+        lineEdges[2 * BorderLine(p, b, side) + side].push_back({(r.top + r.bottom) / 2.0, edges[size_t(side)]});
         all[size_t(3 * side + BorderKind(b, side))].push_back(edges[size_t(side)]);
       }
     }
   for (size_t k = 0; k < all.size(); ++k)
-    edgeAnywhere_[k] = all[k].size() >= 8 ? MedianOf(all[k]) : std::numeric_limits<double>::quiet_NaN();
+    edgeAnywhere[k] = all[k].size() >= 8 ? MedianOf(all[k]) : std::numeric_limits<double>::quiet_NaN();
+  for (auto& [line, edges] : lineEdges) std::sort(edges.begin(), edges.end());
+  // The page's drift, from the edges as the page's own levels show them.
+  if (blackAndWhite) return;
   // The drift: each edge's move to the right from its line's median, in eight bands of rows down
   // the page, averaged over the lines (each line falls on the pixels its own way, so that the mean
   // of their whole-pixel steps follows a drift of part of a pixel); a stroke against a border moves
   // its edge further than a pixel and is left out. The widest difference between two bands.
   std::vector<std::pair<double, double>> moves;  // (row, move)
-  for (auto& [line, edges] : lineEdges_) {
-    std::sort(edges.begin(), edges.end());
+  for (auto& [line, edges] : lineEdges) {
     std::vector<double> values;
     for (auto [y, e] : edges) values.push_back(e);
     const double median = MedianOf(values);
@@ -283,16 +293,15 @@ void ScannedPage::MeasureBorderEdges() {
     }
     edgeDrift_ = high - low;
   }
-  Forget();
 }
 
 // Where the inner edge of the printed border on each side of a box stands, in pixels from where
 // the marks place it (inward positive), as its read band shows it: the profile across
 // the border averaged over the band's lines (in black and white, the share of the lines that are
-// ink), where it crosses halfway from its darkest to the paper inside the box; NaN where it shows
-// no border (one the threshold wiped out). A stroke against the border's inner edge, or across
-// it, moves the edge inward.
-std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
+// ink; blackAndWhite takes those on a page with grey levels), where it crosses halfway from its
+// darkest to the paper inside the box; NaN where it shows no border (one the threshold wiped
+// out). A stroke against the border's inner edge, or across it, moves the edge inward.
+std::array<double, 2> ScannedPage::BorderEdges(int p, int b, bool blackAndWhite) const {
   const double none = std::numeric_limits<double>::quiet_NaN();
   std::array<double, 2> edges{none, none};
   const Rect& r = TallyRect(p, b);
@@ -315,8 +324,9 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b) const {
         const int yy = y + shift;
         double v = 255;
         if (x >= 0 && yy >= 0 && x < image_.width() && yy < image_.height())
-          v = grey_.isNull() ? ((reinterpret_cast<const QRgb*>(image_.constScanLine(yy))[x] & 0xFFFFFF) == 0 ? 0 : 255)
-                             : grey_.constScanLine(yy)[x];
+          v = grey_.isNull() || blackAndWhite
+                  ? ((reinterpret_cast<const QRgb*>(image_.constScanLine(yy))[x] & 0xFFFFFF) == 0 ? 0 : 255)
+                  : grey_.constScanLine(yy)[x];
         level[size_t(i)] += v;
       }
       level[size_t(i)] /= last - first + 1;

@@ -345,6 +345,131 @@ TEST(PenMarks, StrokesByTheBordersReadOrDoubted) {
   }
 }
 
+// Strokes lying partly over a box's printed lines, where the border edges' measure and the strokes'
+// tracks see least of them: strokes a little past the inner edge of a side line, a broad pen's
+// stroke mostly over one, strokes half over the lines of a printer that prints them thicker or
+// thinner, and strokes running on past a box's bottom line into the box below. Each page holds the
+// border table's fifteen boxes (or fifteen such strokes), read in grey and made 1-bit at 50 %: no
+// value is read wrong in silence while its marks left ink the black and white shows (a stroke wholly
+// under a printed line is lost: the page reads as if it were not drawn), and strokes a millimetre
+// or more clear of every line, on the same printers' lines, read plainly.
+constexpr double kHalfOver = -100, kOnTheLine = -101;
+struct StrokesOverLines {
+  const char* what;
+  Source source;
+  double widen = 0;  // the printer's lines thicker by this many pixels a side, thinner below 0
+  double pen = 0;    // the pen's width in pixels, 0 its own
+  // Between a stroke's edge and the line's inner edge where the form draws it (or where the other
+  // printer prints it), in pixels of the scan (negative: over the line); kHalfOver lays the
+  // stroke's middle on the edge, kOnTheLine on the line's middle.
+  double gap = kHalfOver;
+  bool printersEdge = false;
+  bool allLeft = false;  // every box's strokes by its left border, else as the table has them
+  double belowMm = 0;    // else: a stroke in each cell running this far past its box's bottom line
+  bool clean = false;    // else: the usual marks, a millimetre or more clear of the lines
+};
+
+// The boxes a stroke runs down from into the box below it, one pair in each cell.
+const std::pair<int, int> kBoxAbove[] = {{3, 4},   {4, 5},   {5, 6},   {6, 7},   {7, 13},
+                                         {8, 9},   {9, 10},  {10, 11}, {11, 12}, {13, 14},
+                                         {14, 15}, {15, 16}, {18, 19}, {19, 20}, {20, 21}};
+
+Drawn DrawOverTheLines(SyntheticScan& scan, const StrokesOverLines& c) {
+  if (c.clean) return FillIn(scan, FormPage::BoxScore, kJerseys, true);
+  Drawn d;
+  d.form = FormPage::BoxScore;
+  for (const ByBorder& box : kBoxScoreBorders) {
+    const int p = box.p;
+    d.jerseys[p - 1] = box.jersey;
+    scan.SetPen(0, 0);
+    if (c.belowMm > 0) {
+      // One stroke from under the top of the upper box to past its bottom line, and p % 3 strokes
+      // of the box below beside where it runs on.
+      scan.Jersey(p, box.jersey);
+      const auto [above, below] = kBoxAbove[p - 1];
+      const forms::UnitRect a = forms::BoxScoreBox(p, above), b = forms::BoxScoreBox(p, below);
+      const double x = (a.left + a.right) / 2.0, half = SyntheticScan::kStrokeWidth / 2;
+      scan.InkOver(QRectF(QPointF(x - half, a.top + 3), QPointF(x + half, a.bottom + c.belowMm * scan.UnitsPerMm())));
+      d.boxes[{p, above}] = 1;
+      std::vector<double> offsets;
+      for (int k = 0; k < p % 3; ++k) offsets.push_back(x - b.left + 8 + 6 * k);
+      scan.StrokesAt(p, below, offsets);
+      if (!offsets.empty()) d.boxes[{p, below}] = p % 3;
+      continue;
+    }
+    scan.SetPen(0, c.pen);
+    const SyntheticScan::BoxBorders lines = SyntheticScan::Borders(FormPage::BoxScore, p, box.b);
+    const double line = (c.allLeft || box.fromLeft ? lines.left : lines.right).width;
+    const double gap = c.gap == kHalfOver   ? -scan.StrokeHalfWidth()
+                       : c.gap == kOnTheLine ? -scan.StrokeHalfWidth() - line / 2
+                                             : c.gap / scan.Scale();
+    const double printed = c.printersEdge ? c.widen / scan.Scale() : 0;
+    const std::vector<double> offsets =
+        scan.OffsetsFromBorder(p, box.b, c.allLeft || box.fromLeft, gap + printed, box.n);
+    if (box.b > 2) {
+      scan.StrokesAt(p, box.b, offsets);
+      d.boxes[{p, box.b}] = box.n;
+      scan.SetPen(0, 0);
+      scan.Jersey(p, box.jersey);
+    } else {
+      scan.StrokesAt(p, box.b, offsets);
+      scan.SetPen(0, 0);
+      scan.StrokesAt(p, 3 - box.b, Centred(box.b == 1 ? box.jersey % 10 : box.jersey / 10));
+    }
+  }
+  return d;
+}
+
+TEST(PenMarks, StrokesOverTheLinesNeverReadShortInSilence) {
+  const StrokesOverLines pages[] = {
+      {.what = "strokes 0.16 mm over the side lines", .source = Source::Letter, .gap = -1.9},
+      {.what = "strokes 0.2 mm over the side lines", .source = Source::A4, .gap = -2.4},
+      {.what = "a 6-pixel pen's strokes on the middle of the left lines", .source = Source::Letter, .pen = 6,
+       .gap = kOnTheLine, .allLeft = true},
+      {.what = "lines printed 0.3 pixels thicker a side, strokes 0.16 mm over them", .source = Source::A4,
+       .widen = 0.3, .gap = -1.9},
+      {.what = "lines printed 0.75 pixels thicker a side, strokes half over them", .source = Source::Letter,
+       .widen = 0.75},
+      {.what = "lines printed a pixel thinner a side, strokes 0.16 mm over them as printed",
+       .source = Source::Letter, .widen = -1, .gap = -1.9, .printersEdge = true},
+      {.what = "strokes 1.8 mm past their box's bottom line", .source = Source::Letter, .belowMm = 1.8},
+      {.what = "lines printed 0.75 pixels thicker a side", .source = Source::A4, .widen = 0.75, .clean = true},
+      {.what = "lines printed a pixel thinner a side", .source = Source::Letter, .widen = -1, .clean = true},
+  };
+  for (const StrokesOverLines& c : pages) {
+    const PrintedForm::Page& r = Render(c.source, FormPage::BoxScore);
+    SyntheticScan scan(c.widen == 0 ? r.grey : PrintedForm::LinesWidened(r.grey, c.widen), FormPage::BoxScore,
+                       r.scale, r.offset);
+    const Drawn drawn = DrawOverTheLines(scan, c);
+    const QImage grey = scan.Scanned({});
+    // A stroke over a side line belongs to its box where it shows on the box's side of the line's
+    // middle: what lies past it is the next box's, or the margin's.
+    std::vector<SyntheticScan::Mark> marks = scan.Footprints({});
+    for (SyntheticScan::Mark& mark : marks) {
+      const auto box = std::find_if(std::begin(kBoxScoreBorders), std::end(kBoxScoreBorders),
+                                    [&](const ByBorder& by) { return by.p == mark.p && by.b == mark.b; });
+      if (c.belowMm > 0 || c.clean || box == std::end(kBoxScoreBorders)) continue;
+      const bool left = c.allLeft || box->fromLeft;
+      const SyntheticScan::BoxBorders lines = SyntheticScan::Borders(FormPage::BoxScore, mark.p, mark.b);
+      const double middle = scan.Pixel(left ? lines.left.centre : lines.right.centre, 0).x();
+      for (std::vector<QPoint>* pixels : {&mark.pixels, &mark.edge})
+        std::erase_if(*pixels, [&](const QPoint& at) { return left ? at.x() + 0.5 < middle : at.x() + 0.5 > middle; });
+    }
+    for (int percent : {0, 50}) {
+      const std::string what = std::string(c.what) + (c.clean ? ", clear of them" : "") + ", " + Name(c.source) +
+                               ", " + Mode(percent);
+      const Judgement j = JudgeScan(grey, percent, drawn, marks);
+      if (c.clean) {
+        // A page of 1-bit whose thin rules the threshold broke up is refused as too blurred.
+        if (j.error == ScannedPage::kTooBlurred && percent != 0 && c.widen < 0) continue;
+        EXPECT_EQ(j.verdict(), Verdict::Plain) << what << ": " << Told(j);
+      } else {
+        EXPECT_FALSE(j.failed()) << what << ": " << Told(j);
+      }
+    }
+  }
+}
+
 // Clean pages with 40 specks of dirt, turned by 2 degrees, printed at 94 to 103 % and blurred up
 // to 1.5 pixels, in grey and in black and white: every box and zone reads as drawn, the empty ones
 // 0 and no shot, and no value is doubtful. A speck is paper.
