@@ -131,7 +131,7 @@ class ScannedPage {
   static constexpr double kEdgeFurtherIn = 0.75;  // pixels
   static constexpr double kEdgeFurtherInAnywhere = 1.5;
   static constexpr double kEdgeDrift = 0.1;
-  static constexpr double kEdgeFurtherInGrey = 0.15;
+  static constexpr double kEdgeFurtherInGrey = 0.2;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;
