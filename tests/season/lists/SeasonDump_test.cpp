@@ -56,6 +56,17 @@ QStringList Args(const SeasonFolder& f, QStringList more) {
   return a + more;
 }
 
+// Two sound generated games of 150 events beside the damaged ones of a folder.
+bool WriteSoundGames(const QTemporaryDir& dir) {
+  for (int i = 1; i <= 2; ++i) {
+    SyntheticGameOptions o;
+    o.events = 150;
+    o.seed = static_cast<unsigned>(i);
+    if (!WriteSyntheticGame(dir.filePath(QStringLiteral("G%1.GAM").arg(i)), o)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TEST(SeasonDumpLists, GenerateLinesOfBothLists) {
@@ -127,12 +138,7 @@ TEST(SeasonDumpMessages, EveryDamagedGameIsNamedOnce) {
   for (const int damagedGames : {2, 5}) {
     SCOPED_TRACE(std::to_string(damagedGames) + " damaged games");
     QTemporaryDir dir;
-    for (int i = 1; i <= 2; ++i) {
-      SyntheticGameOptions o;
-      o.events = 150;
-      o.seed = static_cast<unsigned>(i);
-      ASSERT_TRUE(WriteSyntheticGame(dir.filePath(QStringLiteral("G%1.GAM").arg(i)), o));
-    }
+    ASSERT_TRUE(WriteSoundGames(dir));
     QStringList damaged;
     for (int i = 1; i <= damagedGames; ++i) {
       damaged << dir.filePath(QStringLiteral("D%1.GAM").arg(i));
@@ -172,12 +178,7 @@ TEST(SeasonDumpMessages, EveryDamagedGameIsNamedOnce) {
 // Before, the message named no file.
 TEST(SeasonDumpMessages, EachGameWhoseRecordsCannotBeCountedIsNamed) {
   QTemporaryDir dir;
-  for (int i = 1; i <= 2; ++i) {
-    SyntheticGameOptions o;
-    o.events = 150;
-    o.seed = static_cast<unsigned>(i);
-    ASSERT_TRUE(WriteSyntheticGame(dir.filePath(QStringLiteral("G%1.GAM").arg(i)), o));
-  }
+  ASSERT_TRUE(WriteSoundGames(dir));
   const damaged_replay::Game team = damaged_replay::Make(damaged_replay::Damage::UnknownTeam, true);
   QStringList damaged;
   for (int i = 1; i <= 3; ++i) {
