@@ -14,7 +14,8 @@
 // How sure the reading is: on a page with grey levels, the share of ink in its grey levels (each
 // pixel's darkness against the paper about the zone, or the darker paper of its row, over that of
 // the zone's darkest pixels) must give the same shot; without grey levels, a share near a
-// threshold, between a cross's and a filled disc's, what is left of a mark in a zone read as none,
+// threshold, between a cross's and a filled disc's (unless a broad pen's whole cross plainly
+// shows its paper between its arms), what is left of a mark in a zone read as none,
 // or a mark in pieces is doubtful; on both, a share from the upper threshold on that leaves a
 // little paper round its middle.
 // A blurred shot-chart page is read only when every zone gives the same shot from its grey ink,
@@ -139,18 +140,22 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
     z.broken = shape.pieces >= kBrokenMark;
     // Near the lower threshold, a mark in one piece from side to side of the read part is a whole
     // cross, however fine its pen: no remnant of one. Between a cross's share and a filled zone's,
-    // the lines of a cross thickened by the blur and the threshold look like a disc partly lost.
+    // the lines of a cross thickened by the blur and the threshold look like a disc partly lost,
+    // unless the mark is a broad pen's whole cross: one piece from side to side of the read part
+    // whose arms plainly leave the paper white between them (a disc partly lost or a cross blurred
+    // to a blob leaves it so on one side at most).
     // Ink in a zone read as no shot is what is left of a cross, unless it lies in the corners only,
     // beside a zone holding a shot: the end of that mark, drawn over the line.
     const bool wholeCross = z.shot == 1 && shape.pieces == 1 && shape.reach >= kCrossReach;
+    const bool broadCross = wholeCross && shape.white >= 2 * kCrossWhite;
     if (z.inked && !shape.middle && z.shot == 0)
       for (int a = std::max(i - 1, 0); a <= std::min(i + 1, kZoneColumns - 1) && !z.spill; ++a)
         for (int c = std::max(j - 1, 0); c <= std::min(j + 1, kZoneRows - 1) && !z.spill; ++c)
           z.spill = (a != i || c != j) && forms::ScanZoneGrid()[a][c] != forms::kArcZone &&
                     MarkedShare(ZoneInterior(zones_[p][a][c])) > lower_;
     z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin && !wholeCross) ||
-                 (z.ratio >= kCrossShare && z.ratio < kFilledShare) || (z.shot == 0 && z.inked && !z.spill) ||
-                 z.broken || unsure;
+                 (z.ratio >= kCrossShare && z.ratio < kFilledShare && !broadCross) ||
+                 (z.shot == 0 && z.inked && !z.spill) || z.broken || unsure;
     return z;
   }
   thread_local std::vector<uchar> levels, sorted;

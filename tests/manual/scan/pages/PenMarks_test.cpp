@@ -822,6 +822,32 @@ TEST(PenMarks, CrossesOfFineAndBroadPensReadAsMissedShots) {
   }
 }
 
+// Clean 1-bit pages filled in by hand with a black felt tip (7 pixels) at thresholds of 40 and
+// 50 %: its crosses cover 0.8 of their zone's read part or more, the paper white between their
+// arms. Each page is read, never refused as its pen too faint, and no value is wrong; the
+// shot-chart page doubts at most a few crosses whose arms leave little paper between them; the
+// box-score page's broad strokes read plainly.
+TEST(PenMarks, FeltTipPagesReadInBlackAndWhite) {
+  const PageCase pages[] = {
+      {.form = FormPage::ShotChart, .source = Source::Formscan, .width = 7, .hand = true, .percent = 40},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 7, .hand = true, .percent = 40},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .width = 7, .hand = true,
+       .percent = 40},
+      {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 7, .hand = true, .percent = 50},
+      {.form = FormPage::BoxScore, .source = Source::A4, .width = 7, .hand = true, .percent = 40},
+  };
+  for (const PageCase& s : pages) {
+    const Judgement j = Judge(s);
+    EXPECT_EQ(j.error, 0) << Describe(s) << ": " << Told(j);
+    EXPECT_EQ(j.wrong, 0) << Describe(s) << ": " << Told(j);
+    if (s.form == FormPage::BoxScore) {
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+    } else {
+      EXPECT_LE(j.doubtful, 5) << Describe(s) << ": " << Told(j);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Paper that is not evenly white.
 
