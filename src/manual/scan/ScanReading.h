@@ -30,6 +30,10 @@ constexpr qint32 kMadeColour = 65280;    // pure green
 
 inline int Int(double v) { return static_cast<int>(std::floor(v)); }
 
+// How far inside the lines the marks place a count box's rectangle is laid out at its top and
+// bottom, in pixels of a page `width` pixels wide.
+inline int BoxInsetDown(int width) { return Int(width / 1000.0 * 3); }
+
 // The median of some levels.
 inline double MedianOf(std::vector<double> v) {
   if (v.empty()) return 255;

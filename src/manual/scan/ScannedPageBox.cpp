@@ -369,7 +369,7 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   // as well (the box is read inset from where the marks place its lines, and past them by as much
   // is the other box, read from a quarter of its height in). It is followed between the box's side
   // borders, never along them. A stroke's end a little past the line is the writer's overshoot.
-  const int inset = Int(image_.width() / 1000.0 * 3), beyond = 2 * inset + q - 2;
+  const int beyond = 2 * BoxInsetDown(image_.width()) + q - 2;
   auto runsOn = [&](int start, int end, int line, int until) {
     return InkRunsOn(band.left + start, band.left + end, band.firstLine + line + band.Drop(band.left + start), until,
                      band.left + 1, band.left + band.columns - 2);

@@ -94,7 +94,7 @@ int ScannedPage::LayOutCells() {
     for (int m = 0; m < 5; ++m) {
       Progress(5 * k + m + 82);
       if (format == kBoxScorePage)
-        LayOutBoxScoreCell(k, m, Int(W / 1000 * 3.5), Int(W / 1000 * 3));
+        LayOutBoxScoreCell(k, m, Int(W / 1000 * 3.5), BoxInsetDown(image_.width()));
       else
         LayOutShotChartCell(k, m, Int(W / 1000 * 3));
     }
@@ -258,7 +258,7 @@ void ScannedPage::MeasureBorderEdges(bool blackAndWhite) {
   for (size_t k = 0; k < all.size(); ++k)
     edgeAnywhere[k] = all[k].size() >= 8 ? MedianOf(all[k]) : std::numeric_limits<double>::quiet_NaN();
   for (auto& [line, edges] : lineEdges) std::sort(edges.begin(), edges.end());
-  // The page's drift, from the edges as the page's own levels show them.
+  // The page's drift is measured on the edges as the page's own levels show them.
   if (blackAndWhite) return;
   // The drift: each edge's move to the right from its line's median, in eight bands of rows down
   // the page, averaged over the lines (each line falls on the pixels its own way, so that the mean
