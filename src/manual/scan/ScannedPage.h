@@ -121,8 +121,9 @@ class ScannedPage {
   // - a zone, without grey levels: that share lies within kShareMargin of the lower threshold or
   //   from kCrossShare to under kFilledShare (a cross thickened by the blur and the threshold, a
   //   disc partly lost; not a broad pen's whole cross, one piece from corner to corner whose arms
-  //   leave twice kCrossWhite of the paper white between them), a zone read as no shot keeps kSpeckPixels marked pixels or more (what is
-  //   left of a cross), or its mark lies in kBrokenMark pieces or more.
+  //   leave twice kCrossWhite of the paper white between them), a zone read as no shot keeps
+  //   kSpeckPixels marked pixels or more (what is left of a cross), or its mark lies in
+  //   kBrokenMark pieces or more.
   // The pen's touch-ups are in the grey levels as black and white. The margins grow with the
   // page's noise, the spread of the paper's levels about their own median beside the calibration
   // bars (a page shaded from one side to the other adds nothing to it).

@@ -774,11 +774,10 @@ TEST(PenMarks, FinePenReadPlainlyInBlackAndWhite) {
 
 // Missed shots crossed by hand whose arms reach the zone's printed lines or cross them by a unit,
 // as an X, turned a little and upright (on 1-bit pages as an X), with made shots filled in among
-// them, in every cell: a
-// fine pen's cross (2 or 3 pixels) covers less of the zone's read part than the lower threshold,
-// a broad pen's (7 pixels, a felt tip) more than the upper one. Nothing is read wrong in silence:
-// the fine pens' pages read plainly, the broad pens' pages are read, every cross a missed shot or
-// doubtful and every filled zone a made shot or doubtful.
+// them, in every cell: a fine pen's cross (2 or 3 pixels) covers less of the zone's read part than
+// the lower threshold, a broad pen's (7 pixels, a felt tip) more than the upper one. Nothing is
+// read wrong in silence: the fine pens' pages read plainly, the broad pens' pages are read, every
+// cross a missed shot or doubtful and every filled zone a made shot or doubtful.
 TEST(PenMarks, CrossesOfFineAndBroadPensReadAsMissedShots) {
   const struct {
     Source source;
