@@ -5,7 +5,9 @@
 // Before, the repairs were written into the file: by gamedump, then by inputform and formscan.
 // inputform and formscan refuse a file that is no game as the program's open commands refuse it:
 // its path and the reason on standard error, status 1, and no form printed. Before, they printed
-// a form with empty names and ended with 0.
+// a form with empty names and ended with 0. So do the tools that write into a game, manualgame
+// (saving the totals) and journalstress (journaling events): before, they wrote a game over a
+// file of garbage and replaced a loop of symbolic links with a file.
 
 #include "FileBytes.h"
 #include "RunTool.h"
@@ -30,21 +32,22 @@ QString State(const QString& path) {
   return QStringLiteral("file of ") + QString::fromLatin1(readBytes(path).toHex());
 }
 
-}  // namespace
+enum class Kind { File, Folder, LinkLoop };
 
-TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
+// Game files and files that are no game, as the tools are given them.
+const auto& Files() {
   const QByteArray header =
       "[DETAILS]\r\nVERSION=2.0\r\nINPUTTYPE=0\r\nNBREPERIODE=4\r\nDUREE=10\r\n"
       "EQUIPE0ABB=LIONS\r\nEQUIPE1ABB=HAWKS\r\n[0]\r\n4=0,Adams\r\n[1]\r\n6=0,Gray\r\n";
-  enum class Kind { File, Folder, LinkLoop };
   // A game with a damaged line is still a game: the program opens it and tells the damage.
-  const struct {
+  struct GameFile {
     const char* what;
     Kind kind;
     QByteArray bytes;    // of a file
     const char* dumped;  // a line gamedump prints, or nothing to look for
-    const char* refused[2];  // why inputform and formscan refuse it, in English and French; none for a game
-  } files[] = {
+    const char* refused[2];  // why the open commands refuse it, in English and French; none for a game
+  };
+  static const GameFile files[] = {
       {"one-digit jerseys", Kind::File, header + "[PERIODE1]\r\n1=10:00,ARRET,IN-4-,IN-6-\r\n2=10:00,DEPART\r\n",
        "Event E1 1,10:00,ARRET,IN-04-,IN-06-", {}},
       {"an empty line-up", Kind::File,
@@ -68,6 +71,22 @@ TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
       {"a link loop", Kind::LinkLoop, QByteArray(), nullptr,
        {"is a loop of symbolic links", "est une boucle de liens symboliques"}},
   };
+  return files;
+}
+
+// Lays the file down at path.
+void Lay(const QString& path, Kind kind, const QByteArray& bytes) {
+  switch (kind) {
+    case Kind::File: writeBytes(path, bytes); break;
+    case Kind::Folder: ASSERT_TRUE(QDir().mkdir(path)); break;
+    case Kind::LinkLoop: ASSERT_TRUE(QFile::link(path, path)); break;
+  }
+}
+
+}  // namespace
+
+TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
+  const auto& files = Files();
   // Each tool's command line for the game; formscan writes its page into a folder of its own.
   QTemporaryDir pages;
   ASSERT_TRUE(pages.isValid());
@@ -92,11 +111,7 @@ TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString game = dir.filePath(QStringLiteral("READ.GAM"));
-        switch (file.kind) {
-          case Kind::File: writeBytes(game, file.bytes); break;
-          case Kind::Folder: ASSERT_TRUE(QDir().mkdir(game)); break;
-          case Kind::LinkLoop: ASSERT_TRUE(QFile::link(game, game)); break;
-        }
+        Lay(game, file.kind, file.bytes);
         const QString before = State(game);
         QFile::remove(page);
         QStringList args = tool.args(game);
@@ -119,5 +134,34 @@ TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("READ.GAM")});
       }
+    }
+}
+
+// The tools that write into a game take none of the files that are no game: the refusal names the
+// quoted path and why, status 1, and the file is left as it was with nothing beside it.
+TEST(ReadOnlyTools, TheToolsThatWriteAGameRefuseAFileThatIsNoGame) {
+  const struct {
+    const char* tool;
+    QStringList steps;
+  } tools[] = {
+      {"manualgame", {"team=0", "save"}},
+      {"journalstress", {}},
+  };
+  for (const auto& tool : tools)
+    for (const auto& file : Files()) {
+      if (!file.refused[0]) continue;
+      SCOPED_TRACE(std::string(tool.tool) + ", " + file.what);
+      QTemporaryDir dir;
+      ASSERT_TRUE(dir.isValid());
+      const QString game = dir.filePath(QStringLiteral("WRITE.GAM"));
+      Lay(game, file.kind, file.bytes);
+      const QString before = State(game);
+      const ToolRun r = RunTool(QLatin1String(tool.tool), QStringList{game} + tool.steps, 10000);
+      EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+      EXPECT_TRUE(r.err.contains(u'"' + game + QStringLiteral("\" ") + QString::fromUtf8(file.refused[0]))) << r.err.toStdString();
+      EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+      EXPECT_EQ(State(game).toStdString(), before.toStdString());
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList{QStringLiteral("WRITE.GAM")});
     }
 }

@@ -4,6 +4,8 @@
 // and ends with exit status 0 before anything is read or written; a command line the tool
 // refuses prints "NAME: REASON" and the usage on standard error, exit status 2.
 
+#include "foundation/GameFileHeader.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -41,6 +43,16 @@ inline bool LooksLikeOption(const QString& arg) { return arg.startsWith(u'-') &&
 // test, a machine with no screen) on the offscreen platform, unless QT_QPA_PLATFORM names one.
 inline void DrawWithoutDisplay() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Whether the file at path is a game the program's open commands open; if not, their refusal (the
+// quoted path and why) goes to standard error, and the tool ends with status 1 without touching
+// the file.
+inline bool OpensAsGame(const QString& path, int languageOffset = 0) {
+  const GameFileHeader::Facts header = GameFileHeader::Probe(path);
+  if (header.isGame) return true;
+  Print(stderr, GameFileHeader::RefusedMessage(path, header.refusal, languageOffset) + u'\n');
+  return false;
 }
 
 }  // namespace tool_usage

@@ -4,7 +4,8 @@
 // After each event is journaled it prints the event number and its record on a line of its own
 // and flushes, so the reader knows which events the program has acknowledged. An event the
 // journal refuses (the file holds the largest event number) is told on standard error and ends
-// the run with exit status 1.
+// the run with exit status 1, as does a FILE that is no game the live window opens (the window's
+// refusal on standard error, the file untouched).
 //   journalstress --teams CONFIG
 // Saves team 1 of the settings file as the teams window does, forever, alternating two versions
 // ("A" and "B": the category and the names of a 15-player roster); after each save it prints
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     if (tool_usage::LooksLikeOption(arg) && arg != QLatin1String("--teams"))
       return tool_usage::Refuse("journalstress", QStringLiteral("unknown option ") + arg, usage);
   if (a.size() != 1 || a[0] == QLatin1String("--teams")) return tool_usage::Refuse("journalstress", QString(), usage);
+  // A file that is no game is refused as the live window's open command refuses it.
+  if (!tool_usage::OpensAsGame(a[0])) return 1;
   Module1 m;
   m.Main();
   m.LiveGame.FileName = a[0];

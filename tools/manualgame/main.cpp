@@ -30,9 +30,11 @@
 // line per counter label), and "fsSHOT=min,max,value"; when a page was read, "ScanRow(KEY)=" with
 // every cell of each row of the scanned list joined by "|", in list order, a doubtful cell's text
 // followed by "?", and "Doubtful=N", the number of doubtful values. Messages and questions go to
-// standard error as "TITLE: TEXT". Exit status 0, 1 when FILE does not exist, 2 for a bad step, a
-// shot bar value outside the bar's range ("bad value N (range MIN..MAX)") or bad arguments (an
-// option, which it takes none of, is refused with the usage). --help prints the usage.
+// standard error as "TITLE: TEXT". Exit status 0, 1 when FILE is no game the window opens (missing,
+// empty, a folder, not a game file: the window's refusal on standard error, the file untouched), 2
+// for a bad step, a shot bar value outside the bar's range ("bad value N (range MIN..MAX)") or bad
+// arguments (an option, which it takes none of, is refused with the usage). --help prints the
+// usage.
 #include "foundation/CourtPictures.h"
 #include "foundation/Module1.h"
 #include "foundation/Settings.h"
@@ -234,10 +236,8 @@ int main(int argc, char** argv) {
     if (tool_usage::LooksLikeOption(arg)) return tool_usage::Refuse("manualgame", QStringLiteral("unknown option ") + arg, usage);
   if (args.isEmpty()) return tool_usage::Refuse("manualgame", QString(), usage);
   const QString path = QFileInfo(args[0]).absoluteFilePath();
-  if (!QFileInfo::exists(path)) {
-    Print(stderr, QStringLiteral("manualgame: cannot read %1\n").arg(args[0]));
-    return 1;
-  }
+  // A file that is no game is refused as the manual window's open command refuses it.
+  if (!tool_usage::OpensAsGame(path)) return 1;
   Module1 m;
   m.Main();
   m.ZoneColours = {kDefaultColour2Pts, kDefaultColourBox, kDefaultColour3Pts};
