@@ -668,6 +668,7 @@ TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
     SyntheticScan::Faults faults;
     int percent;
     int error;  // 0: read plainly; kAnyButSilent: refused, read plainly or told as holding no mark
+    double printScale = 1;
   } rows[] = {
       {"grey 50, 3.4 px", FormPage::BoxScore, Source::Formscan, 50, 3.4, counts, {.blur = 1.8}, 45, kPartlyLost},
       {"grey 50, 3.8 px", FormPage::BoxScore, Source::A4, 50, 3.8, counts, {.blur = 1.8}, 45, kPartlyLost},
@@ -675,18 +676,24 @@ TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
       {"grey 100", FormPage::ShotChart, Source::Formscan, 100, 0, cross, {.blur = 0.8}, 50, kAnyButSilent},
       {"grey 100", FormPage::ShotChart, Source::Formscan, 100, 0, cross, {.blur = 1.0}, 50, kPartlyLost},
       {"grey 100", FormPage::ShotChart, Source::Formscan, 100, 0, cross, {.blur = 1.8}, 50, kAnyButSilent},
+      // A black pen's own strokes on a page printed at 94 %: a pixel wide, as the page printed at
+      // 103 % shows them where it keeps every one, they are gone whole from 14 values; three
+      // pixels wide on a turned page shaded from the left, from 3.
+      {"black", FormPage::BoxScore, Source::Formscan, 0, 0, filled, {.blur = 1.5}, 40, kPartlyLost, 0.94},
+      {"black", FormPage::BoxScore, Source::Formscan, 0, 0, filled,
+       {.angle = -2, .blur = 2, .shading = 0.1, .shadeFrom = Side::Left}, 60, kPartlyLost, 0.94},
       {"black", FormPage::BoxScore, Source::Formscan, 0, 0, filled, {.blur = 1.25}, 45, 0},
       {"black, 2 px", FormPage::BoxScore, Source::Letter, 0, 2, filled, {.angle = 2}, 40, 0},
       {"black, 4 px", FormPage::ShotChart, Source::A4, 0, 4, filled, {.angle = -1.5}, 60, 0},
   };
   for (const auto& row : rows) {
-    SyntheticScan scan = Sheet(row.source, row.form);
+    SyntheticScan scan = Sheet(row.source, row.form, false, row.printScale);
     scan.SetPen(row.grey, row.width);
     const Drawn drawn = row.marks(scan);
     const Judgement j = JudgeScan(scan.Scanned(row.faults), row.percent, drawn);
     std::ostringstream what;
-    what << row.what << " pen, " << Name(row.form) << ", " << Name(row.source) << ", blur " << row.faults.blur << ", "
-         << Mode(row.percent) << ": " << Told(j);
+    what << row.what << " pen, " << Name(row.form) << ", " << Name(row.source) << ", printed at "
+         << row.printScale * 100 << " %, blur " << row.faults.blur << ", " << Mode(row.percent) << ": " << Told(j);
     if (row.error == kAnyButSilent)
       EXPECT_TRUE(j.verdict() == Verdict::Refused || j.verdict() == Verdict::Plain || j.verdict() == Verdict::Told)
           << what.str();
