@@ -77,9 +77,10 @@ class ScannedPage {
   //   have broken up or vanished, and pen strokes no wider than they are with them;
   // - on a shot-chart page, a zone holds marked pixels over more than kFaintShare of its read
   //   part but no more than the lower threshold: the lines of a cross thinned to dots, no longer
-  //   read as the shot they were (ink in its corners only, beside a zone holding a shot, is the
-  //   end of that mark drawn over the line). (The diagrams' grid is printed grey, and whether it
-  //   shows at all is the threshold's choice: it tells nothing of the blur.)
+  //   read as the shot they were (ink in its corners only, beside a zone holding a shot, or
+  //   coming in over its edge in line with an arm of that shot's mark, is the end of that mark
+  //   drawn over the line). (The diagrams' grid is printed grey, and whether it shows at all is
+  //   the threshold's choice: it tells nothing of the blur.)
   static constexpr double kMinBarThickness = 0.8;
   static constexpr double kMaxRounding = 2.0;
   static constexpr double kMaxRoundingThick = 2.2;

@@ -6,8 +6,9 @@
 // shot above it, a made shot from the upper threshold on, but where the shape of its marks shows
 // a cross the share does not: a fine pen's cross, whose arms reach from side to side of the read
 // part, is a missed shot under the lower threshold, and a broad pen's, which leaves the paper
-// white between its arms round its middle where a filled disc covers it, is a missed shot from
-// the upper threshold on. A zone read as a shot is painted red
+// white between its arms round its middle where a filled disc covers it, or whose four arms run
+// on out of the read part to the zone's lines with the paper between them there, is a missed
+// shot from the upper threshold on. A zone read as a shot is painted red
 // (missed) or green (made), and its shot placed at random within a small square of the court that
 // stands for the zone.
 //
@@ -15,9 +16,10 @@
 // pixel's darkness against the paper about the zone, or the darker paper of its row, over that of
 // the zone's darkest pixels) must give the same shot; without grey levels, a share near a
 // threshold, between a cross's and a filled disc's (unless a broad pen's whole cross plainly
-// shows its paper between its arms), what is left of a mark in a zone read as none,
-// or a mark in pieces is doubtful; on both, a share from the upper threshold on that leaves a
-// little paper round its middle.
+// shows its paper between its arms), what is left of a mark in a zone read as none (not the
+// ends of a mark beside it drawn over the line), or a mark in pieces is doubtful; on both, a
+// share from the upper threshold on that leaves a little paper round its middle, and a missed
+// shot read from nothing but the ends of the arms of a mark beside it.
 // A blurred shot-chart page is read only when every zone gives the same shot from its grey ink,
 // measured against the calibration marks' ink, as from its black-and-white pixels.
 #include "manual/scan/ScanReading.h"
