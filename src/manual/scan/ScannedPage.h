@@ -77,9 +77,10 @@ class ScannedPage {
   //   have broken up or vanished, and pen strokes no wider than they are with them;
   // - on a shot-chart page, a zone holds marked pixels over more than kFaintShare of its read
   //   part but no more than the lower threshold: the lines of a cross thinned to dots, no longer
-  //   read as the shot they were (ink in its corners only, beside a zone holding a shot, is the
-  //   end of that mark drawn over the line). (The diagrams' grid is printed grey, and whether it
-  //   shows at all is the threshold's choice: it tells nothing of the blur.)
+  //   read as the shot they were (ink in its corners only, beside a zone holding a shot, or
+  //   coming in over its edge in line with an arm of that shot's mark, is the end of that mark
+  //   drawn over the line). (The diagrams' grid is printed grey, and whether it shows at all is
+  //   the threshold's choice: it tells nothing of the blur.)
   static constexpr double kMinBarThickness = 0.8;
   static constexpr double kMaxRounding = 2.0;
   static constexpr double kMaxRoundingThick = 2.2;
@@ -148,6 +149,16 @@ class ScannedPage {
   // from corner to corner) is a fine pen's cross, a missed shot, under the lower threshold.
   static constexpr double kCrossWhite = 0.05;
   static constexpr double kCrossReach = 0.6;
+  // A broad pen's cross may leave no paper in the read part at all; its arms run on out of it to
+  // the zone's lines, and the paper lies between them there. Looking out from the marks' middle in
+  // kArmDirections directions, the ink runs on to kArmOut of the zone's width or to its edge
+  // along each arm, and stops within kArmPaper of it between two arms: kCrossArms arms so parted
+  // are a cross, a missed shot, whatever its share. A filled disc's outline, round or uneven, is
+  // too smooth to part its ink so more than twice.
+  static constexpr int kArmDirections = 48;
+  static constexpr double kArmOut = 0.45;
+  static constexpr double kArmPaper = 0.35;
+  static constexpr int kCrossArms = 4;
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
   //   cell's row could not be shown at all (a light pen that the black-and-white threshold left
@@ -429,8 +440,11 @@ class ScannedPage {
     double reach = 0;  // of the largest piece
     double white = 0;  // more of two opposite quarters of the ring round their middle left white
     bool middle = false;  // a piece reaches into the middle third across or down, out of the corners
+    double middleX = 0, middleY = 0;  // where the marks' middle lies on the page
   };
   MarkShape ShapeOfMarks(const Rect& interior) const;
+  int ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const;
+  bool EndsOfArmsBeside(int p, int i, int j) const;
   ZoneReading ReadZone(int p, int i, int j) const;
   // The same, each zone read once until the page or its zones change (the colours a reading
   // repaints count as the marks they cover).

@@ -6,8 +6,9 @@
 // shot above it, a made shot from the upper threshold on, but where the shape of its marks shows
 // a cross the share does not: a fine pen's cross, whose arms reach from side to side of the read
 // part, is a missed shot under the lower threshold, and a broad pen's, which leaves the paper
-// white between its arms round its middle where a filled disc covers it, is a missed shot from
-// the upper threshold on. A zone read as a shot is painted red
+// white between its arms round its middle where a filled disc covers it, or whose four arms run
+// on out of the read part to the zone's lines with the paper between them there, is a missed
+// shot from the upper threshold on. A zone read as a shot is painted red
 // (missed) or green (made), and its shot placed at random within a small square of the court that
 // stands for the zone.
 //
@@ -15,9 +16,10 @@
 // pixel's darkness against the paper about the zone, or the darker paper of its row, over that of
 // the zone's darkest pixels) must give the same shot; without grey levels, a share near a
 // threshold, between a cross's and a filled disc's (unless a broad pen's whole cross plainly
-// shows its paper between its arms), what is left of a mark in a zone read as none,
-// or a mark in pieces is doubtful; on both, a share from the upper threshold on that leaves a
-// little paper round its middle.
+// shows its paper between its arms), what is left of a mark in a zone read as none (not the
+// ends of a mark beside it drawn over the line), or a mark in pieces is doubtful; on both, a
+// share from the upper threshold on that leaves a little paper round its middle, and a missed
+// shot read from nothing but the ends of the arms of a mark beside it.
 // A blurred shot-chart page is read only when every zone gives the same shot from its grey ink,
 // measured against the calibration marks' ink, as from its black-and-white pixels.
 #include "manual/scan/ScanReading.h"
@@ -124,17 +126,21 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   z.inked = marked >= kSpeckPixels;
   // The shape of the marks tells a cross from a filled zone where the share does not: a fine
   // pen's cross from side to side of the zone under the lower threshold, a broad pen's at the
-  // upper one or above, the paper white between its arms. The grey levels' share is taken alike
+  // upper one or above, the paper white between its arms, within the read part or, where its arms
+  // leave none there, out by the zone's lines. The grey levels' share is taken alike
   // (a disc that the threshold left in pieces reads as it shows there, its doubt kept).
   const MarkShape shape = z.inked ? ShapeOfMarks(in) : MarkShape();
-  const bool crossed = z.ratio >= upper_ && shape.white >= kCrossWhite;
+  const bool crossed = z.ratio >= upper_ && (shape.white >= kCrossWhite ||
+                                             ArmsOutOfZone(zones_[p][i][j], shape) >= kCrossArms);
   auto shotOf = [&](double share) {
     const int shot = ShotOf(share, lower_, upper_);
     return shot == 2 && crossed ? 1 : shot == 0 && shape.reach >= kCrossReach ? 1 : shot;
   };
   z.shot = shotOf(z.ratio);
-  // Paper round the middle of a filled zone, or a cross's arms that leave little of it.
-  const bool unsure = z.ratio >= upper_ && shape.white > 0 && shape.white < 2 * kCrossWhite;
+  // Paper round the middle of a filled zone, or a cross's arms that leave little of it; or a shot
+  // read from nothing but the ends of the arms of a mark beside it, drawn far over the line.
+  const bool unsure = (z.ratio >= upper_ && shape.white > 0 && shape.white < 2 * kCrossWhite) ||
+                      (z.shot == 1 && shape.reach < kCrossReach && EndsOfArmsBeside(p, i, j));
   if (grey_.isNull()) {
     // A mark in pieces is what the threshold left of a cross or a disc.
     z.broken = shape.pieces >= kBrokenMark;
@@ -145,7 +151,8 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
     // whose arms plainly leave the paper white between them (a disc partly lost or a cross blurred
     // to a blob leaves it so on one side at most).
     // Ink in a zone read as no shot is what is left of a cross, unless it lies in the corners only,
-    // beside a zone holding a shot: the end of that mark, drawn over the line.
+    // beside a zone holding a shot, or comes in over the zone's edge in line with an arm of the
+    // mark in a zone beside it: the end of that mark, drawn over the line.
     const bool wholeCross = z.shot == 1 && shape.pieces == 1 && shape.reach >= kCrossReach;
     const bool broadCross = wholeCross && shape.white >= 2 * kCrossWhite;
     if (z.inked && !shape.middle && z.shot == 0)
@@ -153,6 +160,7 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
         for (int c = std::max(j - 1, 0); c <= std::min(j + 1, kZoneRows - 1) && !z.spill; ++c)
           z.spill = (a != i || c != j) && forms::ScanZoneGrid()[a][c] != forms::kArcZone &&
                     MarkedShare(ZoneInterior(zones_[p][a][c])) > lower_;
+    if (z.inked && z.shot == 0 && !z.spill) z.spill = EndsOfArmsBeside(p, i, j);
     z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin && !wholeCross) ||
                  (z.ratio >= kCrossShare && z.ratio < kFilledShare && !broadCross) ||
                  (z.shot == 0 && z.inked && !z.spill) || z.broken || unsure;
@@ -217,6 +225,8 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
   // The ring round the marks' middle from a quarter to half of the read part's width, in its four
   // quarters, and the middle within it.
   const double cx = sumX / double(count), cy = sumY / double(count), outer = std::min(w, h) / 2.0;
+  shape.middleX = in.left + cx;
+  shape.middleY = in.top + cy;
   std::array<qint64, 4> ring{}, ringMarked{};
   qint64 middle = 0, middleMarked = 0;
   for (int y = 0; y < h; ++y)
@@ -274,6 +284,127 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
     }
   }
   return shape;
+}
+
+// The arms of a mark that run out of a zone's read part (see kCrossArms): looking out from the
+// marks' middle in each of kArmDirections directions, how far the ink runs on unbroken, up to the
+// zone's edge; an arm where it runs to kArmOut of the zone's width or to the edge, paper between
+// two arms where it stops within kArmPaper. The arms counted are those with paper before them,
+// going round.
+int ScannedPage::ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const {
+  const double size = std::min(zone.right - zone.left, zone.bottom - zone.top);
+  if (size <= 0) return 0;
+  constexpr double kStep = 0.5;  // pixels along a direction
+  std::array<int, kArmDirections> kind{};  // 1 an arm, -1 paper, 0 neither
+  for (int k = 0; k < kArmDirections; ++k) {
+    const double angle = 2 * M_PI * k / kArmDirections, dx = std::cos(angle), dy = std::sin(angle);
+    double run = 0;
+    bool edge = false;
+    for (double t = 0;; t += kStep) {
+      const int x = Int(shape.middleX + t * dx + 0.5), y = Int(shape.middleY + t * dy + 0.5);
+      if (x <= zone.left || x >= zone.right || y <= zone.top || y >= zone.bottom) {
+        edge = true;
+        break;
+      }
+      if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) break;
+      if (!IsMarked(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x], true)) break;
+      run = t;
+    }
+    kind[size_t(k)] = edge || run >= kArmOut * size ? 1 : run <= kArmPaper * size ? -1 : 0;
+  }
+  int last = 0;
+  for (int k = kArmDirections - 1; k >= 0 && last == 0; --k) last = kind[size_t(k)];
+  int arms = 0;
+  for (int k : kind) {
+    if (k == 0) continue;
+    arms += k == 1 && last == -1 ? 1 : 0;
+    last = k;
+  }
+  return arms;
+}
+
+// Whether every piece of the marks in zone (i, j)'s read part (a pixel alone aside) is the end of
+// an arm of the mark in a zone beside it that holds a shot (its share above the lower threshold,
+// or a piece from side to side of its read part): the piece touches the read part's edge, reaches
+// less than kCrossReach of it across or down, and the ink runs on unbroken from the piece's middle
+// straight toward that mark's middle until it lies within that mark's read part.
+bool ScannedPage::EndsOfArmsBeside(int p, int i, int j) const {
+  const Rect in = ZoneInterior(zones_[p][i][j]);
+  struct Beside {
+    Rect in;
+    double x = 0, y = 0;  // its marks' middle
+  };
+  std::vector<Beside> beside;
+  for (int a = std::max(i - 1, 0); a <= std::min(i + 1, kZoneColumns - 1); ++a)
+    for (int c = std::max(j - 1, 0); c <= std::min(j + 1, kZoneRows - 1); ++c) {
+      if ((a == i && c == j) || forms::ScanZoneGrid()[a][c] == forms::kArcZone) continue;
+      const Rect other = ZoneInterior(zones_[p][a][c]);
+      const double share = MarkedShare(other);
+      if (share <= kFaintShare) continue;
+      const MarkShape shape = ShapeOfMarks(other);
+      if (share > lower_ || shape.reach >= kCrossReach) beside.push_back({other, shape.middleX, shape.middleY});
+    }
+  if (beside.empty()) return false;
+  auto marked = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < image_.width() && y < image_.height() &&
+           IsMarked(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x], true);
+  };
+  // Whether the ink runs on unbroken from (x0, y0) straight toward the middle of the mark beside
+  // until it lies within that mark's read part, give or take a pixel across (a bowed arm).
+  auto inkAlong = [&](double x0, double y0, const Beside& to) {
+    const double length = std::hypot(to.x - x0, to.y - y0);
+    const int steps = std::max(1, int(std::ceil(length * 2)));
+    for (int s = 0; s <= steps; ++s) {
+      const int x = Int(x0 + (to.x - x0) * s / steps + 0.5), y = Int(y0 + (to.y - y0) * s / steps + 0.5);
+      if (x >= to.in.left && x <= to.in.right && y >= to.in.top && y <= to.in.bottom) return true;
+      if (!marked(x, y) && !marked(x - 1, y) && !marked(x + 1, y) && !marked(x, y - 1) && !marked(x, y + 1))
+        return false;
+    }
+    return true;
+  };
+  const int w = in.right - in.left + 1, h = in.bottom - in.top + 1;
+  if (w <= 0 || h <= 0) return false;
+  std::vector<quint8> piece(size_t(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) piece[size_t(y) * w + x] = marked(in.left + x, in.top + y);
+  std::vector<int> stack;
+  bool any = false;
+  for (int start = 0; start < w * h; ++start) {
+    if (piece[size_t(start)] != 1) continue;
+    double sumX = 0, sumY = 0;
+    int size = 0, x0 = w, x1 = -1, y0 = h, y1 = -1;
+    bool edge = false;
+    stack.assign(1, start);
+    piece[size_t(start)] = 2;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % w, y = at / w;
+      sumX += x;
+      sumY += y;
+      ++size;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+      edge = edge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || piece[size_t(ny) * w + nx] != 1) continue;
+          piece[size_t(ny) * w + nx] = 2;
+          stack.push_back(ny * w + nx);
+        }
+    }
+    if (size == 1) continue;  // a pixel alone is no mark
+    // A piece from side to side is a mark of this zone's own.
+    if (!edge || std::min(double(x1 - x0 + 1) / w, double(y1 - y0 + 1) / h) >= kCrossReach) return false;
+    any = true;
+    const double px = in.left + sumX / size, py = in.top + sumY / size;
+    if (std::none_of(beside.begin(), beside.end(), [&](const Beside& b) { return inkAlong(px, py, b); }))
+      return false;
+  }
+  return any;
 }
 
 // Whether each zone of a shot-chart page holds the same shot (none, missed, made) by the share

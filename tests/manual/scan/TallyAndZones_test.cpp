@@ -2,7 +2,12 @@
 // small drawn images with injected rectangles; the touch-up pen's changes.
 #include "ScanTestSupport.h"
 
+#include <QPointF>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 #include <set>
 #include <utility>
@@ -248,6 +253,106 @@ TEST_F(Zones, EmptyInteriorIsNoShot) {
   page.SetThresholds(-1, -0.5);
   EXPECT_TRUE(Read().shots.empty());
   EXPECT_EQ(draws, 2 * 389);
+}
+
+// Blackens the pixels whose middles lie within half a pen's width of the segment from a to b,
+// its ends cut square.
+void Segment(QImage& image, QPointF a, QPointF b, double width) {
+  const QPointF along = b - a;
+  const double length = std::hypot(along.x(), along.y());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QPointF d = QPointF(x + 0.5, y + 0.5) - a;
+      const double t = (d.x() * along.x() + d.y() * along.y()) / length;
+      const double off = std::abs(d.x() * along.y() - d.y() * along.x()) / length;
+      if (t >= 0 && t <= length && off <= width / 2) image.setPixel(x, y, qRgb(0, 0, 0));
+    }
+}
+
+// A cross in zone (i, j): two strokes through its middle turned `turn` degrees from its diagonals,
+// each end `over` pixels past the zone's edge along the stroke.
+void Cross(QImage& image, int i, int j, double width, double turn, double over = 0) {
+  const QPointF middle(30 * i + 15, 30 * j + 15);
+  for (const double angle : {45 + turn, 135 + turn}) {
+    const QPointF along(std::cos(angle * M_PI / 180), std::sin(angle * M_PI / 180));
+    const double half = 15 / std::max(std::abs(along.x()), std::abs(along.y())) + over;
+    Segment(image, middle - along * half, middle + along * half, width);
+  }
+}
+
+// Broad pens' crosses that cover more of the read part than the upper threshold, some leaving it
+// no paper between their arms, read as missed shots; filled discs and ovals as made shots, without
+// doubt.
+TEST_F(Zones, BroadCrossesMissedAndFilledDiscsMade) {
+  enum Kind { kCross, kOval };
+  const struct {
+    Kind kind;
+    double a, b;  // a cross's pen width and turn; an oval's half width and height
+    double dx = 0, dy = 0;  // an oval's middle off the zone's
+    bool made;
+  } cases[] = {
+      {kCross, 12, 0, 0, 0, false},  {kCross, 12, 20, 0, 0, false}, {kCross, 11, -20, 0, 0, false},
+      {kCross, 13, 45, 0, 0, false}, {kOval, 12, 12, 0, 0, true},   {kOval, 10, 10, 1, -1, true},
+      {kOval, 14, 10, 0, 0, true},   {kOval, 10, 14, 1, 1, true},   {kOval, 15, 15, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
+    if (c.kind == kCross) {
+      Cross(image, 13, 2, c.a, c.b);
+    } else {
+      for (int y = 45; y < 105; ++y)
+        for (int x = 375; x < 435; ++x) {
+          const double u = (x + 0.5 - 405 - c.dx) / c.a, v = (y + 0.5 - 75 - c.dy) / c.b;
+          if (u * u + v * v <= 1) image.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    const std::string what = (c.kind == kCross ? "cross, pen and turn " : "oval ") + std::to_string(int(c.a)) +
+                             ", " + std::to_string(int(c.b));
+    const auto& r = Read();
+    ASSERT_EQ(r.shots.size(), 1u) << what;
+    EXPECT_GE(r.shots[0].ratio, 0.8) << what;
+    EXPECT_EQ(r.shots[0].made, c.made) << what;
+    if (c.made) {
+      EXPECT_FALSE(r.shots[0].doubtful) << what;
+    }
+  }
+}
+
+// A cross in zone (13, 2) whose right arm runs on 12 pixels into zone (14, 2), over its read
+// part's edge: that ink is the end of that arm, no doubtful mark of its own; but a mark there
+// beside the arm, or the arm's end with no cross beside it, is doubtful. A broad pen's arm end
+// that covers more of the read part than the lower threshold is a doubtful shot.
+TEST_F(Zones, ArmEndsOverTheLineBelongToTheCrossBeside) {
+  const struct {
+    double width;
+    bool cross;   // the cross drawn, else its right arm's end alone
+    bool speck;   // a mark of 3 x 3 pixels at the top of zone (14, 2)'s read part
+    bool doubtful;
+  } cases[] = {
+      {3, true, false, false}, {3, true, true, true}, {3, false, false, true}, {13, true, false, true},
+  };
+  for (const auto& c : cases) {
+    image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
+    if (c.cross) {
+      Segment(image, {392, 75}, {432, 75}, c.width);
+      Segment(image, {405, 62}, {405, 88}, c.width);
+    } else {
+      Segment(image, {420, 75}, {432, 75}, c.width);
+    }
+    if (c.speck) Ink(image, 435, 67, 437, 69);
+    const std::string what = "pen " + std::to_string(int(c.width)) + (c.cross ? ", cross" : ", arm's end alone") +
+                             (c.speck ? ", mark beside it" : "");
+    const auto& r = Read();
+    bool doubtful = false;
+    for (const auto& none : r.doubtfulNone) doubtful = doubtful || (none.i == 14 && none.j == 2);
+    for (const auto& shot : r.shots) {
+      if (shot.i == 14 && shot.j == 2) doubtful = doubtful || shot.doubtful;
+      if (shot.i == 13 && shot.j == 2) {
+        EXPECT_FALSE(shot.made) << what;
+      }
+    }
+    EXPECT_EQ(doubtful, c.doubtful) << what;
+  }
 }
 
 // A touch-up is the pixels the pen changed, in the page or its grey levels: none for ink on ink,

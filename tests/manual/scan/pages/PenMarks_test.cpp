@@ -785,15 +785,21 @@ TEST(PenMarks, FinePenReadPlainlyInBlackAndWhite) {
 // the lower threshold, a broad pen's (7 pixels, a felt tip) more than the upper one. Nothing is
 // read wrong in silence: the fine pens' pages read plainly, the broad pens' pages are read, every
 // cross a missed shot or doubtful and every filled zone a made shot or doubtful.
+// Some pages have their crosses' arms run 4 units on into the empty zones beside them, whose read
+// part their ends reach into; on a slightly blurred A4 print, a broad pen's crosses turned a little
+// leave no paper between their arms within the read part, only out by the zone's lines.
 TEST(PenMarks, CrossesOfFineAndBroadPensReadAsMissedShots) {
   const struct {
     Source source;
     int grey;
     double width;
     int percent;
+    double reach = -1;  // units past the zone's edge; below 0, on the line or a unit past it by turns
+    double blur = 0;
   } pages[] = {
       {Source::Letter, 0, 2, 0},   {Source::A4, 80, 2, 0},     {Source::Formscan, 80, 3, 60},
       {Source::Letter, 0, 7, 0},   {Source::A4, 80, 7, 0},     {Source::Letter, 0, 7, 60},
+      {Source::Letter, 0, 3, 60, 4}, {Source::A4, 0, 7, 0, 4}, {Source::A4, 0, 7, 0, -1, 1},
   };
   int k = 0;
   for (const auto& page : pages) {
@@ -812,18 +818,22 @@ TEST(PenMarks, CrossesOfFineAndBroadPensReadAsMissedShots) {
           if (made)
             pen.Shot(p, i, j, true);
           else
-            pen.Cross(p, i, j, n % 2, page.percent > 0 || n % 3 == 0 ? 0 : n % 3 == 1 ? 20 : 45);
+            pen.Cross(p, i, j, page.reach < 0 ? n % 2 : page.reach,
+                      page.percent > 0 || n % 3 == 0 ? 0 : n % 3 == 1 ? 20 : 45);
           d.zones[{p, i, j}] = made ? 2 : 1;
           ++n;
         }
-    const Judgement j = JudgeScan(scan.Scanned({}), page.percent, d);
-    const std::string what = Name(page.source) + ", pen " + std::to_string(page.grey) + " " +
-                             std::to_string(int(page.width)) + " px, " + Mode(page.percent) + ": " + Told(j);
-    EXPECT_FALSE(j.failed()) << what;
+    const Judgement j = JudgeScan(scan.Scanned({.blur = page.blur}), page.percent, d);
+    std::ostringstream what;
+    what << Name(page.source) << ", pen " << page.grey << " " << page.width << " px, " << Mode(page.percent);
+    if (page.reach >= 0) what << ", arms " << page.reach << " units over the lines";
+    if (page.blur > 0) what << ", blur " << page.blur;
+    what << ": " << Told(j);
+    EXPECT_FALSE(j.failed()) << what.str();
     if (page.width < 5) {
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << what;
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << what.str();
     } else {
-      EXPECT_EQ(j.error, 0) << what;
+      EXPECT_EQ(j.error, 0) << what.str();
     }
   }
 }
