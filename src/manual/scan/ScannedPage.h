@@ -105,9 +105,11 @@ class ScannedPage {
   //   white, there where the grey levels' edge stands kEdgeFurtherInGrey further in too). A sheet
   //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
   //   to another; where they drift by kEdgeDrift pixels or more, a page without grey levels shows
-  //   edges a whole pixel off here and there, and both limits grow by half a pixel. Or a stroke on
-  //   the band's first or last line runs on unbroken past the box's top or bottom border into the
-  //   rows the box beyond is read on;
+  //   edges a whole pixel off here and there, and both limits grow by half a pixel. So they do for
+  //   black and white (the page's own or that of its grey levels) on a turned page, whose upright
+  //   lines step from one pixel column to the next down their length.
+  //   Or a stroke on the band's first or last line runs on unbroken past the box's top or bottom
+  //   border into the rows the box beyond is read on;
   // - a box, on a page with grey levels, besides: along each scan line, each column the median
   //   grey level of the line's five rows, the strokes (at least two columns kInkDepth, or five
   //   times the median's noise, darker than the line's paper) are not those the black and white
