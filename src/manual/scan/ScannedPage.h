@@ -107,8 +107,9 @@ class ScannedPage {
   //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
   //   without grey levels shows edges a whole pixel off here and there, and both limits grow by
-  //   half a pixel. So they do for black and white (the page's own or that of its grey levels) on
-  //   a turned page, whose upright lines step from one pixel column to the next down their length.
+  //   half a pixel (on a turned page, from twice kEdgeDrift). The limit for borders anywhere grows
+  //   by half a pixel for black and white (the page's own or that of its grey levels) on a turned
+  //   page too, whose upright lines step from one pixel column to the next down their length.
   //   Or a stroke on the band's first or last line runs on unbroken past the box's top or bottom
   //   border into the rows the box beyond is read on;
   // - a box, on a page with grey levels, besides: along each scan line, each column the median
