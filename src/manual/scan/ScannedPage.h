@@ -105,10 +105,14 @@ class ScannedPage {
   //   touching or across the border (on a page with grey levels, in those or in its black and
   //   white, there where the grey levels' edge stands kEdgeFurtherInGrey further in too). A sheet
   //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
-  //   to another; where they drift by kEdgeDrift pixels or more, a page without grey levels shows
-  //   edges a whole pixel off here and there, and both limits grow by half a pixel. Or a stroke on
-  //   the band's first or last line runs on unbroken past the box's top or bottom border into the
-  //   rows the box beyond is read on;
+  //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
+  //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
+  //   without grey levels shows edges a whole pixel off here and there, and both limits grow by
+  //   half a pixel (on a turned page, from twice kEdgeDrift). The limit for borders anywhere grows
+  //   by half a pixel for black and white (the page's own or that of its grey levels) on a turned
+  //   page too, whose upright lines step from one pixel column to the next down their length.
+  //   Or a stroke on the band's first or last line runs on unbroken past the box's top or bottom
+  //   border into the rows the box beyond is read on;
   // - a box, on a page with grey levels, besides: along each scan line, each column the median
   //   grey level of the line's five rows, the strokes (at least two columns kInkDepth, or five
   //   times the median's noise, darker than the line's paper) are not those the black and white
@@ -133,7 +137,7 @@ class ScannedPage {
   static constexpr double kInkDepth = 25;       // below the paper: ink that the threshold may miss
   static constexpr double kEdgeFurtherIn = 0.75;  // pixels
   static constexpr double kEdgeFurtherInAnywhere = 1.5;
-  static constexpr double kEdgeDrift = 0.1;
+  static constexpr double kEdgeDrift = 0.05;
   static constexpr double kEdgeFurtherInGrey = 0.2;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;

@@ -433,13 +433,26 @@ double EdgeNear(const std::vector<std::pair<double, double>>& edges, double y, d
 bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
   if (spansFormat_ != pageFormat_) return false;
   const Rect& r = TallyRect(p, b);
-  // A page without grey levels puts an edge on whole pixels: where the page drifts, a line's edge
-  // steps by a whole pixel somewhere along it, and a line falls a pixel further in at the drift's
-  // widest than borders of its kind do elsewhere.
-  const double whole = grey_.isNull() && edgeDrift_ >= kEdgeDrift ? 0.5 : 0;
+  // Black and white puts an edge on whole pixels (a page without grey levels, or the black and
+  // white of one with them), and a line's edge steps by a whole pixel wherever the page moves it
+  // across a pixel's border. Where the page drifts, it steps somewhere along the line, and a line
+  // falls a pixel further in at the drift's widest than borders of its kind do elsewhere. On a
+  // turned page (its columns slant by two pixels or more between the top and the bottom mark; the
+  // marks' centres stand on whole pixels, a straight page's may differ by one) every upright line
+  // steps from column to column down its length, at its own place in each box's rows: a box's
+  // edge stands up to half a pixel off where its line runs, further from borders of its kind
+  // elsewhere. Against the boxes nearest it the limit stays: a stroke half over a turned page's
+  // line moves its edge little more than that. The marks also leave each line of a turned page
+  // aslant by up to a pixel down the page, which the drift as measured takes in: there the page
+  // drifts from twice kEdgeDrift.
+  const bool turned = std::abs(marks_.BottomMarkX[0] - marks_.TopMarkX[0]) >= 2;
+  const bool drifts = grey_.isNull() && edgeDrift_ >= (turned ? 2 : 1) * kEdgeDrift;
   std::array<double, 2> greyIn{};
   for (int view = 0; view < (grey_.isNull() ? 1 : 2); ++view) {
     if (view == 1 && std::max(greyIn[0], greyIn[1]) <= kEdgeFurtherInGrey) break;
+    const bool wholePixels = grey_.isNull() || view == 1;
+    const double whole = wholePixels && drifts ? 0.5 : 0;
+    const double wholeAnywhere = wholePixels && (turned || drifts) ? 0.5 : 0;
     const std::array<double, 2> edges = BorderEdges(p, b, view == 1);
     for (int side = 0; side < 2; ++side) {
       const double edge = edges[size_t(side)], y = (r.top + r.bottom) / 2.0;
@@ -450,7 +463,7 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
       const double nearby = line == lines.end() ? edge : EdgeNear(line->second, y, edge);
       if (view == 0) greyIn[size_t(side)] = std::isnan(nearby) ? edge - anywhere : edge - nearby;
       if (((!std::isnan(nearby) && edge > nearby + kEdgeFurtherIn + whole) ||
-           edge > anywhere + kEdgeFurtherInAnywhere + edgeDrift_ + whole) &&
+           edge > anywhere + kEdgeFurtherInAnywhere + edgeDrift_ + wholeAnywhere) &&
           (view == 0 || greyIn[size_t(side)] > kEdgeFurtherInGrey))
         return true;
     }

@@ -12,7 +12,8 @@
 // each kind of border, anywhere on the page) the boxes' edges are pooled: a box whose edge stands
 // further in than the boxes nearest it on its line holds a stroke against or across that border.
 // On a page with grey levels the edges are measured in those and in its black and white alike.
-// A sheet fed aslant drifts sideways by part of a pixel or more down the page: the boxes' edges,
+// A sheet fed aslant drifts sideways by part of a pixel or more down the page, and a threshold
+// under paper shaded down it makes the lines thicker in some rows than in others: the boxes' edges,
 // against their lines', measure how far.
 #include "manual/scan/ScanReading.h"
 #include "manual/scan/ScannedPage.h"
@@ -260,38 +261,57 @@ void ScannedPage::MeasureBorderEdges(bool blackAndWhite) {
   for (auto& [line, edges] : lineEdges) std::sort(edges.begin(), edges.end());
   // The page's drift is measured on the edges as the page's own levels show them.
   if (blackAndWhite) return;
-  // The drift: each edge's move to the right from its line's median, in eight bands of rows down
-  // the page, averaged over the lines (each line falls on the pixels its own way, so that the mean
-  // of their whole-pixel steps follows a drift of part of a pixel); a stroke against a border moves
-  // its edge further than a pixel and is left out. The widest difference between two bands.
-  std::vector<std::pair<double, double>> moves;  // (row, move)
+  // The drift: each edge's move from its line's median, in eight bands of rows down the page,
+  // averaged over the lines (each line falls on the pixels its own way, so that the mean of their
+  // whole-pixel steps follows a drift of part of a pixel): to the right, where the sheet was fed
+  // aslant, and inward, where the threshold made the lines thicker in some rows than in others
+  // (under paper shaded down the page). The drift moves a run of boxes on a line together, a
+  // stroke against a border one box's edge: an edge standing further in than the boxes before and
+  // after it on its line (kEdgeFurtherIn), or moved further than a pixel, holds a stroke and is
+  // left out. The widest difference between two bands, of either move.
+  struct Move {
+    double y, right, in;
+  };
+  std::vector<Move> moves;
   for (auto& [line, edges] : lineEdges) {
     std::vector<double> values;
     for (auto [y, e] : edges) values.push_back(e);
     const double median = MedianOf(values);
-    for (auto [y, e] : edges)
-      if (std::abs(e - median) <= 1.2) moves.push_back({y, line % 2 == 0 ? e - median : median - e});
+    for (size_t i = 0; i < edges.size(); ++i) {
+      const auto [y, e] = edges[i];
+      double beside = 0;
+      int n = 0;
+      if (i > 0) beside += edges[i - 1].second, ++n;
+      if (i + 1 < edges.size()) beside += edges[i + 1].second, ++n;
+      if (n > 0 && e - beside / n > kEdgeFurtherIn) continue;
+      if (std::abs(e - median) <= 1.2) moves.push_back({y, line % 2 == 0 ? e - median : median - e, e - median});
+    }
   }
-  std::sort(moves.begin(), moves.end());
+  std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.y < b.y; });
   if (moves.size() >= 80) {
     constexpr int kBands = 8;
-    const double top = moves.front().first, height = moves.back().first - top + 1;
-    std::array<double, kBands> sum{}, count{};
-    for (auto [y, move] : moves) {
-      const size_t band = size_t(std::min(kBands - 1, int((y - top) / height * kBands)));
-      sum[band] += move;
+    const double top = moves.front().y, height = moves.back().y - top + 1;
+    std::array<double, kBands> right{}, in{}, count{};
+    for (const Move& m : moves) {
+      const size_t band = size_t(std::min(kBands - 1, int((m.y - top) / height * kBands)));
+      right[band] += m.right;
+      in[band] += m.in;
       count[band] += 1;
     }
-    double low = 0, high = 0;
-    bool any = false;
-    for (int k = 0; k < kBands; ++k) {
-      if (count[size_t(k)] < 10) continue;
-      const double mean = sum[size_t(k)] / count[size_t(k)];
-      low = any ? std::min(low, mean) : mean;
-      high = any ? std::max(high, mean) : mean;
-      any = true;
+    double widest = 0;
+    for (const auto& sum : {right, in}) {
+      double low = 0, high = 0;
+      bool any = false;
+      for (int k = 0; k < kBands; ++k) {
+        if (count[size_t(k)] < 10) continue;
+        const double mean = sum[size_t(k)] / count[size_t(k)];
+        low = any ? std::min(low, mean) : mean;
+        high = any ? std::max(high, mean) : mean;
+        any = true;
+      }
+      widest = std::max(widest, high - low);
     }
-    edgeDrift_ = high - low;
+    edgeDrift_ = widest;
   }
 }
 

@@ -1081,9 +1081,14 @@ TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
 
 // Clean pages in black pens that a scanner changed without taking anything from their marks: each
 // reads exactly with no doubt.
-// - 1-bit box-score pages fed aslant, their columns bowed sideways by half a pixel or a pixel
-//   between the top and the middle: the edges of their borders stand a whole pixel off here and
-//   there along each line, never as far as a stroke across one moves them;
+// - 1-bit box-score pages fed aslant, their columns bowed sideways by a quarter of a pixel to a
+//   pixel between the top and the middle: the edges of their borders stand a whole pixel off here
+//   and there along each line, never as far as a stroke across one moves them;
+// - a box-score page turned by 2 degrees, in grey and made 1-bit: its upright lines step from one
+//   pixel column to the next down their length, in black and white at a place of their own in
+//   each box;
+// - a 1-bit box-score page on paper shaded 25 % from the top, blurred and made black and white at
+//   60 %: the threshold makes the lines a pixel thicker in some rows of boxes than in others;
 // - 8-bit shot-chart pages on paper with a band 15 or 30 % darker across them, zones wholly and
 //   partly inside it: darker paper is no ink;
 // - 1-bit shot-chart pages in a 2-pixel pen, straight and by hand, whose whole crosses keep a share
@@ -1093,6 +1098,10 @@ TEST(PenMarks, ScannerFaultsOnCleanPagesReadPlainly) {
       {.source = Source::Letter, .faults = {.bow = 0.5}, .percent = 50},
       {.source = Source::A4, .printed = true, .faults = {.bow = 1}, .percent = 50},
       {.source = Source::Formscan, .faults = {.bow = -1}, .percent = 60},
+      {.source = Source::Letter, .faults = {.bow = 0.25}, .percent = 40},
+      {.source = Source::A4, .printScale = 0.94, .faults = {.angle = 2}},
+      {.source = Source::A4, .printScale = 0.94, .faults = {.angle = 2}, .percent = 60},
+      {.source = Source::Formscan, .faults = {.blur = 1, .shading = 0.25, .shadeFrom = Side::Top}, .percent = 60},
       {.form = FormPage::ShotChart, .source = Source::Letter, .width = 4,
        .faults = {.bandTop = 1000, .bandHeight = 400, .bandDepth = 0.15}},
       {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 4,
