@@ -164,11 +164,15 @@ class ScannedPage {
   //   it left a little less ink, marks are gone whole.
   // - Most of the values whose box or zone holds ink (at least kFewestJudged of them; a third
   //   without grey levels) are doubtful: 1337 when the grey strokes of most doubtful boxes stand
-  //   near or above the threshold (a light pen) or the page has no grey levels, else 1249 (blur).
+  //   near or above the threshold (a light pen) or the page has no grey levels, else 1249 where
+  //   the page's measured blur passes kBlurredMarks page units (a blur of 1.3 pixels on a Letter
+  //   page, which begins to join a pen's strokes). A sharper page is read, its values doubtful for
+  //   the hand's strokes by or over the lines each shown as such.
   // On a page with grey levels, a cell whose jersey reads as none for dark strokes lying over its
   // boxes' borders (the hand's, not the scan's) shows its doubt: it refuses no page.
   static constexpr int kPenTooFaint = 1337;
   static constexpr int kFewestJudged = 4;
+  static constexpr double kBlurredMarks = 0.5;
   static constexpr int kBrokenBoxes = 2;
   static constexpr int kMarksWithoutJersey = 40;
   static constexpr double kMinPenWidth = 0.9;
