@@ -325,11 +325,13 @@ void ScannedPage::MeasureLevelLines() {
   widest.fill(std::numeric_limits<double>::quiet_NaN());
   if (pageFormat_ != kBoxScorePage) return;
   const int inset = BoxInsetDown(image_.width());
+  constexpr int kColumns = 40;  // along the middle of the box: enough to average the paper's noise
   auto measure = [&](int p, int b, bool top, int kind) {
     const Rect& r = TallyRect(p, b);
     const Span span = ReadColumns(p, b);
-    const double width = LineWidthAcross(false, top ? r.top - inset : r.bottom + inset, span.left + 3, span.right - 3,
-                                         span.slope, r.left);
+    const int from = std::max(span.left + 3, (span.left + span.right - kColumns) / 2);
+    const double width = LineWidthAcross(false, top ? r.top - inset : r.bottom + inset, from,
+                                         std::min(span.right - 3, from + kColumns - 1), span.slope, r.left);
     double& w = widest[size_t(kind)];
     if (!std::isnan(width) && (std::isnan(w) || width > w)) w = width;
   };
