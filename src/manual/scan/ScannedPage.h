@@ -103,7 +103,13 @@ class ScannedPage {
   //   place it, than along the boxes nearest it on its line, or kEdgeFurtherInAnywhere (and the
   //   page's drift) than borders printed alike on that side stand anywhere on the page: a stroke
   //   touching or across the border (on a page with grey levels, in those or in its black and
-  //   white, there where the grey levels' edge stands kEdgeFurtherInGrey further in too). A sheet
+  //   white, there where the grey levels' edge stands kEdgeFurtherInGrey further in too); on a page
+  //   with grey levels, where the boxes along a line may all hold a stroke alike, an upright line
+  //   stands more than kLineWiderThanLevel pixels wider than the widest of the page's level lines of
+  //   its printed width, its middle inward of where the marks place it, or a label block's edge
+  //   stands more than kBlockEdgeFurtherIn pixels further in than the rule above it that faces the
+  //   same way would without a stroke over it (the units box's left outline for the middle block's
+  //   right edge). A sheet
   //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
   //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
@@ -139,6 +145,8 @@ class ScannedPage {
   static constexpr double kEdgeFurtherInAnywhere = 1.5;
   static constexpr double kEdgeDrift = 0.05;
   static constexpr double kEdgeFurtherInGrey = 0.2;
+  static constexpr double kLineWiderThanLevel = 0.4;
+  static constexpr double kBlockEdgeFurtherIn = 1.1;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;
@@ -179,11 +187,15 @@ class ScannedPage {
   //   it left a little less ink, marks are gone whole.
   // - Most of the values whose box or zone holds ink (at least kFewestJudged of them; a third
   //   without grey levels) are doubtful: 1337 when the grey strokes of most doubtful boxes stand
-  //   near or above the threshold (a light pen) or the page has no grey levels, else 1249 (blur).
+  //   near or above the threshold (a light pen) or the page has no grey levels, else 1249 where
+  //   the page's measured blur passes kBlurredMarks page units (a blur of 1.3 pixels on a Letter
+  //   page, which begins to join a pen's strokes). A sharper page is read, its values doubtful for
+  //   the hand's strokes by or over the lines each shown as such.
   // On a page with grey levels, a cell whose jersey reads as none for dark strokes lying over its
   // boxes' borders (the hand's, not the scan's) shows its doubt: it refuses no page.
   static constexpr int kPenTooFaint = 1337;
   static constexpr int kFewestJudged = 4;
+  static constexpr double kBlurredMarks = 0.5;
   static constexpr int kBrokenBoxes = 2;
   static constexpr int kMarksWithoutJersey = 40;
   static constexpr double kMinPenWidth = 0.9;
@@ -401,7 +413,13 @@ class ScannedPage {
     bool unclear = false;   // grey: strokes the black and white does not show alike, or fused
   };
   BoxReading ReadBox(int p, int b) const;
-  std::array<double, 2> BorderEdges(int p, int b, bool blackAndWhite = false) const;
+  std::array<double, 2> BorderEdges(int p, int b, bool blackAndWhite = false, std::array<double, 2>* widths = nullptr,
+                                    std::array<double, 2>* middles = nullptr) const;
+  double LineWidthAcross(bool upright, double centre, int from, int to, double slope, int origin) const;
+  void MeasureLevelLines();
+  bool LineWidenedInward(int p, int b, int side) const;
+  double UnstrokedEdge(int p, int b, int side) const;
+  double BlockEdgeReference(int p, int b, int side) const;
   // Whether a border of box b of cell p stands further in than the page's other borders like it.
   bool BorderEdgeMovedIn(int p, int b) const;
   int BorderLine(int p, int b, int side) const;
@@ -526,6 +544,14 @@ class ScannedPage {
   std::array<std::map<int, std::vector<std::pair<double, double>>>, 2> lineEdges_;
   std::array<std::array<double, 6>, 2> edgeAnywhere_{};
   double edgeDrift_ = 0;
+  // On a page with grey levels, as those show them: the inner edge (as BorderEdges), the width of
+  // the printed line on each side of every box and its middle (by cell, box and side; NaN where it
+  // does not show, a label block's width never), and the widest level lines of each printed width
+  // (by BorderKind; NaN: not measured), in pixels.
+  std::array<std::array<std::array<double, 2>, kBoxes + 1>, kCells + 1> innerEdges_{};
+  std::array<std::array<std::array<double, 2>, kBoxes + 1>, kCells + 1> lineWidths_{};
+  std::array<std::array<std::array<double, 2>, kBoxes + 1>, kCells + 1> lineMiddles_{};  // inward
+  std::array<double, 3> levelWidest_{};
 
   std::array<std::array<Rect, kBoxes + 1>, kCells + 1> boxes_{};
   std::array<qint16, kCells + 1> rowJersey_{};

@@ -14,9 +14,11 @@
 // - ink stands at the inner edge of a border on a quarter of the lines or more, or a border's inner
 //   edge stands further in than the layout finds it in the boxes nearest it on its line, or
 //   anywhere on the page (with the page's drift; in the grey levels or, where those moved a little
-//   too, in the black and white): a stroke touching or across the border; or a stroke on the
-//   band's first or last line runs on unbroken across the box's top or bottom border into the rows
-//   the box beyond is read on;
+//   too, in the black and white), or, in the grey levels, an upright line stands wider on the box's
+//   side than the page's level lines of its printed width, or a label block's edge further in than
+//   the rule above it would stand without a stroke: a stroke touching or across the border; or a
+//   stroke on the band's first or last line runs on unbroken across the box's top or bottom border
+//   into the rows the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
 //   the median of the line's five rows) are not those the black and white shows, beyond a line or
 //   two where a stroke ends, or two strokes are about to fuse at the black-and-white threshold.
@@ -447,6 +449,18 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
   // drifts from twice kEdgeDrift.
   const bool turned = std::abs(marks_.BottomMarkX[0] - marks_.TopMarkX[0]) >= 2;
   const bool drifts = grey_.isNull() && edgeDrift_ >= (turned ? 2 : 1) * kEdgeDrift;
+  // A stroke lying over an upright line widens it, where the boxes beside it along the line may all
+  // hold one alike: past the widest of the page's level lines of its printed width, which no tally
+  // stroke lies along. A label block's edge shows no width: it stands further in than the line above
+  // it that faces the same way would without a stroke over it. Measured in the grey levels: the
+  // black and white of a 1-bit page prints a line a whole pixel wider or thinner with where it falls
+  // on the pixels, upright lines otherwise than level ones.
+  for (int side = 0; side < 2 && !grey_.isNull(); ++side) {
+    if (LineWidenedInward(p, b, side)) return true;
+    if (BorderKind(b, side) == 0 &&
+        innerEdges_[size_t(p)][size_t(b)][size_t(side)] > BlockEdgeReference(p, b, side) + kBlockEdgeFurtherIn)
+      return true;
+  }
   std::array<double, 2> greyIn{};
   for (int view = 0; view < (grey_.isNull() ? 1 : 2); ++view) {
     if (view == 1 && std::max(greyIn[0], greyIn[1]) <= kEdgeFurtherInGrey) break;

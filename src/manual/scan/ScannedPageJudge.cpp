@@ -153,7 +153,9 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
 // A page on which most of the values whose box or zone holds ink are doubtful is refused rather
 // than shown as a list of doubts: for a pen lighter than the black-and-white threshold (the grey
 // strokes of most doubtful boxes stand near or above it, or a page without grey levels, whose
-// strokes broke up), or for blur.
+// strokes broke up), or for blur where the page measured one. On a sharp page with grey levels the
+// doubts are the hand's (strokes by or over the lines, strokes crowded together): the page is read,
+// each doubt shown where it lies.
 int ScannedPage::JudgeMarks(const Survey& survey) const {
   // Without grey levels, strokes that broke up in boxes here and there tell a pen at the edge of
   // what the threshold keeps: where it left a little less ink, strokes are gone whole.
@@ -162,7 +164,7 @@ int ScannedPage::JudgeMarks(const Survey& survey) const {
   const int share = grey_.isNull() ? 3 : 2;
   if (survey.inked < kFewestJudged || share * survey.doubtful <= survey.inked) return 0;
   if (grey_.isNull() || 2 * survey.faint > survey.doubtful) return kPenTooFaint;
-  return kTooBlurred;
+  return blur_ > kBlurredMarks ? kTooBlurred : 0;
 }
 
 bool ScannedPage::HoldsNoMarks() const {

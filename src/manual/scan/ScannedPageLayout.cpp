@@ -49,6 +49,20 @@ double LineCrossingAfter(const std::vector<double>& level, int seekFrom, int see
   return -1;
 }
 
+// The same line's crossing halfway on the way back from its darkest (seekFrom to seekTo) towards
+// the start of the profile; -1 where the level does not rise that far before the profile's start.
+double LineCrossingBefore(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
+  int darkest = seekFrom;
+  for (int i = seekFrom; i <= seekTo; ++i)
+    if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
+  const double low = level[size_t(darkest)];
+  if (paper - low < depth) return -1;
+  const double half = (paper + low) / 2;
+  for (int i = darkest; i > 0; --i)
+    if (level[size_t(i - 1)] >= half) return i - (half - level[size_t(i)]) / (level[size_t(i - 1)] - level[size_t(i)]);
+  return -1;
+}
+
 }  // namespace
 
 double ScannedPage::X(int c, int l) const {
@@ -246,9 +260,13 @@ void ScannedPage::MeasureBorderEdges(bool blackAndWhite) {
   // median over every side of every box.
   lineEdges.clear();
   std::array<std::vector<double>, 6> all;  // by side and kind
+  // In the grey levels, the widths of the lines too (see UnstrokedEdge).
+  const bool grey = !grey_.isNull() && !blackAndWhite;
   for (int p = 1; p <= kCells; ++p)
     for (int b = 1; b <= (boxScore ? kBoxes : 2); ++b) {
-      const std::array<double, 2> edges = BorderEdges(p, b, blackAndWhite);
+      const std::array<double, 2> edges = BorderEdges(p, b, blackAndWhite, grey ? &lineWidths_[size_t(p)][size_t(b)] : nullptr,
+                                                      grey ? &lineMiddles_[size_t(p)][size_t(b)] : nullptr);
+      if (grey) innerEdges_[size_t(p)][size_t(b)] = edges;
       const Rect& r = TallyRect(p, b);
       for (int side = 0; side < 2; ++side) {
         if (std::isnan(edges[size_t(side)])) continue;
@@ -259,6 +277,7 @@ void ScannedPage::MeasureBorderEdges(bool blackAndWhite) {
   for (size_t k = 0; k < all.size(); ++k)
     edgeAnywhere[k] = all[k].size() >= 8 ? MedianOf(all[k]) : std::numeric_limits<double>::quiet_NaN();
   for (auto& [line, edges] : lineEdges) std::sort(edges.begin(), edges.end());
+  if (grey) MeasureLevelLines();
   // The page's drift is measured on the edges as the page's own levels show them.
   if (blackAndWhite) return;
   // The drift: each edge's move from its line's median, in eight bands of rows down the page,
@@ -315,15 +334,117 @@ void ScannedPage::MeasureBorderEdges(bool blackAndWhite) {
   }
 }
 
+// The widest of the page's level lines of each printed width (on a box-score page): the cells' top
+// outlines and the number strips' lines (2 units) over the number boxes, and the rules between the
+// shot rows (1 unit). A tally stroke is upright: it never lies along them. A line prints a little
+// wider or thinner with where it falls on the pixels, and the level lines fall every way across
+// the page, so that the widest of them is as wide as an upright line of their width prints. What
+// the printer, the threshold and the blur did to the lines, they did to both alike.
+void ScannedPage::MeasureLevelLines() {
+  auto& widest = levelWidest_;
+  widest.fill(std::numeric_limits<double>::quiet_NaN());
+  if (pageFormat_ != kBoxScorePage) return;
+  const int inset = BoxInsetDown(image_.width());
+  constexpr int kColumns = 40;  // along the middle of the box: enough to average the paper's noise
+  auto measure = [&](int p, int b, bool top, int kind) {
+    const Rect& r = TallyRect(p, b);
+    const Span span = ReadColumns(p, b);
+    const int from = std::max(span.left + 3, (span.left + span.right - kColumns) / 2);
+    const double width = LineWidthAcross(false, top ? r.top - inset : r.bottom + inset, from,
+                                         std::min(span.right - 3, from + kColumns - 1), span.slope, r.left);
+    double& w = widest[size_t(kind)];
+    if (!std::isnan(width) && (std::isnan(w) || width > w)) w = width;
+  };
+  for (int p = 1; p <= kCells; ++p) {
+    for (int b : {1, 2})
+      for (bool top : {true, false}) measure(p, b, top, forms::kOutlineWidth);
+    for (int b : {4, 5, 6, 9, 10, 11}) measure(p, b, true, forms::kRuleWidth);
+  }
+}
+
+// Whether the upright line beside box b of cell p stands wider than the widest level line of its
+// printed width, by more than kLineWiderThanLevel, on the box's side: its middle stands inward of
+// where the marks place it (a stroke beyond it, in the box across it or the margin, widens it
+// outward).
+bool ScannedPage::LineWidenedInward(int p, int b, int side) const {
+  const int kind = BorderKind(b, side);
+  return kind > 0 && lineMiddles_[size_t(p)][size_t(b)][size_t(side)] > 0 &&
+         lineWidths_[size_t(p)][size_t(b)][size_t(side)] > levelWidest_[size_t(kind)] + kLineWiderThanLevel;
+}
+
+// Where the inner edge of an upright line beside box b of cell p stands as it would without a
+// stroke over it, in pixels inward from where the marks place it: its edge as the grey levels show
+// it, less as much as the line stands wider than the widest level line of its printed width where it
+// widened inward. NaN where the line's width does not show.
+double ScannedPage::UnstrokedEdge(int p, int b, int side) const {
+  const double edge = innerEdges_[size_t(p)][size_t(b)][size_t(side)];
+  const double excess = lineWidths_[size_t(p)][size_t(b)][size_t(side)] - levelWidest_[size_t(BorderKind(b, side))];
+  if (std::isnan(excess)) return excess;
+  return lineMiddles_[size_t(p)][size_t(b)][size_t(side)] > 0 ? edge - std::max(0.0, excess) : edge;
+}
+
+// Where the edge of a counter row's label block beside box b of cell p would stand without a stroke
+// over it, in pixels inward from where the marks place it: as the inner edge of a line above it
+// that faces the same way (a line's edges and a block's spread alike with the printer and the
+// threshold, and where the marks place a line a little aside, the edges facing one way move alike),
+// the lines' widths showing where a stroke over them moved them. The left block's right edge stands
+// where the shot block's left rule's right edge does, the middle block's left edge where the middle
+// rule's left edge does (the median over the cell's five shot rows; NaN where fewer than three show
+// it), its right edge half a unit short of where the units box's left outline ends.
+double ScannedPage::BlockEdgeReference(int p, int b, int side) const {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  if (pageFormat_ != kBoxScorePage || BorderKind(b, side) != 0) return none;
+  if (b >= 18) return UnstrokedEdge(p, 2, 0);
+  std::vector<double> edges;
+  for (int row = 3; row <= 7; ++row) {
+    const double e = UnstrokedEdge(p, row, side);
+    if (!std::isnan(e)) edges.push_back(e);
+  }
+  return edges.size() >= 3 ? MedianOf(edges) : none;
+}
+
+// The width of a printed line in the grey levels, in pixels, from a profile across it: upright, the
+// columns round x centre, each the mean of the rows from to to; else the rows round y centre, each
+// the mean of the columns from to to. The rows follow the page's turn (slope rows down a column
+// right of origin). Measured as a box's border is, halfway from the line's darkest to the paper
+// beside it; NaN where the profile shows no line.
+double ScannedPage::LineWidthAcross(bool upright, double centre, int from, int to, double slope, int origin) const {
+  constexpr int kReach = 12, kSeek = 4;
+  const int m = 2 * kReach + 1, c = int(std::lround(centre));
+  std::vector<double> level(static_cast<size_t>(m), 0.0);
+  int count = 0;
+  auto value = [&](int x, int y) -> double {
+    return x < 0 || y < 0 || x >= grey_.width() || y >= grey_.height() ? 255 : grey_.constScanLine(y)[x];
+  };
+  for (int along = from; along <= to; ++along, ++count)
+    for (int i = 0; i < m; ++i) {
+      const int across = c - kReach + i;
+      const int x = upright ? across : along, y = upright ? along : across;
+      level[size_t(i)] += value(x, y + int(std::lround((x - origin) * slope)));
+    }
+  if (count == 0) return std::numeric_limits<double>::quiet_NaN();
+  for (double& v : level) v /= count;
+  std::vector<double> sorted = level;
+  std::nth_element(sorted.begin(), sorted.begin() + m * 3 / 4, sorted.end());
+  const double paper = sorted[size_t(m * 3 / 4)], depth = std::max(kInkDepth, 5 * noise_ / 3);
+  const double after = LineCrossingAfter(level, kReach - kSeek, kReach + kSeek, paper, depth);
+  const double before = LineCrossingBefore(level, kReach - kSeek, kReach + kSeek, paper, depth);
+  if (after < 0 || before < 0) return std::numeric_limits<double>::quiet_NaN();
+  return after - before;
+}
+
 // Where the inner edge of the printed border on each side of a box stands, in pixels from where
 // the marks place it (inward positive), as its read band shows it: the profile across
 // the border averaged over the band's lines (in black and white, the share of the lines that are
 // ink; blackAndWhite takes those on a page with grey levels), where it crosses halfway from its
 // darkest to the paper inside the box; NaN where it shows no border (one the threshold wiped
 // out). A stroke against the border's inner edge, or across it, moves the edge inward.
-std::array<double, 2> ScannedPage::BorderEdges(int p, int b, bool blackAndWhite) const {
+std::array<double, 2> ScannedPage::BorderEdges(int p, int b, bool blackAndWhite, std::array<double, 2>* widths,
+                                               std::array<double, 2>* middles) const {
   const double none = std::numeric_limits<double>::quiet_NaN();
   std::array<double, 2> edges{none, none};
+  if (widths) *widths = edges;
+  if (middles) *middles = edges;
   const Rect& r = TallyRect(p, b);
   const Span span = ReadColumns(p, b);
   const int q = Int((r.bottom - r.top) / 4.0);
@@ -356,6 +477,18 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b, bool blackAndWhite)
     // From where the marks place the border's inner edge, inward.
     if (after >= 0)
       edges[size_t(side)] = side == 0 ? span.left - kOut + after - span.edgeLeft : span.edgeRight - (span.right + kOut - after);
+    if (widths && middles && after >= 0) {
+      const double before = LineCrossingBefore(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+      if (before >= 0) {
+        (*widths)[size_t(side)] = after - before;
+        // The line's middle, inward from where the marks place it (the line as wide as the bars make
+        // a line of its printed width).
+        const double half = (BorderKind(b, side) * PixelsPerUnit(marks_) + 2 * lineSpread_) / 2;
+        const double middle = (after + before) / 2;
+        (*middles)[size_t(side)] = side == 0 ? span.left - kOut + middle - (span.edgeLeft - half)
+                                             : span.edgeRight + half - (span.right + kOut - middle);
+      }
+    }
   }
   return edges;
 }

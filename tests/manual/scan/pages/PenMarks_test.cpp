@@ -348,8 +348,11 @@ TEST(PenMarks, StrokesByTheBordersReadOrDoubted) {
 // Strokes lying partly over a box's printed lines, where the border edges' measure and the strokes'
 // tracks see least of them: strokes a little past the inner edge of a side line, a broad pen's
 // stroke mostly over one, strokes half over the lines of a printer that prints them thicker or
-// thinner, and strokes running on past a box's bottom line into the box below. Each page holds the
-// border table's fifteen boxes (or fifteen such strokes), read in grey and made 1-bit at 50 %: no
+// thinner, strokes running on past a box's bottom line into the box below, and every count box's
+// strokes a pixel over its line at one place, so that the boxes along a line all stand alike (read
+// in grey only: in black and white a line prints a whole pixel wider or thinner with where it falls).
+// Each page holds the border table's fifteen boxes (or fifteen such strokes, or every box), read in
+// grey and made 1-bit at 50 %: no
 // value is read wrong in silence while its marks left ink the black and white shows (a stroke wholly
 // under a printed line is lost: the page reads as if it were not drawn), and strokes a millimetre
 // or more clear of every line, on the same printers' lines, read plainly.
@@ -365,6 +368,9 @@ struct StrokesOverLines {
   double gap = kHalfOver;
   bool printersEdge = false;
   bool allLeft = false;  // every box's strokes by its left border, else as the table has them
+  // Else: every count box of every cell holds 1 to 3 strokes, the first at the gap from its left
+  // border (allLeft) or its right one, the jerseys stroked in the middle of their boxes.
+  bool everyBox = false;
   double belowMm = 0;    // else: a stroke in each cell running this far past its box's bottom line
   bool clean = false;    // else: the usual marks, a millimetre or more clear of the lines
 };
@@ -378,10 +384,28 @@ Drawn DrawOverTheLines(SyntheticScan& scan, const StrokesOverLines& c) {
   if (c.clean) return FillIn(scan, FormPage::BoxScore, kJerseys, true);
   Drawn d;
   d.form = FormPage::BoxScore;
+  auto gapUnits = [&](int p, int b, bool left) {
+    const SyntheticScan::BoxBorders lines = SyntheticScan::Borders(FormPage::BoxScore, p, b);
+    const double line = (left ? lines.left : lines.right).width;
+    const double gap = c.gap == kHalfOver   ? -scan.StrokeHalfWidth()
+                       : c.gap == kOnTheLine ? -scan.StrokeHalfWidth() - line / 2
+                                             : c.gap / scan.Scale();
+    return gap + (c.printersEdge ? c.widen / scan.Scale() : 0);
+  };
   for (const ByBorder& box : kBoxScoreBorders) {
     const int p = box.p;
     d.jerseys[p - 1] = box.jersey;
     scan.SetPen(0, 0);
+    if (c.everyBox) {
+      scan.Jersey(p, box.jersey);
+      scan.SetPen(0, c.pen);
+      for (int b = 3; b <= forms::kBoxesPerCell; ++b) {
+        const int n = 1 + (p + b) % 3;
+        scan.StrokesAt(p, b, scan.OffsetsFromBorder(p, b, c.allLeft, gapUnits(p, b, c.allLeft), n));
+        d.boxes[{p, b}] = n;
+      }
+      continue;
+    }
     if (c.belowMm > 0) {
       // One stroke from under the top of the upper box to past its bottom line, and p % 3 strokes
       // of the box below beside where it runs on.
@@ -398,14 +422,8 @@ Drawn DrawOverTheLines(SyntheticScan& scan, const StrokesOverLines& c) {
       continue;
     }
     scan.SetPen(0, c.pen);
-    const SyntheticScan::BoxBorders lines = SyntheticScan::Borders(FormPage::BoxScore, p, box.b);
-    const double line = (c.allLeft || box.fromLeft ? lines.left : lines.right).width;
-    const double gap = c.gap == kHalfOver   ? -scan.StrokeHalfWidth()
-                       : c.gap == kOnTheLine ? -scan.StrokeHalfWidth() - line / 2
-                                             : c.gap / scan.Scale();
-    const double printed = c.printersEdge ? c.widen / scan.Scale() : 0;
-    const std::vector<double> offsets =
-        scan.OffsetsFromBorder(p, box.b, c.allLeft || box.fromLeft, gap + printed, box.n);
+    const bool left = c.allLeft || box.fromLeft;
+    const std::vector<double> offsets = scan.OffsetsFromBorder(p, box.b, left, gapUnits(p, box.b, left), box.n);
     if (box.b > 2) {
       scan.StrokesAt(p, box.b, offsets);
       d.boxes[{p, box.b}] = box.n;
@@ -433,6 +451,9 @@ TEST(PenMarks, StrokesOverTheLinesNeverReadShortInSilence) {
       {.what = "lines printed a pixel thinner a side, strokes 0.16 mm over them as printed",
        .source = Source::Letter, .widen = -1, .gap = -1.9, .printersEdge = true},
       {.what = "strokes 1.8 mm past their box's bottom line", .source = Source::Letter, .belowMm = 1.8},
+      {.what = "every box's strokes a pixel over its right line", .source = Source::A4, .gap = -1, .everyBox = true},
+      {.what = "every box's strokes a pixel over its left line", .source = Source::Letter, .gap = -1,
+       .allLeft = true, .everyBox = true},
       {.what = "lines printed 0.75 pixels thicker a side", .source = Source::A4, .widen = 0.75, .clean = true},
       {.what = "lines printed a pixel thinner a side", .source = Source::Letter, .widen = -1, .clean = true},
   };
@@ -448,14 +469,16 @@ TEST(PenMarks, StrokesOverTheLinesNeverReadShortInSilence) {
     for (SyntheticScan::Mark& mark : marks) {
       const auto box = std::find_if(std::begin(kBoxScoreBorders), std::end(kBoxScoreBorders),
                                     [&](const ByBorder& by) { return by.p == mark.p && by.b == mark.b; });
-      if (c.belowMm > 0 || c.clean || box == std::end(kBoxScoreBorders)) continue;
-      const bool left = c.allLeft || box->fromLeft;
+      const bool stroked = c.everyBox ? mark.b > 2 : box != std::end(kBoxScoreBorders);
+      if (c.belowMm > 0 || c.clean || !stroked) continue;
+      const bool left = c.allLeft || (!c.everyBox && box->fromLeft);
       const SyntheticScan::BoxBorders lines = SyntheticScan::Borders(FormPage::BoxScore, mark.p, mark.b);
       const double middle = scan.Pixel(left ? lines.left.centre : lines.right.centre, 0).x();
       for (std::vector<QPoint>* pixels : {&mark.pixels, &mark.edge})
         std::erase_if(*pixels, [&](const QPoint& at) { return left ? at.x() + 0.5 < middle : at.x() + 0.5 > middle; });
     }
     for (int percent : {0, 50}) {
+      if (c.everyBox && percent != 0) continue;
       const std::string what = std::string(c.what) + (c.clean ? ", clear of them" : "") + ", " + Name(c.source) +
                                ", " + Mode(percent);
       const Judgement j = JudgeScan(grey, percent, drawn, marks);
@@ -1147,7 +1170,9 @@ struct OverTheLines {
 //   cross thinned to dots nor left of one;
 // - an 8-bit shot-chart page in a 4-pixel pen whose jerseys' strokes lie half over the borders of
 //   their boxes: read, the jerseys doubtful (some read as no player) and no value wrong in silence;
-//   strokes over a border are the hand's, no sign of a faint pen.
+//   strokes over a border are the hand's, no sign of a faint pen;
+// - an 8-bit box-score page in a 4-pixel pen whose every count box holds strokes touching its right
+//   line: read with its doubts, no value wrong in silence; a sharp page is never too blurred.
 TEST(PenMarks, SharpPagesWithMarksOverTheLinesRead) {
   for (Source source : {Source::Letter, Source::A4}) {
     SyntheticScan scan = Sheet(source, FormPage::ShotChart);
@@ -1163,6 +1188,12 @@ TEST(PenMarks, SharpPagesWithMarksOverTheLinesRead) {
   const Judgement j = JudgeScan(scan.Scanned({}), 0, drawn);
   EXPECT_EQ(j.error, 0) << "strokes half over the borders: " << Told(j);
   EXPECT_FALSE(j.failed()) << "strokes half over the borders: " << Told(j);
+  SyntheticScan boxes = Sheet(Source::Letter, FormPage::BoxScore);
+  const Drawn touching =
+      DrawOverTheLines(boxes, {.what = "", .source = Source::Letter, .pen = 4, .gap = 0, .everyBox = true});
+  const Judgement t = JudgeScan(boxes.Scanned({}), 0, touching);
+  EXPECT_EQ(t.error, 0) << "strokes touching the right lines: " << Told(t);
+  EXPECT_FALSE(t.failed()) << "strokes touching the right lines: " << Told(t);
 }
 
 // ---------------------------------------------------------------------------------------------
