@@ -34,32 +34,20 @@ using namespace scanreading;
 namespace {
 
 // Where the dark line in a profile across it crosses halfway from its darkest (looked for from
-// seekFrom to seekTo) to the paper after its darkest, with a linear reading between columns; -1
-// where it shows no line, or where it does not rise again after it (a solid block, or ink the
-// whole way).
-double LineCrossingAfter(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
+// seekFrom to seekTo) to the paper beside its darkest, with a linear reading between columns:
+// after it (dir 1) or on the way back towards the profile's start (dir -1); -1 where it shows no
+// line, or where the level does not rise that far before the profile ends (a solid block, or ink
+// the whole way).
+double LineCrossing(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth, int dir) {
   int darkest = seekFrom;
   for (int i = seekFrom; i <= seekTo; ++i)
     if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
   const double low = level[size_t(darkest)];
   if (paper - low < depth) return -1;
   const double half = (paper + low) / 2;
-  for (int i = darkest; i + 1 < int(level.size()); ++i)
-    if (level[size_t(i + 1)] >= half) return i + (half - level[size_t(i)]) / (level[size_t(i + 1)] - level[size_t(i)]);
-  return -1;
-}
-
-// The same line's crossing halfway on the way back from its darkest (seekFrom to seekTo) towards
-// the start of the profile; -1 where the level does not rise that far before the profile's start.
-double LineCrossingBefore(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
-  int darkest = seekFrom;
-  for (int i = seekFrom; i <= seekTo; ++i)
-    if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
-  const double low = level[size_t(darkest)];
-  if (paper - low < depth) return -1;
-  const double half = (paper + low) / 2;
-  for (int i = darkest; i > 0; --i)
-    if (level[size_t(i - 1)] >= half) return i - (half - level[size_t(i)]) / (level[size_t(i - 1)] - level[size_t(i)]);
+  for (int i = darkest; i + dir >= 0 && i + dir < int(level.size()); i += dir)
+    if (const double next = level[size_t(i + dir)]; next >= half)
+      return i + dir * (half - level[size_t(i)]) / (next - level[size_t(i)]);
   return -1;
 }
 
@@ -427,8 +415,8 @@ double ScannedPage::LineWidthAcross(bool upright, double centre, int from, int t
   std::vector<double> sorted = level;
   std::nth_element(sorted.begin(), sorted.begin() + m * 3 / 4, sorted.end());
   const double paper = sorted[size_t(m * 3 / 4)], depth = std::max(kInkDepth, 5 * noise_ / 3);
-  const double after = LineCrossingAfter(level, kReach - kSeek, kReach + kSeek, paper, depth);
-  const double before = LineCrossingBefore(level, kReach - kSeek, kReach + kSeek, paper, depth);
+  const double after = LineCrossing(level, kReach - kSeek, kReach + kSeek, paper, depth, 1);
+  const double before = LineCrossing(level, kReach - kSeek, kReach + kSeek, paper, depth, -1);
   if (after < 0 || before < 0) return std::numeric_limits<double>::quiet_NaN();
   return after - before;
 }
@@ -473,12 +461,12 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b, bool blackAndWhite,
       level[size_t(i)] /= last - first + 1;
     }
     const double paper = MedianOf(std::vector<double>(level.begin() + kOut + 2, level.end()));
-    const double after = LineCrossingAfter(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+    const double after = LineCrossing(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3), 1);
     // From where the marks place the border's inner edge, inward.
     if (after >= 0)
       edges[size_t(side)] = side == 0 ? span.left - kOut + after - span.edgeLeft : span.edgeRight - (span.right + kOut - after);
     if (widths && middles && after >= 0) {
-      const double before = LineCrossingBefore(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3));
+      const double before = LineCrossing(level, kOut - kSeek, kOut, paper, std::max(kInkDepth, 5 * noise_ / 3), -1);
       if (before >= 0) {
         (*widths)[size_t(side)] = after - before;
         // The line's middle, inward from where the marks place it (the line as wide as the bars make

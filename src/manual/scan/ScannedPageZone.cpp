@@ -73,6 +73,53 @@ double GreyInkShare(const std::vector<uchar>& levels, const std::vector<double>&
 
 }  // namespace scanreading
 
+namespace {
+
+// A piece of a grid's marked cells, touching side to side or corner to corner.
+struct Piece {
+  int size = 0, x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+  double sumX = 0, sumY = 0;
+  bool edge = false;  // touching the grid's border
+};
+
+// Calls each(piece) for every piece of the cells of a w x h grid that hold 1 (left holding 2), in
+// the order of their first cell; each returns false to stop.
+template <class Each>
+void ForEachPiece(std::vector<quint8>& grid, int w, int h, Each&& each) {
+  std::vector<int> stack;
+  for (int start = 0; start < w * h; ++start) {
+    if (grid[size_t(start)] != 1) continue;
+    Piece piece;
+    piece.x0 = w;
+    piece.y0 = h;
+    stack.assign(1, start);
+    grid[size_t(start)] = 2;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % w, y = at / w;
+      piece.sumX += x;
+      piece.sumY += y;
+      ++piece.size;
+      piece.x0 = std::min(piece.x0, x);
+      piece.x1 = std::max(piece.x1, x);
+      piece.y0 = std::min(piece.y0, y);
+      piece.y1 = std::max(piece.y1, y);
+      piece.edge = piece.edge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || grid[size_t(ny) * w + nx] != 1) continue;
+          grid[size_t(ny) * w + nx] = 2;
+          stack.push_back(ny * w + nx);
+        }
+    }
+    if (!each(piece)) return;
+  }
+}
+
+}  // namespace
+
 // The part of a shot zone that is read: the zone less a fifth of its width and height on each
 // side (at least 3 and 4 pixels), where the printed lines around it never reach.
 ScannedPage::Rect ScannedPage::ZoneInterior(const Rect& z) {
@@ -252,37 +299,17 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
     const double opposite = std::max(std::min(white[0], white[3]), std::min(white[1], white[2]));
     shape.white = std::max(0.0, opposite - (1 - double(middleMarked) / double(middle)));
   }
-  std::vector<int> stack;
   int largest = 0;
-  for (int start = 0; start < w * h; ++start) {
-    if (marked[size_t(start)] != 1) continue;
-    int size = 0, x0 = w, x1 = -1, y0 = h, y1 = -1;
-    stack.assign(1, start);
-    marked[size_t(start)] = 2;
-    while (!stack.empty()) {
-      const int at = stack.back();
-      stack.pop_back();
-      ++size;
-      const int x = at % w, y = at / w;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= w || ny >= h || marked[size_t(ny) * w + nx] != 1) continue;
-          marked[size_t(ny) * w + nx] = 2;
-          stack.push_back(ny * w + nx);
-        }
+  ForEachPiece(marked, w, h, [&](const Piece& piece) {
+    shape.middle = shape.middle || (piece.x1 >= w / 3 && piece.x0 < w - w / 3) ||
+                   (piece.y1 >= h / 3 && piece.y0 < h - h / 3);
+    shape.pieces += piece.size > 1 ? 1 : 0;
+    if (piece.size > largest) {
+      largest = piece.size;
+      shape.reach = std::min(double(piece.x1 - piece.x0 + 1) / w, double(piece.y1 - piece.y0 + 1) / h);
     }
-    shape.middle = shape.middle || (x1 >= w / 3 && x0 < w - w / 3) || (y1 >= h / 3 && y0 < h - h / 3);
-    shape.pieces += size > 1 ? 1 : 0;
-    if (size > largest) {
-      largest = size;
-      shape.reach = std::min(double(x1 - x0 + 1) / w, double(y1 - y0 + 1) / h);
-    }
-  }
+    return true;
+  });
   return shape;
 }
 
@@ -367,44 +394,21 @@ bool ScannedPage::EndsOfArmsBeside(int p, int i, int j) const {
   std::vector<quint8> piece(size_t(w) * h, 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) piece[size_t(y) * w + x] = marked(in.left + x, in.top + y);
-  std::vector<int> stack;
-  bool any = false;
-  for (int start = 0; start < w * h; ++start) {
-    if (piece[size_t(start)] != 1) continue;
-    double sumX = 0, sumY = 0;
-    int size = 0, x0 = w, x1 = -1, y0 = h, y1 = -1;
-    bool edge = false;
-    stack.assign(1, start);
-    piece[size_t(start)] = 2;
-    while (!stack.empty()) {
-      const int at = stack.back();
-      stack.pop_back();
-      const int x = at % w, y = at / w;
-      sumX += x;
-      sumY += y;
-      ++size;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-      edge = edge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= w || ny >= h || piece[size_t(ny) * w + nx] != 1) continue;
-          piece[size_t(ny) * w + nx] = 2;
-          stack.push_back(ny * w + nx);
-        }
-    }
-    if (size == 1) continue;  // a pixel alone is no mark
+  bool any = false, own = false;
+  ForEachPiece(piece, w, h, [&](const Piece& mark) {
+    if (mark.size == 1) return true;  // a pixel alone is no mark
     // A piece from side to side is a mark of this zone's own.
-    if (!edge || std::min(double(x1 - x0 + 1) / w, double(y1 - y0 + 1) / h) >= kCrossReach) return false;
-    any = true;
-    const double px = in.left + sumX / size, py = in.top + sumY / size;
-    if (std::none_of(beside.begin(), beside.end(), [&](const Beside& b) { return inkAlong(px, py, b); }))
+    const double reach = std::min(double(mark.x1 - mark.x0 + 1) / w, double(mark.y1 - mark.y0 + 1) / h);
+    if (!mark.edge || reach >= kCrossReach) {
+      own = true;
       return false;
-  }
-  return any;
+    }
+    any = true;
+    const double px = in.left + mark.sumX / mark.size, py = in.top + mark.sumY / mark.size;
+    own = std::none_of(beside.begin(), beside.end(), [&](const Beside& b) { return inkAlong(px, py, b); });
+    return !own;
+  });
+  return any && !own;
 }
 
 // Whether each zone of a shot-chart page holds the same shot (none, missed, made) by the share
