@@ -845,6 +845,7 @@ bool frmLIVE::eventFilter(QObject* watched, QEvent* event) {
   }
   // A move over a letter is the strip's alone: passed on to the strip as well, it would swap
   // the panels twice.
+  if (stripTrailClick(watched, event)) return true;
   if (event->type() == QEvent::MouseMove && stripMouseMove(watched, static_cast<QMouseEvent*>(event))) return true;
   stripTrailLeft(watched, event);
   if (event->type() == QEvent::KeyPress) {
