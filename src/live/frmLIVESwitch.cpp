@@ -117,12 +117,16 @@ bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
 bool frmLIVE::stripTrailClick(QObject* watched, QEvent* event) {
   if (watched != stripTrail_) return false;
   const QEvent::Type type = event->type();
-  const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-  const bool rest = type == QEvent::MouseButtonRelease || (type == QEvent::MouseMove && clickThrough_);
-  if (!press && !rest) return false;
+  // A double click's second press came as a press of its own: that one is the click.
+  if (type == QEvent::MouseButtonDblClick) return true;
+  const bool press = type == QEvent::MouseButtonPress;
   auto* mouse = static_cast<QMouseEvent*>(event);
+  const bool rest = type == QEvent::MouseButtonRelease ||
+                    (type == QEvent::MouseMove && clickThrough_ && mouse->buttons() != Qt::NoButton);
+  if (!press && !rest) return false;
   const QPoint at = stripTrail_->mapTo(this, mouse->position().toPoint());
   if (press) {
+    clickThrough_ = nullptr;
     if (session_->HoldsStripClick()) return true;  // the strip's: nothing recorded
     // Long enough after the swap to be aimed at what the user sees there: the click is the
     // control's beneath, as any other click on it.
