@@ -32,14 +32,13 @@ void SeasonCommands::STATS() {
   if (AttachLists) AttachLists(*window_);
   QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(window_);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  // Closed from its frame, the window takes the season set along, as "stCLOSE" does.
+  // Its close and its frame's are watched (eventFilter).
+  window_->installEventFilter(this);
   sub->installEventFilter(this);
   // Closed by itself (the language switch closes the window, not its frame), it takes its
-  // frame along and leaves the season set: its print menu has nothing left to print from, and
-  // its Close takes the set away.
+  // frame along and leaves the season set.
   QPointer<QMdiSubWindow> frame(sub);
   connect(window_, &QObject::destroyed, this, [this, frame] {
-    if (QAction* print = mdi_.Button(toolbar_keys::stPRINT)) print->setEnabled(false);
     if (frame) {
       frame->removeEventFilter(this);
       frame->close();
@@ -53,8 +52,16 @@ void SeasonCommands::STATS() {
 }
 
 bool SeasonCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Close && window_ && watched == window_->parentWidget())
-    mdi_.ShowButtons(MDI::SeasonSet(), false);
+  if (event->type() == QEvent::Close && window_) {
+    if (watched == window_.data()) {
+      // Whichever way the window closes, the print button has nothing left to print from
+      // (while the set stays shown, after the language switch) until "STATS" opens it again.
+      if (QAction* print = mdi_.Button(toolbar_keys::stPRINT)) print->setEnabled(false);
+    } else if (watched == window_->parentWidget()) {
+      // Closed from its frame, the window takes the season set along, as "stCLOSE" does.
+      mdi_.ShowButtons(MDI::SeasonSet(), false);
+    }
+  }
   return QObject::eventFilter(watched, event);
 }
 
