@@ -825,8 +825,8 @@ TEST_F(DoubtfulValues, MarkedToldAndLostWhenShownOrSet) {
   ASSERT_EQ(told.told.size(), 1u);
   EXPECT_EQ(told.told[0].title, "KORVANE - Warning");
   EXPECT_EQ(told.told[0].text,
-            "Doubtful values read from the page: 3. They are marked in the scanned list; click a value's counter to see "
-            "its box on the page and check it before importing.");
+            "Doubtful values read from the page: 3. They are marked in the scanned list; click the number beside a value's "
+            "name to see its box on the page and check it before importing.");
   EXPECT_EQ(told.told[0].closes, 1) << "told once the wait window has gone";
 
   // Shown in the review: 12's offensive rebounds of cell 1.
@@ -1345,7 +1345,7 @@ TEST_F(DoubtfulValues, FrenchTexts) {
   EXPECT_EQ(told.told[0].title, "KORVANE - Avertissement");
   EXPECT_EQ(told.told[0].text,
             "Valeurs douteuses lues sur la page : 3. Elles sont marquées dans la liste numérisée ; cliquez sur le "
-            "compteur d'une valeur pour voir sa case sur la page et la vérifier avant l'importation.");
+            "nombre à côté du nom d'une valeur pour voir sa case sur la page et la vérifier avant l'importation.");
   scan->cmdAJOUTER_Click();
   ASSERT_EQ(confirmations.size(), 1);
   EXPECT_EQ(confirmations[0], "KORVANE - Avertissement|Valeurs douteuses de la page numérisée pas encore vérifiées : 3. "
