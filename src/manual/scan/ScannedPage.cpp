@@ -15,6 +15,8 @@
 
 #include "manual/scan/ScanProgress.h"
 
+#include "manual/forms/FormGeometry.h"
+
 ScannedPage::ScannedPage() {
   for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) a->fill(-1);
   rowJersey_.fill(-1);
@@ -45,6 +47,23 @@ qint16 ScannedPage::Jersey(int p) const {
   if (pageFormat_ == kBoxScorePage) return rowJersey_[p];
   if (pageFormat_ == kShotChartPage) return cellJersey_[p];
   return -1;
+}
+
+bool ScannedPage::MarkedWithoutPlayer(int p) const {
+  if (p < 1 || p > kCells || Jersey(p) != -1) return false;
+  const bool boxScore = pageFormat_ == kBoxScorePage;
+  for (int b = 1; b <= (boxScore ? kBoxes : 2); ++b) {
+    const BoxReading& box = CachedBox(p, b);
+    if (box.count > 0 || box.doubtful) return true;
+  }
+  if (boxScore) return false;
+  for (int i = 0; i < kZoneColumns; ++i)
+    for (int j = 0; j < kZoneRows; ++j) {
+      if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+      const ZoneReading& zone = CachedZone(p, i, j);
+      if (zone.shot > 0 || zone.doubtful) return true;
+    }
+  return false;
 }
 
 int ScannedPage::LocateFormGrid() {

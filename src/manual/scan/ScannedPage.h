@@ -268,6 +268,8 @@ class ScannedPage {
   // next location.
   void SetImage(const QImage& image, const QImage& grey = QImage());
   const QImage& Image() const { return image_; }
+  // Whether the page came with its grey levels (a grey or colour scan), not as a 1-bit scan.
+  bool HasGreyLevels() const { return !grey_.isNull(); }
 
   // One pixel of the touch-up pen: ink (black) or paper (white).
   struct PenPixel {
@@ -374,6 +376,12 @@ class ScannedPage {
   void ReadJersey(int p);
   // Whether the last jersey reading of cell p came from a doubtful box.
   bool JerseyDoubtful(int p) const { return p >= 1 && p <= kCells && jerseyDoubtful_[p]; }
+  // Whether cell p holds pen marks although its jersey reads as none: strokes or shots in its
+  // boxes or zones, or ink in any of them (its jersey's boxes included) whose reading is doubtful,
+  // as a number left unwritten or a stroke half over the line between its two boxes leaves it.
+  // Its values are read and shown doubtful, under no player, until its jersey is written and read;
+  // a cell without a jersey and without marks is an unused cell.
+  bool MarkedWithoutPlayer(int p) const;
   // Whether no count box and no zone of any cell holds a pen mark or ink whose reading is doubtful
   // (a jersey is no mark): a form nobody wrote on, or a page whose pen the scan lost.
   bool HoldsNoMarks() const;
