@@ -56,10 +56,7 @@ int ScannedPage::LocateFormGrid() {
   ink_ = InkMeasure();
 
   int error = FindUpperLeftCorner();
-  for (Edge edge : {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom}) {
-    if (error != 0) break;
-    error = ScanEdge(edge);
-  }
+  if (error == 0) error = FindEdgeMarks();
   const bool blackAndWhite = grey_.isNull();
   if (error == 0) error = blackAndWhite ? CheckBarThickness() : CheckBlur();
   if (error == 0) error = LayOutCells();
