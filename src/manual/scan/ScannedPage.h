@@ -480,6 +480,7 @@ class ScannedPage {
   int FindEdgeMarks();
   int ScanEdges();
   int CheckEdges();
+  bool OtherEdgesFitAFormat(int edge) const;
   int CheckMarks() const;
   double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();

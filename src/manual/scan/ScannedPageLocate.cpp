@@ -244,6 +244,19 @@ int ScannedPage::CheckEdges() {
   return error;
 }
 
+// Whether the edges other than `edge` (an Edge) hold the marks of one format: the top or bottom
+// edge's count a format's, the others as many as that format prints along them.
+bool ScannedPage::OtherEdgesFitAFormat(int edge) const {
+  const int across = edge == int(Edge::Top) ? marks_.bottom : marks_.top;
+  if (across != kBoxScoreBottomMarks && across != kShotChartBottomMarks) return false;
+  const int side = across == kBoxScoreBottomMarks ? 64 : 91;
+  const std::array<std::pair<int, int>, 4> counts{
+      {{marks_.top, across}, {marks_.right, side}, {marks_.left, side}, {marks_.bottom, across}}};
+  for (int e = 0; e < 4; ++e)
+    if (e != edge && counts[size_t(e)].first != counts[size_t(e)].second) return false;
+  return true;
+}
+
 // The four edge scans. A toner speck or a smudge touching a bar on its edge's tracking line
 // lengthens the bar's run past a bar's 11 pixels, and the scan takes it for the far corner mark:
 // the edge ends early, and the page's marks fit no format. Where the first pass ends an edge on
@@ -271,13 +284,17 @@ int ScannedPage::FindEdgeMarks() {
   speckedBars_ = true;
   int second = ScanEdges();
   speckedBars_ = false;
-  if (second == 0) second = CheckEdges();
+  const bool followed = second == 0;
+  if (followed) second = CheckEdges();
   if (second != 0) {
-    // The marks as the first pass found them, up to where it ended.
+    // The marks as the first pass found them, up to where it ended, and its failure (the
+    // layout meets the same one where the scans ended on their corner marks). The edge is named
+    // where every edge was followed to a corner mark and the others hold a format's count of
+    // marks: that edge's marks are not as printed.
     marks_ = firstMarks;
     bars_ = firstBars;
     specked_.clear();
-    return kSpeckedTop + shortEdge;
+    return followed && OtherEdgesFitAFormat(shortEdge) ? kSpeckedTop + shortEdge : error;
   }
   const int format = marks_.bottom == kBoxScoreBottomMarks ? kBoxScorePage : kShotChartPage;
   for (auto [edge, i] : specked_) {

@@ -63,10 +63,10 @@ std::vector<PageRow> Rows() {
   std::vector<PageRow> rows;
   // A dark margin over the upper-left corner mark, as the page, on both pages; dark only
   // down the first fifth of the page's width; over the whole corner region of a 1-bit page.
-  rows.push_back({"DarkMarginBoxScore", {"--ink", "0,0,200,1100"}, false, 0, Outcome::Refused, kDarkCorner});
+  rows.push_back({"DarkMarginBoxScore", {"--ink", "0,0,200,1100"}, false, 0, Outcome::Refused, kDarkCorner, {}});
   rows.push_back({"DarkMarginShotChart", With(PenMarks(true), {"--ink", "0,0,200,1100"}), true, 0,
-                  Outcome::Refused, kDarkCorner});
-  rows.push_back({"DarkCornerOneBit", {"--ink", "0,0,250,300"}, false, 50, Outcome::Refused, kDarkCorner});
+                  Outcome::Refused, kDarkCorner, {}});
+  rows.push_back({"DarkCornerOneBit", {"--ink", "0,0,250,300"}, false, 50, Outcome::Refused, kDarkCorner, {}});
   // A dark strip down the sheet's left edge, clear of the marks (the form's units start at its
   // upper-left corner mark): the page reads as without it.
   rows.push_back({"DarkStripClearOfTheMarks", With(PenMarks(false), {"--ink", "-28,-28,-6,1200"}), false, 0,
@@ -93,7 +93,7 @@ std::vector<PageRow> Rows() {
   // not as printed either way, and the page is refused naming that edge.
   rows.push_back({"SpeckAndDotOnTheBottomEdge",
                   With(PenMarks(true), {"--ink", "886,1097,889,1099", "--ink", "131,1097,133,1099"}), true, 0,
-                  Outcome::Refused, kSpeckedBottom});
+                  Outcome::Refused, kSpeckedBottom, {}});
   // The form printed with its jerseys and no pen mark, blurred past what a 1-bit threshold keeps of
   // the jerseys' strokes: refused, never read with wrong jerseys.
   for (bool shotChart : {false, true})
@@ -101,15 +101,15 @@ std::vector<PageRow> Rows() {
       for (int percent : {40, 60})
         rows.push_back({std::string("PrintedJerseys") + (shotChart ? "ShotChart" : "BoxScore") + "Blur" +
                             std::to_string(int(blur)) + "At" + std::to_string(percent),
-                        With(Printed(), Blurred(blur)), shotChart, percent, Outcome::Refused, 0});
+                        With(Printed(), Blurred(blur)), shotChart, percent, Outcome::Refused, 0, {}});
   // Blank pages blurred by 2 pixels: no pen mark, no doubt, in grey and in black and white, turned.
   for (bool shotChart : {false, true}) {
     const std::string page = shotChart ? "ShotChart" : "BoxScore";
-    rows.push_back({"Blank" + page + "Blur2", Blurred(2), shotChart, 0, Outcome::NoPenMark});
+    rows.push_back({"Blank" + page + "Blur2", Blurred(2), shotChart, 0, Outcome::NoPenMark, 0, {}});
     rows.push_back({"Blank" + page + "Blur2OneBitTurned", With(Blurred(2), {"--angle", "1"}), shotChart, 50,
-                    Outcome::NoPenMark});
+                    Outcome::NoPenMark, 0, {}});
     rows.push_back({"Blank" + page + "Blur2OneBitTurnedBack", With(Blurred(2), {"--angle", "-2"}), shotChart, 50,
-                    Outcome::NoPenMark});
+                    Outcome::NoPenMark, 0, {}});
   }
   return rows;
 }
