@@ -75,10 +75,7 @@ int ScannedPage::LocateFormGrid() {
   ink_ = InkMeasure();
 
   int error = FindUpperLeftCorner();
-  for (Edge edge : {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom}) {
-    if (error != 0) break;
-    error = ScanEdge(edge);
-  }
+  if (error == 0) error = FindEdgeMarks();
   const bool blackAndWhite = grey_.isNull();
   if (error == 0) error = blackAndWhite ? CheckBarThickness() : CheckBlur();
   if (error == 0) error = LayOutCells();
@@ -102,7 +99,11 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
-  if (error == 0 && blackAndWhite && StrokesThinnedAway(widths)) error = kPenPartlyLost;
+  // A page holding neither a pen mark nor a jersey is told as such, not refused for strokes it
+  // does not hold: what the bands then show is the steps of a turned page's lines.
+  bool marked = survey.marks;
+  for (int p = 1; p <= kCells && !marked; ++p) marked = Jersey(p) != -1;
+  if (error == 0 && blackAndWhite && marked && StrokesThinnedAway(widths)) error = kPenPartlyLost;
   if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;

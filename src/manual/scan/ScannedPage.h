@@ -485,6 +485,10 @@ class ScannedPage {
   void Progress(int value);
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
+  int FindEdgeMarks();
+  int ScanEdges();
+  int CheckEdges();
+  bool OtherEdgesFitAFormat(int edge) const;
   int CheckMarks() const;
   double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();
@@ -529,6 +533,14 @@ class ScannedPage {
     int thickness = 0;  // its run along the scan, in pixels
   };
   std::vector<Bar> bars_;
+  // The edge scans (FindEdgeMarks): the upper-left corner mark's size across and down, in pixels;
+  // whether a run longer than a bar but shorter than that ends an edge (the first pass) or is a
+  // bar lengthened by a speck (the second); the first edge a first pass ended on such a run (-1
+  // none), and the marks a second pass took as lengthened bars (edge, index).
+  int cornerWidth_ = 0, cornerHeight_ = 0;
+  bool speckedBars_ = false;
+  int shortCornerEdge_ = -1;
+  std::vector<std::pair<Edge, int>> specked_;
   double blur_ = -1;
   InkMeasure ink_;
   double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink
