@@ -864,8 +864,8 @@ TEST_F(ScanWindowBoxes, AOneBitPageIsToldOnceAfterReading) {
   ModalAnswers answers(Answer::Return);
   mouse(w->cmdIMPORT(), Qt::LeftButton);
   ASSERT_EQ(answers.seen.size(), 1u);
-  EXPECT_EQ(answers.seen[0].text, "Doubtful values read from the page: 1. They are marked in the scanned list; click a "
-                                  "value's counter to see its box on the page and check it before importing.\n\n" + told[0]);
+  EXPECT_EQ(answers.seen[0].text, "Doubtful values read from the page: 1. They are marked in the scanned list; click the "
+                                  "number beside a value's name to see its box on the page and check it before importing.\n\n" + told[0]);
 }
 
 }  // namespace

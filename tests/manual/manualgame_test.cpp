@@ -168,8 +168,8 @@ TEST_F(ManualGameTool, ScannedPageSteps) {
     return QStringLiteral("%1,%2").arg((r.left + r.right) / 2 + dx).arg((r.top + r.bottom) / 2);
   };
   const QString told = QStringLiteral(
-      "KORVANE - Warning: Doubtful values read from the page: 1. They are marked in the scanned list; click a value's "
-      "counter to see its box on the page and check it before importing.\n");
+      "KORVANE - Warning: Doubtful values read from the page: 1. They are marked in the scanned list; click the number "
+      "beside a value's name to see its box on the page and check it before importing.\n");
   const QString asked =
       QStringLiteral("KORVANE - Warning: Doubtful values of the scanned page not checked yet: 1. Import the values all "
                      "the same?\n");
