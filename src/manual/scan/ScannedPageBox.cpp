@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -639,10 +640,10 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 // further in or wider than the same line stands beside the stroke, in the box's rows beyond the
 // band and along the boxes above and below it on that line. The line's printed width, and where
 // the marks place it, are the same along it: a printer that prints lines thicker or thinner, upright
-// otherwise than level, moves every window alike. Against the line beside (where a quarter of the
-// windows stand further out, or thinner), the band's innermost window stands more than
-// kEdgeInOverBand pixels further in, or a window of the band stands kLineWiderOverBand wider and
-// its inner edge kEdgeInUnderStroke further in (twice those in black and white, whose edges stand on
+// otherwise than level, moves every window alike. Against the line beside (where it stands furthest
+// out, or thinnest, but for one window), two windows of the band stand more than
+// kEdgeInOverBand pixels further in, or two windows of the band stand kLineWiderOverBand wider and
+// their inner edge kEdgeInUnderStroke further in (twice those in black and white, whose edges stand on
 // whole pixels): a stroke over the line. A stroke beyond a line shared with the box across it widens
 // the line outward and leaves its inner edge where it stands: the other box's. Where no box lies
 // beyond the line, a stroke over it that widens it is the box's, its inner edge moved or not.
@@ -657,7 +658,8 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   const double bandTop = r.top + q + drop, bandBottom = r.top + 3 * q + drop;
   const bool wholePixels = grey_.isNull() || blackAndWhite;
   const bool turned = std::abs(marks_.BottomMarkX[0] - marks_.TopMarkX[0]) >= 2;
-  const double scale = wholePixels ? 2 : 1;
+  // A turned page's lines may step from one pixel column to the next in the grey levels too.
+  const double scale = wholePixels || turned ? 2 : 1;
   const double none = std::numeric_limits<double>::quiet_NaN();
   // A line with no box beyond it (the label's cell, the margin): a stroke over it is the box's
   // however little of it passes the line's inner edge.
@@ -665,10 +667,11 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
                          ? (b >= 3 && b <= 7 && side == 0) || (b >= 8 && b <= 12 && side == 1) || (b >= 18 && side == 1) ||
                                (b == 2 && side == 1)
                          : b == 2 && side == 1;
-  // How far the band's innermost window stands in, and how much wider the band's windows standing
+  if (!alone) return false;
+  // How far the band's windows stand in, and how much wider those standing
   // in stand, against the line beside; measured along the page's turn or straight down the columns.
   struct Measure {
-    double in = -1e9, wider = -1e9;
+    double in = -1e9, wider = -1e9;  // of the band's windows, the second furthest in and widest
   };
   auto measure = [&](bool alongTurn) {
     Measure out;
@@ -721,11 +724,19 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     };
     const double edgeBeside = reference(edges), widthBeside = reference(widths);
     if (band.size() < 2 || std::isnan(edgeBeside)) return out;
+    // A stroke runs down two windows of the band or more; a speck of dirt by the line shows in one.
+    std::vector<double> in, wider;
     for (const LineWindow& w : band) {
-      out.in = std::max(out.in, w.edge - edgeBeside);
+      in.push_back(w.edge - edgeBeside);
       if (!std::isnan(w.width) && !std::isnan(widthBeside) && (alone || w.edge - edgeBeside > scale * kEdgeInUnderStroke))
-        out.wider = std::max(out.wider, w.width - widthBeside);
+        wider.push_back(w.width - widthBeside);
     }
+    auto second = [](std::vector<double>& v) {
+      std::sort(v.begin(), v.end(), std::greater<>());
+      return v.size() >= 2 ? v[1] : -1e9;
+    };
+    out.in = second(in);
+    out.wider = second(wider);
     return out;
   };
   // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to
