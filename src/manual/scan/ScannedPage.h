@@ -110,11 +110,11 @@ class ScannedPage {
   //   its printed width, its middle inward of where the marks place it, or a label block's edge
   //   stands more than kBlockEdgeFurtherIn pixels further in than the rule above it that faces the
   //   same way would without a stroke over it (the units box's left outline for the middle block's
-  //   right edge); or, measured along the upright line in windows of a few rows against the same
-  //   line above and below the read band (the box's other rows, the boxes above and below it on
-  //   the line), the band's line stands more than kEdgeInOverBand pixels further in, or more than
-  //   kLineWiderOverBand wider with its inner edge kEdgeInUnderStroke further in (its inner edge
-  //   moved or not where no box lies beyond the line), twice those in black and white. A sheet
+  //   right edge); or, on a side line with no box beyond it, measured along the line in windows of
+  //   a few rows against the same line above and below the read band (the box's other rows, the
+  //   boxes above and below it on the line), two windows of the band stand more than
+  //   kEdgeInOverBand pixels further in, or more than kLineWiderOverBand wider, twice those in black
+  //   and white and on a turned page. A sheet
   //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
   //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
@@ -154,7 +154,6 @@ class ScannedPage {
   static constexpr double kBlockEdgeFurtherIn = 1.1;
   static constexpr double kEdgeInOverBand = 0.4;
   static constexpr double kLineWiderOverBand = 1.0;
-  static constexpr double kEdgeInUnderStroke = 0.1;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;

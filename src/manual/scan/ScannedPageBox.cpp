@@ -18,9 +18,10 @@
 //   anywhere on the page (with the page's drift; in the grey levels or, where those moved a little
 //   too, in the black and white), or, in the grey levels, an upright line stands wider on the box's
 //   side than the page's level lines of its printed width, or a label block's edge further in than
-//   the rule above it would stand without a stroke, or the line's inner edge across the read band
-//   stands further in, or the line wider, than the same line beside the band (in the box's other
-//   rows and the boxes above and below it): a stroke touching, across or over the border; or a
+//   the rule above it would stand without a stroke, or, on a side line with no box beyond it, the
+//   line's inner edge across the read band stands further in, or the line wider, than the same line
+//   beside the band (in the box's other rows and the boxes above and below it): a stroke touching,
+//   across or over the border; or a
 //   stroke on the band's first or last line runs on unbroken across the box's top or bottom border
 //   into the rows the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
@@ -636,17 +637,15 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 }
 
 // A stroke lying over an upright border moves the line's inner edge inward where it lies, or
-// widens the line over its whole width and a little past its inner edge: across the read band,
-// further in or wider than the same line stands beside the stroke, in the box's rows beyond the
-// band and along the boxes above and below it on that line. The line's printed width, and where
-// the marks place it, are the same along it: a printer that prints lines thicker or thinner, upright
-// otherwise than level, moves every window alike. Against the line beside (where it stands furthest
-// out, or thinnest, but for one window), two windows of the band stand more than
-// kEdgeInOverBand pixels further in, or two windows of the band stand kLineWiderOverBand wider and
-// their inner edge kEdgeInUnderStroke further in (twice those in black and white, whose edges stand on
-// whole pixels): a stroke over the line. A stroke beyond a line shared with the box across it widens
-// the line outward and leaves its inner edge where it stands: the other box's. Where no box lies
-// beyond the line, a stroke over it that widens it is the box's, its inner edge moved or not.
+// widens the line: across the read band, further in or wider than the same line stands beside the
+// stroke, in the box's rows beyond the band and along the boxes above and below it on that line.
+// The line's printed width, and where the marks place it, are the same along it: a printer that
+// prints lines thicker or thinner, upright otherwise than level, moves every window alike. Against
+// the line beside (where it stands furthest out, or thinnest, but for one window), two windows of
+// the band stand more than kEdgeInOverBand pixels further in, or kLineWiderOverBand wider (twice
+// those in black and white, whose edges stand on whole pixels): a stroke over the line. Judged
+// where no box lies beyond the line: a stroke over it is the box's, however little of it passes
+// the line's inner edge.
 bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhite) const {
   if (spansFormat_ != pageFormat_) return false;
   const Rect& r = TallyRect(p, b);
@@ -661,8 +660,8 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // A turned page's lines may step from one pixel column to the next in the grey levels too.
   const double scale = wholePixels || turned ? 2 : 1;
   const double none = std::numeric_limits<double>::quiet_NaN();
-  // A line with no box beyond it (the label's cell, the margin): a stroke over it is the box's
-  // however little of it passes the line's inner edge.
+  // Only a line with no box beyond it (the label's cell, the margin): a stroke over it is the box's
+  // however little of it passes the line's inner edge. A shared line's strokes may be either box's.
   const bool alone = pageFormat_ == kBoxScorePage
                          ? (b >= 3 && b <= 7 && side == 0) || (b >= 8 && b <= 12 && side == 1) || (b >= 18 && side == 1) ||
                                (b == 2 && side == 1)
@@ -728,8 +727,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     std::vector<double> in, wider;
     for (const LineWindow& w : band) {
       in.push_back(w.edge - edgeBeside);
-      if (!std::isnan(w.width) && !std::isnan(widthBeside) && (alone || w.edge - edgeBeside > scale * kEdgeInUnderStroke))
-        wider.push_back(w.width - widthBeside);
+      if (!std::isnan(w.width) && !std::isnan(widthBeside)) wider.push_back(w.width - widthBeside);
     }
     auto second = [](std::vector<double>& v) {
       std::sort(v.begin(), v.end(), std::greater<>());
