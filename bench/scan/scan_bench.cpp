@@ -5,6 +5,9 @@
 //                         jerseys, then the 20 boxes of every cell, each with how sure its count is
 //   BM_ReadShotChartPage  the same with the zones of every cell's diagram (repainting included)
 //   BM_Read...OneBit      the same pages without grey levels, as a 1-bit scan gives them
+//   BM_LocateDarkMargin   the box-score page with its left part from the top down to past the
+//                         middle inked (a scan with the lid open): the corner search over a region
+//                         of ink, up to the page's refusal
 //   BM_DecodeTiff         loading a 1-bit TIFF scan of the box-score page (black and white)
 //   BM_DecodeBitmap       loading an 8-bit grey bitmap of it
 #include "SyntheticScan.h"
@@ -63,6 +66,22 @@ void BM_ReadShotChartPage(benchmark::State& state) { ReadPage(state, forms::Form
 void BM_ReadBoxScorePageOneBit(benchmark::State& state) { ReadPage(state, forms::FormPage::BoxScore, true); }
 void BM_ReadShotChartPageOneBit(benchmark::State& state) { ReadPage(state, forms::FormPage::ShotChart, true); }
 
+void BM_LocateDarkMargin(benchmark::State& state) {
+  const double scale = 2400.0 / 915;
+  SyntheticScan scan(SyntheticScan::MarksOnly(forms::FormPage::BoxScore, scale, {75, 75}, {2550, 3300}),
+                     forms::FormPage::BoxScore, scale, {75, 75});
+  scan.InkOver(QRectF(0, 0, 200, 1100));
+  const QImage grey = scan.Scanned({});
+  const QImage page = ScanImageLoader::Threshold(grey);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ScannedPage scanned;
+    scanned.SetImage(page, grey);
+    state.ResumeTiming();
+    if (scanned.LocateFormGrid() == 0) state.SkipWithError("a dark page located");
+  }
+}
+
 void Decode(benchmark::State& state, const char* name) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QString::fromLatin1(name));
@@ -84,6 +103,7 @@ BENCHMARK(BM_ReadBoxScorePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadShotChartPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBoxScorePageOneBit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadShotChartPageOneBit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocateDarkMargin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTiff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond);
 

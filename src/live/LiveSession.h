@@ -3,6 +3,7 @@
 #include "foundation/EventList.h"
 #include "foundation/GameJournal.h"
 #include "live/LiveRow.h"
+#include "live/SideSwitch.h"
 #include "foundation/LiveWindowPort.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
@@ -183,6 +184,10 @@ class LiveSession : public QObject, public LiveWindowPort {
   const QString& userStatTooltip(int k) const { return userTooltip_[k]; }
   // Width of a team panel in pixels: 961, or 193 for a team entered as a whole.
   int panelWidth(int t) const { return panelWidth_[t]; }
+  // A hover moved the side strip away from under the pointer, now. Until the pointer moves, a
+  // click there is held back while StripHoldsClick says so.
+  void StripSwapped() { stripSwappedAt_ = time_->NowExact(); }
+  bool HoldsStripClick() const { return stripSwappedAt_ && StripHoldsClick(*stripSwappedAt_, time_->NowExact()); }
 
   // --- The event editor's shot kind and position texts (lbleditshot, lblxy)
   const QString& editShotText() const { return editShot_; }
@@ -296,6 +301,7 @@ class LiveSession : public QObject, public LiveWindowPort {
   std::array<QString, 2> userCaption_{QStringLiteral("U1"), QStringLiteral("U2")};
   std::array<QString, 2> userTooltip_;
   std::array<int, 2> panelWidth_{961, 961};
+  std::optional<double> stripSwappedAt_;
   QString editShot_, editXY_, editKind_;
   std::optional<CourtMark> editMark_;
   bool timerOn_ = false;

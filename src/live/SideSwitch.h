@@ -39,3 +39,9 @@ StripHover NormalHover(bool courtLeft, int stripLeftBefore, const std::array<int
 
 // The strip reacts only below its top 1000 twips.
 inline bool StripHoverCounts(float y) { return y > 1000; }
+
+// A click at the place a hover moved the strip from, with the pointer not moved since: within
+// half a second of the swap it was aimed at the strip and is held back; from then on it is the
+// click of whatever the panel now shows there.
+constexpr double kStripClickHoldSeconds = 0.5;
+inline bool StripHoldsClick(double swappedAt, double now) { return now - swappedAt < kStripClickHoldSeconds; }

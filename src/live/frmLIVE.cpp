@@ -843,6 +843,7 @@ bool frmLIVE::eventFilter(QObject* watched, QEvent* event) {
     lblNOTSAVED_Click();
     return true;
   }
+  if (stripTrailClick(watched, event)) return true;
   // A move over a letter is the strip's alone: passed on to the strip as well, it would swap
   // the panels twice.
   if (event->type() == QEvent::MouseMove && stripMouseMove(watched, static_cast<QMouseEvent*>(event))) return true;

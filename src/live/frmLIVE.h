@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -145,7 +146,8 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
 
   // Controls, for the main window and tests.
   QWidget* picSWITCH() const { return picSWITCH_; }
-  // Takes the clicks at the place the strip left until the pointer moves; draws nothing.
+  // At the place the strip left, until the pointer moves: holds back a click within half a
+  // second of the swap and passes a later one to the control beneath; draws nothing.
   QWidget* stripTrail() const { return stripTrail_; }
   QFrame* pictTEAM(int t) const { return pictTEAM_[t]; }
   QFrame* pictJERSEY(int t) const { return pictJERSEY_[t]; }
@@ -215,6 +217,9 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   // The pointer left the place where the strip was: the trail goes (it goes as well at the
   // pointer's first move there, in stripMouseMove).
   void stripTrailLeft(QObject* watched, QEvent* event);
+  // A click on the trail (true when watched is the trail and the event a click's): held back
+  // while the session holds it, else passed to the control beneath, after which the trail goes.
+  bool stripTrailClick(QObject* watched, QEvent* event);
 
   Module1& m_;
   std::unique_ptr<MessageSink> boxSink_;
@@ -265,6 +270,7 @@ class frmLIVE : public Form<QWidget>, public KeypadLiveWindow, public OwnTexts, 
   std::array<QLabel*, 7> lblSWITCH_{};
   QWidget* stripTrail_ = nullptr;
   QPointF stripTrailAt_;  // where the pointer was, on the screen, when the strip left
+  QPointer<QWidget> clickThrough_;  // the control a click on the trail went on to, until its release
   QPushButton* cmdSWITCH_ = nullptr;
   EventListView* lvwEVENT_ = nullptr;
 };

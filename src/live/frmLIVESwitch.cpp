@@ -6,9 +6,11 @@
 #include "platform/Colour.h"
 #include "live/frmLIVE.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -70,11 +72,14 @@ bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
   const QPointF at = event->position() * kTwips;
   const int button = event->buttons() & Qt::LeftButton ? 1 : event->buttons() & Qt::RightButton ? 2 : 0;
   const QRect stripWas = picSWITCH_->geometry();
-  // The pointer stays where the strip was: until it moves, a click there can only be meant for
-  // the strip, so the button or court the panel just shown has under it records nothing.
+  // The pointer stays where the strip was: until it moves, a click there within the first half
+  // second can only be meant for the strip, so the button or court the panel just shown has
+  // under it records nothing (stripTrailClick).
   auto trailIfMoved = [&] {
     if (picSWITCH_->geometry() == stripWas) return;
+    session_->StripSwapped();
     stripTrailAt_ = event->globalPosition();
+    clickThrough_ = nullptr;
     stripTrail_->setGeometry(stripWas);
     stripTrail_->show();
     stripTrail_->raise();
@@ -107,6 +112,40 @@ bool frmLIVE::stripMouseMove(QObject* watched, QMouseEvent* event) {
     }
   }
   return false;
+}
+
+bool frmLIVE::stripTrailClick(QObject* watched, QEvent* event) {
+  if (watched != stripTrail_) return false;
+  const QEvent::Type type = event->type();
+  // A double click's second press came as a press of its own: that one is the click.
+  if (type == QEvent::MouseButtonDblClick) return true;
+  const bool press = type == QEvent::MouseButtonPress;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const bool rest = type == QEvent::MouseButtonRelease ||
+                    (type == QEvent::MouseMove && clickThrough_ && mouse->buttons() != Qt::NoButton);
+  if (!press && !rest) return false;
+  const QPoint at = stripTrail_->mapTo(this, mouse->position().toPoint());
+  if (press) {
+    clickThrough_ = nullptr;
+    if (session_->HoldsStripClick()) return true;  // the strip's: nothing recorded
+    // Long enough after the swap to be aimed at what the user sees there: the click is the
+    // control's beneath, as any other click on it.
+    stripTrail_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    clickThrough_ = childAt(at);
+    stripTrail_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  }
+  // The trail, which the press came to, receives the rest of the click: its release and the
+  // moves with the button down go on to the control the press went to. Then the trail goes, and
+  // the next click reaches the control straight away.
+  if (!clickThrough_) return true;
+  const QPointer<QWidget> target = clickThrough_;
+  const bool last = type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton;
+  if (last) clickThrough_ = nullptr;
+  QMouseEvent passed(type, target->mapFrom(this, QPointF(at)), mouse->scenePosition(), mouse->globalPosition(),
+                     mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+  QApplication::sendEvent(target, &passed);
+  if (last) stripTrail_->hide();
+  return true;
 }
 
 void frmLIVE::stripTrailLeft(QObject* watched, QEvent* event) {

@@ -33,6 +33,13 @@ constexpr std::array<std::pair<int, int>, 20> kBoxColumns{{{3, 7},   {8, 8},   {
                                                             {13, 17}, {14, 18}, {15, 19}, {16, 20}, {17, 21},
                                                             {18, 22}, {19, 23}, {20, 24}, {21, 25}, {22, 26}}};
 
+// The box a cell of the scanned list is read from on a box-score page; 0 for none.
+int BoxOfCell(int cell) {
+  for (const auto& [box, sub] : kBoxColumns)
+    if (sub == cell) return box;
+  return 0;
+}
+
 // What the review has shown of a player cell (besides the box-score page's columns 3 to 22): its
 // jersey's boxes, and on a shot-chart page its court diagram.
 constexpr int kJerseyShown = 1;
@@ -45,6 +52,13 @@ constexpr int kImportDoubtfulId = 1336;
 // And about a page whose boxes hold no pen mark at all.
 constexpr int kNoMarksReadId = 1338;
 constexpr int kImportNoMarksId = 1340;
+// And, once after a page is opened, about a page scanned in black and white.
+constexpr int kOneBitReadId = 1439;
+
+// The row of the page cells that hold pen marks but whose jersey reads as none: keyed by the
+// jersey -1, shown as "?", on no roster.
+const QString kNoPlayerKey = QStringLiteral("K-1");
+const QString kNoPlayerText = QStringLiteral("?");
 
 int CellValue(const QString& cell) {
   return static_cast<int>(std::clamp(Val(cell), -32768.0, static_cast<double>(kMaxPressedCount)));
@@ -191,6 +205,7 @@ void ScanImport::cmdIMPORT_Click() {
   handValues_.clear();
   placedShots_.clear();
   deletedShots_.clear();
+  leftMarks_.clear();
   session_.setPageFormat(page_.PageFormat());
   if (error == 0) {
     const int w = page_.Image().width(), h = page_.Image().height();
@@ -219,7 +234,7 @@ void ScanImport::cmdIMPORT_Click() {
   if (error != 0)
     sink_.showMessage(text(1228), text(error));
   else
-    tellDoubtful();
+    tellDoubtful(!page_.HasGreyLevels());
 }
 
 int ScanImport::DoubtfulValues() const {
@@ -228,15 +243,22 @@ int ScanImport::DoubtfulValues() const {
   return n;
 }
 
-bool ScanImport::NoPenMarks() const { return page_.HoldsNoMarks(); }
+// A cell read under no player for ink in its jersey's boxes alone holds a pen mark all the same:
+// its doubtful jersey is told instead.
+bool ScanImport::NoPenMarks() const { return page_.HoldsNoMarks() && !session_.list(1).find(kNoPlayerKey); }
 
-// Once the wait window has gone: that the page's boxes hold no pen mark, or else the number of
-// doubtful values, when there are any.
-void ScanImport::tellDoubtful() {
-  if (NoPenMarks())
+// Once the wait window has gone, in one message: that the page's boxes hold no pen mark (which
+// tells of a pen lost in black and white itself), or else the number of doubtful values, when there
+// are any, and with oneBit that a 1-bit scan can lose a light or thin pen without a trace.
+void ScanImport::tellDoubtful(bool oneBit) {
+  if (NoPenMarks()) {
     warnings_.showMessage(text(kWarningTitleId), text(kNoMarksReadId));
-  else if (const int n = DoubtfulValues(); n > 0)
-    warnings_.showMessage(text(kWarningTitleId), text(kDoubtfulReadId).arg(n));
+    return;
+  }
+  QStringList told;
+  if (const int n = DoubtfulValues(); n > 0) told << text(kDoubtfulReadId).arg(n);
+  if (oneBit) told << text(kOneBitReadId);
+  if (!told.isEmpty()) warnings_.showMessage(text(kWarningTitleId), told.join(QStringLiteral("\n\n")));
 }
 
 void ScanImport::ExtractFormValues() {
@@ -255,14 +277,18 @@ void ScanImport::ExtractFormValues() {
     wait_.SetBusy(true);
     int n = 0;
     for (int p = 1; p <= ScannedPage::kCells; ++p)
-      if (page_.Jersey(p) > -1) ++n;
+      if (page_.Jersey(p) > -1 || page_.MarkedWithoutPlayer(p)) ++n;
     wait_.Show(text(1377), 30 * n + 10);
     progress_ = 0;
     wait_.SetValue(0);
     for (int p = 1; p <= ScannedPage::kCells; ++p) {
       const int j = page_.Jersey(p);
-      if (j <= -1) continue;
-      const QString t = QString::number(j), k = QStringLiteral("K") + t;
+      // A cell holding pen marks without a jersey read is shown in the row of no player, its
+      // values marked until its jersey is written with the pen and read again.
+      const bool noPlayer = j <= -1 && page_.MarkedWithoutPlayer(p);
+      if (j <= -1 && !noPlayer) continue;
+      const QString t = noPlayer ? kNoPlayerText : QString::number(j);
+      const QString k = noPlayer ? kNoPlayerKey : QStringLiteral("K") + t;
       ManualRow* row = nullptr;
       for (ManualRow& r : scanned.rows())
         if (CellValue(r.key.mid(1)) == j) {
@@ -273,8 +299,9 @@ void ScanImport::ExtractFormValues() {
       if (!row) row = scanned.add(k, t);
       if (!row) row = scanned.find(k);
       if (offRoster) row->offRoster = true;
-      // A doubtful reading is marked in the cell it adds to, unless the review has shown it.
-      if (page_.JerseyDoubtful(p) && !stillShown(p, kJerseyShown)) row->doubtful[0].push_back(p);
+      // A doubtful reading is marked in the cell it adds to, unless the review has shown it. The
+      // jersey of no player stays marked, and so does each value read under it until shown.
+      if (noPlayer || (page_.JerseyDoubtful(p) && !stillShown(p, kJerseyShown))) row->doubtful[0].push_back(p);
       if (boxScore) {
         AddToCell(row->cells[kSubQt], 1);
         for (size_t i = 0; i < kBoxColumns.size(); ++i) {
@@ -282,7 +309,7 @@ void ScanImport::ExtractFormValues() {
           const ScannedPage::Tally tally = page_.ReadTally(p, box);
           // A box without a scan line (-1) adds nothing.
           AddToCell(row->cells[sub], std::max(tally.count, 0));
-          if (tally.doubtful && !stillShown(p, box)) row->doubtful[sub].push_back(p);
+          if ((tally.doubtful || (noPlayer && tally.count > 0)) && !stillShown(p, box)) row->doubtful[sub].push_back(p);
           if (i + 1 < kBoxColumns.size()) wait_.SetValue(++progress_);
         }
       } else {
@@ -296,7 +323,7 @@ void ScanImport::ExtractFormValues() {
         row->cells[kSubF3List] += shots.ScanF3List;
         // A doubtful zone marks the made and the missed count of its kind.
         for (const ScannedPage::Shot& shot : shots.shots) {
-          const bool doubtful = shot.doubtful && !stillShown(p, kGridShown, shot.i, shot.j);
+          const bool doubtful = (shot.doubtful || noPlayer) && !stillShown(p, kGridShown, shot.i, shot.j);
           row->shotFrom[shot.threePoint ? 1 : 0].push_back({p, shot.i, shot.j, doubtful});
           if (doubtful) MarkShotDoubt(*row, shot.threePoint ? kKindF3 : kKindFg, p);
         }
@@ -311,6 +338,7 @@ void ScanImport::ExtractFormValues() {
     wait_.SetBusy(false);
     setReading(wasReading);
     if (handSet) applyHandEdits(before);
+    applyLeftMarks();
   }
   session_.BlankZeroSubItems();
   std::stable_sort(scanned.rows().begin(), scanned.rows().end(),
@@ -340,7 +368,7 @@ void ScanImport::cmdRESCAN_Click() {
   wait_.Close();
   setReading(false);
   Q_EMIT viewChanged();
-  tellDoubtful();
+  tellDoubtful(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,6 +382,7 @@ int ScanImport::findEntry(int entry, bool boxScore) {
   int count = 0, found = 0;
   for (int p = 1; p <= ScannedPage::kCells; ++p) {
     if ((boxScore ? page_.RowJersey(p) : page_.CellJersey(p)) != jersey) continue;
+    if (jersey <= -1 && !page_.MarkedWithoutPlayer(p)) continue;  // an unused cell
     if (++count == entry) {
       found = p;
       reviewEntry_ = count;
@@ -367,6 +396,11 @@ void ScanImport::reviewed(int r, int column) {
   const bool boxScore = session_.pageFormat() == ScannedPage::kBoxScorePage;
   if (boxScore && column <= 2) column = kJerseyShown;
   reviewed_[{r, column}] = page_.TouchUps();
+  // The marks that a reading in place of values set by hand left on what is shown go with it.
+  std::erase_if(leftMarks_, [&](const LeftMark& m) {
+    if (m.p != r || column == kJerseyShown) return false;
+    return boxScore ? m.kind == 0 && BoxOfCell(m.cell) == column : m.kind != 0;
+  });
   ManualRow* row = rowOfCell(r);
   if (!row) return;
   bool changed = false;
@@ -377,7 +411,7 @@ void ScanImport::reviewed(int r, int column) {
     cells.erase(kept, cells.end());
   };
   if (column == kJerseyShown) {
-    drop(0);
+    if (page_.Jersey(r) > -1) drop(0);  // a jersey of no player stays marked until one is read
   } else if (boxScore) {
     for (const auto& [box, sub] : kBoxColumns)
       if (box == column) drop(sub);
@@ -492,13 +526,6 @@ bool ScanImport::stillShown(int p, int column, int i, int j) const {
 
 namespace {
 
-// The box a cell of the scanned list is read from on a box-score page; 0 for none.
-int BoxOfCell(int cell) {
-  for (const auto& [box, sub] : kBoxColumns)
-    if (sub == cell) return box;
-  return 0;
-}
-
 // The items of a shot list (",1-40-60,0-30-150"), and the list again.
 QStringList ShotItems(const QString& list) { return list.isEmpty() ? QStringList() : list.mid(1).split(u','); }
 QString ShotListText(const QStringList& items) { return items.isEmpty() ? QString() : u',' + items.join(u','); }
@@ -517,20 +544,27 @@ void AddDoubt(std::vector<int>& cells, int p) {
 
 ManualRow* ScanImport::rowOfCell(int p) {
   const int jersey = page_.Jersey(p);
-  return jersey < 0 ? nullptr : session_.list(1).find(QStringLiteral("K") + QString::number(jersey));
+  if (jersey < 0) return page_.MarkedWithoutPlayer(p) ? session_.list(1).find(kNoPlayerKey) : nullptr;
+  return session_.list(1).find(QStringLiteral("K") + QString::number(jersey));
 }
 
 std::vector<int> ScanImport::cellsOf(const QString& key) const {
   const int jersey = CellValue(key.mid(1));
   std::vector<int> cells;
   for (int p = 1; p <= ScannedPage::kCells; ++p)
-    if (page_.Jersey(p) == jersey) cells.push_back(p);
+    if (page_.Jersey(p) == jersey && (jersey > -1 || page_.MarkedWithoutPlayer(p))) cells.push_back(p);
   return cells;
 }
 
 void ScanImport::handEdit(const ManualSession::ScannedEdit& edit) {
   commitPen();
   const int moment = page_.TouchUps();
+  // The user has set the value: what a reading left marked on it, on the cells of its row, goes.
+  const std::vector<int> cells = cellsOf(edit.key);
+  std::erase_if(leftMarks_, [&](const LeftMark& m) {
+    const bool same = edit.shot ? m.kind == edit.cell : m.kind == 0 && m.cell == edit.cell;
+    return same && std::find(cells.begin(), cells.end(), m.p) != cells.end();
+  });
   if (!edit.shot) {
     const auto same = std::find_if(handValues_.begin(), handValues_.end(),
                                    [&](const HandValue& h) { return h.key == edit.key && h.cell == edit.cell; });
@@ -598,10 +632,10 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       ManualRow* holder = rowOfCell(p);
       if (!holder) continue;
       rowHoldsAChange = rowHoldsAChange || holder == row;
-      if (CellValue(holder->cells[it->cell]) != CellValue(set)) AddDoubt(holder->doubtful[it->cell], p);
+      if (CellValue(holder->cells[it->cell]) != CellValue(set)) leaveMark({p, it->cell});
     }
     if (row && !rowHoldsAChange && CellValue(row->cells[it->cell]) != CellValue(set))
-      AddDoubt(row->doubtful[it->cell], cellsOf(it->key).front());
+      leaveMark({cellsOf(it->key).front(), it->cell});
     it = handValues_.erase(it);
   }
 
@@ -637,7 +671,7 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
     }
     // Touched up: a shot read there again differs from the user's deletion, and carries a mark of
     // its own unless its reading already does.
-    if (row && index >= 0) FlagShot(*row, it->kind, index, z.p);
+    if (row && index >= 0) leaveMark({z.p, MadeCell(it->kind), it->kind, z.i, z.j, true});
     it = deletedShots_.erase(it);
   }
 
@@ -665,12 +699,9 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       rowHoldsAChange = rowHoldsAChange || now == row;
       const bool same = index >= 0 && ShotItems(now->cells[it->kind]).value(index).startsWith(made ? u'1' : u'0');
       if (same) continue;
-      if (index >= 0)
-        FlagShot(*now, it->kind, index, p);
-      else
-        MarkShotDoubt(*now, it->kind, p);
+      leaveMark({p, MadeCell(it->kind), it->kind, zone.first, zone.second});
     }
-    if (row && !rowHoldsAChange) MarkShotDoubt(*row, it->kind, cellsOf(it->key).front());
+    if (row && !rowHoldsAChange) leaveMark({cellsOf(it->key).front(), MadeCell(it->kind), it->kind});
     it = placedShots_.erase(it);
   }
 
@@ -686,6 +717,31 @@ void ScanImport::applyHandEdits(const std::vector<ManualRow>& before) {
       row->cells[sub] = QString::number(made);
       row->cells[sub + 1] = QString::number(missed);
     }
+  }
+}
+
+void ScanImport::leaveMark(const LeftMark& mark) {
+  if (std::find(leftMarks_.begin(), leftMarks_.end(), mark) == leftMarks_.end()) leftMarks_.push_back(mark);
+}
+
+void ScanImport::applyLeftMarks() {
+  for (const LeftMark& m : leftMarks_) {
+    ManualRow* row = rowOfCell(m.p);
+    if (!row) continue;
+    if (m.kind == 0) {
+      AddDoubt(row->doubtful[m.cell], m.p);
+      continue;
+    }
+    int index = -1;
+    if (m.i != -1) {
+      const auto& from = row->shotFrom[m.kind - kKindFg];
+      for (size_t k = 0; k < from.size() && index < 0; ++k)
+        if (from[k].p == m.p && from[k].i == m.i && from[k].j == m.j) index = int(k);
+    }
+    if (index >= 0)
+      FlagShot(*row, m.kind, index, m.p);
+    else if (!m.ifRead)
+      MarkShotDoubt(*row, m.kind, m.p);
   }
 }
 

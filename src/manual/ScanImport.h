@@ -76,7 +76,8 @@ class ScanImport : public QObject, private ScanProgress {
   // a court diagram that the page does not show plainly, and not looked at in the review nor set
   // by the user since. After "Open a Form" and "Recalc Totals" one message gives their number.
   int DoubtfulValues() const;
-  // Whether the page held has no pen mark in any cell's count boxes or zones (its jerseys aside):
+  // Whether the page held has no pen mark in any cell's count boxes or zones (its jerseys aside,
+  // unless their ink is read under no player):
   // told after "Open a Form" and "Recalc Totals" instead of the doubtful values, and asked about
   // before "Import Values" unless the user has set values since.
   bool NoPenMarks() const;
@@ -157,7 +158,7 @@ class ScanImport : public QObject, private ScanProgress {
   // Whether the review has shown that part of cell p (zone (i, j) of a diagram shown) and the pen
   // has changed nothing of it that is read since.
   bool stillShown(int p, int column, int i = 0, int j = 0) const;
-  void tellDoubtful();
+  void tellDoubtful(bool oneBit);
   // The page cells carrying the jersey of a row key, and the scanned row of the jersey page cell
   // p carries (nullptr for none).
   std::vector<int> cellsOf(const QString& key) const;
@@ -168,6 +169,19 @@ class ScanImport : public QObject, private ScanProgress {
   // After a new reading: the values and shots set by hand put back, or given up to the reading
   // where their own box or zone was touched up since. before: the rows as they were.
   void applyHandEdits(const std::vector<ManualRow>& before);
+  // A mark that a reading in place of a value or shot set by hand leaves: on the value of cell
+  // `cell` of the row holding page cell p (kind 0), or on the made and the missed count of a shot
+  // list's kind (27 or 28), and the shot read from zone (i, j) of p when i is not -1 (with ifRead,
+  // only while a shot is read there). It stays, however often the page is read again, until the
+  // review shows that box or diagram of p or the user sets the value on the row holding p.
+  struct LeftMark {
+    int p = 0, cell = 0, kind = 0, i = -1, j = -1;
+    bool ifRead = false;
+    bool operator==(const LeftMark&) const = default;
+  };
+  void leaveMark(const LeftMark& mark);
+  // Puts the marks left so far on the rows of the new reading.
+  void applyLeftMarks();
 
   ManualSession& session_;
   MessageSink& sink_;
@@ -207,4 +221,5 @@ class ScanImport : public QObject, private ScanProgress {
   std::vector<HandValue> handValues_;
   std::vector<PlacedShot> placedShots_;
   std::vector<DeletedShot> deletedShots_;
+  std::vector<LeftMark> leftMarks_;
 };

@@ -781,6 +781,80 @@ TEST_F(WiringTest, LanguageSwitchKeepsTheManualWindowsGameAndShowsItsPositionsAn
   ASSERT_NE(Tr(1260, 0), Tr(1260, 4000));
 }
 
+// The language switch closes the open season window and leaves its set on the toolbar, and the
+// set's buttons do what they show: the print button is greyed (no window is left to print
+// from) and the set's Close takes the set away, as closing the window does. So with a manual
+// game open, the manual window's own Close is the only one left on the toolbar, and the game
+// stays open. "STATS" opens the window again in the language switched to, with a working set;
+// closed from its frame (the maximised window's Close on the toolbar), the window takes the set
+// along. Both ways, French and back.
+TEST_F(WiringTest, SeasonSetLeftByTheLanguageSwitchDoesWhatItShows) {
+  modules.season->sink = &messages;
+  chosen = writeGame(QStringLiteral("MANUAL.GAM"), ManualGameLines(2));
+  mdi->Toolbar_ButtonClick(QStringLiteral("LIVEOpen"));
+  ASSERT_NE(modules.manual->window(), nullptr);
+  const auto tool = [this](const char* key) {
+    return qobject_cast<QToolButton*>(mdi->toolbar()->widgetForAction(mdi->Button(QLatin1String(key))));
+  };
+  const auto settle = [] {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  // The toolbar's buttons shown with the Close picture, left to right.
+  const auto closes = [this] {
+    QStringList keys;
+    for (QAction* a : mdi->toolbar()->actions())
+      if (a->isVisible() && a->property("Image").toInt() == 3) keys << a->objectName();
+    return keys.join(u' ').toStdString();
+  };
+  const std::string manualClose = "CLOSELIVEMANUAL", bothCloses = "CLOSELIVEMANUAL stCLOSE";
+  for (const int offset : {4000, 0}) {
+    SCOPED_TRACE(offset);
+    tool("STATS")->click();
+    settle();
+    ASSERT_NE(modules.season->window(), nullptr);
+    EXPECT_TRUE(tool("stPRINT")->isVisible());
+    EXPECT_TRUE(tool("stPRINT")->isEnabled());
+    EXPECT_EQ(closes(), bothCloses);
+
+    mdi->MenuItem(QStringLiteral("tbLANGUE"))->trigger();
+    settle();
+    ASSERT_EQ(state.LanguageOffset, offset);
+    EXPECT_EQ(modules.season->window(), nullptr);
+    // The set stays as it was, its print button greyed: a click opens nothing.
+    EXPECT_TRUE(tool("stPRINT")->isVisible());
+    EXPECT_FALSE(tool("stPRINT")->isEnabled());
+    EXPECT_EQ(closes(), bothCloses);
+    EXPECT_TRUE(tool("stCLOSE")->isEnabled());
+    EXPECT_EQ(tool("stCLOSE")->toolTip(), Tr(1294, offset));
+    tool("stCLOSE")->click();
+    settle();
+    EXPECT_FALSE(tool("stPRINT")->isVisible());
+    EXPECT_EQ(closes(), manualClose);
+    EXPECT_NE(modules.manual->window(), nullptr);
+    EXPECT_TRUE(mdi->Button(QStringLiteral("saveMANUAL"))->isVisible());
+
+    // Opened again: localised anew, its print button working, its Close taking the set.
+    tool("STATS")->click();
+    settle();
+    frmSTATS* season = modules.season->window();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->tabs()->tabText(0), offset == 4000 ? QStringLiteral("Parties") : QStringLiteral("Games"));
+    EXPECT_TRUE(tool("stPRINT")->isEnabled());
+    EXPECT_EQ(closes(), bothCloses);
+    // Closed from its frame, the window takes the set along.
+    const MaximisedChild& child = *mdi->maximisedChild();
+    ASSERT_EQ(child.target(), season->parentWidget());
+    child.closeButton()->trigger();
+    settle();
+    EXPECT_EQ(modules.season->window(), nullptr);
+    EXPECT_FALSE(tool("stPRINT")->isVisible());
+    EXPECT_EQ(closes(), manualClose);
+    EXPECT_NE(modules.manual->window(), nullptr);
+  }
+  EXPECT_TRUE(messages.messages.empty());
+}
+
 namespace {
 
 void Raise(int signal) { std::raise(signal); }

@@ -7,8 +7,11 @@
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -113,6 +116,20 @@ class ClockTest : public LiveFixture {
 
 const QString kLionsMid = QStringLiteral("IN-04-05-07-12-14-");
 const QString kTigersMid = QStringLiteral("IN-06-08-11-15-21-");
+
+// The system's clock: whole seconds for the game clock, the fraction kept for the half second
+// a click where the side strip stood is held back.
+TEST(MonotonicTimeSource, WholeSecondsAndTheFractionOnOneScale) {
+  const MonotonicTimeSource clock;
+  const double first = clock.NowExact();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const double whole = clock.Now(), exact = clock.NowExact();
+  EXPECT_EQ(whole, std::floor(whole));
+  EXPECT_GE(exact, whole);
+  EXPECT_LT(exact - whole, 1.01);
+  EXPECT_GE(exact - first, 0.029);
+  EXPECT_TRUE(first != std::floor(first) || exact != std::floor(exact)) << "no fraction kept";
+}
 
 TEST_F(ClockTest, StartAndStopJournalBothLineUpsAndRebuildPlayingTime) {
   openMidgame();

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,12 @@ class LiveInputTest : public LiveWindowFixture {
       if (auto* l = window->findChildren<QLabel*>(QStringLiteral("lblSWITCH")).value(i)) s += l->text();
     return s;
   }
+};
+
+// A clock that the test moves by hand.
+struct HandClock : TimeSource {
+  double Now() const override { return now; }
+  double now = 1000;
 };
 
 TEST(SideStrip, LettersAreCentredAndCutAtSeven) {
@@ -192,6 +199,8 @@ TEST_F(LiveInputTest, SwitchInTheNormalModeMirrorsCourtsAndShowsTheOtherPanel) {
 
 TEST_F(LiveInputTest, PointerOverALetterSwitchesOnceAndAClickWhereTheStripWasRecordsNothing) {
   frmLIVE& w = openMidgame();
+  static HandClock clock;  // still: the click comes at the moment of the swap
+  w.session().SetTimeSource(&clock);
   ASSERT_EQ(w.picSWITCH()->x(), 966);
   QLabel* letter = w.picSWITCH()->findChildren<QLabel*>(QStringLiteral("lblSWITCH")).value(3);
   ASSERT_NE(letter, nullptr);
@@ -220,8 +229,9 @@ TEST_F(LiveInputTest, PointerOverALetterSwitchesOnceAndAClickWhereTheStripWasRec
 
 // The pointer moved as a hand moves it, through the window: onto the strip, which shows the
 // other team's panel and jumps to the other edge, then down in steps onto the free-throw button
-// that panel has where the strip stood. A click before the pointer moves can only be meant for
-// the strip and records nothing; once it has moved, the click is the button's.
+// that panel has where the strip stood, all at the moment of the swap. A click before the
+// pointer moves can only be meant for the strip and records nothing; once it has moved, the
+// click is the button's.
 TEST_F(LiveInputTest, ButtonWhereTheStripWasTakesTheClickOnceThePointerMoves) {
   struct Case {
     const char* edge;
@@ -238,6 +248,8 @@ TEST_F(LiveInputTest, ButtonWhereTheStripWasTakesTheClickOnceThePointerMoves) {
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1, from %2 px above").arg(QLatin1String(c.edge)).arg(c.above).toStdString());
     frmLIVE& w = openMidgame();
+    static HandClock clock;
+    w.session().SetTimeSource(&clock);
     QWindow* screen = w.windowHandle();
     ASSERT_NE(screen, nullptr);
     QTest::mouseMove(screen, QPoint(500, 20));
@@ -268,6 +280,68 @@ TEST_F(LiveInputTest, ButtonWhereTheStripWasTakesTheClickOnceThePointerMoves) {
     ASSERT_EQ(w.session().events().count(), before + 1);
     EXPECT_TRUE(w.session().events().at(before).listRecord.contains(QStringLiteral(",GFT,%1-").arg(c.team)))
         << w.session().events().at(before).listRecord.toStdString();
+  }
+}
+
+// The pointer jumps onto the strip and stays there, on a button of the panel the strip brought
+// up: the free-throw button of the fifth column at the right-hand edge, which acts on the press,
+// and at the left-hand edge that one of the first column or its blocked-shot button, which acts
+// on the release. A click within half a second of the swap was meant for the strip and records
+// nothing; every click from half a second on records the button's one event, however late,
+// without the pointer moving.
+TEST_F(LiveInputTest, StillPointerWhereTheStripWasClicksTheButtonFromHalfASecondOn) {
+  struct Click {
+    double after;  // seconds since the swap
+    bool recorded;
+  };
+  struct Case {
+    const char* edge;
+    int stripBefore;
+    int team, slot;  // the panel shown and the slot of its column under the strip
+    bool stat;       // the blocked-shot button, else the free-throw button
+    std::vector<Click> clicks;
+  } cases[] = {
+      {"right-hand edge, free throw", 966, 1, 9, false, {{0, false}, {0.49, false}, {3, true}, {5, true}}},
+      {"right-hand edge, free throw", 966, 1, 9, false, {{0.5, true}, {0.6, true}}},
+      {"left-hand edge, free throw", 6, 0, 0, false, {{0.2, false}, {3, true}, {5, true}}},
+      {"left-hand edge, blocked shot", 6, 0, 0, true, {{0.3, false}, {3, true}, {5, true}}},
+  };
+  static HandClock clock;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1, first click %2 s after the swap").arg(QLatin1String(c.edge)).arg(c.clicks[0].after)
+                     .toStdString());
+    frmLIVE& w = openMidgame();
+    w.session().SetTimeSource(&clock);
+    QWindow* screen = w.windowHandle();
+    ASSERT_NE(screen, nullptr);
+    QTest::mouseMove(screen, QPoint(500, 20));
+    if (w.picSWITCH()->x() != c.stripBefore) hover();
+    ASSERT_EQ(w.picSWITCH()->x(), c.stripBefore);
+    QPushButton* button = c.stat ? w.statButton(sbBS, c.slot) : w.shotButton(shFT, c.slot);
+    const QString code = QString::fromLatin1(c.stat ? ",SBS,%1-" : ",GFT,%1-").arg(c.team);
+    const QPoint at(w.picSWITCH()->geometry().center().x(), button->mapTo(&w, button->rect().center()).y());
+
+    const double swap = clock.now = 2000.25;
+    QTest::mouseMove(screen, at);
+    ASSERT_NE(w.picSWITCH()->x(), c.stripBefore);
+    ASSERT_TRUE(w.pictTEAM(c.team)->isVisibleTo(&w));
+    ASSERT_TRUE(QRect(button->mapTo(&w, QPoint(0, 0)), button->size()).contains(at));
+    const int before = w.session().events().count();
+    int recorded = 0;
+    for (const Click& k : c.clicks) {
+      SCOPED_TRACE(k.after);
+      clock.now = swap + k.after;
+      QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, at);
+      if (k.recorded) ++recorded;
+      ASSERT_EQ(w.session().events().count(), before + recorded);
+      if (k.recorded) {
+        EXPECT_TRUE(w.session().events().at(before + recorded - 1).listRecord.contains(code))
+            << w.session().events().at(before + recorded - 1).listRecord.toStdString();
+      }
+      EXPECT_FALSE(button->isDown());
+    }
+    // The pointer never left the strip's old place: the panel stayed.
+    EXPECT_TRUE(w.pictTEAM(c.team)->isVisibleTo(&w));
   }
 }
 
@@ -502,12 +576,6 @@ TEST_F(LiveInputTest, DefaultKeypadKeysRecordWhilePromptsWaitAndRestWhileTheEdit
   EXPECT_EQ(w.rowLabel(3, rlA)->text(), QStringLiteral("1"));
   EXPECT_FALSE(w.picINPUT()->isVisibleTo(&w));
 }
-
-// A clock that the test moves by hand.
-struct HandClock : TimeSource {
-  double Now() const override { return now; }
-  double now = 1000;
-};
 
 // A fresh game of two one-minute periods, as the new-game dialog leaves it for live input: six
 // players a side, nobody on the court, the visitors the main team. Everything but the one shot

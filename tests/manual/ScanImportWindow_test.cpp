@@ -711,4 +711,161 @@ TEST_F(ScanWindowBoxes, TimedReloadMessageDuringTheReadingIsAnswered) {
   }
 }
 
+// A cell holding pen marks whose jersey reads as none (no number written), through the window in
+// English and in French: its row "?" on no roster (red, bold), first, its jersey and the values
+// read there on the amber of doubtful values, the jersey's label too; the one message after the
+// reading counts them; "Import Values" asks (Escape imports nothing; the button imports 12's own
+// free throw, then one message names the row left, whose values go to nobody).
+TEST_F(ScanWindowBoxes, ACellWithMarksButNoJerseyIsShownMarkedAndAskedAbout) {
+  const QString page = pages->filePath(QStringLiteral("no-jersey.bmp"));
+  scantest::WritePage(FormPage::BoxScore, page, [](SyntheticScan& s) {
+    s.Tally(1, 3, 2);
+    s.Tally(1, 4, 3);
+    s.Tally(1, 5, 1);
+    s.Jersey(2, 12);
+    s.Tally(2, 3, 1);
+  });
+  choose(page);
+  struct Language {
+    int offset;
+    const char* read;
+    const char* asked;
+    const char* left;
+  } const languages[] = {
+      {0, "Doubtful values read from the page: 4.", "Doubtful values of the scanned page not checked yet: 4.",
+       "Rows of the scanned page not transferred (jersey not on this team's roster): ?"},
+      {4000, "Valeurs douteuses lues sur la page : 4.", "Valeurs douteuses de la page numérisée pas encore vérifiées : 4.",
+       "Lignes de la page numérisée non transférées (numéro absent de l'effectif de cette équipe) : ?"},
+  };
+  for (const Language& language : languages) {
+    SCOPED_TRACE(language.offset ? "French" : "English");
+    m.LanguageOffset = language.offset;
+    w->localise();
+    w->session().cmdZERO_Click();
+    {
+      ModalAnswers answers(Answer::Return);
+      mouse(w->cmdIMPORT(), Qt::LeftButton);
+      EXPECT_EQ(answers.stuck, 0);
+      ASSERT_EQ(answers.seen.size(), 1u);
+      EXPECT_TRUE(answers.seen[0].text.startsWith(QString::fromUtf8(language.read))) << answers.seen[0].text.toStdString();
+      EXPECT_FALSE(answers.seen[0].waitShown);
+    }
+    ListView* list = w->lvwSTAT(1);
+    ASSERT_EQ(list->ItemCount(), 2);
+    QTreeWidgetItem* none = list->Item("K-1");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(list->ItemAt(0), none);
+    EXPECT_EQ(list->Cell(none, 1), "?");
+    EXPECT_EQ(list->SubItem(none, 7), "2");
+    EXPECT_EQ(list->SubItem(none, 9), "3");
+    EXPECT_EQ(list->SubItem(none, 11), "1");
+    EXPECT_EQ(list->SubItem(none, kSubQt), "1");
+    EXPECT_EQ(none->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_TRUE(none->font(0).bold());
+    const QColor marked = none->background(7).color();
+    for (const int c : {0, 7, 9, 11}) EXPECT_NE(none->background(c).style(), Qt::NoBrush) << c;
+    for (const int c : {8, 13, 17}) EXPECT_EQ(none->background(c).style(), Qt::NoBrush) << c;
+    EXPECT_EQ(list->Item("K12")->background(7).style(), Qt::NoBrush);
+    clickRow(1, "K-1");
+    EXPECT_EQ(w->lblNO()->text(), "?");
+    const QImage label = w->lblNO()->grab().toImage();
+    EXPECT_EQ(QColor(label.pixel(2, label.height() / 2)), marked);
+
+    std::vector<ModalAnswers::Seen> seen;
+    {
+      ModalAnswers answers(Answer::Escape);
+      mouse(w->cmdAJOUTER(), Qt::LeftButton);
+      EXPECT_EQ(answers.stuck, 0);
+      seen = answers.seen;
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.startsWith(QString::fromUtf8(language.asked))) << seen[0].text.toStdString();
+    EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "") << "Escape imports nothing";
+    {
+      // "Import Values", then the message's own button.
+      ModalAnswers answers(Answer::Click);
+      answers.buttonToClick = [](QMessageBox* box) -> QAbstractButton* {
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == QMessageBox::AcceptRole) return b;
+        return nullptr;
+      };
+      mouse(w->cmdAJOUTER(), Qt::LeftButton);
+      EXPECT_EQ(answers.stuck, 0);
+      seen = answers.seen;
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].text, QString::fromUtf8(language.left));
+    EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "1");
+    EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 9), "");
+  }
+}
+
+// A page read from a 1-bit scan is told once after "Open a Form", in the one message that counts
+// the doubtful values when there are any, or alone; "Recalc Totals" does not say it again, nor does
+// "Import Values" ask about it; a page with grey levels says nothing of it. In English and French.
+TEST_F(ScanWindowBoxes, AOneBitPageIsToldOnceAfterReading) {
+  const QString oneBit = pages->filePath(QStringLiteral("one-bit.tif"));
+  scantest::WritePage(FormPage::BoxScore, oneBit, [](SyntheticScan& s) {
+    s.Jersey(1, 12);
+    s.Tally(1, 3, 2);
+    s.Jersey(2, 5);
+    s.Tally(2, 17, 3);
+  });
+  const QString told[] = {
+      "The page was scanned in black and white, in which a light or thin pen can be lost without a trace: check its "
+      "values against the paper, or scan the page again in grey levels.",
+      QString::fromUtf8("La page a été numérisée en noir et blanc, où un stylo clair ou fin peut se perdre sans laisser "
+                        "de trace : vérifiez ses valeurs sur le papier, ou numérisez la page à nouveau en niveaux de gris.")};
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language ? "French" : "English");
+    m.LanguageOffset = 4000 * language;
+    w->localise();
+    choose(oneBit);
+    for (const Answer how : {Answer::Return, Answer::Escape, Answer::CloseButton}) {
+      ModalAnswers answers(how);
+      mouse(w->cmdIMPORT(), Qt::LeftButton);
+      EXPECT_EQ(answers.stuck, 0) << AnswerName(how);
+      ASSERT_EQ(answers.seen.size(), 1u);
+      EXPECT_EQ(answers.seen[0].text, told[language]);
+      EXPECT_EQ(answers.seen[0].title, language ? "KORVANE - Avertissement" : "KORVANE - Warning");
+      EXPECT_FALSE(answers.seen[0].waitShown);
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    ASSERT_EQ(w->lvwSTAT(1)->ItemCount(), 2);
+    {
+      ModalAnswers answers(Answer::Return);
+      mouse(w->cmdRESCAN(), Qt::LeftButton);
+      mouse(w->cmdAJOUTER(), Qt::LeftButton);
+      EXPECT_TRUE(answers.seen.empty()) << answers.seen[0].text.toStdString();
+    }
+    EXPECT_EQ(w->lvwSTAT(0)->SubItem(w->lvwSTAT(0)->Item("K12"), 7), "2");
+    w->session().cmdZERO_Click();
+    // A page in grey levels: nothing to tell.
+    choose(boxPage);
+    {
+      ModalAnswers answers(Answer::Return);
+      mouse(w->cmdIMPORT(), Qt::LeftButton);
+      EXPECT_TRUE(answers.seen.empty()) << answers.seen[0].text.toStdString();
+    }
+  }
+  // A 1-bit page with a doubtful value (a stroke over the left border of 12's free throws' box):
+  // one message, the number of doubtful values first.
+  const QString doubt = pages->filePath(QStringLiteral("one-bit-doubt.tif"));
+  scantest::WritePage(FormPage::BoxScore, doubt, [](SyntheticScan& s) {
+    s.Jersey(1, 12);
+    s.Tally(1, 3, 2);
+    s.Jersey(2, 5);
+    s.Tally(2, 17, 3);
+    s.InkOver(QRectF(QPointF(50.8, 176), QPointF(52, 187)));
+  }, 0);
+  m.LanguageOffset = 0;
+  w->localise();
+  choose(doubt);
+  ModalAnswers answers(Answer::Return);
+  mouse(w->cmdIMPORT(), Qt::LeftButton);
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].text, "Doubtful values read from the page: 1. They are marked in the scanned list; click a "
+                                  "value's counter to see its box on the page and check it before importing.\n\n" + told[0]);
+}
+
 }  // namespace

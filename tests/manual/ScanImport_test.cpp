@@ -62,9 +62,12 @@ std::vector<std::pair<int, int>> Zones(int zoneClass) {
 //   cell 4 the 1 of 12 plainly with its 2 in the light pen (read as 10, doubtful);
 // - shotDoubt: 5 on cell 1 with a made two-pointer plainly, a made one under a darker cross (read
 //   as missed, doubtful) and a made three-pointer in the light pen (read as no shot, doubtful).
+// And noJersey: a box-score page whose cell 1 holds 2 free throws, 3 left and 1 right lay-ups
+// with no jersey written, beside 12 on cell 2 with a free throw.
 struct Pages {
   QTemporaryDir dir;
-  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit, faint, partlyLost, boxDoubt, shotDoubt, wiped;
+  QString box, shot, narrow, corrupt, white, blurred, blurredOneBit, faint, partlyLost, boxDoubt, shotDoubt, wiped,
+      noJersey;
   Pages() {
     box = dir.filePath(QStringLiteral("scans/box.BMP"));
     shot = dir.filePath(QStringLiteral("scans/shot.tif"));
@@ -78,6 +81,7 @@ struct Pages {
     boxDoubt = dir.filePath(QStringLiteral("box-doubt.bmp"));
     shotDoubt = dir.filePath(QStringLiteral("shot-doubt.bmp"));
     wiped = dir.filePath(QStringLiteral("wiped.tif"));
+    noJersey = dir.filePath(QStringLiteral("no-jersey.bmp"));
     for (const char* sub : {"scans", "narrow", "corrupt"}) QDir(dir.path()).mkpath(QLatin1String(sub));
     scantest::WritePage(FormPage::BoxScore, box, [](SyntheticScan& s) {
       s.Jersey(1, 12);
@@ -150,6 +154,13 @@ struct Pages {
       s.Tally(4, 2, 2);
     });
     scantest::WriteWipedPenPage(wiped);
+    scantest::WritePage(FormPage::BoxScore, noJersey, [](SyntheticScan& s) {
+      s.Tally(1, 3, 2);
+      s.Tally(1, 4, 3);
+      s.Tally(1, 5, 1);
+      s.Jersey(2, 12);
+      s.Tally(2, 3, 1);
+    });
     scantest::WritePage(FormPage::ShotChart, shotDoubt, [&](SyntheticScan& s) {
       s.Jersey(1, 5);
       s.Shot(1, two[0].first, two[0].second, true);
@@ -374,7 +385,10 @@ TEST_F(ScanImportTest, EmptyScannedListTransfersNothing) {
 
 TEST_F(ScanImportTest, ShotChartPageSumsCellsAndTransfersTheShots) {
   open(TestPages().shot);
-  ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+  // A 1-bit page: the one message after reading is about what black and white can lose.
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.startsWith("The page was scanned in black and white"))
+      << sink.messages[0].text.toStdString();
   EXPECT_EQ(s().pageFormat(), 2);
   EXPECT_EQ(listTexts(1), QStringList({"5", "12"}));
   const ManualRow* r5 = s().list(1).find("K5");
@@ -825,8 +839,8 @@ TEST_F(DoubtfulValues, MarkedToldAndLostWhenShownOrSet) {
   ASSERT_EQ(told.told.size(), 1u);
   EXPECT_EQ(told.told[0].title, "KORVANE - Warning");
   EXPECT_EQ(told.told[0].text,
-            "Doubtful values read from the page: 3. They are marked in the scanned list; click a value's counter to see "
-            "its box on the page and check it before importing.");
+            "Doubtful values read from the page: 3. They are marked in the scanned list; click the number beside a value's "
+            "name to see its box on the page and check it before importing.");
   EXPECT_EQ(told.told[0].closes, 1) << "told once the wait window has gone";
 
   // Shown in the review: 12's offensive rebounds of cell 1.
@@ -1085,24 +1099,37 @@ TEST_F(DoubtfulValues, AValueSetOnARowACellLeftStaysMarkedThereUntilLookedAt) {
   EXPECT_EQ(s().list(1).find("K12")->doubtful[19], std::vector<int>({1}));
   EXPECT_EQ(s().list(1).find("K22")->doubtful[19], std::vector<int>({7}));
   EXPECT_EQ(scan->DoubtfulValues(), 2);
+  // Read again, the marks stay: neither value has been looked at or set.
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(s().list(1).find("K12")->doubtful[19], std::vector<int>({1}));
+  EXPECT_EQ(s().list(1).find("K22")->doubtful[19], std::vector<int>({7}));
+  EXPECT_EQ(scan->DoubtfulValues(), 2);
 
-  // 22's box shown: 12's mark is left, and the import asks.
+  // 22's box shown: 12's mark is left, read again too, and the import asks.
   s().lvwSTAT_ItemClick(1, QStringLiteral("K22"));
   scan->LabelClick(19);
   EXPECT_EQ(Marked(s().list(1).find("K22")), QList<int>());
   EXPECT_EQ(scan->DoubtfulValues(), 1);
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(Marked(s().list(1).find("K22")), QList<int>());
+  EXPECT_EQ(s().list(1).find("K12")->doubtful[19], std::vector<int>({1}));
   scan->cmdAJOUTER_Click();
   ASSERT_EQ(confirmations.size(), 1);
   EXPECT_TRUE(confirmations[0].contains(QStringLiteral("not checked yet: 1."))) << confirmations[0].toStdString();
   EXPECT_EQ(player(0, 1).St, 0) << "Cancel imports nothing";
 
-  // 12's box shown, the mark goes; set again, the import asks nothing and takes the 2 steals.
+  // 12's box shown, the mark goes; set again and read again, the import asks nothing and takes
+  // the 2 steals.
   s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
   scan->LabelClick(19);
   EXPECT_EQ(scan->view().lblQTE, "0");
   EXPECT_EQ(scan->DoubtfulValues(), 0);
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K12"));
   s().CounterMouseDown(steals, 0, 1);
   s().CounterMouseDown(steals, 0, 1);
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(cell("K12", 19, 1), "2");
+  EXPECT_EQ(scan->DoubtfulValues(), 0);
   scan->cmdAJOUTER_Click();
   EXPECT_EQ(confirmations.size(), 1);
   EXPECT_EQ(player(0, 1).St, 2);
@@ -1126,9 +1153,16 @@ TEST_F(DoubtfulValues, AShotPlacedOnARowACellLeftStaysMarkedThere) {
   EXPECT_EQ(QStringList({r5->cells[3], r5->cells[4]}), QStringList({"3", "1"}));
   EXPECT_EQ(Marked(r5), QList<int>({3, 4}));
   EXPECT_EQ(Marked(s().list(1).find("K15")), QList<int>({3, 4}));
-  // 15's diagram shown: 5's marks are left.
+  // Read again, the marks stay.
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(Marked(s().list(1).find("K5")), QList<int>({3, 4}));
+  EXPECT_EQ(Marked(s().list(1).find("K15")), QList<int>({3, 4}));
+  // 15's diagram shown: 5's marks are left, read again too.
   s().lvwSTAT_ItemClick(1, QStringLiteral("K15"));
   scan->LabelClick(3);
+  EXPECT_EQ(scan->DoubtfulValues(), 2);
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(Marked(s().list(1).find("K15")), QList<int>());
   EXPECT_EQ(scan->DoubtfulValues(), 2);
   s().lvwSTAT_ItemClick(1, QStringLiteral("K5"));
   scan->LabelClick(3);
@@ -1345,7 +1379,7 @@ TEST_F(DoubtfulValues, FrenchTexts) {
   EXPECT_EQ(told.told[0].title, "KORVANE - Avertissement");
   EXPECT_EQ(told.told[0].text,
             "Valeurs douteuses lues sur la page : 3. Elles sont marquées dans la liste numérisée ; cliquez sur le "
-            "compteur d'une valeur pour voir sa case sur la page et la vérifier avant l'importation.");
+            "nombre à côté du nom d'une valeur pour voir sa case sur la page et la vérifier avant l'importation.");
   scan->cmdAJOUTER_Click();
   ASSERT_EQ(confirmations.size(), 1);
   EXPECT_EQ(confirmations[0], "KORVANE - Avertissement|Valeurs douteuses de la page numérisée pas encore vérifiées : 3. "
@@ -1446,6 +1480,109 @@ TEST_F(DoubtfulValues, APageWithoutPenMarksIsToldAndAskedAbout) {
   // A page with a pen mark: neither told nor asked.
   open(TestPages().box);
   EXPECT_FALSE(scan->NoPenMarks());
+}
+
+}  // namespace
+
+namespace {
+
+// A cell holding pen marks whose jersey reads as none (no number written) is read under no player:
+// a row "?" on no roster, its jersey and every value read there marked, counted in the message and
+// asked about by the import, which gives them to nobody and names the row. Its boxes are shown in
+// the review (a value shown loses its mark, the jersey of no player keeps it); its jersey written
+// with the pen and read again, its values go to that player's row, read plainly.
+TEST_F(DoubtfulValues, ACellWithMarksButNoJerseyIsReadUnderNoPlayer) {
+  open(TestPages().noJersey);
+  ASSERT_TRUE(sink.messages.empty()) << sink.messages[0].text.toStdString();
+  EXPECT_EQ(listTexts(1), QStringList({"?", "12"}));
+  const ManualRow* none = s().list(1).find("K-1");
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->offRoster);
+  EXPECT_EQ(Filled(none), QStringList({"7=2", "9=3", "11=1", "29=1"}));
+  EXPECT_EQ(Marked(none), QList<int>({0, 7, 9, 11}));
+  EXPECT_EQ(Marked(s().list(1).find("K12")), QList<int>());
+  EXPECT_EQ(scan->DoubtfulValues(), 4);
+  ASSERT_EQ(told.told.size(), 1u);
+  EXPECT_TRUE(told.told[0].text.startsWith("Doubtful values read from the page: 4.")) << told.told[0].text.toStdString();
+
+  s().lvwSTAT_ItemClick(1, QStringLiteral("K-1"));
+  EXPECT_TRUE(s().labelDoubtful(0));
+  scan->LabelClick(9);
+  EXPECT_EQ(scan->view().lblQTE, "3");
+  EXPECT_EQ(scan->view().shape.left(), scan->page().Box(1, 4).left);
+  scan->LabelClick(0);
+  EXPECT_EQ(scan->view().lblQTE, "0");
+  EXPECT_EQ(scan->view().shape.top(), scan->page().Box(1, 1).top);
+  EXPECT_FALSE(scan->view().nextVisible);
+  EXPECT_EQ(Marked(s().list(1).find("K-1")), QList<int>({0, 7, 11}));
+  // Read again, the value shown stays unmarked and the jersey marked.
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(Marked(s().list(1).find("K-1")), QList<int>({0, 7, 11}));
+
+  // 12 written in its boxes with the pen: one stroke in the tens box, two in the units box.
+  const ScannedPage::Rect tens = scan->page().Box(1, 1), units = scan->page().Box(1, 2);
+  const int third = (units.right - units.left) / 3;
+  PenDown(*scan, (tens.left + tens.right) / 2, tens, 1);
+  PenDown(*scan, units.left + third, units, 1);
+  PenDown(*scan, units.right - third, units, 1);
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(listTexts(1), QStringList({"12"}));
+  EXPECT_EQ(Filled(s().list(1).find("K12")), QStringList({"7=3", "9=3", "11=1", "29=2"}));
+  EXPECT_EQ(scan->DoubtfulValues(), 0);
+  scan->cmdAJOUTER_Click();
+  EXPECT_TRUE(confirmations.isEmpty());
+  EXPECT_EQ(player(0, 1).FtMade, 3);
+  EXPECT_EQ(player(0, 1).LlMade, 3);
+  EXPECT_EQ(player(0, 1).LrMade, 1);
+
+  // The page opened again and imported as it is: asked first, then 12's own values go in and the
+  // row of no player is named, its values given to nobody.
+  s().cmdZERO_Click();
+  open(TestPages().noJersey);
+  confirm = true;
+  told.told.clear();
+  scan->cmdAJOUTER_Click();
+  ASSERT_EQ(confirmations.size(), 1);
+  EXPECT_TRUE(confirmations[0].contains(QStringLiteral("not checked yet: 4."))) << confirmations[0].toStdString();
+  EXPECT_EQ(player(0, 1).FtMade, 1);
+  EXPECT_EQ(player(0, 1).LlMade, 0);
+  ASSERT_EQ(told.told.size(), 1u);
+  EXPECT_EQ(told.told[0].text, "Rows of the scanned page not transferred (jersey not on this team's roster): ?");
+}
+
+// A page read from a 1-bit scan is told once, after "Open a Form": a light or thin pen can be lost
+// in black and white without a trace. With doubtful values it is the same message, after their
+// number; a page without pen marks says it its own way; "Recalc Totals" does not say it again, nor
+// does a page with grey levels.
+TEST_F(DoubtfulValues, AOneBitPageIsToldOnceAfterReading) {
+  const QString oneBit =
+      "The page was scanned in black and white, in which a light or thin pen can be lost without a trace: check its "
+      "values against the paper, or scan the page again in grey levels.";
+  open(TestPages().shot);
+  ASSERT_EQ(scan->DoubtfulValues(), 0);
+  ASSERT_EQ(told.told.size(), 1u);
+  EXPECT_EQ(told.told[0].title, "KORVANE - Warning");
+  EXPECT_EQ(told.told[0].text, oneBit);
+  EXPECT_EQ(told.told[0].closes, wait.closes) << "told once the wait window has gone";
+  scan->cmdRESCAN_Click();
+  EXPECT_EQ(told.told.size(), 1u);
+  scan->cmdAJOUTER_Click();
+  EXPECT_TRUE(confirmations.isEmpty());
+
+  told.told.clear();
+  open(TestPages().wiped);
+  ASSERT_EQ(told.told.size(), 1u);
+  EXPECT_TRUE(told.told[0].text.startsWith("No pen mark was found")) << told.told[0].text.toStdString();
+
+  told.told.clear();
+  open(TestPages().box);
+  EXPECT_TRUE(told.told.empty());
+
+  m.LanguageOffset = 4000;
+  open(TestPages().shot);
+  ASSERT_EQ(told.told.size(), 1u);
+  EXPECT_EQ(told.told[0].title, "KORVANE - Avertissement");
+  EXPECT_TRUE(told.told[0].text.startsWith("La page a été numérisée en noir et blanc")) << told.told[0].text.toStdString();
 }
 
 }  // namespace

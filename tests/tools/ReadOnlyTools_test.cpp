@@ -3,6 +3,8 @@
 // team's empty line-up after the first stop) is printed as repaired and left as it was, byte for
 // byte; so is every file none of them can take as a game, and nothing is written beside it.
 // Before, the repairs were written into the file: by gamedump, then by inputform and formscan.
+// gamedump tells what the open commands say of a file they refuse on standard error, as it tells
+// other damage; before, it dumped an empty file's zeros and said nothing.
 // inputform and formscan refuse a file that is no game as the program's open commands refuse it:
 // its path and the reason on standard error, status 1, and no form printed. Before, they printed
 // a form with empty names and ended with 0. So do the tools that write into a game, manualgame
@@ -67,6 +69,10 @@ const auto& Files() {
       {"enormous numbers", Kind::File,
        header + "[PERIODE1]\r\n99999999999999999999=10:00,ARRET,IN-4-,IN-6-\r\n2=99999999999:00,GFG,0-4,1e308,-1e308\r\n",
        nullptr, {}},
+      {"no [DETAILS] section", Kind::File, QByteArrayLiteral("[PERIODE1]\r\n1=10:00,GFG,0-5,40,60\r\n2=09:40,SA,1-6\r\n"),
+       nullptr, {"has no [DETAILS] section", "n'a pas de section [DETAILS]"}},
+      {"another version", Kind::File, QByteArray(header).replace("VERSION=2.0", "VERSION=1.0"), nullptr,
+       {"is not a game of version 2.0", "n'est pas une partie de version 2.0"}},
       {"a folder", Kind::Folder, QByteArray(), nullptr, {"is a folder", "est un dossier"}},
       {"a link loop", Kind::LinkLoop, QByteArray(), nullptr,
        {"is a loop of symbolic links", "est une boucle de liens symboliques"}},
@@ -117,8 +123,24 @@ TEST(ReadOnlyTools, TheGameFileIsLeftAsItWas) {
         QStringList args = tool.args(game);
         if (french) args << QStringLiteral("--french");
         const ToolRun r = RunTool(QLatin1String(tool.tool), args, 60000);
-        if (gamedump) {
-          EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << " " << r.err.toStdString();
+        if (gamedump && file.refused[0]) {
+          // What the open commands say of it, told as other damage is: a file gamedump reads is
+          // dumped as the load reads it (status 0), one it cannot read is not (status 1).
+          EXPECT_TRUE(r.err.contains(QStringLiteral("KORVANE - Error: Invalid File Format (Not a Valid .GAM File)\n\n\"") +
+                                     game + QStringLiteral("\" ") + QString::fromUtf8(file.refused[0]) + u'\n'))
+              << r.err.toStdString();
+          if (file.kind == Kind::File) {
+            EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+            EXPECT_TRUE(r.out.startsWith(QStringLiteral("LastShooterSlot="))) << r.out.left(200).toStdString();
+            EXPECT_TRUE(r.out.contains(QStringLiteral("\nFileName=") + game + u'\n'));
+          } else {
+            EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("gamedump: cannot read ") + game + u'\n')) << r.err.toStdString();
+            EXPECT_TRUE(r.out.isEmpty());
+          }
+        } else if (gamedump) {
+          EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+          EXPECT_FALSE(r.err.contains(QStringLiteral("Invalid File Format"))) << r.err.toStdString();
         } else if (const char* why = file.refused[french ? 1 : 0]) {
           EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
           EXPECT_TRUE(r.err.contains(u'"' + game + QStringLiteral("\" ") + QString::fromUtf8(why))) << r.err.toStdString();

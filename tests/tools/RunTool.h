@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 struct ToolRun {
   bool ended = false;
   int exitCode = -1;
@@ -17,8 +19,10 @@ struct ToolRun {
 };
 
 // Runs a tool in an empty folder of its own, as from a terminal without a screen (no display and
-// no platform chosen); one that has not ended after timeoutMs is killed.
-inline ToolRun RunTool(const QString& tool, const QStringList& args, int timeoutMs = 20000) {
+// no platform chosen); one that has not ended after timeoutMs is killed. inChild, when given, runs
+// in the tool's process just before the tool starts (to change its rights or its limits).
+inline ToolRun RunTool(const QString& tool, const QStringList& args, int timeoutMs = 20000,
+                       const std::function<void()>& inChild = {}) {
   ToolRun r;
   QTemporaryDir dir, runtime;  // the toolkit's own runtime folder, so that it says nothing of it
   if (!dir.isValid() || !runtime.isValid()) return r;
@@ -29,6 +33,7 @@ inline ToolRun RunTool(const QString& tool, const QStringList& args, int timeout
   for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(display));
   p.setProcessEnvironment(env);
   p.setWorkingDirectory(dir.path());
+  if (inChild) p.setChildProcessModifier(inChild);
   p.start(QStringLiteral(BS_TOOLS_DIR "/") + tool, args);
   r.ended = p.waitForFinished(timeoutMs);
   if (!r.ended) {

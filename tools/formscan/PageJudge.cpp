@@ -119,24 +119,39 @@ Judgement JudgePage(ScannedPage& page, const Drawn& drawn, const std::vector<Syn
     const int left = drawnJersey < 0 ? -1
                                      : JerseyOf((drawnJersey == 0 ? 10 : drawnJersey / 10) - lostTens,
                                                 (drawnJersey == 0 ? 0 : drawnJersey % 10) - lostUnits);
-    value(page.Jersey(p) != drawnJersey, page.JerseyDoubtful(p),
+    // A cell whose jersey reads as none gives its values to no player: each value drawn or read
+    // there is lost, marked where the reader shows the cell under no player (its pen marks read
+    // without a jersey) and the value with it.
+    const bool noJersey = page.Jersey(p) == -1, shown = page.MarkedWithoutPlayer(p);
+    value(page.Jersey(p) != drawnJersey || (noJersey && shown), page.JerseyDoubtful(p) || shown,
           cell + " jersey " + std::to_string(drawnJersey) + " read " + std::to_string(page.Jersey(p)),
           lostTens + lostUnits > 0 && page.Jersey(p) == left);
-    if (page.Jersey(p) == -1) continue;
     if (boxScore) {
       for (int b = 3; b <= 22; ++b) {
-        const ScannedPage::Tally t = page.ReadTally(p, b);
         const auto it = drawn.boxes.find({p, b});
         const int n = it == drawn.boxes.end() ? 0 : it->second;
-        marksRead += std::max(t.count, 0);
         const int lost = lostIn(p, b).second;
-        value(t.count != n, t.doubtful,
-              cell + " box " + std::to_string(b) + " " + std::to_string(n) + " read " + std::to_string(t.count),
+        const std::string box = cell + " box " + std::to_string(b) + " " + std::to_string(n) + " read ";
+        if (noJersey && !shown) {
+          if (n > 0) value(true, false, box + "under no player", lost == n);
+          continue;
+        }
+        const ScannedPage::Tally t = page.ReadTally(p, b);
+        if (!noJersey) marksRead += std::max(t.count, 0);
+        if (noJersey && n == 0 && t.count <= 0) continue;
+        value(t.count != n || noJersey, t.doubtful || (noJersey && t.count > 0), box + std::to_string(t.count),
               lost > 0 && t.count == n - lost);
+      }
+    } else if (noJersey && !shown) {
+      for (const auto& [z, kind] : drawn.zones) {
+        if (std::get<0>(z) != p) continue;
+        const auto [zoneMarks, zoneLost] = lostIn(p, 0, std::get<1>(z), std::get<2>(z));
+        value(true, false, cell + " zone " + std::to_string(std::get<1>(z)) + "," + std::to_string(std::get<2>(z)) +
+                               " under no player", zoneMarks > 0 && zoneLost == zoneMarks);
       }
     } else {
       const ScannedPage::ShotReading& shots = page.ReadShotZones(p);
-      marksRead += int(shots.shots.size());
+      if (!noJersey) marksRead += int(shots.shots.size());
       std::map<std::pair<int, int>, std::pair<int, bool>> read;
       for (const auto& s : shots.shots) read[{s.i, s.j}] = {s.made ? 2 : 1, s.doubtful};
       for (const auto& s : shots.doubtfulNone) read[{s.i, s.j}] = {0, true};
@@ -150,7 +165,7 @@ Judgement JudgePage(ScannedPage& page, const Drawn& drawn, const std::vector<Syn
         const auto r = read.find({i, k});
         const int want = d == drawn.zones.end() ? 0 : d->second, got = r == read.end() ? 0 : r->second.first;
         const auto [zoneMarks, zoneLost] = lostIn(p, 0, i, k);
-        value(want != got, r != read.end() && r->second.second,
+        value(want != got || noJersey, r != read.end() && (r->second.second || noJersey),
               cell + " zone " + std::to_string(i) + "," + std::to_string(k) + " " + kShot[want] + " read " + kShot[got],
               zoneLost > 0 && zoneLost == zoneMarks && got == 0);
       }

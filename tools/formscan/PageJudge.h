@@ -63,7 +63,10 @@ Drawn FillIn(Pen& pen, forms::FormPage form, const std::vector<int>& jerseys, bo
 
 // How the reader did on a page, read as the window reads it: located, then every cell's jersey
 // and, in each cell with a jersey read, the count boxes 3 to 22 (box-score page) or the zones
-// (shot-chart page), each value with whether it is doubtful.
+// (shot-chart page), each value with whether it is doubtful. In a cell whose jersey reads as none,
+// every value drawn or read goes to no player: it is read wrong, doubtful where the reader shows the
+// cell's marks under no player (ScannedPage::MarkedWithoutPlayer) and marks the value, passed as
+// read where it drops the cell as unused (unknowable when every mark of the value was lost).
 //
 // A pen mark is lost when the black-and-white page read holds no ink where the mark lies nor on
 // the paper within a pixel round it: nothing of it is left. A wrong value passed as read is

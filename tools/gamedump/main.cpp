@@ -5,20 +5,25 @@
 // "Field(i)=value", "Field(t,p)=value" with the first index outermost, "PlayerStats(t,k).Field"
 // for t 0..1 and k 1..15, "LineStats(t,s).Field" for s 0..100; booleans True or False), then
 // "Event E<number> <list record>" per event-list item. Messages of the statistics engine go to
-// standard error as "TITLE: TEXT". Exit status 0 when FILE was read, 1 when it could not be,
-// 2 for bad arguments (the usage on standard error); --help prints the usage. FILE is only read:
-// the figures are those of the repaired records, and the repairs are not written into it.
+// standard error as "TITLE: TEXT"; so does the open commands' refusal of a FILE that is no game
+// (empty, without a [DETAILS] section, not text, ...), in English, before its figures are
+// printed as the load reads them. Exit status 0 when FILE was read, 1 when it could not be (a
+// missing file, a folder: "gamedump: cannot read FILE", then the refusal), 2 for bad arguments
+// (the usage on standard error); --help prints the usage. FILE is only read: the figures are
+// those of the repaired records, and the repairs are not written into it.
 //
 // The rosters are read in file order, as the season window reads them: slot k takes the k-th
 // key of section [0] or [1], Number the key's numeric value, Position the text before the first
 // "," of its value and Name the text after it.
 #include "foundation/EventList.h"
 #include "foundation/FileOrderRosters.h"
+#include "foundation/GameFileHeader.h"
 #include "foundation/GameLoader.h"
 #include "foundation/GameRecord.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
 #include "foundation/StatsEngine.h"
+#include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
 
 #include "ToolUsage.h"
@@ -195,17 +200,24 @@ int main(int argc, char** argv) {
     return usage(a);
   }
   const QString path = a[0];
+  StderrSink sink;
+  // What the open commands say of a file they refuse, told as the other damage is.
+  auto tellRefusal = [&] {
+    const GameFileHeader::Facts header = GameFileHeader::Probe(path);
+    if (!header.isGame) sink.showMessage(Tr(1060, 0), GameFileHeader::RefusedMessage(path, header.refusal, 0));
+  };
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
     write(stderr, QStringLiteral("gamedump: cannot read ") + path + u'\n');
+    tellRefusal();
     return 1;
   }
   file.close();
+  tellRefusal();
 
   Module1 m;
   m.Main();
   m.StatFilter = filter;
-  StderrSink sink;
   GameRecord& g = m.ViewGame;
   g.FileName = path;
   EventList events;

@@ -1,11 +1,14 @@
 // Journals events into a game file as fast as it can, forever, for the crash-safety test:
 //   journalstress FILE
 // Loads FILE as the live window does, then appends statistics, shots, clock starts and stops.
-// After each event is journaled it prints the event number and its record on a line of its own
-// and flushes, so the reader knows which events the program has acknowledged. An event the
-// journal refuses (the file holds the largest event number) is told on standard error and ends
-// the run with exit status 1, as does a FILE that is no game the live window opens (the window's
-// refusal on standard error, the file untouched).
+// After each event is in the file it prints the event number and its record on a line of its own
+// and flushes, so the reader knows which events the program has acknowledged: an acknowledged
+// event is in the file. An event the journal refuses (the file holds the largest event number) is
+// told on standard error and ends the run with exit status 1, as does the first write that fails
+// (a read-only file, a folder that refuses it, a full disk: the program's message and
+// "journalstress: event N is not in FILE" on standard error, and that event is not acknowledged),
+// and a FILE that is no game the live window opens (the window's refusal on standard error, the
+// file untouched).
 //   journalstress --teams CONFIG
 // Saves team 1 of the settings file as the teams window does, forever, alternating two versions
 // ("A" and "B": the category and the names of a 15-player roster); after each save it prints
@@ -21,6 +24,7 @@
 #include "ToolUsage.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -101,6 +105,12 @@ int main(int argc, char** argv) {
     const qint64 number = m.LiveGame.EventNumber;
     window.running = rec == QLatin1String(",DEPART") || (window.running && !rec.contains(QLatin1String("ARRET")));
     if (!journal.AddGameEvent(rec)) return 1;  // refused: the file holds the largest event number
+    // The journal keeps an event it could not write to write it later; here the run ends with it.
+    if (journal.saveState() != GameJournal::SaveState::Saved) {
+      std::fprintf(stderr, "journalstress: event %lld is not in %s\n", static_cast<long long>(number),
+                   qPrintable(QFileInfo(a[0]).absoluteFilePath()));
+      return 1;
+    }
     std::printf("%lld %s\n", static_cast<long long>(number), qPrintable(rec));
     std::fflush(stdout);
     if (m.LiveGame.ClockSeconds > 1) --m.LiveGame.ClockSeconds;

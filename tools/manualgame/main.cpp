@@ -31,10 +31,11 @@
 // every cell of each row of the scanned list joined by "|", in list order, a doubtful cell's text
 // followed by "?", and "Doubtful=N", the number of doubtful values. Messages and questions go to
 // standard error as "TITLE: TEXT". Exit status 0, 1 when FILE is no game the window opens (missing,
-// empty, a folder, not a game file: the window's refusal on standard error, the file untouched), 2
-// for a bad step, a shot bar value outside the bar's range ("bad value N (range MIN..MAX)") or bad
-// arguments (an option, which it takes none of, is refused with the usage). --help prints the
-// usage.
+// empty, a folder, not a game file: the window's refusal on standard error, the file untouched) or
+// when a save fails (the window's message on standard error; no later step runs and the state is
+// not printed), 2 for a bad step, a shot bar value outside the bar's range ("bad value N (range
+// MIN..MAX)") or bad arguments (an option, which it takes none of, is refused with the usage).
+// --help prints the usage.
 #include "foundation/CourtPictures.h"
 #include "foundation/Module1.h"
 #include "foundation/Settings.h"
@@ -88,8 +89,22 @@ void PrintSaved(const QString& path) {
   Print(stdout, out);
 }
 
-// Runs one step; the reason it cannot run, empty when it ran.
-QString RunStep(ManualSession& s, ScanImport& scan, const QString& step) {
+// How a step ended: ran, could not run (a bad step, the reason told), or ran and failed (a save
+// that did not land, the window's message already told).
+struct StepEnd {
+  int status = 0;  // 0 ran, 1 failed, 2 bad step
+  QString reason;  // of a bad step
+  StepEnd() = default;
+  StepEnd(const QString& why) : status(why.isEmpty() ? 0 : 2), reason(why) {}
+  static StepEnd Failed() {
+    StepEnd e;
+    e.status = 1;
+    return e;
+  }
+};
+
+// Runs one step.
+StepEnd RunStep(ManualSession& s, ScanImport& scan, const QString& step) {
   const QString bad = QStringLiteral("bad step ") + step;
   static const QRegularExpression press(QStringLiteral("^press=(cmdBUT[A-Z0-9]+)(?:\\(([01])\\))?:([LRM])$"));
   static const QRegularExpression court(QStringLiteral("^court=(-?[0-9.]+),(-?[0-9.]+):([LR])$"));
@@ -127,7 +142,8 @@ QString RunStep(ManualSession& s, ScanImport& scan, const QString& step) {
     s.cmdZERO_Click();
     s.setReplaceMode(false);
   } else if (step == QLatin1String("save")) {
-    if (s.SaveALL()) PrintSaved(s.game().FileName);
+    if (!s.SaveALL()) return StepEnd::Failed();
+    PrintSaved(s.game().FileName);
   } else if (step.startsWith(QLatin1String("scan="))) {
     const QString page = QFileInfo(step.mid(5)).absoluteFilePath();
     scan.ChooseScanFile = [page](const QString&, const QString&, const QStringList&) { return page; };
@@ -252,10 +268,9 @@ int main(int argc, char** argv) {
   m.LiveGame.FileName = path;
   session.GAMEIDLoad();
   for (const QString& step : args.mid(1)) {
-    if (const QString error = RunStep(session, scan, step); !error.isEmpty()) {
-      Print(stderr, QStringLiteral("manualgame: ") + error + u'\n');
-      return 2;
-    }
+    const StepEnd end = RunStep(session, scan, step);
+    if (end.status == 2) Print(stderr, QStringLiteral("manualgame: ") + end.reason + u'\n');
+    if (end.status != 0) return end.status;
   }
   PrintState(session, scan);
   return 0;

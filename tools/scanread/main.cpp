@@ -7,14 +7,16 @@
 //   format f                         (1 box-score page, 2 shot-chart page)  or  error id text
 // then, for cells p = 1 to 15:
 //   cell p jersey j                  (-1: no player)
-// and for each cell with a player, on a box-score page
+// and for each cell with a player, or holding pen marks without a jersey read, on a box-score page
 //   cell p box b n                   (b = 3 to 22: strokes counted)
 // and on a shot-chart page, per shot in reading order
 //   cell p shot i j ratio made|miss x y
 // with, in that order, a zone read as no shot whose reading is doubtful as
 //   cell p shot i j ratio none x y doubtful
 // A line whose value the page does not show plainly ends with the word "doubtful" (a jersey line
-// when its boxes are doubtful); a page read ends with
+// when its boxes are doubtful); so do, in a cell holding pen marks whose jersey reads -1, the
+// jersey line and every count and shot read there, which belong to no player until a jersey is
+// written; a page read ends with
 //   no pen marks                     (only when no count box or zone of any cell holds a mark)
 //   doubtful n                       (the number of doubtful lines, 0 when none)
 // A file that cannot be loaded prints only "error id text"; a scan too blurred to be read prints
@@ -115,12 +117,14 @@ int main(int argc, char** argv) {
   };
   for (int p = 1; p <= ScannedPage::kCells; ++p) {
     const int jersey = page.Jersey(p);
-    line(QStringLiteral("cell %1 jersey %2").arg(p).arg(jersey), page.JerseyDoubtful(p));
-    if (jersey == -1) continue;
+    const bool noPlayer = page.MarkedWithoutPlayer(p);
+    line(QStringLiteral("cell %1 jersey %2").arg(p).arg(jersey), page.JerseyDoubtful(p) || noPlayer);
+    if (jersey == -1 && !noPlayer) continue;
     if (format == ScannedPage::kBoxScorePage) {
       for (int b = 3; b <= ScannedPage::kBoxes; ++b) {
         const ScannedPage::Tally tally = page.ReadTally(p, b);
-        line(QStringLiteral("cell %1 box %2 %3").arg(p).arg(b).arg(tally.count), tally.doubtful);
+        line(QStringLiteral("cell %1 box %2 %3").arg(p).arg(b).arg(tally.count),
+             tally.doubtful || (noPlayer && tally.count > 0));
       }
     } else {
       // The shots and the doubtful empty zones, in reading order.
@@ -139,7 +143,7 @@ int main(int argc, char** argv) {
                  .arg(s.none ? QStringLiteral("none") : s.made ? QStringLiteral("made") : QStringLiteral("miss"))
                  .arg(s.x)
                  .arg(s.y),
-             s.doubtful);
+             s.doubtful || noPlayer);
     }
   }
   if (page.HoldsNoMarks()) Print(QStringLiteral("no pen marks"));

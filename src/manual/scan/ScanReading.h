@@ -23,6 +23,11 @@ constexpr int kLeftNotFound = 1227;
 constexpr int kRightNotFound = 1234;
 constexpr int kBottomNotFound = 1235;
 constexpr int kInvalidFormat = 1236;
+// The corner search found no mark in a region a quarter or more of which is ink.
+constexpr int kDarkCorner = 1440;
+// An edge's marks not as printed where one of its bars was lengthened (a speck, a smudge), by edge:
+// top, right, left, bottom.
+constexpr int kSpeckedTop = 1441;
 
 // The colours a zone read as a shot is painted in; they count as marked on a later reading.
 constexpr qint32 kMissedColour = 255;    // pure red

@@ -15,6 +15,8 @@
 
 #include "manual/scan/ScanProgress.h"
 
+#include "manual/forms/FormGeometry.h"
+
 ScannedPage::ScannedPage() {
   for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) a->fill(-1);
   rowJersey_.fill(-1);
@@ -47,6 +49,23 @@ qint16 ScannedPage::Jersey(int p) const {
   return -1;
 }
 
+bool ScannedPage::MarkedWithoutPlayer(int p) const {
+  if (p < 1 || p > kCells || Jersey(p) != -1) return false;
+  const bool boxScore = pageFormat_ == kBoxScorePage;
+  for (int b = 1; b <= (boxScore ? kBoxes : 2); ++b) {
+    const BoxReading& box = CachedBox(p, b);
+    if (box.count > 0 || box.doubtful) return true;
+  }
+  if (boxScore) return false;
+  for (int i = 0; i < kZoneColumns; ++i)
+    for (int j = 0; j < kZoneRows; ++j) {
+      if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+      const ZoneReading& zone = CachedZone(p, i, j);
+      if (zone.shot > 0 || zone.doubtful) return true;
+    }
+  return false;
+}
+
 int ScannedPage::LocateFormGrid() {
   for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) a->fill(-1);
   marks_.top = marks_.right = marks_.left = marks_.bottom = 0;
@@ -56,10 +75,7 @@ int ScannedPage::LocateFormGrid() {
   ink_ = InkMeasure();
 
   int error = FindUpperLeftCorner();
-  for (Edge edge : {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom}) {
-    if (error != 0) break;
-    error = ScanEdge(edge);
-  }
+  if (error == 0) error = FindEdgeMarks();
   const bool blackAndWhite = grey_.isNull();
   if (error == 0) error = blackAndWhite ? CheckBarThickness() : CheckBlur();
   if (error == 0) error = LayOutCells();
@@ -83,7 +99,11 @@ int ScannedPage::LocateFormGrid() {
   if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
     error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
-  if (error == 0 && blackAndWhite && StrokesThinnedAway(widths)) error = kPenPartlyLost;
+  // A page holding neither a pen mark nor a jersey is told as such, not refused for strokes it
+  // does not hold: what the bands then show is the steps of a turned page's lines.
+  bool marked = survey.marks;
+  for (int p = 1; p <= kCells && !marked; ++p) marked = Jersey(p) != -1;
+  if (error == 0 && blackAndWhite && marked && StrokesThinnedAway(widths)) error = kPenPartlyLost;
   if (error == 0) return 0;
   locateError_ = error;
   pageFormat_ = kNoPage;

@@ -275,6 +275,8 @@ class ScannedPage {
   // next location.
   void SetImage(const QImage& image, const QImage& grey = QImage());
   const QImage& Image() const { return image_; }
+  // Whether the page came with its grey levels (a grey or colour scan), not as a 1-bit scan.
+  bool HasGreyLevels() const { return !grey_.isNull(); }
 
   // One pixel of the touch-up pen: ink (black) or paper (white).
   struct PenPixel {
@@ -381,6 +383,12 @@ class ScannedPage {
   void ReadJersey(int p);
   // Whether the last jersey reading of cell p came from a doubtful box.
   bool JerseyDoubtful(int p) const { return p >= 1 && p <= kCells && jerseyDoubtful_[p]; }
+  // Whether cell p holds pen marks although its jersey reads as none: strokes or shots in its
+  // boxes or zones, or ink in any of them (its jersey's boxes included) whose reading is doubtful,
+  // as a number left unwritten or a stroke half over the line between its two boxes leaves it.
+  // Its values are read and shown doubtful, under no player, until its jersey is written and read;
+  // a cell without a jersey and without marks is an unused cell.
+  bool MarkedWithoutPlayer(int p) const;
   // Whether no count box and no zone of any cell holds a pen mark or ink whose reading is doubtful
   // (a jersey is no mark): a form nobody wrote on, or a page whose pen the scan lost.
   bool HoldsNoMarks() const;
@@ -496,6 +504,10 @@ class ScannedPage {
   void Progress(int value);
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
+  int FindEdgeMarks();
+  int ScanEdges();
+  int CheckEdges();
+  bool OtherEdgesFitAFormat(int edge) const;
   int CheckMarks() const;
   double MeasureBlur(double* paperLevel = nullptr, double* inkLevel = nullptr) const;
   int CheckBlur();
@@ -540,6 +552,14 @@ class ScannedPage {
     int thickness = 0;  // its run along the scan, in pixels
   };
   std::vector<Bar> bars_;
+  // The edge scans (FindEdgeMarks): the upper-left corner mark's size across and down, in pixels;
+  // whether a run longer than a bar but shorter than that ends an edge (the first pass) or is a
+  // bar lengthened by a speck (the second); the first edge a first pass ended on such a run (-1
+  // none), and the marks a second pass took as lengthened bars (edge, index).
+  int cornerWidth_ = 0, cornerHeight_ = 0;
+  bool speckedBars_ = false;
+  int shortCornerEdge_ = -1;
+  std::vector<std::pair<Edge, int>> specked_;
   double blur_ = -1;
   InkMeasure ink_;
   double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink

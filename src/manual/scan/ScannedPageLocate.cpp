@@ -67,24 +67,52 @@ bool MarksWherePrinted(const std::array<qint16, ScannedPage::kMaxMarks + 1>& fou
 
 }  // namespace
 
+// The corner search reads each position of its region once and walks from a candidate only as far
+// as a mark may reach: a walk of kLongestWalk ink pixels leaves extents 75 pixels apart or more on
+// its axis with any ink the opposite walks meet (they start at most 3 pixels apart), and the
+// candidate is rejected as soon as its extents are too far apart. However much ink the region
+// holds, the search ends within a fixed count of reads per position: the mark it takes is the one
+// the unbounded walks would take. Where it finds none and a quarter or more of its region is ink
+// (a dark margin from a scan with the lid open, a picture), the page is refused for that.
 int ScannedPage::FindUpperLeftCorner() {
+  constexpr int kLongestWalk = 77;
   const int W = image_.width(), H = image_.height();
   bool found = false;
+  qint64 positions = 0, inked = 0;
   for (int y = 5; y <= Int(0.2 * H) && !found; ++y) {
     for (int x = 5; x <= Int(0.2 * W); ++x) {
-      if (!Ink(x, y) || !Ink(x + 10, y + 10)) continue;
+      ++positions;
+      if (!Ink(x, y)) continue;
+      ++inked;
+      if (!Ink(x + 10, y + 10)) continue;
       int minX = 10000, maxX = 0, minY = 10000, maxY = 0;
-      for (int d = 8; d <= 11; ++d) {
+      // The ink pixels met from a probe point one step at a time, up to kLongestWalk.
+      auto walk = [&](int px, int py, int sx, int sy) {
+        int n = 0;
+        while (n < kLongestWalk && Ink(px + (n + 1) * sx, py + (n + 1) * sy)) ++n;
+        return n;
+      };
+      auto tooFar = [](int lo, int hi) { return lo != 10000 && hi != 0 && hi - lo > 74; };
+      bool rejected = false;
+      for (int d = 8; d <= 11 && !rejected; ++d) {
         const int px = x + d, py = y + d;
-        for (int i = px - 1; Ink(i, py); --i) minX = std::min(minX, i);
-        for (int i = px + 1; Ink(i, py); ++i) maxX = std::max(maxX, i);
-        for (int i = py - 1; Ink(px, i); --i) minY = std::min(minY, i);
-        for (int i = py + 1; Ink(px, i); ++i) maxY = std::max(maxY, i);
+        int n = walk(px, py, -1, 0);
+        if (n > 0) minX = std::min(minX, px - n);
+        rejected = n == kLongestWalk || tooFar(minX, maxX);
+        if (!rejected && (n = walk(px, py, 1, 0)) > 0) maxX = std::max(maxX, px + n);
+        rejected = rejected || n == kLongestWalk || tooFar(minX, maxX);
+        if (!rejected && (n = walk(px, py, 0, -1)) > 0) minY = std::min(minY, py - n);
+        rejected = rejected || n == kLongestWalk || tooFar(minY, maxY);
+        if (!rejected && (n = walk(px, py, 0, 1)) > 0) maxY = std::max(maxY, py + n);
+        rejected = rejected || n == kLongestWalk || tooFar(minY, maxY);
       }
+      if (rejected) continue;
       const int dx = maxX - minX, dy = maxY - minY;
       if (dx >= 9 && dx <= 74 && dy >= 9 && dy <= 74) {
         marks_.TopMarkX[0] = static_cast<qint16>((minX + maxX) / 2);
         marks_.LeftMarkY[0] = static_cast<qint16>((minY + maxY) / 2);
+        cornerWidth_ = dx + 1;
+        cornerHeight_ = dy + 1;
         found = true;
         break;
       }
@@ -92,7 +120,8 @@ int ScannedPage::FindUpperLeftCorner() {
   }
   Progress(progressValue_ + 1);
   if (progress_) progress_->ProcessEvents();
-  return found ? 0 : kUpperLeftNotFound;
+  if (found) return 0;
+  return positions > 0 && 4 * inked >= positions ? kDarkCorner : kUpperLeftNotFound;
 }
 
 int ScannedPage::ScanEdge(Edge edge) {
@@ -169,11 +198,18 @@ int ScannedPage::ScanEdge(Edge edge) {
         line -= 3;
       else
         line = (acrossMin + acrossMax) / 2;
-      if (runEnd - runStart > 10) {
+      const int length = runEnd - runStart + 1;
+      // Shorter than seven tenths of the upper-left corner mark: a bar that a speck lengthened.
+      const bool shortOfCorner = 10 * length < 7 * (alongX ? cornerWidth_ : cornerHeight_);
+      if (length > 11 && !(speckedBars_ && shortOfCorner)) {
+        if (shortOfCorner && shortCornerEdge_ < 0) shortCornerEdge_ = int(edge);
         if (extra) *extra = static_cast<qint16>(line);
         return 0;
       }
-      bars_.push_back({alongX, (runStart + runEnd) / 2, line, runEnd - runStart + 1});
+      if (length > 11)
+        specked_.emplace_back(edge, n);
+      else
+        bars_.push_back({alongX, (runStart + runEnd) / 2, line, length});
       runStart = runEnd = 0;
       inMark = false;
       acrossMin = 10000;
@@ -181,6 +217,98 @@ int ScannedPage::ScanEdge(Edge edge) {
     }
   }
   return failure;
+}
+
+int ScannedPage::ScanEdges() {
+  int error = 0;
+  for (Edge edge : {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom}) {
+    if (error != 0) break;
+    error = ScanEdge(edge);
+  }
+  return error;
+}
+
+// The format the bottom edge's marks give and whether the four edges' marks fit it (the failure
+// the layout would meet, 0 when none); the format held is left as it was.
+int ScannedPage::CheckEdges() {
+  const int n = marks_.bottom;
+  const int format = n == kBoxScoreBottomMarks ? kBoxScorePage : n == kShotChartBottomMarks ? kShotChartPage : kNoPage;
+  if (format == kNoPage) return kInvalidFormat;
+  const int held = pageFormat_;
+  const int last = format == kBoxScorePage ? 28 : 85, side = format == kBoxScorePage ? 64 : 91;
+  spanH_ = marks_.TopMarkX[last] - marks_.TopMarkX[0];
+  spanV_ = marks_.LeftMarkY[side] - marks_.LeftMarkY[0];
+  pageFormat_ = format;
+  const int error = CheckMarks();
+  pageFormat_ = held;
+  return error;
+}
+
+// Whether the edges other than `edge` (an Edge) hold the marks of one format: the top or bottom
+// edge's count a format's, the others as many as that format prints along them.
+bool ScannedPage::OtherEdgesFitAFormat(int edge) const {
+  const int across = edge == int(Edge::Top) ? marks_.bottom : marks_.top;
+  if (across != kBoxScoreBottomMarks && across != kShotChartBottomMarks) return false;
+  const int side = across == kBoxScoreBottomMarks ? 64 : 91;
+  const std::array<std::pair<int, int>, 4> counts{
+      {{marks_.top, across}, {marks_.right, side}, {marks_.left, side}, {marks_.bottom, across}}};
+  for (int e = 0; e < 4; ++e)
+    if (e != edge && counts[size_t(e)].first != counts[size_t(e)].second) return false;
+  return true;
+}
+
+// The four edge scans. A toner speck or a smudge touching a bar on its edge's tracking line
+// lengthens the bar's run past a bar's 11 pixels, and the scan takes it for the far corner mark:
+// the edge ends early, and the page's marks fit no format. Where the first pass ends an edge on
+// such a run shorter than a corner mark and the marks do not fit, a second pass takes runs that
+// short as bars; when its marks then fit a format as printed, each such bar is placed where its
+// neighbours and the printed form place it (the speck moved its run's middle), and the page is
+// read. Otherwise the page is refused with the edge whose marks to check.
+int ScannedPage::FindEdgeMarks() {
+  shortCornerEdge_ = -1;
+  speckedBars_ = false;
+  specked_.clear();
+  const int error = ScanEdges();
+  const int shortEdge = shortCornerEdge_;
+  if (shortEdge < 0 || (error == 0 && CheckEdges() == 0)) return error;
+
+  const Marks firstMarks = marks_;
+  const std::vector<Bar> firstBars = bars_;
+  for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) {
+    const qint16 first = (*a)[0];
+    a->fill(-1);
+    if (a == &marks_.TopMarkX || a == &marks_.LeftMarkY) (*a)[0] = first;  // the upper-left corner mark
+  }
+  marks_.top = marks_.right = marks_.left = marks_.bottom = 0;
+  bars_.clear();
+  speckedBars_ = true;
+  int second = ScanEdges();
+  speckedBars_ = false;
+  const bool followed = second == 0;
+  if (followed) second = CheckEdges();
+  if (second != 0) {
+    // The marks as the first pass found them, up to where it ended, and its failure (the
+    // layout meets the same one where the scans ended on their corner marks). The edge is named
+    // where every edge was followed to a corner mark and the others hold a format's count of
+    // marks: that edge's marks are not as printed.
+    marks_ = firstMarks;
+    bars_ = firstBars;
+    specked_.clear();
+    return followed && OtherEdgesFitAFormat(shortEdge) ? kSpeckedTop + shortEdge : error;
+  }
+  const int format = marks_.bottom == kBoxScoreBottomMarks ? kBoxScorePage : kShotChartPage;
+  for (auto [edge, i] : specked_) {
+    const bool alongX = edge == Edge::Top || edge == Edge::Bottom;
+    auto& found = edge == Edge::Top    ? marks_.TopMarkX
+                  : edge == Edge::Right ? marks_.RightMarkY
+                  : edge == Edge::Left  ? marks_.LeftMarkY
+                                        : marks_.BottomMarkX;
+    const std::vector<double> printed = PrintedMarks(format, alongX);
+    if (i < 1 || i + 1 >= int(printed.size())) continue;
+    const double share = (printed[i] - printed[i - 1]) / (printed[i + 1] - printed[i - 1]);
+    found[i] = static_cast<qint16>(std::lround(found[i - 1] + (found[i + 1] - found[i - 1]) * share));
+  }
+  return 0;
 }
 
 int ScannedPage::CheckMarks() const {

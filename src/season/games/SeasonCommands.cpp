@@ -5,7 +5,9 @@
 
 #include "foundation/ToolbarKeys.h"
 
+#include <QAction>
 #include <QDate>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -30,21 +32,44 @@ void SeasonCommands::STATS() {
   if (AttachLists) AttachLists(*window_);
   QMdiSubWindow* sub = mdi_.mdiArea()->addSubWindow(window_);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // Its close and its frame's are watched (eventFilter).
+  window_->installEventFilter(this);
+  sub->installEventFilter(this);
   // Closed by itself (the language switch closes the window, not its frame), it takes its
-  // frame along.
+  // frame along and leaves the season set.
   QPointer<QMdiSubWindow> frame(sub);
-  connect(window_, &QObject::destroyed, this, [frame] {
-    if (frame) frame->close();
+  connect(window_, &QObject::destroyed, this, [this, frame] {
+    if (frame) {
+      frame->removeEventFilter(this);
+      frame->close();
+    }
   });
   ShowMaximisedInFrame(sub);
   mdi_.ShowButtons(MDI::SeasonSet(), true);
+  if (QAction* print = mdi_.Button(toolbar_keys::stPRINT)) print->setEnabled(true);
   window_->Form_Load(QDate::currentDate());
   mdi_.mdiArea()->setActiveSubWindow(sub);
 }
 
+bool SeasonCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && window_) {
+    if (watched == window_.data()) {
+      // Whichever way the window closes, the print button has nothing left to print from
+      // (while the set stays shown, after the language switch) until "STATS" opens it again.
+      if (QAction* print = mdi_.Button(toolbar_keys::stPRINT)) print->setEnabled(false);
+    } else if (watched == window_->parentWidget()) {
+      // Closed from its frame, the window takes the season set along, as "stCLOSE" does.
+      mdi_.ShowButtons(MDI::SeasonSet(), false);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void SeasonCommands::stCLOSE() {
-  if (!window_) return;
+  // The set goes whether the window is open or not: after the language switch closed the
+  // window, the set is all that is left of it.
   mdi_.ShowButtons(MDI::SeasonSet(), false);
+  if (!window_) return;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget()))
     sub->close();
   else

@@ -11,14 +11,20 @@
 
 class MDI;
 
-// The main window's season keys: "STATS" opens the season window (or brings it to the front),
-// "stCLOSE" closes it. Owned by the main window.
+// The main window's season keys: "STATS" opens the season window (or brings it to the front)
+// and shows the season set ("stPRINT", "stCLOSE"); "stCLOSE" hides the set and closes the
+// window. Closed from its frame, the window takes the set along. The language switch closes
+// the window alone: the set stays, its print button disabled (nothing to print from) until
+// "STATS" opens the window again, and its Close still takes the set away. Owned by the main
+// window.
 class SeasonCommands : public QObject {
  public:
   explicit SeasonCommands(MDI& mdi);
 
   void STATS();
   void stCLOSE();
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The loaded season window, nullptr when it is not loaded.
   frmSTATS* window() const { return window_; }

@@ -20,11 +20,13 @@ namespace season {
 
 namespace {
 
-// Where a shot's mark goes on the printable chart along one side of `size` pixels: a centre on
-// the picture within two pixels of its edge moves inward just enough for the whole circle to
-// print; a centre off the picture stays where it is.
+// Where a shot's mark goes on a tab's charts along one side of `size` pixels: a centre within
+// two pixels of the edge, or past it, moves inward just enough for the whole circle to show. The
+// live court reaches 4 units past the charts at the right and bottom (130 x 204 against the
+// 126 x 200 frame), and the zone count takes every shot at the nearest edge; so every shot
+// counted shows whole, at the nearest place on the chart.
 int WholeMarkCentre(int centre, int size) {
-  if (size < 5 || centre < 0 || centre >= size) return centre;
+  if (size < 5) return centre;
   return std::clamp(centre, 2, size - 3);
 }
 
@@ -471,11 +473,11 @@ void PlayerTabs::DrawPlayerShots(int tab, const SeasonRow& row) {
       int x = 0, y = 0;
       if (f.size() < 3 || !ShotCoordinate(f.at(1), x) || !ShotCoordinate(f.at(2), y)) continue;
       const bool made = !items.at(i).startsWith(u'0');
-      const int cx = static_cast<int>(std::floor(x * 1.25 + 0.5));
-      const int cy = static_cast<int>(std::floor(y * 1.25 + 0.5));
+      // The same place on the chart the tab shows and on the copy the reports print.
+      const int cx = WholeMarkCentre(static_cast<int>(std::floor(x * 1.25 + 0.5)), court::kPlayerCourtWidth);
+      const int cy = WholeMarkCentre(static_cast<int>(std::floor(y * 1.25 + 0.5)), court::kPlayerCourtHeight);
       StampShotMark(chart, cx, cy, ToQRgb(made ? 0xFF00 : 0xFF), made, ToQRgb(0));
-      StampShotMark(print, WholeMarkCentre(cx, print.width()), WholeMarkCentre(cy, print.height()), ToQRgb(0), made,
-                    ToQRgb(0));
+      StampShotMark(print, cx, cy, ToQRgb(0), made, ToQRgb(0));
       if (zoneMap.isNull()) continue;
       const int zone = ZoneNumber(zoneMap, x, y);
       if (zone < 0 || zone >= court::kZones) continue;

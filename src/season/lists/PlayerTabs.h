@@ -64,10 +64,12 @@ class PlayerTabs {
   const std::vector<SeasonColumn>& RecordColumns() const { return recordColumns_; }
 
   // --- Charts ---
+  // Item 2 x tab: the tab's shot chart, every shot's circle whole, those at or past the
+  // picture's edge moved just inside it; item 2 x tab + 1: its zone chart.
   const QImage& picJoueur(int k) const { return pictures_[k]; }
   bool picJoueurShown(int k) const { return pictureShown_[k]; }
-  // The printable shot chart that the player and line reports print: the same marks in black,
-  // each circle whole, those at the picture's edge moved just inside it.
+  // The printable shot chart that the player and line reports print: the same marks at the same
+  // places in black.
   const QImage& Courtprintjoueur(int tab) const { return printCourt_[tab]; }
   // Command2_Click: swaps the tab's shot chart and zone chart.
   void Command2_Click(int tab);

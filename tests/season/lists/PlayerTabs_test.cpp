@@ -378,3 +378,63 @@ TEST_F(TabFixture, ShotChartsAndZoneCounts) {
   EXPECT_FALSE(tabs.picJoueurShown(0));
   EXPECT_TRUE(tabs.picJoueurShown(2));
 }
+
+// Every shot's mark shows whole on the tab's shot chart and on the copy the reports print, those
+// the live court places in its last 4 units at the right or bottom (past the charts' 157 x 250
+// pixels) too: its centre moves in just far enough, the same on both pictures, and the shot still
+// counts in its zone. One shot a case.
+TEST(PlayerTabCharts, ShotsAtAndPastTheEdgeShowWhole) {
+  EnsureReportApp();
+  const struct {
+    const char* where;
+    const char* item;  // made-x-y
+    int cx, cy;        // where the mark's centre is drawn
+  } cases[] = {
+      {"past the right edge, made", "1-126-66", 154, 83},
+      {"the live court's last column, missed", "0-129-100", 154, 125},
+      {"past the bottom edge, made", "1-60-203", 75, 247},
+      {"bottom right corner, missed", "0-129-203", 154, 247},
+      {"top left corner, made", "1-0-0", 2, 2},
+      {"within two pixels of the right edge", "1-124-66", 154, 83},
+      {"just inside, where it is", "0-122-197", 153, 246},
+      {"well inside, where it is", "1-20-88", 25, 110},
+  };
+  // The ring about a centre (radius 2), as the chart shows it.
+  const int ring[][2] = {{-1, -2}, {0, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 0}, {2, 0},
+                         {-2, 1},  {2, 1},  {-1, 2}, {0, 2},   {1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    FakeHost host;
+    GameRecord statsGame;
+    SeasonListsCore core{host, statsGame};
+    core.Load();
+    FakeGame g = MakeGame(QStringLiteral("2024-02-01"), true);
+    AddPlayer(g.record, 0, 1, 4, QStringLiteral("P"));
+    g.shots2[QStringLiteral("OJ4")] = {QString::fromLatin1(c.item) + u',', QString()};
+    host.games = {g};
+    core.Command1_Click();
+    const QStringList& entries = core.Lists().ComboEntries(0);
+    for (int e = 0; e < entries.size(); ++e)
+      if (entries.at(e).section(u' ', 0, 0) == QLatin1String("4")) core.Combo1_Click(0, e);
+    const PlayerTabs& tabs = core.Tabs();
+    const bool made = c.item[0] == '1';
+    const qint32 outline = made ? 0xFF00 : 0xFF;
+    const QImage& chart = tabs.picJoueur(0);
+    const QImage& print = tabs.Courtprintjoueur(0);
+    ASSERT_EQ(chart.size(), QSize(157, 250));
+    ASSERT_EQ(print.size(), QSize(157, 250));
+    for (const auto& d : ring) {
+      EXPECT_EQ(PixelColour(chart, c.cx + d[0], c.cy + d[1]), outline) << d[0] << "," << d[1];
+      EXPECT_EQ(PixelColour(print, c.cx + d[0], c.cy + d[1]), 0) << d[0] << "," << d[1];
+    }
+    EXPECT_EQ(PixelColour(chart, c.cx, c.cy), made ? 0 : PixelColour(host.PlayerCourt(), c.cx, c.cy));
+    // Nothing else of the mark's colour: no piece of it anywhere else on the chart.
+    int outlined = 0;
+    for (int y = 0; y < chart.height(); ++y)
+      for (int x = 0; x < chart.width(); ++x) outlined += PixelColour(chart, x, y) == outline;
+    EXPECT_EQ(outlined, 12);
+    int counted = 0;
+    for (int z = 0; z < court::kZones; ++z) counted += tabs.PlayerZoneAttempts()[z];
+    EXPECT_EQ(counted, 1);
+  }
+}

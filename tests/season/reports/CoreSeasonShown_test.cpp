@@ -90,9 +90,10 @@ TEST(CoreSeasonShown, WithoutTheListsEveryOtherReportIsItsFrameAlone) {
 }
 
 // The player report prints every shot's circle whole, those at the court's edges too: in the
-// one game of the folder, number 5 of LIONS shoots at the middle of three sides of the court and
-// in a corner. On the drawn page, the dark pixels about each shot's place on the shot chart
-// (x 20 to 177, y 106 to 356) span the circle's five units each way.
+// one game of the folder, number 5 of LIONS shoots at the middle of three sides of the court, in
+// a corner, and past the right and the bottom side where the live court reaches. On the drawn
+// page, the dark pixels about each shot's place on the shot chart (x 20 to 177, y 106 to 356)
+// span the circle's five units each way.
 TEST(CoreSeasonShown, ThePlayerReportPrintsShotsAtTheCourtsEdgeWhole) {
   fake::AppInit app;
   const struct {
@@ -104,6 +105,9 @@ TEST(CoreSeasonShown, ThePlayerReportPrintsShotsAtTheCourtsEdgeWhole) {
       {"top side", "08:00,GFG,0-05,100,0", 20 + 125.5, 106 + 0.5},
       {"left side", "07:00,GF3A,0-05,0,50", 20 + 0.5, 106 + 63.5},
       {"corner", "06:00,GFG,0-05,125,199", 20 + 156.5, 106 + 249.5},
+      // The live court's last units at the right and bottom lie past the chart.
+      {"past the right side", "05:00,GFG,0-05,129,66", 20 + 156.5, 106 + 83.5},
+      {"past the bottom side", "04:00,GFGA,0-05,60,203", 20 + 75.5, 106 + 249.5},
   };
   QTemporaryDir dir;
   FixtureGame game;

@@ -7,6 +7,7 @@
 // formscan writes them (turned, noisy, specked, slightly blurred), which read exactly as drawn.
 // The clean pages, the pen's at 50 % up to a blur of 1 pixel (1.5 on the box-score page) and the
 // printed jerseys' up to 1.5, read with no doubtful value.
+#include "CaseName.h"
 #include "PageReading.h"
 #include "ToolRun.h"
 
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -197,7 +200,31 @@ std::vector<Row> Table(FormPage form) {
   return rows;
 }
 
-struct BlackAndWhitePages : ::testing::TestWithParam<FormPage> {
+// The rows of a table that read one page formscan wrote, at each threshold: a test of its own.
+struct PageRows {
+  FormPage form;
+  std::vector<Row> rows;
+  std::string Name() const { return std::string(form == FormPage::BoxScore ? "BoxScore " : "ShotChart ") + rows.front().what; }
+  friend void PrintTo(const PageRows& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<PageRows> Pages() {
+  std::vector<PageRows> pages;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    for (const Row& row : Table(form)) {
+      const auto same = std::find_if(pages.begin(), pages.end(), [&](const PageRows& p) {
+        return p.form == form && p.rows.front().what == row.what && !(p.rows.front().page < row.page) &&
+               !(row.page < p.rows.front().page);
+      });
+      if (same != pages.end())
+        same->rows.push_back(row);
+      else
+        pages.push_back({form, {row}});
+    }
+  return pages;
+}
+
+struct BlackAndWhitePages : ::testing::TestWithParam<PageRows> {
   QTemporaryDir dir;
   std::map<Page, QString> written;  // each page written once, as formscan writes it
   QString greyPath;                  // the grey page last made 1-bit, loaded once for its rows
@@ -241,7 +268,7 @@ struct BlackAndWhitePages : ::testing::TestWithParam<FormPage> {
 };
 
 TEST_P(BlackAndWhitePages, ReadExactlyOrRefused) {
-  for (const Row& row : Table(GetParam())) {
+  for (const Row& row : GetParam().rows) {
     const Reading r = ReadRow(row);
     const std::string where = row.what + (row.percent ? " at " + std::to_string(row.percent) + " %" : "") +
                               (row.tiff ? " TIFF" : " bitmap");
@@ -254,9 +281,6 @@ TEST_P(BlackAndWhitePages, ReadExactlyOrRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPages, BlackAndWhitePages, ::testing::Values(FormPage::BoxScore, FormPage::ShotChart),
-                         [](const auto& info) {
-                           return std::string(info.param == FormPage::BoxScore ? "BoxScore" : "ShotChart");
-                         });
+INSTANTIATE_TEST_SUITE_P(BothPages, BlackAndWhitePages, ::testing::ValuesIn(Pages()), CaseNamed());
 
 }  // namespace

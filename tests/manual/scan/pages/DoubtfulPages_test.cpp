@@ -3,6 +3,7 @@
 // drawn, or is marked doubtful, or the page is refused or told as holding no pen mark. A table per
 // page of the form samples the pens against the blur; the clean pages among them read exactly
 // with no doubtful value.
+#include "CaseName.h"
 #include "PageJudge.h"
 #include "PrintedForm.h"
 #include "ReportTestSupport.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -53,6 +55,19 @@ std::string Describe(const Row& row) {
      << (row.percent ? ", 1-bit at " + std::to_string(row.percent) + " %" : ", 8-bit");
   return os.str();
 }
+
+// The rows of a table read from one scan (in grey or made black and white at a threshold).
+struct DoubtfulPage {
+  FormPage form;
+  std::vector<Row> rows;
+  std::string Name() const {
+    std::string name = std::string(form == FormPage::BoxScore ? "box-score " : "shot-chart ") + Describe(rows.front());
+    for (size_t k = 1; k < rows.size(); ++k)
+      name += rows[k].percent ? ", 1-bit at " + std::to_string(rows[k].percent) + " %" : ", 8-bit";
+    return name;
+  }
+  friend void PrintTo(const DoubtfulPage& p, std::ostream* os) { *os << p.Name(); }
+};
 
 void CheckTable(FormPage form, const std::vector<Row>& rows) {
   // Pages of one pen and print scale share their drawing; each blur is scanned once.
@@ -104,8 +119,27 @@ std::vector<Row> Rows(FormPage form) {
   return rows;
 }
 
-TEST(DoubtfulPages, BoxScorePagesReadRightDoubtfulOrRefused) { CheckTable(FormPage::BoxScore, Rows(FormPage::BoxScore)); }
+// Each scan of the two tables a test of its own.
+std::vector<DoubtfulPage> Pages() {
+  std::vector<DoubtfulPage> pages;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    for (const Row& row : Rows(form)) {
+      const auto same = std::find_if(pages.begin(), pages.end(), [&](const DoubtfulPage& p) {
+        const Row& r = p.rows.front();
+        return p.form == form && r.grey == row.grey && r.wider == row.wider && r.scale == row.scale && r.blur == row.blur;
+      });
+      if (same != pages.end())
+        same->rows.push_back(row);
+      else
+        pages.push_back({form, {row}});
+    }
+  return pages;
+}
 
-TEST(DoubtfulPages, ShotChartPagesReadRightDoubtfulOrRefused) { CheckTable(FormPage::ShotChart, Rows(FormPage::ShotChart)); }
+struct DoubtfulPages : ::testing::TestWithParam<DoubtfulPage> {};
+
+TEST_P(DoubtfulPages, ReadRightDoubtfulOrRefused) { CheckTable(GetParam().form, GetParam().rows); }
+
+INSTANTIATE_TEST_SUITE_P(BothPages, DoubtfulPages, ::testing::ValuesIn(Pages()), CaseNamed());
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Whole pages: the printed form rendered at 300 dpi, filled in with pen marks, put through the
 // faults of a scanner and read back.
+#include "CaseName.h"
 #include "PageReading.h"
 #include "ReportTestSupport.h"
 #include "SyntheticScan.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,26 +99,45 @@ QImage Scan(FormPage form, bool filled, const SyntheticScan::Faults& faults = {}
   return scan.Scanned(faults);
 }
 
-TEST(FormReading, BlankAndFilledPagesReadBackEveryJerseyAndMark) {
-  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
-    for (bool filled : {false, true}) {
-      EXPECT_EQ(ReadScan(Scan(form, filled)), Expected(form)) << int(form) << (filled ? " filled" : " blank");
-    }
-    // Nothing written on a blank form: every cell empty.
-    const Reading empty = ReadScan(PrintedPage(form, false));
-    EXPECT_EQ(empty.error, 0);
-    EXPECT_EQ(empty.jerseys, std::vector<int>(15, -1));
+std::string Name(FormPage form) { return form == FormPage::BoxScore ? "box" : "shot"; }
+
+// Each page of a table below is a test of its own.
+struct FormReadingPage : ::testing::TestWithParam<FormPage> {};
+
+TEST_P(FormReadingPage, BlankAndFilledPagesReadBackEveryJerseyAndMark) {
+  const FormPage form = GetParam();
+  for (bool filled : {false, true}) {
+    EXPECT_EQ(ReadScan(Scan(form, filled)), Expected(form)) << int(form) << (filled ? " filled" : " blank");
   }
+  // Nothing written on a blank form: every cell empty.
+  const Reading empty = ReadScan(PrintedPage(form, false));
+  EXPECT_EQ(empty.error, 0);
+  EXPECT_EQ(empty.jerseys, std::vector<int>(15, -1));
 }
 
-TEST(FormReading, ScannerVariantsReadAsTheCleanPage) {
-  QTemporaryDir dir;
-  struct Variant {
-    const char* what;
-    SyntheticScan::Faults faults;
-    Render render;
-    const char* file = nullptr;  // written and loaded through the loader
-  };
+// The form printed with fifteen jerseys, blurred with a sigma of 3.
+TEST_P(FormReadingPage, FilledFormBlurredBy3IsRefused) {
+  EXPECT_EQ(ReadScan(Scan(GetParam(), true, {.blur = 3})).error, ScannedPage::kTooBlurred) << int(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormReading, FormReadingPage, ::testing::Values(FormPage::BoxScore, FormPage::ShotChart),
+                         [](const auto& info) { return std::string(info.param == FormPage::BoxScore ? "BoxScore" : "ShotChart"); });
+
+// A scanner's variant of the filled page, on either page of the form.
+struct Variant {
+  const char* what;
+  SyntheticScan::Faults faults;
+  Render render;
+  const char* file = nullptr;  // written and loaded through the loader
+};
+struct VariantPage {
+  FormPage form;
+  Variant v;
+  std::string Name() const { return ::Name(form) + " " + v.what; }
+  friend void PrintTo(const VariantPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<VariantPage> VariantPages() {
   const std::vector<Variant> variants{
       {"+0.5 degree", {.angle = 0.5}, {}},
       {"-0.5 degree", {.angle = -0.5}, {}},
@@ -133,37 +156,51 @@ TEST(FormReading, ScannerVariantsReadAsTheCleanPage) {
       {"1-bit TIFF", {.angle = 0.5, .blur = 0.8}, {}, "page.tif"},
       {"8-bit bitmap", {.angle = -0.5, .noise = 15}, {}, "page.bmp"},
   };
-  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
-    for (const Variant& v : variants) {
-      SyntheticScan scan(PrintedPage(form, true, v.render), form, v.render.scale, v.render.offset);
-      FillIn(scan, form, false);
-      const QImage grey = scan.Scanned(v.faults);
-      Reading r;
-      if (v.file) {
-        const QString path = dir.filePath(QString::fromLatin1(v.file));
-        ASSERT_TRUE(SyntheticScan::Save(grey, path));
-        const auto loaded = ScanImageLoader::Load(path);
-        ASSERT_EQ(loaded.errorId, 0) << v.what;
-        r = Read(loaded.image, loaded.grey);
-      } else {
-        r = ReadScan(grey);
-      }
-      EXPECT_EQ(r, Expected(form)) << v.what << (form == FormPage::BoxScore ? " box" : " shot");
-    }
-  }
+  std::vector<VariantPage> pages;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    for (const Variant& v : variants) pages.push_back({form, v});
+  return pages;
 }
 
-TEST(FormReading, DamagedAndWrongPagesFail) {
-  struct Case {
-    const char* what;
-    FormPage form;
-    std::function<void(SyntheticScan&)> damage;
-    SyntheticScan::Faults faults;
-    int error;
-  };
-  const auto& boxX = forms::MarkX(FormPage::BoxScore);
-  const auto& boxY = forms::MarkY(FormPage::BoxScore);
-  const std::vector<Case> cases{
+struct ScannerVariants : ::testing::TestWithParam<VariantPage> {};
+
+TEST_P(ScannerVariants, ReadAsTheCleanPage) {
+  QTemporaryDir dir;
+  const FormPage form = GetParam().form;
+  const Variant& v = GetParam().v;
+  SyntheticScan scan(PrintedPage(form, true, v.render), form, v.render.scale, v.render.offset);
+  FillIn(scan, form, false);
+  const QImage grey = scan.Scanned(v.faults);
+  Reading r;
+  if (v.file) {
+    const QString path = dir.filePath(QString::fromLatin1(v.file));
+    ASSERT_TRUE(SyntheticScan::Save(grey, path));
+    const auto loaded = ScanImageLoader::Load(path);
+    ASSERT_EQ(loaded.errorId, 0) << v.what;
+    r = Read(loaded.image, loaded.grey);
+  } else {
+    r = ReadScan(grey);
+  }
+  EXPECT_EQ(r, Expected(form)) << v.what << (form == FormPage::BoxScore ? " box" : " shot");
+}
+
+INSTANTIATE_TEST_SUITE_P(FormReading, ScannerVariants, ::testing::ValuesIn(VariantPages()), CaseNamed());
+
+// A page damaged, or not the form at all, and the failure its location gives.
+struct Damaged {
+  const char* what;
+  FormPage form;
+  std::function<void(SyntheticScan&)> damage;
+  SyntheticScan::Faults faults;
+  int error;
+  std::string Name() const { return ::Name(form) + " " + what; }
+  friend void PrintTo(const Damaged& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<Damaged> DamagedPages() {
+  static const auto& boxX = forms::MarkX(FormPage::BoxScore);
+  static const auto& boxY = forms::MarkY(FormPage::BoxScore);
+  return {
       {"blank paper", FormPage::BoxScore, [](SyntheticScan& s) { s.Erase({-40, -40, 1000, 1300}); }, {}, 1225},
       {"upper-right corner erased", FormPage::BoxScore, [](SyntheticScan& s) { s.Erase({900, -2, 914, 12}); }, {}, 1226},
       {"cut at the bottom", FormPage::ShotChart, [](SyntheticScan& s) { s.Erase({-40, 1080, 1000, 1300}); }, {}, 1234},
@@ -172,13 +209,13 @@ TEST(FormReading, DamagedAndWrongPagesFail) {
       {"extra bottom bar", FormPage::BoxScore,
        [](SyntheticScan& s) { s.InkOver({30, 1165, 32, 1175}); }, {}, 1236},
       {"missing top bar", FormPage::BoxScore,
-       [&](SyntheticScan& s) { s.Erase({boxX[5] - 3.0, -2, boxX[5] + 3.0, 12}); }, {}, 1226},
+       [](SyntheticScan& s) { s.Erase({boxX[5] - 3.0, -2, boxX[5] + 3.0, 12}); }, {}, 1226},
       {"missing left bar", FormPage::ShotChart,
        [](SyntheticScan& s) { s.Erase({-2, 480 - 3, 12, 480 + 3}); }, {}, 1227},
       {"missing right bar", FormPage::BoxScore,
-       [&](SyntheticScan& s) { s.Erase({900, boxY[20] - 3.0, 914, boxY[20] + 3.0}); }, {}, 1234},
+       [](SyntheticScan& s) { s.Erase({900, boxY[20] - 3.0, 914, boxY[20] + 3.0}); }, {}, 1234},
       {"left bar moved 6 units", FormPage::BoxScore,
-       [&](SyntheticScan& s) {
+       [](SyntheticScan& s) {
          s.Erase({-2, boxY[20] - 3.0, 12, boxY[20] + 3.0});
          s.InkOver({0, boxY[20] + 5.0, 10, boxY[20] + 7.0});
        },
@@ -188,16 +225,24 @@ TEST(FormReading, DamagedAndWrongPagesFail) {
       {"3 degrees", FormPage::BoxScore, nullptr, {.angle = 3}, 1236},
       {"3 degrees", FormPage::ShotChart, nullptr, {.angle = -3}, 1236},
   };
-  for (const Case& c : cases) {
-    SyntheticScan scan(PrintedPage(c.form, true), c.form, forms::kLetterScale, forms::kLetterOffset);
-    FillIn(scan, c.form, false);
-    if (c.damage) c.damage(scan);
-    const Reading r = ReadScan(scan.Scanned(c.faults));
-    EXPECT_EQ(r.error, c.error) << c.what;
-    EXPECT_EQ(r.format, 0) << c.what;
-  }
+}
 
-  // Another report of the program: its page carries no marks of the form.
+struct DamagedAndWrongPages : ::testing::TestWithParam<Damaged> {};
+
+TEST_P(DamagedAndWrongPages, Fail) {
+  const Damaged& c = GetParam();
+  SyntheticScan scan(PrintedPage(c.form, true), c.form, forms::kLetterScale, forms::kLetterOffset);
+  FillIn(scan, c.form, false);
+  if (c.damage) c.damage(scan);
+  const Reading r = ReadScan(scan.Scanned(c.faults));
+  EXPECT_EQ(r.error, c.error) << c.what;
+  EXPECT_EQ(r.format, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(FormReading, DamagedAndWrongPages, ::testing::ValuesIn(DamagedPages()), CaseNamed());
+
+// Another report of the program: its page carries no marks of the form.
+TEST(FormReading, AnotherReportFails) {
   EnsureReportApp();
   Module1 m;
   ReportDocument preview(m);
@@ -211,8 +256,21 @@ TEST(FormReading, DamagedAndWrongPagesFail) {
 // with no doubtful value up to a blur of 1.5 pixels on the box-score page and 1 on the shot-chart
 // page; beyond it strokes thin out and vanish, and the page is refused as too blurred to be read.
 // No page of the series reads other jerseys, counts or shots.
-TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
-  constexpr int kTooBlurred = ScannedPage::kTooBlurred;
+struct BlurredPage {
+  FormPage form;
+  bool faintCross;
+  double strongestRead;
+  double strongestPlain;  // read with no doubtful value up to this blur
+  double blur;
+  std::string Page() const {
+    return std::string(form == FormPage::BoxScore ? "box-score page" : "shot-chart page") +
+           (faintCross ? " with the faint cross" : "");
+  }
+  std::string Name() const { return Page() + " blur " + QString::number(blur).toStdString(); }
+  friend void PrintTo(const BlurredPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<BlurredPage> BlurSeries() {
   // The strongest blur (Gaussian, standard deviation in pixels at 300 dpi) each page reads at:
   // the box-score page counts strokes; the shot-chart page reads the share of ink in a zone,
   // which for the faint cross falls under its threshold from 1.5 pixels on; without that cross
@@ -224,34 +282,40 @@ TEST(FormReading, BlurredPagesReadAsTheSharpPageOrAreRefused) {
     bool faintCross;
     double strongestRead;
     int lastStep;
-    double strongestPlain;  // read with no doubtful value up to this blur
+    double strongestPlain;
   } pages[] = {
       {FormPage::BoxScore, false, 2.0, 16, 1.5},
       {FormPage::ShotChart, true, 1.25, 16, 1.0},
       {FormPage::ShotChart, false, 1.5, 10, 1.0},
   };
-  for (const auto& pg : pages) {
-    SyntheticScan scan(PrintedPage(pg.form, false), pg.form, forms::kLetterScale, forms::kLetterOffset);
-    FillIn(scan, pg.form, true, pg.faintCross);
-    const Reading expected = Expected(pg.form, pg.faintCross);
-    for (int step = 0; step <= pg.lastStep; ++step) {
-      const double blur = step * 0.25;
-      const Reading r = ReadScan(scan.Scanned({.blur = blur}));
-      const std::string page = std::string(pg.form == FormPage::BoxScore ? "box-score page" : "shot-chart page") +
-                               (pg.faintCross ? " with the faint cross" : "");
-      if (blur <= pg.strongestPlain) {
-        EXPECT_EQ(r, expected) << page << " at blur " << blur;
-      } else if (blur <= pg.strongestRead) {
-        EXPECT_EQ(Values(r), expected) << page << " at blur " << blur;
-      } else {
-        EXPECT_EQ(r.error, kTooBlurred) << page << " at blur " << blur << ": " << r;
-        EXPECT_EQ(r.format, 0) << page << " at blur " << blur;
-      }
-    }
-  }
-  // The form printed with fifteen jerseys, blurred with a sigma of 3.
-  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
-    EXPECT_EQ(ReadScan(Scan(form, true, {.blur = 3})).error, kTooBlurred) << int(form);
+  std::vector<BlurredPage> series;
+  for (const auto& pg : pages)
+    for (int step = 0; step <= pg.lastStep; ++step)
+      series.push_back({pg.form, pg.faintCross, pg.strongestRead, pg.strongestPlain, step * 0.25});
+  return series;
 }
+
+struct BlurredPages : ::testing::TestWithParam<BlurredPage> {};
+
+TEST_P(BlurredPages, ReadAsTheSharpPageOrAreRefused) {
+  constexpr int kTooBlurred = ScannedPage::kTooBlurred;
+  const BlurredPage& pg = GetParam();
+  SyntheticScan scan(PrintedPage(pg.form, false), pg.form, forms::kLetterScale, forms::kLetterOffset);
+  FillIn(scan, pg.form, true, pg.faintCross);
+  const Reading expected = Expected(pg.form, pg.faintCross);
+  const double blur = pg.blur;
+  const Reading r = ReadScan(scan.Scanned({.blur = blur}));
+  const std::string page = pg.Page();
+  if (blur <= pg.strongestPlain) {
+    EXPECT_EQ(r, expected) << page << " at blur " << blur;
+  } else if (blur <= pg.strongestRead) {
+    EXPECT_EQ(Values(r), expected) << page << " at blur " << blur;
+  } else {
+    EXPECT_EQ(r.error, kTooBlurred) << page << " at blur " << blur << ": " << r;
+    EXPECT_EQ(r.format, 0) << page << " at blur " << blur;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormReading, BlurredPages, ::testing::ValuesIn(BlurSeries()), CaseNamed());
 
 }  // namespace

@@ -5,6 +5,7 @@
 // Letter or an A4 sheet at 300 dpi, antialiased, or as formscan renders it. Every value read is
 // the one drawn or is doubtful, or the page is refused; the pages whose marks stand plainly read
 // with no doubt.
+#include "CaseName.h"
 #include "HandPen.h"
 #include "PageJudge.h"
 #include "PrintedForm.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -173,6 +175,42 @@ Judgement Judge(const PageCase& s) {
   return JudgeScan(m.grey, s.percent, m.drawn);
 }
 
+// The pages of a table that differ only in how they are read (in grey, or made black and white
+// at a threshold) share their drawing and scan: they are one test, each such page of a table a
+// test of its own.
+struct SamePage {
+  std::vector<PageCase> cases;
+  std::string Name() const {
+    std::string name = Describe(cases.front());
+    for (size_t k = 1; k < cases.size(); ++k) name += ", " + Mode(cases[k].percent);
+    return name;
+  }
+  friend void PrintTo(const SamePage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<SamePage> ByPage(const std::vector<PageCase>& pages) {
+  std::vector<SamePage> same;
+  for (const PageCase& s : pages) {
+    PageCase page = s;
+    if (!same.empty()) page.percent = same.back().cases.front().percent;
+    if (!same.empty() && page == same.back().cases.front())
+      same.back().cases.push_back(s);
+    else
+      same.push_back({{s}});
+  }
+  return same;
+}
+
+// The whole of a table: a page's index into it and a name made of the words describing it.
+template <class Row>
+struct TableRow {
+  int k;
+  Row row;
+  std::string name;
+  std::string Name() const { return name; }
+  friend void PrintTo(const TableRow& r, std::ostream* os) { *os << r.name; }
+};
+
 // ---------------------------------------------------------------------------------------------
 // Strokes by a box's side border.
 
@@ -284,6 +322,23 @@ int Want(const Drawn& d, int p, int b) {
   return it == d.boxes.end() ? 0 : it->second;
 }
 
+// A page of the table: its form and source, and the gap of its strokes from the borders.
+struct BorderPage {
+  FormPage form;
+  Source source;
+  double gapMm;
+  std::string Name() const { return ::Name(form) + ", " + ::Name(source) + ", " + Gap(gapMm); }
+  friend void PrintTo(const BorderPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<BorderPage> BorderPages() {
+  std::vector<BorderPage> pages;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    for (Source source : kSources)
+      for (double gapMm : kGapsMm) pages.push_back({form, source, gapMm});
+  return pages;
+}
+
 // Both pages of the form from every source with strokes by the borders at each gap, each read in
 // grey and made 1-bit at 50 %:
 // - clean black strokes a millimetre or more clear of a border read exactly with no doubt; closer
@@ -294,56 +349,55 @@ int Want(const Drawn& d, int p, int b) {
 //   among them) reads its strokes, or 0, with no doubt (the other box of a jersey shares its
 //   doubt: the jersey is one value).
 // No value is read wrong in silence.
-TEST(PenMarks, StrokesByTheBordersReadOrDoubted) {
-  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
-    int n = 0;
-    const ByBorder* cases = Borders(form, &n);
-    const int boxes = form == FormPage::BoxScore ? forms::kBoxesPerCell : 2;
-    for (Source source : kSources) {
-      for (double gapMm : kGapsMm) {
-        SyntheticScan scan = Sheet(source, form);
-        const Drawn drawn = StrokeByBorders(scan, form, gapMm);
-        const QImage grey = scan.Scanned({});
-        for (int percent : {0, 50}) {
-          const std::string what = Name(form) + ", " + Name(source) + ", " + Mode(percent) + ", " + Gap(gapMm);
-          ScannedPage page;
-          SetScan(page, grey, percent);
-          const Judgement j = JudgePage(page, drawn);
-          EXPECT_FALSE(j.failed()) << what << ": " << Told(j);
-          if (gapMm >= 1) {
-            EXPECT_EQ(j.verdict(), Verdict::Plain) << "clear of the border: " << what << ": " << Told(j);
-            continue;
-          }
+struct StrokesByTheBorders : ::testing::TestWithParam<BorderPage> {};
+
+TEST_P(StrokesByTheBorders, ReadOrDoubted) {
+  const auto [form, source, gapMm] = GetParam();
+  int n = 0;
+  const ByBorder* cases = Borders(form, &n);
+  const int boxes = form == FormPage::BoxScore ? forms::kBoxesPerCell : 2;
+  SyntheticScan scan = Sheet(source, form);
+  const Drawn drawn = StrokeByBorders(scan, form, gapMm);
+  const QImage grey = scan.Scanned({});
+  for (int percent : {0, 50}) {
+    const std::string what = Name(form) + ", " + Name(source) + ", " + Mode(percent) + ", " + Gap(gapMm);
+    ScannedPage page;
+    SetScan(page, grey, percent);
+    const Judgement j = JudgePage(page, drawn);
+    EXPECT_FALSE(j.failed()) << what << ": " << Told(j);
+    if (gapMm >= 1) {
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << "clear of the border: " << what << ": " << Told(j);
+      continue;
+    }
+    if (gapMm > 0) {
+      EXPECT_EQ(j.error, 0) << "near the border: " << what;
+    }
+    if (j.error != 0) continue;
+    for (const ByBorder* c = cases; c != cases + n; ++c) {
+      for (int b = 1; b <= boxes; ++b) {
+        const ScannedPage::Tally t = page.ReadTally(c->p, b);
+        if (c->border && b == c->b) {
+          const std::string where = what + ", cell " + std::to_string(c->p) + " " + c->border + ": " +
+                                    std::to_string(c->n) + " strokes read " + std::to_string(t.count);
           if (gapMm > 0) {
-            EXPECT_EQ(j.error, 0) << "near the border: " << what;
+            EXPECT_TRUE(t.count == c->n || t.doubtful) << "near the border: " << where << " with no doubt";
+          } else {
+            EXPECT_TRUE(t.doubtful) << "on the border: " << where << " with no doubt";
           }
-          if (j.error != 0) continue;
-          for (const ByBorder* c = cases; c != cases + n; ++c) {
-            for (int b = 1; b <= boxes; ++b) {
-              const ScannedPage::Tally t = page.ReadTally(c->p, b);
-              if (c->border && b == c->b) {
-                const std::string where = what + ", cell " + std::to_string(c->p) + " " + c->border + ": " +
-                                          std::to_string(c->n) + " strokes read " + std::to_string(t.count);
-                if (gapMm > 0) {
-                  EXPECT_TRUE(t.count == c->n || t.doubtful) << "near the border: " << where << " with no doubt";
-                } else {
-                  EXPECT_TRUE(t.doubtful) << "on the border: " << where << " with no doubt";
-                }
-                continue;
-              }
-              const std::string where = what + ", cell " + std::to_string(c->p) + " box " + std::to_string(b) +
-                                        (c->border ? std::string(" beside the ") + c->border : std::string());
-              EXPECT_EQ(t.count, Want(drawn, c->p, b)) << "beside the strokes: " << where;
-              // The jersey is one value, doubtful with either of its boxes.
-              if (c->border && b <= 2 && c->b <= 2) continue;
-              EXPECT_FALSE(t.doubtful) << "beside the strokes: " << where << ": doubtful";
-            }
-          }
+          continue;
         }
+        const std::string where = what + ", cell " + std::to_string(c->p) + " box " + std::to_string(b) +
+                                  (c->border ? std::string(" beside the ") + c->border : std::string());
+        EXPECT_EQ(t.count, Want(drawn, c->p, b)) << "beside the strokes: " << where;
+        // The jersey is one value, doubtful with either of its boxes.
+        if (c->border && b <= 2 && c->b <= 2) continue;
+        EXPECT_FALSE(t.doubtful) << "beside the strokes: " << where << ": doubtful";
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, StrokesByTheBorders, ::testing::ValuesIn(BorderPages()), CaseNamed());
 
 // Strokes lying partly over a box's printed lines, where the border edges' measure and the strokes'
 // tracks see least of them: strokes a little past the inner edge of a side line, a broad pen's
@@ -373,6 +427,8 @@ struct StrokesOverLines {
   bool everyBox = false;
   double belowMm = 0;    // else: a stroke in each cell running this far past its box's bottom line
   bool clean = false;    // else: the usual marks, a millimetre or more clear of the lines
+  std::string Name() const { return std::string(what) + (clean ? ", clear of them" : "") + ", " + ::Name(source); }
+  friend void PrintTo(const StrokesOverLines& p, std::ostream* os) { *os << p.Name(); }
 };
 
 // The boxes a stroke runs down from into the box below it, one pair in each cell.
@@ -438,8 +494,8 @@ Drawn DrawOverTheLines(SyntheticScan& scan, const StrokesOverLines& c) {
   return d;
 }
 
-TEST(PenMarks, StrokesOverTheLinesNeverReadShortInSilence) {
-  const StrokesOverLines pages[] = {
+std::vector<StrokesOverLines> OverTheLinesPages() {
+  return {
       {.what = "strokes 0.16 mm over the side lines", .source = Source::Letter, .gap = -1.9},
       {.what = "strokes 0.2 mm over the side lines", .source = Source::A4, .gap = -2.4},
       {.what = "a 6-pixel pen's strokes on the middle of the left lines", .source = Source::Letter, .pen = 6,
@@ -457,46 +513,49 @@ TEST(PenMarks, StrokesOverTheLinesNeverReadShortInSilence) {
       {.what = "lines printed 0.75 pixels thicker a side", .source = Source::A4, .widen = 0.75, .clean = true},
       {.what = "lines printed a pixel thinner a side", .source = Source::Letter, .widen = -1, .clean = true},
   };
-  for (const StrokesOverLines& c : pages) {
-    const PrintedForm::Page& r = Render(c.source, FormPage::BoxScore);
-    SyntheticScan scan(c.widen == 0 ? r.grey : PrintedForm::LinesWidened(r.grey, c.widen), FormPage::BoxScore,
-                       r.scale, r.offset);
-    const Drawn drawn = DrawOverTheLines(scan, c);
-    const QImage grey = scan.Scanned({});
-    // A stroke over a side line belongs to its box where it shows on the box's side of the line's
-    // middle: what lies past it is the next box's, or the margin's.
-    std::vector<SyntheticScan::Mark> marks = scan.Footprints({});
-    for (SyntheticScan::Mark& mark : marks) {
-      const auto box = std::find_if(std::begin(kBoxScoreBorders), std::end(kBoxScoreBorders),
-                                    [&](const ByBorder& by) { return by.p == mark.p && by.b == mark.b; });
-      const bool stroked = c.everyBox ? mark.b > 2 : box != std::end(kBoxScoreBorders);
-      if (c.belowMm > 0 || c.clean || !stroked) continue;
-      const bool left = c.allLeft || (!c.everyBox && box->fromLeft);
-      const SyntheticScan::BoxBorders lines = SyntheticScan::Borders(FormPage::BoxScore, mark.p, mark.b);
-      const double middle = scan.Pixel(left ? lines.left.centre : lines.right.centre, 0).x();
-      for (std::vector<QPoint>* pixels : {&mark.pixels, &mark.edge})
-        std::erase_if(*pixels, [&](const QPoint& at) { return left ? at.x() + 0.5 < middle : at.x() + 0.5 > middle; });
-    }
-    for (int percent : {0, 50}) {
-      if (c.everyBox && percent != 0) continue;
-      const std::string what = std::string(c.what) + (c.clean ? ", clear of them" : "") + ", " + Name(c.source) +
-                               ", " + Mode(percent);
-      const Judgement j = JudgeScan(grey, percent, drawn, marks);
-      if (c.clean) {
-        // A page of 1-bit whose thin rules the threshold broke up is refused as too blurred.
-        if (j.error == ScannedPage::kTooBlurred && percent != 0 && c.widen < 0) continue;
-        EXPECT_EQ(j.verdict(), Verdict::Plain) << what << ": " << Told(j);
-      } else {
-        EXPECT_FALSE(j.failed()) << what << ": " << Told(j);
-      }
+}
+
+struct StrokesOverTheLines : ::testing::TestWithParam<StrokesOverLines> {};
+
+TEST_P(StrokesOverTheLines, NeverReadShortInSilence) {
+  const StrokesOverLines& c = GetParam();
+  const PrintedForm::Page& r = Render(c.source, FormPage::BoxScore);
+  SyntheticScan scan(c.widen == 0 ? r.grey : PrintedForm::LinesWidened(r.grey, c.widen), FormPage::BoxScore,
+                     r.scale, r.offset);
+  const Drawn drawn = DrawOverTheLines(scan, c);
+  const QImage grey = scan.Scanned({});
+  // A stroke over a side line belongs to its box where it shows on the box's side of the line's
+  // middle: what lies past it is the next box's, or the margin's.
+  std::vector<SyntheticScan::Mark> marks = scan.Footprints({});
+  for (SyntheticScan::Mark& mark : marks) {
+    const auto box = std::find_if(std::begin(kBoxScoreBorders), std::end(kBoxScoreBorders),
+                                  [&](const ByBorder& by) { return by.p == mark.p && by.b == mark.b; });
+    const bool stroked = c.everyBox ? mark.b > 2 : box != std::end(kBoxScoreBorders);
+    if (c.belowMm > 0 || c.clean || !stroked) continue;
+    const bool left = c.allLeft || (!c.everyBox && box->fromLeft);
+    const SyntheticScan::BoxBorders lines = SyntheticScan::Borders(FormPage::BoxScore, mark.p, mark.b);
+    const double middle = scan.Pixel(left ? lines.left.centre : lines.right.centre, 0).x();
+    for (std::vector<QPoint>* pixels : {&mark.pixels, &mark.edge})
+      std::erase_if(*pixels, [&](const QPoint& at) { return left ? at.x() + 0.5 < middle : at.x() + 0.5 > middle; });
+  }
+  for (int percent : {0, 50}) {
+    if (c.everyBox && percent != 0) continue;
+    const std::string what = std::string(c.what) + (c.clean ? ", clear of them" : "") + ", " + Name(c.source) +
+                             ", " + Mode(percent);
+    const Judgement j = JudgeScan(grey, percent, drawn, marks);
+    if (c.clean) {
+      // A page of 1-bit whose thin rules the threshold broke up is refused as too blurred.
+      if (j.error == ScannedPage::kTooBlurred && percent != 0 && c.widen < 0) continue;
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << what << ": " << Told(j);
+    } else {
+      EXPECT_FALSE(j.failed()) << what << ": " << Told(j);
     }
   }
 }
 
-// Clean pages with 40 specks of dirt, turned by 2 degrees, printed at 94 to 103 % and blurred up
-// to 1.5 pixels, in grey and in black and white: every box and zone reads as drawn, the empty ones
-// 0 and no shot, and no value is doubtful. A speck is paper.
-TEST(PenMarks, CleanPagesWithSpecksReadPlainly) {
+INSTANTIATE_TEST_SUITE_P(PenMarks, StrokesOverTheLines, ::testing::ValuesIn(OverTheLinesPages()), CaseNamed());
+
+std::vector<SamePage> SpeckPages() {
   std::vector<PageCase> pages;
   int k = 0;
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
@@ -514,9 +573,18 @@ TEST(PenMarks, CleanPagesWithSpecksReadPlainly) {
       ++k;
     }
   }
+  return ByPage(pages);
+}
+
+struct CleanPagesWithSpecks : ::testing::TestWithParam<SamePage> {};
+
+// Clean pages with 40 specks of dirt, turned by 2 degrees, printed at 94 to 103 % and blurred up
+// to 1.5 pixels, in grey and in black and white: every box and zone reads as drawn, the empty ones
+// 0 and no shot, and no value is doubtful. A speck is paper.
+TEST_P(CleanPagesWithSpecks, ReadPlainly) {
   // A hand's strokes stand unevenly: where two of them come within the blur of each other the
   // page may doubt them, and reads them right.
-  for (const PageCase& s : pages) {
+  for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
     if (s.hand)
       EXPECT_TRUE(j.verdict() == Verdict::Plain || j.verdict() == Verdict::FalseDoubts) << Describe(s) << ": " << Told(j);
@@ -524,6 +592,8 @@ TEST(PenMarks, CleanPagesWithSpecksReadPlainly) {
       EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, CleanPagesWithSpecks, ::testing::ValuesIn(SpeckPages()), CaseNamed());
 
 // ---------------------------------------------------------------------------------------------
 // What a black-and-white threshold leaves of a mark.
@@ -539,124 +609,181 @@ void Blob(QImage& image, QPointF at, int n) {
   for (int k = 0; k < n; ++k) image.setPixel(c + offsets[size_t(k)], qRgb(0, 0, 0));
 }
 
-// A cross that the threshold thinned to a dot at its middle (6 to 10 pixels) leaves a zone read
-// as no shot, doubtful; a speck of dirt (1 to 4 pixels) is paper. A page on which two crosses are
-// left as dots is refused: its pen stands at the edge of what the threshold keeps, and other
-// crosses may be gone whole; so is a page with a dot over a twentieth of its zone's read part
-// (a cross thinned away by the blur). Each on a 1-bit page with the usual pen marks elsewhere.
-TEST(PenMarks, DotsLeftOfACrossDoubtedSpecksNot) {
-  struct Dot {
-    int p, pixels;
-    bool doubtful;
-  };
-  struct Page {
+struct Dot {
+  int p, pixels;
+  bool doubtful;
+};
+struct DottedPage {
+  Source source;
+  bool printed;
+  std::vector<Dot> dots;
+  int error;  // the page refused with it, else read
+  std::string Name() const {
+    return ::Name(source) + (printed ? " with the jerseys printed" : "") + ", " + std::to_string(dots.size()) +
+           " dots to " + std::to_string(dots.back().pixels) + " pixels";
+  }
+  friend void PrintTo(const DottedPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<DottedPage> DottedPages() {
+  const struct {
     std::vector<Dot> dots;
-    int error;  // the page refused with it, else read
-  };
-  const Page pages[] = {
+    int error;
+  } pages[] = {
       {{{1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false}, {5, 6, true}}, 0},
       {{{6, 8, true}}, 0},
       {{{7, 10, true}}, 0},
       {{{5, 6, true}, {6, 8, true}}, ScannedPage::kPenTooFaint},
       {{{9, 15, true}}, ScannedPage::kTooBlurred},
   };
+  std::vector<DottedPage> dotted;
+  int k = 0;
+  for (Source source : kSources)
+    for (const auto& page : pages) dotted.push_back({source, k++ % 2 == 1, page.dots, page.error});
+  return dotted;
+}
+
+struct DotsLeftOfACross : ::testing::TestWithParam<DottedPage> {};
+
+// A cross that the threshold thinned to a dot at its middle (6 to 10 pixels) leaves a zone read
+// as no shot, doubtful; a speck of dirt (1 to 4 pixels) is paper. A page on which two crosses are
+// left as dots is refused: its pen stands at the edge of what the threshold keeps, and other
+// crosses may be gone whole; so is a page with a dot over a twentieth of its zone's read part
+// (a cross thinned away by the blur). Each on a 1-bit page with the usual pen marks elsewhere.
+TEST_P(DotsLeftOfACross, DoubtedSpecksNot) {
   constexpr int kI = 6, kJ = 8;  // a zone of the two-point area that FillIn leaves empty
   ASSERT_NE(forms::ScanZoneGrid()[kI][kJ], forms::kArcZone);
-  int k = 0;
-  for (Source source : kSources) {
-    for (const Page& page : pages) {
-      const bool printed = k++ % 2 == 1;
-      SyntheticScan scan = Sheet(source, FormPage::ShotChart, printed);
-      FillIn(scan, FormPage::ShotChart, kJerseys, !printed);
-      QImage image = SyntheticScan::OneBit(scan.Scanned({}), 50);
-      for (const Dot& d : page.dots) {
-        const forms::UnitRect z = forms::ShotZone(d.p, kI, kJ);
-        Blob(image, scan.Pixel((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0), d.pixels);
-      }
-      ScannedPage read;
-      read.SetImage(image);
-      const std::string what = Name(source) + (printed ? " with the jerseys printed" : "") + ", zone " +
-                               std::to_string(kI) + "," + std::to_string(kJ) + ", " +
-                               std::to_string(page.dots.size()) + " dots to " + std::to_string(page.dots.back().pixels) +
-                               " pixels";
-      const int error = read.LocateFormGrid();
-      EXPECT_EQ(error, page.error) << what;
-      if (error != 0) continue;
-      for (const Dot& d : page.dots) {
-        const ScannedPage::ShotReading& r = read.ReadShotZones(d.p);
-        const std::string where = what + ", of cell " + std::to_string(d.p) + ": " + std::to_string(d.pixels) + " pixels";
-        for (const ScannedPage::Shot& shot : r.shots) EXPECT_FALSE(shot.i == kI && shot.j == kJ) << where << ": a shot";
-        const auto none = std::find_if(r.doubtfulNone.begin(), r.doubtfulNone.end(),
-                                       [&](const ScannedPage::Shot& s) { return s.i == kI && s.j == kJ; });
-        EXPECT_EQ(none != r.doubtfulNone.end(), d.doubtful) << where;
-        if (none != r.doubtfulNone.end()) {
-          EXPECT_TRUE(none->none && none->doubtful) << where;
-        }
-      }
+  const DottedPage& page = GetParam();
+  const Source source = page.source;
+  const bool printed = page.printed;
+  SyntheticScan scan = Sheet(source, FormPage::ShotChart, printed);
+  FillIn(scan, FormPage::ShotChart, kJerseys, !printed);
+  QImage image = SyntheticScan::OneBit(scan.Scanned({}), 50);
+  for (const Dot& d : page.dots) {
+    const forms::UnitRect z = forms::ShotZone(d.p, kI, kJ);
+    Blob(image, scan.Pixel((z.left + z.right) / 2.0, (z.top + z.bottom) / 2.0), d.pixels);
+  }
+  ScannedPage read;
+  read.SetImage(image);
+  const std::string what = Name(source) + (printed ? " with the jerseys printed" : "") + ", zone " +
+                           std::to_string(kI) + "," + std::to_string(kJ) + ", " +
+                           std::to_string(page.dots.size()) + " dots to " + std::to_string(page.dots.back().pixels) +
+                           " pixels";
+  const int error = read.LocateFormGrid();
+  EXPECT_EQ(error, page.error) << what;
+  if (error != 0) return;
+  for (const Dot& d : page.dots) {
+    const ScannedPage::ShotReading& r = read.ReadShotZones(d.p);
+    const std::string where = what + ", of cell " + std::to_string(d.p) + ": " + std::to_string(d.pixels) + " pixels";
+    for (const ScannedPage::Shot& shot : r.shots) EXPECT_FALSE(shot.i == kI && shot.j == kJ) << where << ": a shot";
+    const auto none = std::find_if(r.doubtfulNone.begin(), r.doubtfulNone.end(),
+                                   [&](const ScannedPage::Shot& s) { return s.i == kI && s.j == kJ; });
+    EXPECT_EQ(none != r.doubtfulNone.end(), d.doubtful) << where;
+    if (none != r.doubtfulNone.end()) {
+      EXPECT_TRUE(none->none && none->doubtful) << where;
     }
   }
 }
 
-// A stroke the threshold broke into pieces that stand on under a quarter of the box's lines,
-// alone in its box or beside whole strokes, on 1-bit pages: the box is doubtful. A count box of
-// the shot block's rows, one of the counter rows, a jersey's units box.
-TEST(PenMarks, StrokeInPiecesDoubted) {
-  // The pieces along the stroke, in shares of its box's height from the box's top: the box's
-  // lines are read from a quarter to three quarters of it.
-  const struct {
-    const char* what;
-    std::vector<std::pair<double, double>> pieces;  // from, to
-  } patterns[] = {
+INSTANTIATE_TEST_SUITE_P(PenMarks, DotsLeftOfACross, ::testing::ValuesIn(DottedPages()), CaseNamed());
+
+// The pieces along the stroke, in shares of its box's height from the box's top: the box's
+// lines are read from a quarter to three quarters of it.
+struct Pattern {
+  const char* what;
+  std::vector<std::pair<double, double>> pieces;  // from, to
+};
+struct BrokenBox {
+  FormPage form;
+  int b, whole;  // the box and the whole strokes beside the broken one
+};
+struct PiecesPage {
+  Pattern pattern;
+  BrokenBox box;
+  Source source;
+  std::string Name() const {
+    return ::Name(box.form) + ", " + ::Name(source) + ", " + pattern.what + " beside " + std::to_string(box.whole) +
+           " whole strokes in box " + std::to_string(box.b);
+  }
+  friend void PrintTo(const PiecesPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<PiecesPage> PiecesPages() {
+  const Pattern patterns[] = {
       {"one dash", {{0.45, 0.55}}},
       {"two dashes", {{0.3, 0.36}, {0.6, 0.66}}},
       {"dots", {{0.18, 0.215}, {0.35, 0.385}, {0.52, 0.555}, {0.69, 0.725}, {0.86, 0.895}}},
   };
-  const struct {
-    FormPage form;
-    int b, whole;  // the box and the whole strokes beside the broken one
-  } boxes[] = {{FormPage::BoxScore, 4, 0}, {FormPage::BoxScore, 20, 2}, {FormPage::BoxScore, 2, 3},
-               {FormPage::ShotChart, 2, 1}};
-  constexpr int kCell = 5;  // FillIn leaves its boxes 4 and 20 empty; its jersey is 23
+  const BrokenBox boxes[] = {{FormPage::BoxScore, 4, 0}, {FormPage::BoxScore, 20, 2}, {FormPage::BoxScore, 2, 3},
+                             {FormPage::ShotChart, 2, 1}};
+  std::vector<PiecesPage> pages;
   int k = 0;
-  for (const auto& pattern : patterns) {
-    for (const auto& box : boxes) {
-      const Source source = kSources[k++ % 3];
-      SyntheticScan scan = Sheet(source, box.form);
-      FillIn(scan, box.form, kJerseys, true);
-      const forms::UnitRect r = box.form == FormPage::BoxScore ? forms::BoxScoreBox(kCell, box.b)
-                                                               : forms::DigitBox(box.form, kCell, box.b);
-      if (box.b == 2) scan.Erase(QRectF(r.left + 2, r.top + 2, r.right - r.left - 4, r.bottom - r.top - 4));
-      std::vector<double> whole;
-      for (int s = 0; s < box.whole; ++s) whole.push_back(20 + 6 * s);
-      scan.StrokesAt(kCell, box.b, whole);
-      const double x = r.left + 20 + 6 * box.whole, half = scan.StrokeHalfWidth();
-      const double height = r.bottom - r.top;
-      for (auto [from, to] : pattern.pieces)
-        scan.InkOver(QRectF(QPointF(x - half, r.top + from * height), QPointF(x + half, r.top + to * height)));
-      const std::string what = Name(box.form) + ", " + Name(source) + ", " + pattern.what + " beside " +
-                               std::to_string(box.whole) + " whole strokes in box " + std::to_string(box.b);
-      ScannedPage page;
-      SetScan(page, scan.Scanned({}), 50);
-      const int error = page.LocateFormGrid();
-      EXPECT_EQ(error, 0) << what << ": refused";
-      if (error != 0) continue;
-      if (box.b <= 2) {
-        EXPECT_TRUE(page.JerseyDoubtful(kCell)) << what << ": jersey read " << page.Jersey(kCell) << " with no doubt";
-      } else {
-        const ScannedPage::Tally t = page.ReadTally(kCell, box.b);
-        EXPECT_TRUE(t.doubtful) << what << ": read " << t.count << " with no doubt";
-      }
-    }
+  for (const Pattern& pattern : patterns)
+    for (const BrokenBox& box : boxes) pages.push_back({pattern, box, kSources[k++ % 3]});
+  return pages;
+}
+
+struct StrokeInPieces : ::testing::TestWithParam<PiecesPage> {};
+
+// A stroke the threshold broke into pieces that stand on under a quarter of the box's lines,
+// alone in its box or beside whole strokes, on 1-bit pages: the box is doubtful. A count box of
+// the shot block's rows, one of the counter rows, a jersey's units box.
+TEST_P(StrokeInPieces, Doubted) {
+  constexpr int kCell = 5;  // FillIn leaves its boxes 4 and 20 empty; its jersey is 23
+  const Pattern& pattern = GetParam().pattern;
+  const BrokenBox& box = GetParam().box;
+  const Source source = GetParam().source;
+  SyntheticScan scan = Sheet(source, box.form);
+  FillIn(scan, box.form, kJerseys, true);
+  const forms::UnitRect r = box.form == FormPage::BoxScore ? forms::BoxScoreBox(kCell, box.b)
+                                                           : forms::DigitBox(box.form, kCell, box.b);
+  if (box.b == 2) scan.Erase(QRectF(r.left + 2, r.top + 2, r.right - r.left - 4, r.bottom - r.top - 4));
+  std::vector<double> whole;
+  for (int s = 0; s < box.whole; ++s) whole.push_back(20 + 6 * s);
+  scan.StrokesAt(kCell, box.b, whole);
+  const double x = r.left + 20 + 6 * box.whole, half = scan.StrokeHalfWidth();
+  const double height = r.bottom - r.top;
+  for (auto [from, to] : pattern.pieces)
+    scan.InkOver(QRectF(QPointF(x - half, r.top + from * height), QPointF(x + half, r.top + to * height)));
+  const std::string what = Name(box.form) + ", " + Name(source) + ", " + pattern.what + " beside " +
+                           std::to_string(box.whole) + " whole strokes in box " + std::to_string(box.b);
+  ScannedPage page;
+  SetScan(page, scan.Scanned({}), 50);
+  const int error = page.LocateFormGrid();
+  EXPECT_EQ(error, 0) << what << ": refused";
+  if (error != 0) return;
+  if (box.b <= 2) {
+    EXPECT_TRUE(page.JerseyDoubtful(kCell)) << what << ": jersey read " << page.Jersey(kCell) << " with no doubt";
+  } else {
+    const ScannedPage::Tally t = page.ReadTally(kCell, box.b);
+    EXPECT_TRUE(t.doubtful) << what << ": read " << t.count << " with no doubt";
   }
 }
 
-// Pens whose strokes the threshold of a blurred 1-bit page keeps only in part: the strokes that
-// come through stand a pixel or two wide where the blur spreads them over four, and others of the
-// same pen, a little narrower or lighter, are gone whole. The page is refused with the advice to
-// scan it in grey, never read short in silence (a grey-50 pen 3.4 px wide at 45 % read jersey 31
-// as 20 and 11 strokes as 4; a grey-100 pen at 50 % kept a jersey and lost its cell's cross).
-// Pages whose strokes come through whole, sharp or blurred, still read plainly.
-TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
+INSTANTIATE_TEST_SUITE_P(PenMarks, StrokeInPieces, ::testing::ValuesIn(PiecesPages()), CaseNamed());
+
+constexpr int kAnyButSilent = -1;
+struct PartlyLostPage {
+  const char* what;
+  FormPage form;
+  Source source;
+  int grey;
+  double width;  // pixels, 0 the pen's own
+  std::function<Drawn(SyntheticScan&)> marks;
+  SyntheticScan::Faults faults;
+  int percent;
+  int error;  // 0: read plainly; kAnyButSilent: refused, read plainly or told as holding no mark
+  double printScale = 1;
+  std::string Name() const {
+    std::ostringstream what;
+    what << this->what << " pen, " << ::Name(form) << ", " << ::Name(source) << ", printed at " << printScale * 100
+         << " %, blur " << faults.blur << ", " << Mode(percent);
+    return what.str();
+  }
+  friend void PrintTo(const PartlyLostPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<PartlyLostPage> PartlyLostPages() {
   using Marks = std::function<Drawn(SyntheticScan&)>;
   // Two jerseys and three counts, a jersey and a cross in the zone where a cross's lines fall
   // thinnest, or FillIn's marks on every cell.
@@ -680,19 +807,8 @@ TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
     return d;
   };
   const Marks filled = [](SyntheticScan& s) { return FillIn(s, s.Form(), kJerseys, true); };
-  constexpr int kPartlyLost = ScannedPage::kPenPartlyLost, kAnyButSilent = -1;
-  const struct {
-    const char* what;
-    FormPage form;
-    Source source;
-    int grey;
-    double width;  // pixels, 0 the pen's own
-    Marks marks;
-    SyntheticScan::Faults faults;
-    int percent;
-    int error;  // 0: read plainly; kAnyButSilent: refused, read plainly or told as holding no mark
-    double printScale = 1;
-  } rows[] = {
+  constexpr int kPartlyLost = ScannedPage::kPenPartlyLost;
+  return {
       {"grey 50, 3.4 px", FormPage::BoxScore, Source::Formscan, 50, 3.4, counts, {.blur = 1.8}, 45, kPartlyLost},
       {"grey 50, 3.8 px", FormPage::BoxScore, Source::A4, 50, 3.8, counts, {.blur = 1.8}, 45, kPartlyLost},
       {"grey 50, 3.6 px", FormPage::BoxScore, Source::Letter, 50, 3.6, filled, {.blur = 1.8}, 45, kPartlyLost},
@@ -709,28 +825,37 @@ TEST(PenMarks, StrokesPartlyLostInBlackAndWhiteRefused) {
       {"black, 2 px", FormPage::BoxScore, Source::Letter, 0, 2, filled, {.angle = 2}, 40, 0},
       {"black, 4 px", FormPage::ShotChart, Source::A4, 0, 4, filled, {.angle = -1.5}, 60, 0},
   };
-  for (const auto& row : rows) {
-    SyntheticScan scan = Sheet(row.source, row.form, false, row.printScale);
-    scan.SetPen(row.grey, row.width);
-    const Drawn drawn = row.marks(scan);
-    const Judgement j = JudgeScan(scan.Scanned(row.faults), row.percent, drawn);
-    std::ostringstream what;
-    what << row.what << " pen, " << Name(row.form) << ", " << Name(row.source) << ", printed at "
-         << row.printScale * 100 << " %, blur " << row.faults.blur << ", " << Mode(row.percent) << ": " << Told(j);
-    if (row.error == kAnyButSilent)
-      EXPECT_TRUE(j.verdict() == Verdict::Refused || j.verdict() == Verdict::Plain || j.verdict() == Verdict::Told)
-          << what.str();
-    else if (row.error != 0)
-      EXPECT_EQ(j.error, row.error) << what.str();
-    else
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << what.str();
-  }
 }
 
-// The form printed with its jerseys and filled in, blurred hard and made 1-bit: its calibration
-// bars and some of its thin rules stay while the printed jerseys and the pen's strokes break up.
-// Each page is refused, or every value it reads wrong is doubtful.
-TEST(PenMarks, HardBlurredBlackAndWhitePagesRefusedOrDoubted) {
+struct StrokesPartlyLostInBlackAndWhite : ::testing::TestWithParam<PartlyLostPage> {};
+
+// Pens whose strokes the threshold of a blurred 1-bit page keeps only in part: the strokes that
+// come through stand a pixel or two wide where the blur spreads them over four, and others of the
+// same pen, a little narrower or lighter, are gone whole. The page is refused with the advice to
+// scan it in grey, never read short in silence (a grey-50 pen 3.4 px wide at 45 % read jersey 31
+// as 20 and 11 strokes as 4; a grey-100 pen at 50 % kept a jersey and lost its cell's cross).
+// Pages whose strokes come through whole, sharp or blurred, still read plainly.
+TEST_P(StrokesPartlyLostInBlackAndWhite, Refused) {
+  const PartlyLostPage& row = GetParam();
+  SyntheticScan scan = Sheet(row.source, row.form, false, row.printScale);
+  scan.SetPen(row.grey, row.width);
+  const Drawn drawn = row.marks(scan);
+  const Judgement j = JudgeScan(scan.Scanned(row.faults), row.percent, drawn);
+  std::ostringstream what;
+  what << row.what << " pen, " << Name(row.form) << ", " << Name(row.source) << ", printed at "
+       << row.printScale * 100 << " %, blur " << row.faults.blur << ", " << Mode(row.percent) << ": " << Told(j);
+  if (row.error == kAnyButSilent)
+    EXPECT_TRUE(j.verdict() == Verdict::Refused || j.verdict() == Verdict::Plain || j.verdict() == Verdict::Told)
+        << what.str();
+  else if (row.error != 0)
+    EXPECT_EQ(j.error, row.error) << what.str();
+  else
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << what.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, StrokesPartlyLostInBlackAndWhite, ::testing::ValuesIn(PartlyLostPages()), CaseNamed());
+
+std::vector<SamePage> HardBlurredPages() {
   std::vector<PageCase> pages;
   for (Source source : kSources)
     for (double blur : {2.5, 3.0})
@@ -741,66 +866,132 @@ TEST(PenMarks, HardBlurredBlackAndWhitePagesRefusedOrDoubted) {
                    .faults = {.angle = 2, .blur = 3, .shading = 0.25, .shadeFrom = Side::Top}, .percent = 50});
   pages.push_back({.source = Source::A4, .printed = true, .hand = true, .printScale = 0.94,
                    .faults = {.angle = -2, .blur = 2.5, .specks = 40}, .percent = 60});
-  for (const PageCase& s : pages) {
+  return ByPage(pages);
+}
+
+struct HardBlurredBlackAndWhitePages : ::testing::TestWithParam<SamePage> {};
+
+// The form printed with its jerseys and filled in, blurred hard and made 1-bit: its calibration
+// bars and some of its thin rules stay while the printed jerseys and the pen's strokes break up.
+// Each page is refused, or every value it reads wrong is doubtful.
+TEST_P(HardBlurredBlackAndWhitePages, RefusedOrDoubted) {
+  for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
     EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(PenMarks, HardBlurredBlackAndWhitePages, ::testing::ValuesIn(HardBlurredPages()), CaseNamed());
+
+struct FormscansPage {
+  bool shots;
+  const char* blur;
+  std::string Name() const { return std::string(shots ? "shots" : "no shot") + ", blur " + blur; }
+  friend void PrintTo(const FormscansPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<FormscansPage> FormscansBlurredPages() {
+  std::vector<FormscansPage> pages;
+  for (bool shots : {false, true})
+    for (const char* blur : {"2.5", "3"}) pages.push_back({shots, blur});
+  return pages;
+}
+
+struct FormscansBlurredShotChartTiff : ::testing::TestWithParam<FormscansPage> {};
+
 // formscan's shot-chart page of a game, the jerseys printed, blurred with a sigma of 3 and
 // written as a 1-bit TIFF: refused, or every value read wrong doubtful; with and without shots.
-TEST(PenMarks, FormscansBlurredShotChartTiffRefusedOrDoubted) {
+TEST_P(FormscansBlurredShotChartTiff, RefusedOrDoubted) {
+  const bool shots = GetParam().shots;
+  const char* blur = GetParam().blur;
   QTemporaryDir dir;
   const QString game = WriteBareGame(dir.path());
   ASSERT_FALSE(game.isEmpty());
   const std::vector<int> jerseys{5, 11, 90, 94, 0, 7, 23, 34, 45, 56, 67, 78, 88, 99, 12};
   QStringList order;
   for (int j : jerseys) order << QString::number(j);
-  for (bool shots : {false, true}) {
-    for (const char* blur : {"2.5", "3"}) {
-      Drawn drawn;
-      drawn.form = FormPage::ShotChart;
-      drawn.jerseys = jerseys;
-      const QString tif = dir.filePath(QStringLiteral("shot.tif"));
-      QStringList args{"--page", "shot", tif, "--game", game, "--team", "0", "--order", order.join(u',')};
-      args << "--blur" << blur;
-      if (shots) {
-        for (int p = 1; p <= forms::kCells; ++p) {
-          for (auto [i, j, made] :
-               {std::tuple(13, 14, true), std::tuple(13, 3, false), std::tuple(p, 1 + p % 3, p % 2 == 0)}) {
-            args << "--shot" << QStringLiteral("%1:%2:%3:%4").arg(p).arg(i).arg(j).arg(made ? "made" : "miss");
-            drawn.zones[{p, i, j}] = made ? 2 : 1;
-          }
-        }
+  Drawn drawn;
+  drawn.form = FormPage::ShotChart;
+  drawn.jerseys = jerseys;
+  const QString tif = dir.filePath(QStringLiteral("shot.tif"));
+  QStringList args{"--page", "shot", tif, "--game", game, "--team", "0", "--order", order.join(u',')};
+  args << "--blur" << blur;
+  if (shots) {
+    for (int p = 1; p <= forms::kCells; ++p) {
+      for (auto [i, j, made] :
+           {std::tuple(13, 14, true), std::tuple(13, 3, false), std::tuple(p, 1 + p % 3, p % 2 == 0)}) {
+        args << "--shot" << QStringLiteral("%1:%2:%3:%4").arg(p).arg(i).arg(j).arg(made ? "made" : "miss");
+        drawn.zones[{p, i, j}] = made ? 2 : 1;
       }
-      ASSERT_EQ(Tool("formscan", args).exitCode, 0);
-      const auto loaded = ScanImageLoader::Load(tif);
-      ASSERT_EQ(loaded.errorId, 0);
-      ASSERT_TRUE(loaded.grey.isNull());
-      const Judgement j = JudgePage(loaded.image, loaded.grey, drawn);
-      EXPECT_FALSE(j.failed()) << "blur " << blur << (shots ? ", shots" : ", no shot") << ": " << Told(j);
     }
   }
+  ASSERT_EQ(Tool("formscan", args).exitCode, 0);
+  const auto loaded = ScanImageLoader::Load(tif);
+  ASSERT_EQ(loaded.errorId, 0);
+  ASSERT_TRUE(loaded.grey.isNull());
+  const Judgement j = JudgePage(loaded.image, loaded.grey, drawn);
+  EXPECT_FALSE(j.failed()) << "blur " << blur << (shots ? ", shots" : ", no shot") << ": " << Told(j);
 }
 
-// A fine black pen's sharp strokes, 1.5 and 2 pixels wide and whole on every line, read exactly
-// with no doubt on 1-bit pages of both kinds, straight and turned: the counts and jerseys of the
-// box-score page, the jerseys of the shot-chart page (its crosses drawn as ever).
-TEST(PenMarks, FinePenReadPlainlyInBlackAndWhite) {
+INSTANTIATE_TEST_SUITE_P(PenMarks, FormscansBlurredShotChartTiff, ::testing::ValuesIn(FormscansBlurredPages()), CaseNamed());
+
+std::vector<SamePage> FinePenPages() {
+  std::vector<PageCase> pages;
   int k = 0;
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
     for (double width : {1.5, 2.0})
       for (double angle : {0.0, 1.0, -1.5, 2.0}) {
-        const PageCase s{.form = form, .source = kSources[k % 3], .printed = form == FormPage::BoxScore && k % 2 == 1,
-                         .width = width, .fineStrokes = true, .faults = {.angle = angle}, .percent = 50};
+        pages.push_back({.form = form, .source = kSources[k % 3], .printed = form == FormPage::BoxScore && k % 2 == 1,
+                         .width = width, .fineStrokes = true, .faults = {.angle = angle}, .percent = 50});
         ++k;
-        const Judgement j = Judge(s);
-        EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
       }
+  return ByPage(pages);
 }
+
+struct FinePen : ::testing::TestWithParam<SamePage> {};
+
+// A fine black pen's sharp strokes, 1.5 and 2 pixels wide and whole on every line, read exactly
+// with no doubt on 1-bit pages of both kinds, straight and turned: the counts and jerseys of the
+// box-score page, the jerseys of the shot-chart page (its crosses drawn as ever).
+TEST_P(FinePen, ReadPlainlyInBlackAndWhite) {
+  for (const PageCase& s : GetParam().cases) {
+    const Judgement j = Judge(s);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, FinePen, ::testing::ValuesIn(FinePenPages()), CaseNamed());
 
 // ---------------------------------------------------------------------------------------------
 // Crosses of a fine and a broad pen.
+
+struct CrossesPage {
+  int k;  // the page's place in the table, its hand's seed
+  Source source;
+  int grey;
+  double width;
+  int percent;
+  double reach = -1;  // units past the zone's edge; below 0, on the line or a unit past it by turns
+  double blur = 0;
+  std::string Name() const {
+    std::ostringstream what;
+    what << ::Name(source) << ", pen " << grey << " " << width << " px, " << Mode(percent);
+    if (reach >= 0) what << ", arms " << reach << " units over the lines";
+    if (blur > 0) what << ", blur " << blur;
+    return what.str();
+  }
+  friend void PrintTo(const CrossesPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<CrossesPage> CrossesPages() {
+  return {
+      {0, Source::Letter, 0, 2, 0},    {1, Source::A4, 80, 2, 0},    {2, Source::Formscan, 80, 3, 60},
+      {3, Source::Letter, 0, 7, 0},    {4, Source::A4, 80, 7, 0},    {5, Source::Letter, 0, 7, 60},
+      {6, Source::Letter, 0, 3, 60, 4}, {7, Source::A4, 0, 7, 0, 4}, {8, Source::A4, 0, 7, 0, -1, 1},
+  };
+}
+
+struct CrossesOfFineAndBroadPens : ::testing::TestWithParam<CrossesPage> {};
 
 // Missed shots crossed by hand whose arms reach the zone's printed lines or cross them by a unit,
 // as an X, turned a little and upright (on 1-bit pages as an X), with made shots filled in among
@@ -811,71 +1002,64 @@ TEST(PenMarks, FinePenReadPlainlyInBlackAndWhite) {
 // Some pages have their crosses' arms run 4 units on into the empty zones beside them, whose read
 // part their ends reach into; on a slightly blurred A4 print, a broad pen's crosses turned a little
 // leave no paper between their arms within the read part, only out by the zone's lines.
-TEST(PenMarks, CrossesOfFineAndBroadPensReadAsMissedShots) {
-  const struct {
-    Source source;
-    int grey;
-    double width;
-    int percent;
-    double reach = -1;  // units past the zone's edge; below 0, on the line or a unit past it by turns
-    double blur = 0;
-  } pages[] = {
-      {Source::Letter, 0, 2, 0},   {Source::A4, 80, 2, 0},     {Source::Formscan, 80, 3, 60},
-      {Source::Letter, 0, 7, 0},   {Source::A4, 80, 7, 0},     {Source::Letter, 0, 7, 60},
-      {Source::Letter, 0, 3, 60, 4}, {Source::A4, 0, 7, 0, 4}, {Source::A4, 0, 7, 0, -1, 1},
-  };
-  int k = 0;
-  for (const auto& page : pages) {
-    SyntheticScan scan = Sheet(page.source, FormPage::ShotChart, true);
-    scan.SetPen(page.grey, page.width);
-    HandPen pen(scan, 5 + quint64(k++));
-    Drawn d;
-    d.form = FormPage::ShotChart;
-    d.jerseys = kJerseys;
-    int n = 0;
-    for (int p = 1; p <= forms::kCells; ++p)
-      for (int i = 1 + p % 3; i < forms::kZoneColumns; i += 4)
-        for (int j = 1 + p % 2; j < forms::kZoneRows; j += 4) {
-          if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-          const bool made = n % 5 == 0;
-          if (made)
-            pen.Shot(p, i, j, true);
-          else
-            pen.Cross(p, i, j, page.reach < 0 ? n % 2 : page.reach,
-                      page.percent > 0 || n % 3 == 0 ? 0 : n % 3 == 1 ? 20 : 45);
-          d.zones[{p, i, j}] = made ? 2 : 1;
-          ++n;
-        }
-    const Judgement j = JudgeScan(scan.Scanned({.blur = page.blur}), page.percent, d);
-    std::ostringstream what;
-    what << Name(page.source) << ", pen " << page.grey << " " << page.width << " px, " << Mode(page.percent);
-    if (page.reach >= 0) what << ", arms " << page.reach << " units over the lines";
-    if (page.blur > 0) what << ", blur " << page.blur;
-    what << ": " << Told(j);
-    EXPECT_FALSE(j.failed()) << what.str();
-    if (page.width < 5) {
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << what.str();
-    } else {
-      EXPECT_EQ(j.error, 0) << what.str();
-    }
+TEST_P(CrossesOfFineAndBroadPens, ReadAsMissedShots) {
+  const CrossesPage& page = GetParam();
+  SyntheticScan scan = Sheet(page.source, FormPage::ShotChart, true);
+  scan.SetPen(page.grey, page.width);
+  HandPen pen(scan, 5 + quint64(page.k));
+  Drawn d;
+  d.form = FormPage::ShotChart;
+  d.jerseys = kJerseys;
+  int n = 0;
+  for (int p = 1; p <= forms::kCells; ++p)
+    for (int i = 1 + p % 3; i < forms::kZoneColumns; i += 4)
+      for (int j = 1 + p % 2; j < forms::kZoneRows; j += 4) {
+        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
+        const bool made = n % 5 == 0;
+        if (made)
+          pen.Shot(p, i, j, true);
+        else
+          pen.Cross(p, i, j, page.reach < 0 ? n % 2 : page.reach,
+                    page.percent > 0 || n % 3 == 0 ? 0 : n % 3 == 1 ? 20 : 45);
+        d.zones[{p, i, j}] = made ? 2 : 1;
+        ++n;
+      }
+  const Judgement j = JudgeScan(scan.Scanned({.blur = page.blur}), page.percent, d);
+  std::ostringstream what;
+  what << Name(page.source) << ", pen " << page.grey << " " << page.width << " px, " << Mode(page.percent);
+  if (page.reach >= 0) what << ", arms " << page.reach << " units over the lines";
+  if (page.blur > 0) what << ", blur " << page.blur;
+  what << ": " << Told(j);
+  EXPECT_FALSE(j.failed()) << what.str();
+  if (page.width < 5) {
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << what.str();
+  } else {
+    EXPECT_EQ(j.error, 0) << what.str();
   }
 }
 
-// Clean 1-bit pages filled in by hand with a black felt tip (7 pixels) at thresholds of 40 and
-// 50 %: its crosses cover 0.8 of their zone's read part or more, the paper white between their
-// arms. Each page is read, never refused as its pen too faint, and no value is wrong; the
-// shot-chart page doubts at most a few crosses whose arms leave little paper between them; the
-// box-score page's broad strokes read plainly.
-TEST(PenMarks, FeltTipPagesReadInBlackAndWhite) {
-  const PageCase pages[] = {
+INSTANTIATE_TEST_SUITE_P(PenMarks, CrossesOfFineAndBroadPens, ::testing::ValuesIn(CrossesPages()), CaseNamed());
+
+std::vector<SamePage> FeltTipTable() {
+  return ByPage({
       {.form = FormPage::ShotChart, .source = Source::Formscan, .width = 7, .hand = true, .percent = 40},
       {.form = FormPage::ShotChart, .source = Source::Letter, .width = 7, .hand = true, .percent = 40},
       {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .width = 7, .hand = true,
        .percent = 40},
       {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 7, .hand = true, .percent = 50},
       {.form = FormPage::BoxScore, .source = Source::A4, .width = 7, .hand = true, .percent = 40},
-  };
-  for (const PageCase& s : pages) {
+  });
+}
+
+struct FeltTipPages : ::testing::TestWithParam<SamePage> {};
+
+// Clean 1-bit pages filled in by hand with a black felt tip (7 pixels) at thresholds of 40 and
+// 50 %: its crosses cover 0.8 of their zone's read part or more, the paper white between their
+// arms. Each page is read, never refused as its pen too faint, and no value is wrong; the
+// shot-chart page doubts at most a few crosses whose arms leave little paper between them; the
+// box-score page's broad strokes read plainly.
+TEST_P(FeltTipPages, ReadInBlackAndWhite) {
+  for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
     EXPECT_EQ(j.error, 0) << Describe(s) << ": " << Told(j);
     EXPECT_EQ(j.wrong, 0) << Describe(s) << ": " << Told(j);
@@ -887,32 +1071,45 @@ TEST(PenMarks, FeltTipPagesReadInBlackAndWhite) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(PenMarks, FeltTipPages, ::testing::ValuesIn(FeltTipTable()), CaseNamed());
+
 // ---------------------------------------------------------------------------------------------
 // Paper that is not evenly white.
 
-// Pages shaded 10 and 25 % from each side to the other, with light strokes and crosses (pens of
-// grey 100 to 130, straight and by hand): every value right or doubtful, or the page refused.
-// Black pens on shaded paper read exactly with no doubt.
-TEST(PenMarks, ShadedPaperReadRightOrDoubtful) {
+std::vector<SamePage> ShadedPages() {
+  std::vector<PageCase> pages;
   int k = 0;
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
     for (double shading : {0.10, 0.25}) {
       for (Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) {
         const int grey = k % 4 == 3 ? 0 : 100 + 15 * (k % 3);
-        const PageCase s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey,
+        pages.push_back({.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey,
                          .hand = k % 4 == 1,
-                         .faults = {.blur = k % 2 == 0 ? 0.75 : 0.0, .shading = shading, .shadeFrom = side}};
+                         .faults = {.blur = k % 2 == 0 ? 0.75 : 0.0, .shading = shading, .shadeFrom = side}});
         ++k;
-        const Judgement j = Judge(s);
-        if (grey == 0) {
-          EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
-        } else {
-          EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
-        }
       }
     }
   }
+  return ByPage(pages);
 }
+
+struct ShadedPaper : ::testing::TestWithParam<SamePage> {};
+
+// Pages shaded 10 and 25 % from each side to the other, with light strokes and crosses (pens of
+// grey 100 to 130, straight and by hand): every value right or doubtful, or the page refused.
+// Black pens on shaded paper read exactly with no doubt.
+TEST_P(ShadedPaper, ReadRightOrDoubtful) {
+  for (const PageCase& s : GetParam().cases) {
+    const Judgement j = Judge(s);
+    if (s.grey == 0) {
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+    } else {
+      EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, ShadedPaper, ::testing::ValuesIn(ShadedPages()), CaseNamed());
 
 // Grey noise added to a page: the same at every pixel for the same seed, about sigma grey levels
 // (a sum of four uniform numbers, near enough a Gaussian's spread).
@@ -933,57 +1130,68 @@ QImage Noisy(QImage grey, double sigma, quint32 seed) {
   return grey;
 }
 
-// The noise the page measures on its paper: on a clean page shaded 10 or 25 % from a side to the
-// other, near the same page's unshaded, with or without grey noise. The measure counts whole grey
-// levels, and white clips the lighter half of the noise on the unshaded paper: a level or two.
-TEST(PenMarks, NoiseMeasuredOnShadedPaperAsOnWhite) {
-  const struct {
-    FormPage form;
-    double noise;
-    std::vector<std::pair<double, Side>> shadings;
-  } pages[] = {
+struct NoisyPage {
+  FormPage form;
+  double noise;
+  std::vector<std::pair<double, Side>> shadings;
+  std::string Name() const { return ::Name(form) + ", noise " + std::to_string(int(noise)); }
+  friend void PrintTo(const NoisyPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<NoisyPage> NoisyPages() {
+  return {
       {FormPage::BoxScore, 0,
        {{0.10, Side::Left}, {0.25, Side::Right}, {0.10, Side::Top}, {0.25, Side::Bottom}}},
       {FormPage::BoxScore, 8, {{0.25, Side::Left}, {0.25, Side::Bottom}}},
       {FormPage::ShotChart, 0, {{0.10, Side::Right}, {0.25, Side::Top}}},
       {FormPage::ShotChart, 8, {{0.25, Side::Right}}},
   };
-  for (const auto& pg : pages) {
-    SyntheticScan scan = Sheet(Source::Letter, pg.form);
-    FillIn(scan, pg.form, kJerseys, true);
-    auto measured = [&](double shading, Side side) {
-      ScannedPage page;
-      SetScan(page, Noisy(scan.Scanned({.shading = shading, .shadeFrom = side}), pg.noise, 5), 0);
-      EXPECT_EQ(page.LocateFormGrid(), 0) << Name(pg.form) << " shaded " << shading;
-      return page.MeasuredNoise();
-    };
-    const double white = measured(0, Side::Left);
-    EXPECT_NEAR(white, pg.noise, 1.5) << Name(pg.form);
-    for (auto [shading, side] : pg.shadings)
-      EXPECT_NEAR(measured(shading, side), white, 2.5)
-          << Name(pg.form) << ", noise " << pg.noise << ", shaded " << shading * 100 << " % from the " << Name(side);
-  }
 }
+
+struct NoiseMeasuredOnShadedPaper : ::testing::TestWithParam<NoisyPage> {};
+
+// The noise the page measures on its paper: on a clean page shaded 10 or 25 % from a side to the
+// other, near the same page's unshaded, with or without grey noise. The measure counts whole grey
+// levels, and white clips the lighter half of the noise on the unshaded paper: a level or two.
+TEST_P(NoiseMeasuredOnShadedPaper, AsOnWhite) {
+  const NoisyPage& pg = GetParam();
+  SyntheticScan scan = Sheet(Source::Letter, pg.form);
+  FillIn(scan, pg.form, kJerseys, true);
+  auto measured = [&](double shading, Side side) {
+    ScannedPage page;
+    SetScan(page, Noisy(scan.Scanned({.shading = shading, .shadeFrom = side}), pg.noise, 5), 0);
+    EXPECT_EQ(page.LocateFormGrid(), 0) << Name(pg.form) << " shaded " << shading;
+    return page.MeasuredNoise();
+  };
+  const double white = measured(0, Side::Left);
+  EXPECT_NEAR(white, pg.noise, 1.5) << Name(pg.form);
+  for (auto [shading, side] : pg.shadings)
+    EXPECT_NEAR(measured(shading, side), white, 2.5)
+        << Name(pg.form) << ", noise " << pg.noise << ", shaded " << shading * 100 << " % from the " << Name(side);
+}
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, NoiseMeasuredOnShadedPaper, ::testing::ValuesIn(NoisyPages()), CaseNamed());
 
 // ---------------------------------------------------------------------------------------------
 // A page whose boxes and zones hold no mark.
 
-// Pages whose count boxes and zones hold no pen mark (a pen lighter than the black-and-white
-// threshold, which leaves none of its marks; a form nobody wrote on; jerseys alone) are told so,
-// by the reader and by scanread on the line before its last; a page with one stroke or one cross
-// is not.
-TEST(PenMarks, PagesWithoutMarksTold) {
-  using Mark = std::function<void(SyntheticScan&)>;
-  const struct {
-    const char* what;
-    FormPage form;
-    Source source;
-    bool printed;   // the jerseys printed on the form
-    Mark marks;     // drawn on the page
-    double blur;
-    int percent;    // 0: read in grey
-    bool noMarks;
-  } cases[] = {
+using Mark = std::function<void(SyntheticScan&)>;
+
+struct MarklessPage {
+  const char* what;
+  FormPage form;
+  Source source;
+  bool printed;   // the jerseys printed on the form
+  Mark marks;     // drawn on the page
+  double blur;
+  int percent;    // 0: read in grey
+  bool noMarks;
+  std::string Name() const { return std::string(what) + ", " + ::Name(form) + ", " + ::Name(source) + ", " + Mode(percent); }
+  friend void PrintTo(const MarklessPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<MarklessPage> MarklessPages() {
+  return {
       {"the filled form, pen 180", FormPage::BoxScore, Source::Letter, true,
        [](SyntheticScan& s) { s.SetPen(180, 0); FillIn(s, s.Form(), kJerseys, false); }, 0, 50, true},
       {"the filled form, pen 180", FormPage::ShotChart, Source::A4, true,
@@ -1019,88 +1227,154 @@ TEST(PenMarks, PagesWithoutMarksTold) {
        },
        0, 50, false},
   };
-  QTemporaryDir dir;
-  for (const auto& c : cases) {
-    SyntheticScan scan = Sheet(c.source, c.form, c.printed);
-    if (c.marks) c.marks(scan);
-    const QImage grey = scan.Scanned({.blur = c.blur});
-    const std::string what = std::string(c.what) + ", " + Name(c.form) + ", " + Name(c.source) + ", " + Mode(c.percent);
-    ScannedPage page;
-    SetScan(page, grey, c.percent);
-    ASSERT_EQ(page.LocateFormGrid(), 0) << what;
-    EXPECT_EQ(page.HoldsNoMarks(), c.noMarks) << what;
-    const QString file = dir.filePath(c.percent == 0 ? QStringLiteral("page.bmp") : QStringLiteral("page.tif"));
-    const QImage saved =
-        c.percent == 0 ? grey : ReaderImage(grey, c.percent).convertToFormat(QImage::Format_Grayscale8);
-    ASSERT_TRUE(SyntheticScan::Save(saved, file));
-    const ToolRun r = Tool("scanread", {file});
-    ASSERT_EQ(r.exitCode, 0) << what;
-    ASSERT_GE(r.out.size(), 2) << what;
-    EXPECT_EQ(r.out.count(QStringLiteral("no pen marks")), c.noMarks ? 1 : 0) << what;
-    EXPECT_EQ(r.out[r.out.size() - 2] == QLatin1String("no pen marks"), c.noMarks) << what;
-    EXPECT_TRUE(r.out.last().startsWith(QLatin1String("doubtful "))) << what;
-  }
 }
+
+struct PagesWithoutMarks : ::testing::TestWithParam<MarklessPage> {};
+
+// Pages whose count boxes and zones hold no pen mark (a pen lighter than the black-and-white
+// threshold, which leaves none of its marks; a form nobody wrote on; jerseys alone) are told so,
+// by the reader and by scanread on the line before its last; a page with one stroke or one cross
+// is not.
+TEST_P(PagesWithoutMarks, Told) {
+  const MarklessPage& c = GetParam();
+  QTemporaryDir dir;
+  SyntheticScan scan = Sheet(c.source, c.form, c.printed);
+  if (c.marks) c.marks(scan);
+  const QImage grey = scan.Scanned({.blur = c.blur});
+  const std::string what = std::string(c.what) + ", " + Name(c.form) + ", " + Name(c.source) + ", " + Mode(c.percent);
+  ScannedPage page;
+  SetScan(page, grey, c.percent);
+  ASSERT_EQ(page.LocateFormGrid(), 0) << what;
+  EXPECT_EQ(page.HoldsNoMarks(), c.noMarks) << what;
+  const QString file = dir.filePath(c.percent == 0 ? QStringLiteral("page.bmp") : QStringLiteral("page.tif"));
+  const QImage saved =
+      c.percent == 0 ? grey : ReaderImage(grey, c.percent).convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_TRUE(SyntheticScan::Save(saved, file));
+  const ToolRun r = Tool("scanread", {file});
+  ASSERT_EQ(r.exitCode, 0) << what;
+  ASSERT_GE(r.out.size(), 2) << what;
+  EXPECT_EQ(r.out.count(QStringLiteral("no pen marks")), c.noMarks ? 1 : 0) << what;
+  EXPECT_EQ(r.out[r.out.size() - 2] == QLatin1String("no pen marks"), c.noMarks) << what;
+  EXPECT_TRUE(r.out.last().startsWith(QLatin1String("doubtful "))) << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, PagesWithoutMarks, ::testing::ValuesIn(MarklessPages()), CaseNamed());
 
 // ---------------------------------------------------------------------------------------------
 // Light pens and blur: doubts only where the reading is not sure.
 
+std::vector<SamePage> GreyPenPages() {
+  std::vector<PageCase> pages;
+  for (Source source : kSources)
+    for (bool printed : {false, true})
+      pages.push_back({.source = source, .printed = printed, .grey = 100, .width = 4, .faults = {.blur = 1.0}});
+  return ByPage(pages);
+}
+
+struct GreyPenWholeInBlackAndWhite : ::testing::TestWithParam<SamePage> {};
+
 // A box-score page in a pen of grey 100, 4 pixels wide, blurred by 1 pixel: its strokes are whole
 // in black and white, their gaps rise clear of the threshold and the grey levels count them
 // alike, so every value reads exactly and none is doubtful.
-TEST(PenMarks, GreyPenWholeInBlackAndWhiteReadPlainly) {
-  for (Source source : kSources)
-    for (bool printed : {false, true}) {
-      const PageCase s{.source = source, .printed = printed, .grey = 100, .width = 4, .faults = {.blur = 1.0}};
-      const Judgement j = Judge(s);
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
-    }
+TEST_P(GreyPenWholeInBlackAndWhite, ReadPlainly) {
+  for (const PageCase& s : GetParam().cases) {
+    const Judgement j = Judge(s);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+  }
 }
 
-// Pens of grey 140 and 180 on 8-bit pages, whose strokes the black and white loses: the page is
-// refused as its pen marks too faint, not shown as a page of doubtful zeros.
-TEST(PenMarks, LightPensRefusedAsTooFaint) {
+INSTANTIATE_TEST_SUITE_P(PenMarks, GreyPenWholeInBlackAndWhite, ::testing::ValuesIn(GreyPenPages()), CaseNamed());
+
+std::vector<SamePage> LightPenPages() {
+  std::vector<PageCase> pages;
   int k = 0;
   for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
     for (int grey : {140, 180})
       for (double blur : {0.0, 1.0}) {
-        const PageCase s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey,
-                         .hand = k % 4 >= 2, .faults = {.blur = blur}};
+        pages.push_back({.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .grey = grey,
+                         .hand = k % 4 >= 2, .faults = {.blur = blur}});
         ++k;
-        const Judgement j = Judge(s);
-        EXPECT_EQ(j.error, ScannedPage::kPenTooFaint) << Describe(s) << ": " << Told(j);
       }
+  return ByPage(pages);
 }
+
+struct LightPens : ::testing::TestWithParam<SamePage> {};
+
+// Pens of grey 140 and 180 on 8-bit pages, whose strokes the black and white loses: the page is
+// refused as its pen marks too faint, not shown as a page of doubtful zeros.
+TEST_P(LightPens, RefusedAsTooFaint) {
+  for (const PageCase& s : GetParam().cases) {
+    const Judgement j = Judge(s);
+    EXPECT_EQ(j.error, ScannedPage::kPenTooFaint) << Describe(s) << ": " << Told(j);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, LightPens, ::testing::ValuesIn(LightPenPages()), CaseNamed());
+
+std::vector<SamePage> BlackPenPages() {
+  std::vector<PageCase> pages;
+  int k = 0;
+  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
+    for (bool hand : {false, true})
+      for (double blur : form == FormPage::BoxScore ? std::vector<double>{1.0, 1.5, 2.0, 2.5}
+                                                     : std::vector<double>{0.75, 1.25, 1.75, 2.5}) {
+        pages.push_back({.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .hand = hand,
+                         .faults = {.blur = blur}});
+        ++k;
+      }
+  return ByPage(pages);
+}
+
+struct BlackPens : ::testing::TestWithParam<SamePage> {};
 
 // Black pens, straight and by hand, at growing blur on 8-bit pages: a page that is read reads
 // exactly with no doubt (a hand's strokes, which stand unevenly, may be doubted where the blur
 // joins two of them, or the page refused past a blur of 1.5), one past the blur it stands is
 // refused as too blurred. The box-score page reads up to a blur of 2 pixels, the shot-chart page
 // up to 1.25.
-TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
-  int k = 0;
-  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart})
-    for (bool hand : {false, true})
-      for (double blur : form == FormPage::BoxScore ? std::vector<double>{1.0, 1.5, 2.0, 2.5}
-                                                     : std::vector<double>{0.75, 1.25, 1.75, 2.5}) {
-        const PageCase s{.form = form, .source = kSources[k % 3], .printed = k % 2 == 1, .hand = hand,
-                         .faults = {.blur = blur}};
-        ++k;
-        const Judgement j = Judge(s);
-        const double reads = form == FormPage::BoxScore ? 2.0 : 1.25;
-        if (blur > reads && j.error != 0) {
-          EXPECT_EQ(j.error, ScannedPage::kTooBlurred) << Describe(s);
-        } else if (hand) {
-          EXPECT_TRUE(j.verdict() == Verdict::Plain || j.verdict() == Verdict::FalseDoubts || (blur > 1.5 && j.error != 0))
-              << Describe(s) << ": " << Told(j);
-        } else {
-          EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
-        }
-      }
+TEST_P(BlackPens, ReadPlainlyAtAnyBlurThePagePasses) {
+  for (const PageCase& s : GetParam().cases) {
+    const FormPage form = s.form;
+    const bool hand = s.hand;
+    const double blur = s.faults.blur;
+    const Judgement j = Judge(s);
+    const double reads = form == FormPage::BoxScore ? 2.0 : 1.25;
+    if (blur > reads && j.error != 0) {
+      EXPECT_EQ(j.error, ScannedPage::kTooBlurred) << Describe(s);
+    } else if (hand) {
+      EXPECT_TRUE(j.verdict() == Verdict::Plain || j.verdict() == Verdict::FalseDoubts || (blur > 1.5 && j.error != 0))
+          << Describe(s) << ": " << Told(j);
+    } else {
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+    }
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, BlackPens, ::testing::ValuesIn(BlackPenPages()), CaseNamed());
 
 // ---------------------------------------------------------------------------------------------
 // What scanners do to clean pages.
+
+std::vector<SamePage> ScannerFaultPages() {
+  return ByPage({
+      {.source = Source::Letter, .faults = {.bow = 0.5}, .percent = 50},
+      {.source = Source::A4, .printed = true, .faults = {.bow = 1}, .percent = 50},
+      {.source = Source::Formscan, .faults = {.bow = -1}, .percent = 60},
+      {.source = Source::Letter, .faults = {.bow = 0.25}, .percent = 40},
+      {.source = Source::A4, .printScale = 0.94, .faults = {.angle = 2}},
+      {.source = Source::A4, .printScale = 0.94, .faults = {.angle = 2}, .percent = 60},
+      {.source = Source::Formscan, .faults = {.blur = 1, .shading = 0.25, .shadeFrom = Side::Top}, .percent = 60},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 4,
+       .faults = {.bandTop = 1000, .bandHeight = 400, .bandDepth = 0.15}},
+      {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 4,
+       .faults = {.bandTop = 1700, .bandHeight = 300, .bandDepth = 0.3}},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 2, .percent = 50},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .width = 2, .hand = true,
+       .percent = 40},
+  });
+}
+
+struct ScannerFaultsOnCleanPages : ::testing::TestWithParam<SamePage> {};
 
 // Clean pages in black pens that a scanner changed without taking anything from their marks: each
 // reads exactly with no doubt.
@@ -1116,28 +1390,14 @@ TEST(PenMarks, BlackPensReadPlainlyAtAnyBlurThePagePasses) {
 //   partly inside it: darker paper is no ink;
 // - 1-bit shot-chart pages in a 2-pixel pen, straight and by hand, whose whole crosses keep a share
 //   of the zone just over the lower threshold.
-TEST(PenMarks, ScannerFaultsOnCleanPagesReadPlainly) {
-  const PageCase pages[] = {
-      {.source = Source::Letter, .faults = {.bow = 0.5}, .percent = 50},
-      {.source = Source::A4, .printed = true, .faults = {.bow = 1}, .percent = 50},
-      {.source = Source::Formscan, .faults = {.bow = -1}, .percent = 60},
-      {.source = Source::Letter, .faults = {.bow = 0.25}, .percent = 40},
-      {.source = Source::A4, .printScale = 0.94, .faults = {.angle = 2}},
-      {.source = Source::A4, .printScale = 0.94, .faults = {.angle = 2}, .percent = 60},
-      {.source = Source::Formscan, .faults = {.blur = 1, .shading = 0.25, .shadeFrom = Side::Top}, .percent = 60},
-      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 4,
-       .faults = {.bandTop = 1000, .bandHeight = 400, .bandDepth = 0.15}},
-      {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 4,
-       .faults = {.bandTop = 1700, .bandHeight = 300, .bandDepth = 0.3}},
-      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 2, .percent = 50},
-      {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .width = 2, .hand = true,
-       .percent = 40},
-  };
-  for (const PageCase& s : pages) {
+TEST_P(ScannerFaultsOnCleanPages, ReadPlainly) {
+  for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
     EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, ScannerFaultsOnCleanPages, ::testing::ValuesIn(ScannerFaultPages()), CaseNamed());
 
 // A missed shot's cross drawn from corner to corner of its zone and on past each corner, over the
 // zone's lines into the zones beside it, in the pen set; made shots as SyntheticScan draws them.
@@ -1199,11 +1459,8 @@ TEST(PenMarks, SharpPagesWithMarksOverTheLinesRead) {
 // ---------------------------------------------------------------------------------------------
 // Pages read wrong.
 
-// Pages whose marks the scan damaged: light and wide pens, crowded strokes printed small and
-// blurred, shaded paper, 1-bit thresholds that break up some strokes and keep pieces of others.
-// Where a value reads otherwise than drawn, it is doubtful; the page may as well be refused.
-TEST(PenMarks, ValuesReadWrongAreDoubtful) {
-  const PageCase pages[] = {
+std::vector<SamePage> ReadWrongPages() {
+  return ByPage({
       {.source = Source::Letter, .printed = true, .grey = 120, .printScale = 0.94,
        .faults = {.angle = 2, .blur = 1.0, .specks = 40, .shading = 0.25, .shadeFrom = Side::Top}},
       {.source = Source::Formscan, .printed = true, .grey = 150, .width = 5.1, .printScale = 0.94,
@@ -1232,11 +1489,21 @@ TEST(PenMarks, ValuesReadWrongAreDoubtful) {
        .printScale = 1.03, .faults = {.blur = 2.5, .shading = 0.25, .shadeFrom = Side::Bottom}, .percent = 50},
       {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .grey = 90, .width = 3.6,
        .printScale = 1.03, .faults = {.blur = 2, .shading = 0.25, .shadeFrom = Side::Left}, .percent = 60},
-  };
-  for (const PageCase& s : pages) {
+  });
+}
+
+struct ValuesReadWrong : ::testing::TestWithParam<SamePage> {};
+
+// Pages whose marks the scan damaged: light and wide pens, crowded strokes printed small and
+// blurred, shaded paper, 1-bit thresholds that break up some strokes and keep pieces of others.
+// Where a value reads otherwise than drawn, it is doubtful; the page may as well be refused.
+TEST_P(ValuesReadWrong, AreDoubtful) {
+  for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
     EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, ValuesReadWrong, ::testing::ValuesIn(ReadWrongPages()), CaseNamed());
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(ScanTools, ShotChartPageWithSeedAndThresholds) {
   EXPECT_EQ(low.out.filter(QRegularExpression(" made ")).size(), 1);
 }
 
-TEST_F(ScanTools, FailuresPrintTheirMessageAndExit1) {
+// Each failure a test of its own: under the sanitizers the two tools run slowly.
+TEST_F(ScanTools, NarrowAndTurnedPagesPrintTheirMessageAndExit1) {
   const QString narrow = File("narrow.tif"), turned = File("turned.tif");
   ASSERT_EQ(Tool("formscan", {"--page", "box", narrow, "--canvas", "1999,3300"}).exitCode, 0);
   ToolRun r = Tool("scanread", {narrow});
@@ -85,21 +86,25 @@ TEST_F(ScanTools, FailuresPrintTheirMessageAndExit1) {
   EXPECT_EQ(r.exitCode, 1);
   ASSERT_EQ(r.out.size(), 4);
   EXPECT_EQ(r.out[3], "error 1236 Invalid Format");
+}
 
+TEST_F(ScanTools, BlurredPagesPrintTheirMessageAndExit1) {
   // A scan out of focus, in grey and as formscan's 1-bit TIFF (where the strokes of 23 and 4 are
   // thinned away): the marks are found, the page refused.
   for (const char* name : {"blurred.bmp", "blurred.tif"}) {
     const QString blurred = File(name);
     ASSERT_EQ(
         Tool("formscan", {"--page", "box", blurred, "--jersey", "1:23", "--tally", "1:3:4", "--blur", "2.5"}).exitCode, 0);
-    r = Tool("scanread", {blurred});
+    const ToolRun r = Tool("scanread", {blurred});
     EXPECT_EQ(r.exitCode, 1) << name;
     ASSERT_EQ(r.out.size(), 4) << name;
     EXPECT_EQ(r.out[1], "marks top 28 right 64 left 64 bottom 28");
     EXPECT_EQ(r.out[3], "error 1249 Picture too blurred to be read (scan the page again, in focus)");
   }
+}
 
-  r = Tool("scanread", {File("missing.bmp")});
+TEST_F(ScanTools, MissingFilesAndWrongOptionsExit1) {
+  const ToolRun r = Tool("scanread", {File("missing.bmp")});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, QStringList{"error 1407 Invalid picture format"});
   EXPECT_EQ(Tool("formscan", {"--page", "side", File("x.tif")}).exitCode, 1);
@@ -108,10 +113,13 @@ TEST_F(ScanTools, FailuresPrintTheirMessageAndExit1) {
     EXPECT_EQ(Tool("formscan", {"--page", "box", File("x.bmp"), "--pen-grey", bad}).exitCode, 1) << bad;
   for (const char* bad : {"0", "-2", "51", "wide"})
     EXPECT_EQ(Tool("formscan", {"--page", "box", File("x.bmp"), "--pen-width", bad}).exitCode, 1) << bad;
-  // A page whose pen is lighter than the black-and-white threshold: refused.
+}
+
+// A page whose pen is lighter than the black-and-white threshold: refused.
+TEST_F(ScanTools, FaintPenPrintsItsMessageAndExits1) {
   const QString faint = File("faint.bmp");
   ASSERT_EQ(Tool("formscan", {"--page", "box", faint, "--pen-grey", "150", "--jersey", "1:23", "--tally", "1:3:4"}).exitCode, 0);
-  r = Tool("scanread", {faint});
+  const ToolRun r = Tool("scanread", {faint});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out.value(3), "error 1337 Pen marks too faint to be read (scan the page again, darker and in focus)");
 }

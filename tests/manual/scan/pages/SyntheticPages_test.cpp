@@ -2,6 +2,7 @@
 // printed border land there on the rendered page, the form printed on a sheet lands where the
 // program's printing puts it, the hand's strokes stay in their box and apart, the scanner's paper
 // shading and 1-bit threshold, and the judge of a page's reading.
+#include "CaseName.h"
 #include "DarkRuns.h"
 #include "HandPen.h"
 #include "PageJudge.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <queue>
 #include <tuple>
@@ -205,7 +207,10 @@ QRect Changed(const QImage& before, const QImage& after) {
   return r;
 }
 
-TEST(SyntheticPages, HandStrokesStayInTheirBoxClearOfItsSidesAndApart) {
+// The hand of each seed a test of its own.
+struct HandStrokes : ::testing::TestWithParam<quint64> {};
+
+TEST_P(HandStrokes, StayInTheirBoxClearOfItsSidesAndApart) {
   const PrintedForm::Page page = Form(false).Rendered(FormPage::BoxScore);
   const QImage blank = page.grey.convertToFormat(QImage::Format_RGB32);
   // The crowded boxes: twenty strokes in a narrow box, ten tens of a jersey 0; a wider pen.
@@ -213,25 +218,27 @@ TEST(SyntheticPages, HandStrokesStayInTheirBoxClearOfItsSidesAndApart) {
     int p, b, n;
     double widthPixels;
   } cases[] = {{1, 3, 1, 0}, {2, 8, 5, 0}, {3, 15, 12, 0}, {4, 22, 20, 0}, {5, 1, 10, 0}, {6, 2, 9, 0}, {7, 13, 8, 6}};
-  for (quint64 seed : {1, 2, 3}) {
-    for (const auto& c : cases) {
-      SyntheticScan scan(blank, FormPage::BoxScore, page.scale, page.offset);
-      scan.SetPen(0, c.widthPixels);
-      HandPen(scan, seed).Tally(c.p, c.b, c.n);
-      const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(FormPage::BoxScore, c.p, c.b);
-      const double clear = scan.UnitsPerMm();
-      const QRectF room(scan.Pixel(borders.InnerLeft() + clear, borders.InnerTop()),
-                        scan.Pixel(borders.InnerRight() - clear, borders.InnerBottom()));
-      const QRect inked = Changed(blank, scan.Image());
-      const std::string where = "box " + std::to_string(c.b) + ", " + std::to_string(c.n) + " strokes, seed " +
-                                std::to_string(seed);
-      ASSERT_FALSE(inked.isNull()) << where;
-      // A millimetre clear of the side borders, both ends inside the box (to the pixel).
-      EXPECT_TRUE(room.adjusted(-1, -1, 1, 1).contains(QRectF(inked))) << where;
-      EXPECT_EQ(Pieces(blank, scan.Image(), inked), c.n) << where;
-    }
+  const quint64 seed = GetParam();
+  for (const auto& c : cases) {
+    SyntheticScan scan(blank, FormPage::BoxScore, page.scale, page.offset);
+    scan.SetPen(0, c.widthPixels);
+    HandPen(scan, seed).Tally(c.p, c.b, c.n);
+    const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(FormPage::BoxScore, c.p, c.b);
+    const double clear = scan.UnitsPerMm();
+    const QRectF room(scan.Pixel(borders.InnerLeft() + clear, borders.InnerTop()),
+                      scan.Pixel(borders.InnerRight() - clear, borders.InnerBottom()));
+    const QRect inked = Changed(blank, scan.Image());
+    const std::string where = "box " + std::to_string(c.b) + ", " + std::to_string(c.n) + " strokes, seed " +
+                              std::to_string(seed);
+    ASSERT_FALSE(inked.isNull()) << where;
+    // A millimetre clear of the side borders, both ends inside the box (to the pixel).
+    EXPECT_TRUE(room.adjusted(-1, -1, 1, 1).contains(QRectF(inked))) << where;
+    EXPECT_EQ(Pieces(blank, scan.Image(), inked), c.n) << where;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SyntheticPages, HandStrokes, ::testing::Values(quint64(1), quint64(2), quint64(3)),
+                         [](const auto& info) { return "seed_" + std::to_string(info.param); });
 
 TEST(SyntheticPages, HandMadeShotCoversTheZonesMiddle) {
   const PrintedForm::Page page = Form(false).Rendered(FormPage::ShotChart);
@@ -308,24 +315,27 @@ void EraseStroke(SyntheticScan& scan, int p, int b, int k, bool fragment) {
   FAIL() << "no stroke " << k << " in box " << b << " of cell " << p;
 }
 
-// Pages whose reading is known: read exactly, a stroke more than the judge was told, a page too
-// blurred to read, a stroke erased after it was drawn, a page whose pen marks are all gone under
-// the jerseys printed or lighter than the threshold, a form nobody wrote on.
-TEST(SyntheticPages, JudgeTellsWhatTheReaderDidWithThePage) {
-  using Verdict = Judgement::Verdict;
-  const struct {
-    const char* what;
-    FormPage form;
-    bool printed;
-    std::function<void(SyntheticScan&, Drawn&)> change;
-    SyntheticScan::Faults faults;
-    int percent;  // 1-bit at this percent, 0 the 8-bit page
-    Verdict verdict;
-    std::string firstWrong;
-    bool noPenMarks = false;
-    bool dry = false;  // the marks told but not drawn
-    int pen = 0;       // the pen's grey level
-  } cases[] = {
+using Verdict = Judgement::Verdict;
+
+// A page of the judge's table.
+struct JudgedPage {
+  const char* what;
+  FormPage form;
+  bool printed;
+  std::function<void(SyntheticScan&, Drawn&)> change;
+  SyntheticScan::Faults faults;
+  int percent;  // 1-bit at this percent, 0 the 8-bit page
+  Verdict verdict;
+  std::string firstWrong;
+  bool noPenMarks = false;
+  bool dry = false;  // the marks told but not drawn
+  int pen = 0;       // the pen's grey level
+  std::string Name() const { return std::string(what) + (form == FormPage::BoxScore ? ", box-score page" : ", shot-chart page"); }
+  friend void PrintTo(const JudgedPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<JudgedPage> JudgedPages() {
+  return {
       {"as drawn", FormPage::BoxScore, false, nullptr, {}, 0, Verdict::Plain, ""},
       {"as drawn, 1-bit", FormPage::ShotChart, true, nullptr, {}, 50, Verdict::Plain, ""},
       {"a stroke more", FormPage::BoxScore, false, [](SyntheticScan& s, Drawn&) { s.Tally(4, 20, 1); }, {}, 0,
@@ -349,95 +359,125 @@ TEST(SyntheticPages, JudgeTellsWhatTheReaderDidWithThePage) {
       {"a stroke erased", FormPage::BoxScore, false, [](SyntheticScan& s, Drawn&) { EraseStroke(s, 1, 4, 1, false); },
        {}, 0, Verdict::Lost, "cell 1 box 4 2 read 1"},
   };
-  for (const auto& c : cases) {
-    const PrintedForm::Page page = Form(c.printed).Rendered(c.form);
-    SyntheticScan scan(page.grey, c.form, page.scale, page.offset);
-    scan.SetPen(c.pen, 0);
-    DryPen dry;
-    Drawn drawn = c.dry ? FillIn(dry, c.form, kJerseys, !c.printed) : FillIn(scan, c.form, kJerseys, !c.printed);
-    if (c.change) c.change(scan, drawn);
-    const QImage grey = scan.Scanned(c.faults);
-    const std::vector<SyntheticScan::Mark> marks = scan.Footprints(c.faults);
-    const Judgement j = JudgeScan(grey, c.percent, drawn, marks);
-    EXPECT_EQ(j.verdict(), c.verdict) << c.what << ": " << VerdictName(j.verdict()) << " " << j.firstWrong;
-    EXPECT_EQ(j.firstWrong, c.firstWrong) << c.what;
-    EXPECT_EQ(j.noPenMarks, c.noPenMarks) << c.what;
-    if (c.verdict == Verdict::Refused) {
-      EXPECT_EQ(j.error, ScannedPage::kTooBlurred) << c.what;
-    }
+}
+
+struct JudgeTellsWhatTheReaderDid : ::testing::TestWithParam<JudgedPage> {};
+
+// Pages whose reading is known: read exactly, a stroke more than the judge was told, a page too
+// blurred to read, a stroke erased after it was drawn, a page whose pen marks are all gone under
+// the jerseys printed or lighter than the threshold, a form nobody wrote on.
+TEST_P(JudgeTellsWhatTheReaderDid, WithThePage) {
+  const JudgedPage& c = GetParam();
+  const PrintedForm::Page page = Form(c.printed).Rendered(c.form);
+  SyntheticScan scan(page.grey, c.form, page.scale, page.offset);
+  scan.SetPen(c.pen, 0);
+  DryPen dry;
+  Drawn drawn = c.dry ? FillIn(dry, c.form, kJerseys, !c.printed) : FillIn(scan, c.form, kJerseys, !c.printed);
+  if (c.change) c.change(scan, drawn);
+  const QImage grey = scan.Scanned(c.faults);
+  const std::vector<SyntheticScan::Mark> marks = scan.Footprints(c.faults);
+  const Judgement j = JudgeScan(grey, c.percent, drawn, marks);
+  EXPECT_EQ(j.verdict(), c.verdict) << c.what << ": " << VerdictName(j.verdict()) << " " << j.firstWrong;
+  EXPECT_EQ(j.firstWrong, c.firstWrong) << c.what;
+  EXPECT_EQ(j.noPenMarks, c.noPenMarks) << c.what;
+  if (c.verdict == Verdict::Refused) {
+    EXPECT_EQ(j.error, ScannedPage::kTooBlurred) << c.what;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SyntheticPages, JudgeTellsWhatTheReaderDid, ::testing::ValuesIn(JudgedPages()), CaseNamed());
+
+struct ErasedPage {
+  double angle;
+  bool fragment;
+  std::string Name() const {
+    return std::string(fragment ? "a fragment left" : "erased whole") + ", angle " + std::to_string(int(angle));
+  }
+  friend void PrintTo(const ErasedPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+std::vector<ErasedPage> ErasedPages() {
+  std::vector<ErasedPage> pages;
+  for (double angle : {0.0, 2.0, -2.0})
+    for (bool fragment : {false, true}) pages.push_back({angle, fragment});
+  return pages;
+}
+
+struct StrokeErased : ::testing::TestWithParam<ErasedPage> {};
 
 // A stroke erased whole after it was drawn is lost, and the tally it leaves short is unknowable;
 // one that left a fragment is not, on a page turned by an angle as well, 8-bit and 1-bit.
-TEST(SyntheticPages, StrokeErasedWholeIsLostOneLeavingAFragmentIsNot) {
-  using Verdict = Judgement::Verdict;
+TEST_P(StrokeErased, WholeIsLostOneLeavingAFragmentIsNot) {
   const PrintedForm::Page page = Form(false).Rendered(FormPage::BoxScore);
-  for (const SyntheticScan::Faults& faults :
-       {SyntheticScan::Faults{}, SyntheticScan::Faults{.angle = 2}, SyntheticScan::Faults{.angle = -2}})
-    for (bool fragment : {false, true}) {
-      SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
-      const Drawn drawn = FillIn(scan, FormPage::BoxScore, kJerseys, true);
-      EraseStroke(scan, 1, 4, 1, fragment);
-      const QImage grey = scan.Scanned(faults);
-      const std::vector<SyntheticScan::Mark> marks = scan.Footprints(faults);
-      for (int percent : {0, 50}) {
-        const Judgement j = JudgeScan(grey, percent, drawn, marks);
-        const std::string where = std::string(fragment ? "a fragment left" : "erased whole") + ", angle " +
-                                  std::to_string(faults.angle) + (percent ? ", 1-bit" : ", 8-bit");
-        ASSERT_EQ(j.error, 0) << where;
-        if (fragment) {
-          EXPECT_EQ(j.marksLost, 0) << where;
-          EXPECT_EQ(j.unknowable, 0) << where;
-          EXPECT_NE(j.verdict(), Verdict::Lost) << where;
-        } else {
-          EXPECT_EQ(j.marksLost, 1) << where;
-          EXPECT_EQ(j.verdict(), Verdict::Lost) << where << ": " << VerdictName(j.verdict()) << " " << j.firstWrong;
-          EXPECT_EQ(j.firstWrong, "cell 1 box 4 2 read 1") << where;
-        }
-      }
-    }
-}
-
-// Every mark the pens draw is kept with its value, and where it lies is where the scanned page
-// shows it, turned over or by an angle as the page is.
-TEST(SyntheticPages, MarksLieWhereTheScannedPageShowsThem) {
-  for (FormPage form : {FormPage::BoxScore, FormPage::ShotChart}) {
-    const PrintedForm::Page page = Form(false).Rendered(form);
-    SyntheticScan scan(page.grey, form, page.scale, page.offset);
-    HandPen hand(scan, 7);
-    const Drawn drawn = FillIn(hand, form, kJerseys, true);
-    // The marks of each value: a stroke each in a count or jersey box, a blob for a made shot, two
-    // lines for a missed one.
-    std::map<std::tuple<int, int, int, int>, int> expected, kept;
-    for (int p = 1; p <= forms::kCells; ++p) {
-      const int jersey = drawn.jerseys[p - 1];
-      if (jersey < 0) continue;
-      expected[{p, 1, 0, 0}] = jersey == 0 ? 10 : jersey / 10;
-      expected[{p, 2, 0, 0}] = jersey == 0 ? 0 : jersey % 10;
-    }
-    for (const auto& [box, n] : drawn.boxes) expected[{box.first, box.second, 0, 0}] = n;
-    for (const auto& [zone, kind] : drawn.zones)
-      expected[{std::get<0>(zone), 0, std::get<1>(zone), std::get<2>(zone)}] = kind == 2 ? 1 : 2;
-    std::erase_if(expected, [](const auto& e) { return e.second == 0; });
-    for (const SyntheticScan::Mark& mark : scan.Marks()) ++kept[{mark.p, mark.b, mark.i, mark.j}];
-    EXPECT_EQ(kept, expected) << int(form);
-    for (const SyntheticScan::Faults& faults :
-         {SyntheticScan::Faults{}, SyntheticScan::Faults{.rotate180 = true}, SyntheticScan::Faults{.angle = 2},
-          SyntheticScan::Faults{.angle = -2, .rotate180 = true}}) {
-      const QImage grey = scan.Scanned(faults);
-      for (const SyntheticScan::Mark& mark : scan.Footprints(faults)) {
-        int dark = 0;
-        for (const QPoint& at : mark.pixels) dark += Dark(grey, at.x(), at.y()) ? 1 : 0;
-        const std::string where = "page " + std::to_string(int(form)) + ", cell " + std::to_string(mark.p) + " box " +
-                                  std::to_string(mark.b) + " zone " + std::to_string(mark.i) + "," +
-                                  std::to_string(mark.j) + ", angle " + std::to_string(faults.angle) +
-                                  (faults.rotate180 ? " upside down" : "");
-        ASSERT_GT(mark.pixels.size(), 10u) << where;
-        EXPECT_EQ(dark, int(mark.pixels.size())) << where;
-      }
+  const SyntheticScan::Faults faults{.angle = GetParam().angle};
+  const bool fragment = GetParam().fragment;
+  SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
+  const Drawn drawn = FillIn(scan, FormPage::BoxScore, kJerseys, true);
+  EraseStroke(scan, 1, 4, 1, fragment);
+  const QImage grey = scan.Scanned(faults);
+  const std::vector<SyntheticScan::Mark> marks = scan.Footprints(faults);
+  for (int percent : {0, 50}) {
+    const Judgement j = JudgeScan(grey, percent, drawn, marks);
+    const std::string where = std::string(fragment ? "a fragment left" : "erased whole") + ", angle " +
+                              std::to_string(faults.angle) + (percent ? ", 1-bit" : ", 8-bit");
+    ASSERT_EQ(j.error, 0) << where;
+    if (fragment) {
+      EXPECT_EQ(j.marksLost, 0) << where;
+      EXPECT_EQ(j.unknowable, 0) << where;
+      EXPECT_NE(j.verdict(), Verdict::Lost) << where;
+    } else {
+      EXPECT_EQ(j.marksLost, 1) << where;
+      EXPECT_EQ(j.verdict(), Verdict::Lost) << where << ": " << VerdictName(j.verdict()) << " " << j.firstWrong;
+      EXPECT_EQ(j.firstWrong, "cell 1 box 4 2 read 1") << where;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SyntheticPages, StrokeErased, ::testing::ValuesIn(ErasedPages()), CaseNamed());
+
+struct MarksLie : ::testing::TestWithParam<FormPage> {};
+
+// Every mark the pens draw is kept with its value, and where it lies is where the scanned page
+// shows it, turned over or by an angle as the page is.
+TEST_P(MarksLie, WhereTheScannedPageShowsThem) {
+  const FormPage form = GetParam();
+  const PrintedForm::Page page = Form(false).Rendered(form);
+  SyntheticScan scan(page.grey, form, page.scale, page.offset);
+  HandPen hand(scan, 7);
+  const Drawn drawn = FillIn(hand, form, kJerseys, true);
+  // The marks of each value: a stroke each in a count or jersey box, a blob for a made shot, two
+  // lines for a missed one.
+  std::map<std::tuple<int, int, int, int>, int> expected, kept;
+  for (int p = 1; p <= forms::kCells; ++p) {
+    const int jersey = drawn.jerseys[p - 1];
+    if (jersey < 0) continue;
+    expected[{p, 1, 0, 0}] = jersey == 0 ? 10 : jersey / 10;
+    expected[{p, 2, 0, 0}] = jersey == 0 ? 0 : jersey % 10;
+  }
+  for (const auto& [box, n] : drawn.boxes) expected[{box.first, box.second, 0, 0}] = n;
+  for (const auto& [zone, kind] : drawn.zones)
+    expected[{std::get<0>(zone), 0, std::get<1>(zone), std::get<2>(zone)}] = kind == 2 ? 1 : 2;
+  std::erase_if(expected, [](const auto& e) { return e.second == 0; });
+  for (const SyntheticScan::Mark& mark : scan.Marks()) ++kept[{mark.p, mark.b, mark.i, mark.j}];
+  EXPECT_EQ(kept, expected) << int(form);
+  for (const SyntheticScan::Faults& faults :
+       {SyntheticScan::Faults{}, SyntheticScan::Faults{.rotate180 = true}, SyntheticScan::Faults{.angle = 2},
+        SyntheticScan::Faults{.angle = -2, .rotate180 = true}}) {
+    const QImage grey = scan.Scanned(faults);
+    for (const SyntheticScan::Mark& mark : scan.Footprints(faults)) {
+      int dark = 0;
+      for (const QPoint& at : mark.pixels) dark += Dark(grey, at.x(), at.y()) ? 1 : 0;
+      const std::string where = "page " + std::to_string(int(form)) + ", cell " + std::to_string(mark.p) + " box " +
+                                std::to_string(mark.b) + " zone " + std::to_string(mark.i) + "," +
+                                std::to_string(mark.j) + ", angle " + std::to_string(faults.angle) +
+                                (faults.rotate180 ? " upside down" : "");
+      ASSERT_GT(mark.pixels.size(), 10u) << where;
+      EXPECT_EQ(dark, int(mark.pixels.size())) << where;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SyntheticPages, MarksLie, ::testing::Values(FormPage::BoxScore, FormPage::ShotChart),
+                         [](const auto& info) { return std::string(info.param == FormPage::BoxScore ? "BoxScore" : "ShotChart"); });
 
 }  // namespace

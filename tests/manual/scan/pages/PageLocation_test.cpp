@@ -1,0 +1,186 @@
+// Finding the page and refusing it, on whole pages that formscan writes: a dark upper-left corner
+// (a scan with the lid open, a picture over the margin) refused with its cause, and soon however
+// much ink it holds; a toner speck lengthening one calibration bar, read from the page's other
+// marks, or refused naming the edge whose marks to check; the form printed with its jerseys and
+// blurred past what a 1-bit scan keeps, refused rather than read with wrong jerseys; and blank
+// pages blurred by 2 pixels, told as holding no pen mark with no doubtful value. One test per page.
+#include "PageReading.h"
+#include "ToolRun.h"
+
+#include "SyntheticScan.h"
+
+#include "manual/scan/ScanImageLoader.h"
+#include "manual/scan/ScannedPage.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDarkCorner = 1440;
+constexpr int kSpeckedBottom = 1444;
+
+// What a page must give.
+enum class Outcome {
+  Refused,    // the failure `error`; with error 0, any failure but never a reading
+  AsClean,    // read as the page `clean` is, every value and doubt alike
+  NoPenMark,  // read, told as holding no pen mark, no doubtful value
+};
+
+struct PageRow {
+  std::string name;
+  QStringList page;   // formscan's options, the page and file name given apart
+  bool shotChart = false;
+  int percent = 0;    // 0: read as written (8-bit grey); else made 1-bit where darker than percent %
+  Outcome outcome = Outcome::Refused;
+  int error = 0;
+  QStringList clean;  // AsClean: formscan's options for the page without the fault
+};
+
+const QString kJerseys = QStringLiteral("0,7,10,12,23,34,45,50,56,67,78,89,91,98,99");
+
+// A few pen marks on either page, jerseys in three cells.
+QStringList PenMarks(bool shotChart) {
+  QStringList marks{"--jersey", "1:12", "--jersey", "3:45", "--jersey", "13:7"};
+  if (shotChart)
+    return marks << "--shot" << "1:3:4:made" << "--shot" << "1:26:5:miss" << "--shot" << "3:26:14:made" << "--shot"
+                 << "3:0:0:miss" << "--shot" << "13:13:7:miss";
+  return marks << "--tally" << "1:3:2" << "--tally" << "1:22:5" << "--tally" << "3:13:4" << "--tally" << "13:9:1";
+}
+
+QStringList With(QStringList a, const QStringList& b) { return a << b; }
+QStringList Printed() { return {"--game", "GAME", "--team", "0", "--order", kJerseys}; }
+QStringList Blurred(double blur) { return {"--blur", QString::number(blur)}; }
+
+void PrintTo(const PageRow& row, std::ostream* os) { *os << row.name; }
+
+std::vector<PageRow> Rows() {
+  std::vector<PageRow> rows;
+  // A dark margin over the upper-left corner mark, as the page, on both pages; dark only
+  // down the first fifth of the page's width; over the whole corner region of a 1-bit page.
+  rows.push_back({"DarkMarginBoxScore", {"--ink", "0,0,200,1100"}, false, 0, Outcome::Refused, kDarkCorner, {}});
+  rows.push_back({"DarkMarginShotChart", With(PenMarks(true), {"--ink", "0,0,200,1100"}), true, 0,
+                  Outcome::Refused, kDarkCorner, {}});
+  rows.push_back({"DarkCornerOneBit", {"--ink", "0,0,250,300"}, false, 50, Outcome::Refused, kDarkCorner, {}});
+  // A dark strip down the sheet's left edge, clear of the marks (the form's units start at its
+  // upper-left corner mark): the page reads as without it.
+  rows.push_back({"DarkStripClearOfTheMarks", With(PenMarks(false), {"--ink", "-28,-28,-6,1200"}), false, 0,
+                  Outcome::AsClean, 0, PenMarks(false)});
+  // A speck touching a bar on its edge's tracking line: the last bar of the bottom edge (84 of 85
+  // marks, the page), a bar of each other edge, in grey and in black and white.
+  const struct {
+    const char* name;
+    bool shotChart;
+    const char* ink;
+    int percent;
+  } specks[] = {
+      {"SpeckOnTheLastBottomBar", true, "886,1097,889,1099", 0},
+      {"SpeckOnABottomBarOneBit", true, "133,1097,141,1099", 50},
+      {"SpeckOnATopBar", true, "28,3,31,5", 0},
+      {"SpeckOnARightBar", true, "906,1040,910,1043", 0},
+      {"SpeckOnALeftBarBoxScore", false, "4,110,6,113", 0},
+      {"SpeckOnABottomBarBoxScore", false, "51,1169,54,1171", 50},
+  };
+  for (const auto& s : specks)
+    rows.push_back({s.name, With(PenMarks(s.shotChart), {"--ink", s.ink}), s.shotChart, s.percent, Outcome::AsClean, 0,
+                    PenMarks(s.shotChart)});
+  // A speck lengthening one bottom bar and a dot between two others: the bottom edge's marks are
+  // not as printed either way, and the page is refused naming that edge.
+  rows.push_back({"SpeckAndDotOnTheBottomEdge",
+                  With(PenMarks(true), {"--ink", "886,1097,889,1099", "--ink", "131,1097,133,1099"}), true, 0,
+                  Outcome::Refused, kSpeckedBottom, {}});
+  // The form printed with its jerseys and no pen mark, blurred past what a 1-bit threshold keeps of
+  // the jerseys' strokes: refused, never read with wrong jerseys.
+  for (bool shotChart : {false, true})
+    for (double blur : {3.0, 4.0})
+      for (int percent : {40, 60})
+        rows.push_back({std::string("PrintedJerseys") + (shotChart ? "ShotChart" : "BoxScore") + "Blur" +
+                            std::to_string(int(blur)) + "At" + std::to_string(percent),
+                        With(Printed(), Blurred(blur)), shotChart, percent, Outcome::Refused, 0, {}});
+  // Blank pages blurred by 2 pixels: no pen mark, no doubt, in grey and in black and white, turned.
+  for (bool shotChart : {false, true}) {
+    const std::string page = shotChart ? "ShotChart" : "BoxScore";
+    rows.push_back({"Blank" + page + "Blur2", Blurred(2), shotChart, 0, Outcome::NoPenMark, 0, {}});
+    rows.push_back({"Blank" + page + "Blur2OneBitTurned", With(Blurred(2), {"--angle", "1"}), shotChart, 50,
+                    Outcome::NoPenMark, 0, {}});
+    rows.push_back({"Blank" + page + "Blur2OneBitTurnedBack", With(Blurred(2), {"--angle", "-2"}), shotChart, 50,
+                    Outcome::NoPenMark, 0, {}});
+  }
+  return rows;
+}
+
+struct PageLocation : ::testing::TestWithParam<PageRow> {
+  QTemporaryDir dir;
+
+  // formscan's page for these options, loaded as the window loads it and made 1-bit at percent.
+  ScanImageLoader::Result Page(QStringList options, bool shotChart, int percent, const QString& name) {
+    const QString game = WriteBareGame(dir.path());
+    for (QString& o : options)
+      if (o == QLatin1String("GAME")) o = game;
+    const QString path = dir.filePath(name + QStringLiteral(".bmp"));
+    const ToolRun r = Tool("formscan", QStringList{"--page", shotChart ? "shot" : "box", path} << options);
+    EXPECT_EQ(r.exitCode, 0) << options.join(u' ').toStdString();
+    ScanImageLoader::Result loaded = ScanImageLoader::Load(path);
+    EXPECT_EQ(loaded.errorId, 0);
+    if (percent != 0) {
+      loaded.image = SyntheticScan::OneBit(loaded.grey, percent);
+      loaded.grey = QImage();
+    }
+    return loaded;
+  }
+};
+
+TEST_P(PageLocation, FoundOrRefusedWithItsCause) {
+  const PageRow& row = GetParam();
+  const ScanImageLoader::Result loaded = Page(row.page, row.shotChart, row.percent, QStringLiteral("page"));
+  ASSERT_FALSE(loaded.image.isNull());
+  const Reading r = Read(loaded.image, loaded.grey);
+  switch (row.outcome) {
+    case Outcome::Refused:
+      if (row.error != 0)
+        EXPECT_EQ(r.error, row.error) << r;
+      else
+        EXPECT_NE(r.error, 0) << r;
+      EXPECT_EQ(r.format, 0);
+      break;
+    case Outcome::AsClean: {
+      const ScanImageLoader::Result clean = Page(row.clean, row.shotChart, row.percent, QStringLiteral("clean"));
+      const Reading expected = Read(clean.image, clean.grey);
+      ASSERT_EQ(expected.error, 0) << expected;
+      EXPECT_EQ(r, expected);
+      break;
+    }
+    case Outcome::NoPenMark: {
+      ASSERT_EQ(r.error, 0) << r;
+      EXPECT_EQ(r.doubtful, 0) << r;
+      ScannedPage page;
+      page.SetImage(loaded.image, loaded.grey);
+      ASSERT_EQ(page.LocateFormGrid(), 0);
+      EXPECT_TRUE(page.HoldsNoMarks());
+      break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLocation, ::testing::ValuesIn(Rows()),
+                         [](const auto& info) { return info.param.name; });
+
+// The page through the tools: scanread prints the dark corner's failure, and the search
+// ends however much of its region is ink.
+TEST(PageLocationTools, DarkMarginToldByScanread) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("blk.bmp"));
+  ASSERT_EQ(Tool("formscan", {"--page", "box", path, "--ink", "0,0,200,1100"}).exitCode, 0);
+  const ToolRun r = Tool("scanread", {path});
+  EXPECT_EQ(r.exitCode, 1);
+  ASSERT_FALSE(r.out.isEmpty());
+  EXPECT_EQ(r.out.last(), QStringLiteral("error 1440 Upper Left Mark Point not Found in the dark upper left part of the "
+                                         "page (scan the page again with the lid closed, nothing dark over its margins)"));
+}
+
+}  // namespace
