@@ -57,7 +57,34 @@ std::vector<HandPen::Point> HandPen::Stroke(QPointF a, QPointF b, double half, d
     const double lighter = 0.35 * (1 - ends) + 0.1 * (1 + press - pressure) / (2 * press);
     points.push_back({scan_.Pixel(at.x(), at.y()), half * scale * pressure * ends, pen + (255 - pen) * lighter});
   }
+  EaseOff(points);
   return points;
+}
+
+void HandPen::SetPressureDips(const PressureDips& dips) { dips_ = dips; }
+
+// Where the hand eases off: the ink thinner and the stroke narrower over a short stretch, most at
+// its middle, away from the tapered ends.
+void HandPen::EaseOff(std::vector<Point>& stroke) {
+  if (!dips_ || stroke.size() < 2) return;
+  const int count = dips_->dips > 0 ? dips_->dips : random_.Uniform() < 0.5 ? 1 : 2;
+  const double stretch = std::clamp(dips_->stretch, 0.02, 0.5);
+  for (int d = 0; d < count; ++d) {
+    // Each dip within its own part of the stroke, clear of the ends.
+    const double lo = 0.15 + 0.7 * d / count, hi = 0.15 + 0.7 * (d + 1) / count;
+    const double middle = random_.Uniform(lo + stretch / 4, std::max(lo + stretch / 4, hi - stretch / 4));
+    const double thin = random_.Uniform(dips_->thinLow, dips_->thinHigh);
+    const double narrow = random_.Uniform(0.5, 1) * dips_->narrow;
+    const size_t n = stroke.size();
+    for (size_t k = 0; k < n; ++k) {
+      const double s = double(k) / double(n - 1), off = (s - middle) / (stretch / 2);
+      if (std::abs(off) >= 1) continue;
+      const double depth = 0.5 + 0.5 * std::cos(kPi * off);  // 1 at the dip's middle, 0 at its ends
+      Point& p = stroke[k];
+      p.grey = 255 - (255 - p.grey) * (1 - thin * depth);
+      p.half *= 1 - narrow * depth;
+    }
+  }
 }
 
 void HandPen::Ink(const std::vector<Point>& stroke, const SyntheticScan::Mark& of) {
@@ -136,6 +163,14 @@ void HandPen::Tally(int p, int b, int n) {
     const double y = top + random_.Uniform() * (bottom - top - rise);
     Ink(Stroke(QPointF(x + lean, y), QPointF(x - lean, y + rise), half, bow), SyntheticScan::Mark::InBox(p, b));
   }
+}
+
+void HandPen::Upright(int p, int b, double fromEdge) {
+  const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(scan_.Form(), p, b);
+  const double x = borders.InnerLeft() + fromEdge, middle = (borders.top.centre + borders.bottom.centre) / 2;
+  const double half = 0.35 * (borders.bottom.centre - borders.top.centre);
+  Ink(Stroke(QPointF(x, middle - half), QPointF(x, middle + half), scan_.StrokeHalfWidth(), 0),
+      SyntheticScan::Mark::InBox(p, b));
 }
 
 void HandPen::Jersey(int p, int n) {

@@ -6,6 +6,7 @@
 #include <QPointF>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,25 @@ class HandPen {
   // below 0 short of it).
   void Cross(int p, int i, int j, double reach, double turn = 0);
 
+  // An upright stroke in box b (1 to 22) of cell p of the box-score page, straight but for the hand's
+  // tremor, its middle line `fromEdge` page units right of the inner edge of
+  // the box's left line (below 0: over the line), 70 % of the box's height long and centred down it,
+  // in the pen set on the scan, antialiased and tapered.
+  void Upright(int p, int b, double fromEdge);
+
+  // A hand whose pressure drops for a moment: from here on each stroke eases off once or twice
+  // (dips of them, 1 or 2 drawn at random where 0), for a short stretch of `stretch` of its length
+  // (0.15: 15 %), its ink thinner by `thin` (0.35 to 0.6 of the pen's darkness against the paper,
+  // drawn for each dip) and its width narrower by up to `narrow` (0.35: a third) at the dip's
+  // deepest. No dip is drawn until this is called, and the strokes without dips stay as they were.
+  struct PressureDips {
+    int dips = 0;
+    double stretch = 0.15;
+    double thinLow = 0.35, thinHigh = 0.6;
+    double narrow = 0.35;
+  };
+  void SetPressureDips(const PressureDips& dips);
+
  private:
   // A point of a stroke's middle line in pixels, the half width there and the grey of its ink.
   struct Point {
@@ -48,7 +68,9 @@ class HandPen {
   void Ink(const std::vector<Point>& stroke, const SyntheticScan::Mark& of);
   void Blob(QPointF centre, double radius, const SyntheticScan::Mark& of);
   void CrossArms(int p, int i, int j, const std::array<std::pair<QPointF, QPointF>, 2>& arms);
+  void EaseOff(std::vector<Point>& stroke);
 
   SyntheticScan& scan_;
   SeededRandom random_;
+  std::optional<PressureDips> dips_;
 };

@@ -98,7 +98,8 @@ class ScannedPage {
   // - a box: its strokes, followed from scan line to scan line on the columns that are ink on most
   //   of a line's five rows (a speck's few rows are none), are not each whole over at least half
   //   of the lines or are not as many as the count (a piece of a stroke, a stroke broken along its
-  //   length); ink stands at the inner edge of a border on a quarter of the lines or more, or a
+  //   length; on a page with grey levels, not where those show the stroke's ink across the break,
+  //   lighter where the pen eased off); ink stands at the inner edge of a border on a quarter of the lines or more, or a
   //   border's inner edge stands more than kEdgeFurtherIn pixels further in, from where the marks
   //   place it, than along the boxes nearest it on its line, or kEdgeFurtherInAnywhere (and the
   //   page's drift) than borders printed alike on that side stand anywhere on the page: a stroke
@@ -109,7 +110,11 @@ class ScannedPage {
   //   its printed width, its middle inward of where the marks place it, or a label block's edge
   //   stands more than kBlockEdgeFurtherIn pixels further in than the rule above it that faces the
   //   same way would without a stroke over it (the units box's left outline for the middle block's
-  //   right edge). A sheet
+  //   right edge); or, on a side line with no box beyond it, measured along the line in windows of
+  //   a few rows against the same line above and below the read band (the box's other rows, the
+  //   boxes above and below it on the line), two windows of the band stand more than
+  //   kEdgeInOverBand pixels further in, or more than kLineWiderOverBand wider, twice those in black
+  //   and white and on a turned page. A sheet
   //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
   //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
@@ -147,6 +152,8 @@ class ScannedPage {
   static constexpr double kEdgeFurtherInGrey = 0.2;
   static constexpr double kLineWiderThanLevel = 0.4;
   static constexpr double kBlockEdgeFurtherIn = 1.1;
+  static constexpr double kEdgeInOverBand = 0.4;
+  static constexpr double kLineWiderOverBand = 1.0;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;
@@ -430,6 +437,18 @@ class ScannedPage {
   double BlockEdgeReference(int p, int b, int side) const;
   // Whether a border of box b of cell p stands further in than the page's other borders like it.
   bool BorderEdgeMovedIn(int p, int b) const;
+  // Whether the inner edge of the border on side (0 left, 1 right) of box b of cell p stands further
+  // in across the box's read band than the same line shows beside it (see ScannedPageBox.cpp).
+  bool LineStandsInOverBand(int p, int b, int side, bool blackAndWhite) const;
+  // Where that inner edge stands along the line over the rows of box bb of cell p (box b's line, from
+  // where the marks place it beside box b), and the line's
+  // width, in windows of a few rows: each window's middle row, its edge in pixels inward from where
+  // the marks place it and its width in pixels; along the page's turn, or straight down the columns.
+  struct LineWindow {
+    double row = 0, edge = 0, width = 0;  // width NaN where the line's outer edge does not show
+  };
+  void EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWhite, bool alongTurn,
+                      std::vector<LineWindow>* windows) const;
   int BorderLine(int p, int b, int side) const;
   int BorderKind(int b, int side) const;
   void MeasureBorderEdges();

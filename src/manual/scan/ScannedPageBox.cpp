@@ -10,13 +10,18 @@
 // The count is doubtful (the rules in full are in ScannedPage.h, at kThreshold) when
 // - the strokes, followed from scan line to scan line on the runs that are ink on most of a line's
 //   five rows, are not each whole over at least half of the lines, or are not as many as the
-//   count: a piece of a stroke, or a stroke broken along its length;
+//   count: a piece of a stroke, or a stroke broken along its length (on a page with grey levels, a
+//   break or two pieces in line where the grey levels show the stroke's ink between are no break:
+//   the pen eased off there);
 // - ink stands at the inner edge of a border on a quarter of the lines or more, or a border's inner
 //   edge stands further in than the layout finds it in the boxes nearest it on its line, or
 //   anywhere on the page (with the page's drift; in the grey levels or, where those moved a little
 //   too, in the black and white), or, in the grey levels, an upright line stands wider on the box's
 //   side than the page's level lines of its printed width, or a label block's edge further in than
-//   the rule above it would stand without a stroke: a stroke touching or across the border; or a
+//   the rule above it would stand without a stroke, or, on a side line with no box beyond it, the
+//   line's inner edge across the read band stands further in, or the line wider, than the same line
+//   beside the band (in the box's other rows and the boxes above and below it): a stroke touching,
+//   across or over the border; or a
 //   stroke on the band's first or last line runs on unbroken across the box's top or bottom border
 //   into the rows the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
@@ -30,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -181,6 +187,11 @@ struct Track {
   int first = 0, last = 0, lines = 0;
   int start = 0, end = 0;
   int firstStart = 0, firstEnd = 0;
+  // The lines it was not seen on between two it was, and the columns on either side of them.
+  struct Gap {
+    int from = 0, to = 0, start = 0, end = 0;
+  };
+  std::vector<Gap> gaps;
 };
 
 // Each run of scan line `line` continues the first stroke seen on one of the last three lines
@@ -194,12 +205,14 @@ void FollowStrokes(const std::vector<Run>& runs, int line, std::vector<Track>* t
         break;
       }
     if (on) {
+      if (on->last < line - 1)
+        on->gaps.push_back({on->last + 1, line - 1, std::min(on->start, run.start), std::max(on->end, run.end)});
       on->last = line;
       ++on->lines;
       on->start = run.start;
       on->end = run.end;
     } else {
-      tracks->push_back({line, line, 1, run.start, run.end, run.start, run.end});
+      tracks->push_back({line, line, 1, run.start, run.end, run.start, run.end, {}});
     }
   }
 }
@@ -335,6 +348,83 @@ GreyLines CompareGreyLines(const QImage& grey, const Band& band, double pageNois
   return out;
 }
 
+// A hand easing off its pen leaves a stroke lighter and narrower for a short stretch, where the
+// black and white may lose it on a few lines: the stroke shows broken along its length, or in two
+// pieces. On a page with grey levels, a stroke's lines between two it was seen on, and two pieces
+// in line (the later's first run across the earlier's last, within two columns, at most half the
+// band apart), are one stroke where every line between shows ink in its grey levels (each column
+// the median of the line's five rows) darker than the line's paper by a stroke's depth, over the
+// columns of the pieces' runs on either side: the stroke is whole on those lines as well. Lines
+// where the grey levels show paper stay a break.
+void BridgeLightStretches(const QImage& grey, const Band& band, double pageNoise, ScanLines* scan) {
+  std::vector<Track>& tracks = scan->tracks;
+  const bool gaps = std::any_of(tracks.begin(), tracks.end(), [](const Track& t) { return !t.gaps.empty(); });
+  if (tracks.empty() || (!gaps && tracks.size() < 2)) return;
+  const int lines = band.lines, n = band.columns;
+  const double noise = 1.25 * pageNoise / std::sqrt(5.0);
+  const double depth = std::max(ScannedPage::kInkDepth, 5 * noise);
+  const std::vector<quint8> greys = BandRows(grey, band, 0, 255, [](const uchar* line, int x) { return line[x]; });
+  std::vector<std::vector<double>> level(static_cast<size_t>(lines));
+  std::vector<double> paper(static_cast<size_t>(lines), 0.0), sorted;
+  auto profile = [&](int k) -> const std::vector<double>& {
+    std::vector<double>& v = level[size_t(k)];
+    if (!v.empty() || n == 0) return v;
+    v.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+      const quint8* g = &greys[size_t(k) * n + i];
+      v[size_t(i)] = Median5(g[0], g[n], g[2 * n], g[3 * n], g[4 * n]);
+    }
+    sorted = v;
+    std::nth_element(sorted.begin(), sorted.begin() + n * 3 / 4, sorted.end());
+    paper[size_t(k)] = sorted[size_t(n * 3 / 4)];
+    return v;
+  };
+  auto inked = [&](const Track::Gap& g) {
+    if (n == 0 || g.from < 0 || g.to >= lines) return false;
+    for (int k = g.from; k <= g.to; ++k) {
+      const std::vector<double>& v = profile(k);
+      double darkest = 255;
+      for (int i = std::max(0, g.start - 1); i <= std::min(n - 1, g.end + 1); ++i) darkest = std::min(darkest, v[size_t(i)]);
+      if (darkest >= paper[size_t(k)] - depth) return false;
+    }
+    return true;
+  };
+  // Pieces in line, joined where the grey levels show the stroke between them.
+  std::sort(tracks.begin(), tracks.end(), [](const Track& a, const Track& b) { return a.first < b.first; });
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    for (size_t j = i + 1; j < tracks.size();) {
+      Track &a = tracks[i], &b = tracks[j];
+      const Track::Gap between{a.last + 1, b.first - 1, std::min(a.start, b.firstStart), std::max(a.end, b.firstEnd)};
+      const bool inLine = b.first > a.last + 1 && 2 * (b.first - a.last - 1) <= lines && b.firstStart <= a.end + 2 &&
+                          b.firstEnd >= a.start - 2;
+      if (!inLine || !inked(between)) {
+        ++j;
+        continue;
+      }
+      a.gaps.push_back(between);
+      a.gaps.insert(a.gaps.end(), b.gaps.begin(), b.gaps.end());
+      a.last = b.last;
+      a.lines += b.lines;
+      a.start = b.start;
+      a.end = b.end;
+      tracks.erase(tracks.begin() + long(j));
+    }
+  }
+  // The lines between its runs where the grey levels show a stroke's ink are the stroke's.
+  for (Track& t : tracks) {
+    std::vector<Track::Gap> left;
+    for (const Track::Gap& g : t.gaps) {
+      if (!inked(g)) {
+        left.push_back(g);
+        continue;
+      }
+      t.lines += g.to - g.from + 1;
+      for (int k = g.from; k <= g.to; ++k) ++scan->whole[size_t(k)];
+    }
+    t.gaps = std::move(left);
+  }
+}
+
 }  // namespace
 
 ScannedPage::Tally ScannedPage::ReadTally(int p, int b) const {
@@ -364,8 +454,9 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   band.boxLeft = r.left;
   band.slope = span.slope;
 
-  const ScanLines scan = ReadScanLines(BandInk(image_, band), band);
+  ScanLines scan = ReadScanLines(BandInk(image_, band), band);
   out.count = MostSeenCount(scan.histogram);
+  if (!grey_.isNull()) BridgeLightStretches(grey_, band, noise_, &scan);
   // A stroke on the band's first or last line whose ink runs on unbroken past the box's top or
   // bottom border, across the line and into the rows the box beyond is read on, is either box's
   // as well (the box is read inset from where the marks place its lines, and past them by as much
@@ -455,6 +546,8 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
   // it that faces the same way would without a stroke over it. Measured in the grey levels: the
   // black and white of a 1-bit page prints a line a whole pixel wider or thinner with where it falls
   // on the pixels, upright lines otherwise than level ones.
+  for (int side = 0; side < 2; ++side)
+    if (LineStandsInOverBand(p, b, side, false)) return true;
   for (int side = 0; side < 2 && !grey_.isNull(); ++side) {
     if (LineWidenedInward(p, b, side)) return true;
     if (BorderKind(b, side) == 0 &&
@@ -483,6 +576,175 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
     }
   }
   return false;
+}
+
+// The rows of a box along one of its upright borders: the line's inner edge and its width are
+// measured on the box's rows between its top and bottom lines, clear of them, in windows of a few
+// rows (a profile across the line, each column the mean of the window's rows, read where it crosses
+// halfway from the line's darkest to the paper on either side, as BorderEdges reads the read
+// band's). On a turned page the line runs aslant down its length: each row's profile is taken along
+// it (the levels read between columns), from where the marks place the line at the box's middle.
+void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWhite, bool alongTurn,
+                                 std::vector<LineWindow>* windows) const {
+  windows->clear();
+  // The rows of box bb, the columns and the line's place (where the marks place it) of box b.
+  const Rect &rows = TallyRect(p, bb), &r = TallyRect(p, b);
+  const Span span = ReadColumns(p, b), rowSpan = ReadColumns(p, bb);
+  if (span.right - span.left < 16 || spanV_ <= 0) return;
+  constexpr int kOut = 14, kIn = 16, kSeek = 5, kRows = 4;
+  const int m = kOut + kIn;
+  // Columns down a row, along the upright lines (from the marks at both of the page's sides).
+  const int c1 = std::max(0, int(across_.size()) - 1);
+  const double across =
+      alongTurn ? ((marks_.BottomMarkX[0] - marks_.TopMarkX[0]) + (marks_.BottomMarkX[c1] - marks_.TopMarkX[c1])) / 2.0 / spanV_ : 0;
+  const int lineX = side == 0 ? span.left : span.right;
+  const int drop = int(std::lround((lineX - rows.left) * rowSpan.slope));
+  const int top = rows.top - 1 + drop, bottom = rows.bottom + 1 + drop;
+  const double middle = (r.top + r.bottom) / 2.0 + int(std::lround((lineX - r.left) * span.slope));
+  const double edge = side == 0 ? span.edgeLeft : span.edgeRight;
+  const double depth = std::max(kInkDepth, 5 * noise_ / 3);
+  const bool grey = !grey_.isNull() && !blackAndWhite;
+  auto value = [&](int x, int y) -> double {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return 255;
+    if (grey) return grey_.constScanLine(y)[x];
+    return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFF) == 0 ? 0 : 255;
+  };
+  std::vector<double> level(static_cast<size_t>(m)), paperInside;
+  for (int y0 = top; y0 + kRows - 1 <= bottom; y0 += kRows) {
+    std::fill(level.begin(), level.end(), 0.0);
+    for (int y = y0; y < y0 + kRows; ++y) {
+      const double shift = (y - middle) * across;
+      const int whole = int(std::floor(shift));
+      const double part = shift - whole;
+      for (int i = 0; i < m; ++i) {
+        const int x = (side == 0 ? span.left - kOut + i : span.right + kOut - i) + whole;
+        level[size_t(i)] += (1 - part) * value(x, y) + part * value(x + 1, y);
+      }
+    }
+    for (double& v : level) v /= kRows;
+    // The paper inside: the level most of the columns there reach (a stroke by the line covers a
+    // few of them).
+    paperInside.assign(level.begin() + kOut + 2, level.end());
+    const auto at3 = paperInside.begin() + long(paperInside.size() * 3 / 4);
+    std::nth_element(paperInside.begin(), at3, paperInside.end());
+    const double paper = *at3;
+    const double after = LineCrossing(level, kOut - kSeek, kOut, paper, depth, 1);
+    if (after < 0) continue;
+    const double before = LineCrossing(level, kOut - kSeek, kOut, paper, depth, -1);
+    const double at = side == 0 ? span.left - kOut + after - edge : edge - (span.right + kOut - after);
+    windows->push_back({y0 + (kRows - 1) / 2.0, at, before < 0 ? std::numeric_limits<double>::quiet_NaN() : after - before});
+  }
+}
+
+// A stroke lying over an upright border moves the line's inner edge inward where it lies, or
+// widens the line: across the read band, further in or wider than the same line stands beside the
+// stroke, in the box's rows beyond the band and along the boxes above and below it on that line.
+// The line's printed width, and where the marks place it, are the same along it: a printer that
+// prints lines thicker or thinner, upright otherwise than level, moves every window alike. Against
+// the line beside (where it stands furthest out, or thinnest, but for one window), two windows of
+// the band stand more than kEdgeInOverBand pixels further in, or kLineWiderOverBand wider (twice
+// those in black and white, whose edges stand on whole pixels): a stroke over the line. Judged
+// where no box lies beyond the line: a stroke over it is the box's, however little of it passes
+// the line's inner edge.
+bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhite) const {
+  if (spansFormat_ != pageFormat_) return false;
+  const Rect& r = TallyRect(p, b);
+  const int q = Int((r.bottom - r.top) / 4.0);
+  if (q < 2) return false;
+  const Span span = ReadColumns(p, b);
+  const int lineX = side == 0 ? span.left : span.right;
+  const int drop = int(std::lround((lineX - r.left) * span.slope));
+  const double bandTop = r.top + q + drop, bandBottom = r.top + 3 * q + drop;
+  const bool wholePixels = grey_.isNull() || blackAndWhite;
+  const bool turned = std::abs(marks_.BottomMarkX[0] - marks_.TopMarkX[0]) >= 2;
+  // A turned page's lines may step from one pixel column to the next in the grey levels too.
+  const double scale = wholePixels || turned ? 2 : 1;
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  // Only a line with no box beyond it (the label's cell, the margin): a stroke over it is the box's
+  // however little of it passes the line's inner edge. A shared line's strokes may be either box's.
+  const bool alone = pageFormat_ == kBoxScorePage
+                         ? (b >= 3 && b <= 7 && side == 0) || (b >= 8 && b <= 12 && side == 1) || (b >= 18 && side == 1) ||
+                               (b == 2 && side == 1)
+                         : b == 2 && side == 1;
+  if (!alone) return false;
+  // How far the band's windows stand in, and how much wider those standing
+  // in stand, against the line beside; measured along the page's turn or straight down the columns.
+  struct Measure {
+    double in = -1e9, wider = -1e9;  // of the band's windows, the second furthest in and widest
+  };
+  auto measure = [&](bool alongTurn) {
+    Measure out;
+    // The line beside the band: above it and below it, each from the box's own rows and the box's
+    // on that side on the same line (in the same block of the cell).
+    std::vector<LineWindow> own, other, band;
+    std::array<std::vector<double>, 2> edges, widths;  // above, below
+    auto beside = [&](const LineWindow& w, int where) {
+      edges[size_t(where)].push_back(w.edge);
+      if (!std::isnan(w.width)) widths[size_t(where)].push_back(w.width);
+    };
+    EdgesAlongLine(p, b, b, side, blackAndWhite, alongTurn, &own);
+    for (const LineWindow& w : own) {
+      if (w.row < bandTop)
+        beside(w, 0);
+      else if (w.row > bandBottom)
+        beside(w, 1);
+      else
+        band.push_back(w);
+    }
+    if (pageFormat_ == kBoxScorePage && b >= 3) {
+      for (int where = 0; where < 2; ++where) {
+        const int nb = where == 0 ? b - 1 : b + 1;
+        if (nb < 3 || nb > kBoxes || (nb - 3) / 5 != (b - 3) / 5 || BorderLine(p, nb, side) != BorderLine(p, b, side))
+          continue;
+        EdgesAlongLine(p, b, nb, side, blackAndWhite, alongTurn, &other);
+        for (const LineWindow& w : other) beside(w, where);
+      }
+    }
+    // Each side's line where it stands furthest out (thinnest) but for one window (the strokes
+    // along a line leave it clear where they end, between the boxes); the further in (wider) of
+    // the two sides: a line that runs a little aslant, or steps from one pixel column to the next,
+    // stands between them across the band. In the grey levels, a side of fewer than three windows
+    // (the box's own rows at the end of its block, which a long stroke covers) is left to the
+    // other; with neither, both sides pooled. In black and white, and on a turned page, where the
+    // line's edge may step by a whole pixel somewhere down the page, both sides are kept.
+    const size_t fewest = wholePixels || turned ? 2 : 3;
+    auto reference = [&](std::array<std::vector<double>, 2>& v) {
+      auto secondLeast = [](std::vector<double> w) {
+        std::nth_element(w.begin(), w.begin() + 1, w.end());
+        return w[1];
+      };
+      double ref = none;
+      for (const std::vector<double>& part : v)
+        if (part.size() >= fewest) ref = std::isnan(ref) ? secondLeast(part) : std::max(ref, secondLeast(part));
+      if (!std::isnan(ref)) return ref;
+      std::vector<double> both = v[0];
+      both.insert(both.end(), v[1].begin(), v[1].end());
+      return both.size() >= 3 ? secondLeast(both) : none;
+    };
+    const double edgeBeside = reference(edges), widthBeside = reference(widths);
+    if (band.size() < 2 || std::isnan(edgeBeside)) return out;
+    // A stroke runs down two windows of the band or more; a speck of dirt by the line shows in one.
+    std::vector<double> in, wider;
+    for (const LineWindow& w : band) {
+      in.push_back(w.edge - edgeBeside);
+      if (!std::isnan(w.width) && !std::isnan(widthBeside)) wider.push_back(w.width - widthBeside);
+    }
+    auto second = [](std::vector<double>& v) {
+      std::sort(v.begin(), v.end(), std::greater<>());
+      return v.size() >= 2 ? v[1] : -1e9;
+    };
+    out.in = second(in);
+    out.wider = second(wider);
+    return out;
+  };
+  // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to
+  // the next down its length (where the scan took each pixel from the nearest), stands in down the
+  // columns against its far side only, and along the turn where the steps fall.
+  const Measure along = measure(true);
+  if (along.in <= scale * kEdgeInOverBand && along.wider <= scale * kLineWiderOverBand) return false;
+  const Measure down = measure(false);
+  return (along.in > scale * kEdgeInOverBand && down.in > scale * kEdgeInOverBand) ||
+         (along.wider > scale * kLineWiderOverBand && down.wider > scale * kLineWiderOverBand);
 }
 
 bool ScannedPage::InkRunsOn(int x0, int x1, int y, int until, int lo, int hi) const {

@@ -31,28 +31,6 @@
 
 using namespace scanreading;
 
-namespace {
-
-// Where the dark line in a profile across it crosses halfway from its darkest (looked for from
-// seekFrom to seekTo) to the paper beside its darkest, with a linear reading between columns:
-// after it (dir 1) or on the way back towards the profile's start (dir -1); -1 where it shows no
-// line, or where the level does not rise that far before the profile ends (a solid block, or ink
-// the whole way).
-double LineCrossing(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth, int dir) {
-  int darkest = seekFrom;
-  for (int i = seekFrom; i <= seekTo; ++i)
-    if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
-  const double low = level[size_t(darkest)];
-  if (paper - low < depth) return -1;
-  const double half = (paper + low) / 2;
-  for (int i = darkest; i + dir >= 0 && i + dir < int(level.size()); i += dir)
-    if (const double next = level[size_t(i + dir)]; next >= half)
-      return i + dir * (half - level[size_t(i)]) / (next - level[size_t(i)]);
-  return -1;
-}
-
-}  // namespace
-
 double ScannedPage::X(int c, int l) const {
   const auto& m = marks_;
   return m.TopMarkX[c] + double(m.BottomMarkX[c] - m.TopMarkX[c]) * (m.LeftMarkY[l] - m.LeftMarkY[0]) / spanV_;
