@@ -436,6 +436,7 @@ class ScannedPage {
   void Forget() {
     boxCache_.clear();
     zoneCache_.clear();
+    zonePaper_.clear();
   }
   // What the page's pen marks show as a whole: the values of the cells with a player whose box or
   // zone holds ink, how many of them are doubtful, broken in black and white or light in grey.
@@ -473,7 +474,7 @@ class ScannedPage {
   const ZoneReading& CachedZone(int p, int i, int j) const;
   double MeasureNoise() const;
   double PaperAround(const Rect& area) const;
-  void ZonePaper(int p, int i, int j, std::vector<double>* rows) const;
+  const std::vector<double>& ZonePaper(int p, int i, int j) const;
   void Progress(int value);
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
@@ -531,6 +532,9 @@ class ScannedPage {
   std::vector<QRegion> touchUps_;  // the pixels each touch-up changed
   mutable std::vector<std::optional<BoxReading>> boxCache_;
   mutable std::vector<std::optional<ZoneReading>> zoneCache_;
+  // The paper along each row of each zone's read part (see ZonePaper), by band of zones once measured.
+  mutable std::vector<std::vector<double>> zonePaper_;
+  mutable std::vector<bool> bandPaper_;
   double spanH_ = 0, spanV_ = 0;
   std::vector<double> across_;  // where the form prints the top marks, in page units
   double lineSpread_ = 0;       // how far the threshold moved each edge of a line outward, pixels

@@ -33,6 +33,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -138,23 +139,65 @@ const ScannedPage::ZoneReading& ScannedPage::CachedZone(int p, int i, int j) con
 // The paper along each row of zone (i, j)'s read part: that about the zone, or, where darker, the
 // light end of the row across the zone and the zones beside it, unless that stands nearer the ink
 // than the paper (discs filling the row). A band of darker paper across the page, or a shadow, may
-// begin within the reach of the tiles about the zone, or within the zone itself.
-void ScannedPage::ZonePaper(int p, int i, int j, std::vector<double>* rows) const {
-  rows->clear();
-  const Rect& zone = zones_[p][i][j];
-  const Rect in = ZoneInterior(zone);
-  const double around = PaperAround(in);
-  const int reach = zone.right - zone.left, x0 = std::max(zone.left - reach, 0);
-  const int x1 = std::min(zone.right + reach, grey_.width() - 1);
-  if (x1 < x0) return;
-  thread_local std::vector<uchar> row;
-  for (int y = std::max(in.top, 0); y <= std::min(in.bottom, grey_.height() - 1); ++y) {
-    const uchar* line = grey_.constScanLine(y);
-    row.assign(line + x0, line + x1 + 1);
-    const auto light = row.begin() + long(row.size() * 9 / 10);
-    std::nth_element(row.begin(), light, row.end());
-    rows->push_back(*light < around && *light > (around + inkLevel_) / 2 ? *light : around);
+// begin within the reach of the tiles about the zone, or within the zone itself. The light end of
+// a row is measured for a whole band of zones at once (zone row j of cell p, left to right): the
+// grey levels' counts follow the row from one zone's reach to the next's.
+const std::vector<double>& ScannedPage::ZonePaper(int p, int i, int j) const {
+  const size_t band = size_t(p) * kZoneRows + j;
+  if (zonePaper_.empty()) {
+    zonePaper_.resize(size_t(kCells + 1) * kZoneColumns * kZoneRows);
+    bandPaper_.assign(size_t(kCells + 1) * kZoneRows, false);
   }
+  auto rowsOf = [&](int a) -> std::vector<double>& { return zonePaper_[(size_t(p) * kZoneColumns + a) * kZoneRows + j]; };
+  if (bandPaper_[band]) return rowsOf(i);
+  bandPaper_[band] = true;
+  struct Reach {
+    Rect in;
+    int x0 = 0, x1 = -1;
+    double around = 255;
+  };
+  std::array<Reach, kZoneColumns> reach{};
+  int top = grey_.height(), bottom = -1;
+  for (int a = 0; a < kZoneColumns; ++a) {
+    rowsOf(a).clear();
+    const Rect& zone = zones_[p][a][j];
+    Reach& r = reach[size_t(a)];
+    r.in = ZoneInterior(zone);
+    r.around = PaperAround(r.in);
+    const int width = zone.right - zone.left;
+    r.x0 = std::max(zone.left - width, 0);
+    r.x1 = std::min(zone.right + width, grey_.width() - 1);
+    if (r.x1 < r.x0) continue;
+    top = std::min(top, std::max(r.in.top, 0));
+    bottom = std::max(bottom, std::min(r.in.bottom, grey_.height() - 1));
+  }
+  std::array<int, 256> counts{};
+  for (int y = top; y <= bottom; ++y) {
+    const uchar* line = grey_.constScanLine(y);
+    counts.fill(0);
+    int from = 0, to = -1;  // the columns counted
+    for (int a = 0; a < kZoneColumns; ++a) {
+      const Reach& r = reach[size_t(a)];
+      if (r.x1 < r.x0 || y < r.in.top || y > r.in.bottom) continue;
+      if (to < from || r.x0 > to || r.x1 < from) {
+        for (int x = from; x <= to; ++x) --counts[line[x]];
+        from = r.x0;
+        to = r.x0 - 1;
+      }
+      while (from < r.x0) --counts[line[from++]];
+      while (from > r.x0) ++counts[line[--from]];
+      while (to < r.x1) ++counts[line[++to]];
+      while (to > r.x1) --counts[line[to--]];
+      // The level a tenth of the row's pixels stand at or above: the one at nine tenths of the
+      // row sorted from dark to light.
+      const int n = to - from + 1, above = n - n * 9 / 10;
+      int level = 255, seen = counts[255];
+      while (seen < above && level > 0) seen += counts[size_t(--level)];
+      const double light = level;
+      rowsOf(a).push_back(light < r.around && light > (r.around + inkLevel_) / 2 ? light : r.around);
+    }
+  }
+  return rowsOf(i);
 }
 
 // A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
@@ -219,8 +262,7 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   sorted = levels;
   const auto darkest = sorted.begin() + long(sorted.size() / 50);
   std::nth_element(sorted.begin(), darkest, sorted.end());
-  thread_local std::vector<double> paper;
-  ZonePaper(p, i, j, &paper);
+  const std::vector<double>& paper = ZonePaper(p, i, j);
   const double depth = *std::max_element(paper.begin(), paper.end()) - *darkest;
   const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, *darkest) : 0;
   const int greyShot = shotOf(share);
@@ -418,14 +460,13 @@ bool ScannedPage::EndsOfArmsBeside(int p, int i, int j) const {
 bool ScannedPage::ZonesReadAsTheirGreyInk() const {
   if (grey_.isNull() || paperLevel_ - inkLevel_ <= 0) return true;
   std::vector<uchar> levels;
-  std::vector<double> paper;
   for (int p = 1; p <= kCells; ++p) {
     for (int i = 0; i < kZoneColumns; ++i) {
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
         const Rect in = ZoneInterior(zones_[p][i][j]);
         // Full ink here is the calibration marks' own.
-        ZonePaper(p, i, j, &paper);
+        const std::vector<double>& paper = ZonePaper(p, i, j);
         GreyLevels(grey_, in, &levels);
         if (levels.empty() || paper.empty()) continue;
         const double blackAndWhite = double(MarkedPixels(image_, in, false)) / double(levels.size());
