@@ -80,8 +80,6 @@ int ScannedPage::LocateFormGrid() {
     const bool doubtful = !blackAndWhite && (dark(1) || dark(2)) ? ScanDoubt(p, 1) || ScanDoubt(p, 2) : JerseyDoubtful(p);
     if (Jersey(p) == -1 && (doubtful || (blackAndWhite && MarkedWithoutJersey(p)))) error = kPenTooFaint;
   }
-  if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
-    error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
   if (error == 0 && blackAndWhite && StrokesThinnedAway(widths)) error = kPenPartlyLost;
   if (error == 0) return 0;
