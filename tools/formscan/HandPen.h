@@ -39,12 +39,6 @@ class HandPen {
   // by up to 8 % two, three and five times round (from 0.4 it runs out to the zone's lines here
   // and there), a share `holes` of its pixels left nearly white.
   void UnevenBlob(int p, int i, int j, double radius, double holes = 0);
-  // A disc of `radius` of the zone's width scribbled in by one stroke zigzagging to and fro, its
-  // turns `gap` pen widths apart (below 1 they overlap), a few pinholes left where they part.
-  void ScribbledDisc(int p, int i, int j, double radius, double gap);
-  // A dot drawn as one stroke winding out from the zone's middle in `turns` turns to `radius` of
-  // the zone's width.
-  void SpiralDot(int p, int i, int j, double radius, double turns);
   // A cross pushed against side `side` of the zone (0 left, 1 right, 2 top, 3 bottom): arms
   // `arm` of the zone's width long from its middle, along the diagonals, the tips on that side
   // `over` page units past the line printed there.

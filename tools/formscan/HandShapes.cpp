@@ -1,5 +1,5 @@
 // Shot marks as other hands than HandPen's draw them: blobs whose uneven outline runs out to the
-// zone's lines, discs scribbled in by a zigzag, spiral dots, crosses pushed against a zone's line.
+// zone's lines, crosses pushed against a zone's line.
 #include "HandPen.h"
 
 #include "manual/forms/FormGeometry.h"
@@ -51,43 +51,6 @@ void HandPen::UnevenBlob(int p, int i, int j, double radius, double holes) {
       }
     }
   });
-}
-
-void HandPen::ScribbledDisc(int p, int i, int j, double radius, double gap) {
-  const forms::UnitRect z = forms::ShotZone(p, i, j);
-  const QPointF middle = Middle(z);
-  const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : SyntheticScan::kCrossWidth / 2;
-  const double r = radius * (z.right - z.left), step = 2 * half * gap;
-  const double turn = random_.Uniform(0, kPi);
-  const QPointF across(std::cos(turn), std::sin(turn)), along(-across.y(), across.x());
-  // The chords of the disc, one pen's gap apart, joined end to end: to and fro.
-  std::vector<Point> points;
-  const double scale = scan_.Scale();
-  int k = 0;
-  for (double t = -r + half; t <= r - half; t += step, ++k) {
-    const double chord = std::sqrt(std::max(0.0, r * r - t * t));
-    for (int e = 0; e < 2; ++e) {
-      const double s = (e == 0) == (k % 2 == 0) ? -chord : chord;
-      const QPointF at = middle + along * t + across * (s + random_.Uniform(-0.2, 0.2));
-      points.push_back({scan_.Pixel(at.x(), at.y()), half * scale, double(scan_.PenGrey())});
-    }
-  }
-  if (points.size() >= 2) Ink(points, SyntheticScan::Mark::InZone(p, i, j));
-}
-
-void HandPen::SpiralDot(int p, int i, int j, double radius, double turns) {
-  const forms::UnitRect z = forms::ShotZone(p, i, j);
-  const QPointF middle = Middle(z);
-  const double half = scan_.PenWidth() > 0 ? scan_.PenWidth() / scan_.Scale() / 2 : SyntheticScan::kCrossWidth / 2;
-  const double r = radius * (z.right - z.left), start = random_.Uniform(0, 2 * kPi);
-  const int n = std::max(40, int(turns * 48));
-  std::vector<Point> points;
-  for (int k = 0; k <= n; ++k) {
-    const double s = double(k) / n, angle = start + 2 * kPi * turns * s;
-    const QPointF at = middle + QPointF(std::cos(angle), std::sin(angle)) * (r * s);
-    points.push_back({scan_.Pixel(at.x(), at.y()), half * scan_.Scale(), double(scan_.PenGrey())});
-  }
-  Ink(points, SyntheticScan::Mark::InZone(p, i, j));
 }
 
 void HandPen::CrossAgainstLine(int p, int i, int j, int side, double arm, double over) {

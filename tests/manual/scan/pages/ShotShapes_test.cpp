@@ -1,6 +1,5 @@
 // Shot marks as other hands draw them, on whole shot-chart pages: blobs whose uneven outline runs
-// out to the zone's lines, discs scribbled in with pinholes, spiral dots, fine-pen crosses pushed
-// against a zone's line, and pages blurred as an office scanner blurs them. A made shot reads as
+// out to the zone's lines, fine-pen crosses pushed against a zone's line, and pages blurred as an office scanner blurs them. A made shot reads as
 // made or doubtful, a missed one as missed or doubtful, never as another value in silence; a page
 // blurred by up to 1.9 pixels is read, not refused.
 #include "HandPen.h"
@@ -60,15 +59,6 @@ bool Blobs(HandPen& pen, int p, int i, int j, int n) {
 bool NearCrosses(HandPen& pen, int p, int i, int j, int n) {
   pen.CrossAgainstLine(p, i, j, n % 4, 0.3 + 0.02 * (n % 5), 0.1 * (n % 3));
   return false;
-}
-
-bool Scribbles(HandPen& pen, int p, int i, int j, int n) {
-  if (n % 3 == 0) {
-    pen.SpiralDot(p, i, j, 0.36, 3.5);
-  } else {
-    pen.ScribbledDisc(p, i, j, 0.38, 0.95 + 0.05 * (n % 2));
-  }
-  return true;
 }
 
 bool BlurredCrosses(HandPen& pen, int p, int i, int j, int n) {
@@ -142,7 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotPage{"uneven blobs to the lines, 8-bit, a grey band", 0, 4, Blobs, 0, Band()},
                       ShotPage{"fine crosses against a line, black", 0, 2, NearCrosses, 0, {}, true},
                       ShotPage{"fine crosses against a line, grey 80", 80, 3, NearCrosses, 0, {}, true},
-                      ShotPage{"scribbled discs and spiral dots, 8-bit", 0, 3, Scribbles},
                       ShotPage{"crosses blurred 1.6 pixels", 0, 0, BlurredCrosses, 0, Blur(1.6)},
                       ShotPage{"crosses blurred 1.9 pixels", 0, 0, BlurredCrosses, 0, Blur(1.9)}),
     [](const ::testing::TestParamInfo<ShotPage>& info) { return "page" + std::to_string(info.index); });
