@@ -284,8 +284,9 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   const bool scanUnsure = greyShot != z.shot || shareUnsure || blurred;
   z.doubtful = scanUnsure || shapeUnsure;
   z.shapeOnly = shapeUnsure && !scanUnsure;
-  // Grey ink that the black and white shows less of: a pen lighter than the threshold.
-  z.faint = greyShot > z.shot;
+  // Grey ink that the black and white shows less of: a pen lighter than the threshold (past
+  // kMaxBlurShotChart, the blur's doing).
+  z.faint = greyShot > z.shot && blur_ <= kMaxBlurShotChart;
   z.inked = z.shot > 0 || share > kFaintShare;
   return z;
 }
