@@ -35,6 +35,15 @@ class HandPen {
   // end `reach` page units along its arm past the zone's edge (0: on the line printed there;
   // below 0 short of it).
   void Cross(int p, int i, int j, double reach, double turn = 0);
+  // Made and missed shots as other hands draw them, with the pen set on the scan (see
+  // HandShapes.cpp). A filled blob of mean radius `radius` of the zone's width, its outline waving
+  // by up to 8 % two, three and five times round (from 0.4 it runs out to the zone's lines here
+  // and there), a share `holes` of its pixels left nearly white.
+  void UnevenBlob(int p, int i, int j, double radius, double holes = 0);
+  // A cross pushed against side `side` of the zone (0 left, 1 right, 2 top, 3 bottom): arms
+  // `arm` of the zone's width long from its middle, along the diagonals, the tips on that side
+  // `over` page units past the line printed there.
+  void CrossAgainstLine(int p, int i, int j, int side, double arm, double over);
 
   // An upright stroke in box b (1 to 22) of cell p of the box-score page, straight but for the hand's
   // tremor, its middle line `fromEdge` page units right of the inner edge of

@@ -96,8 +96,6 @@ int ScannedPage::LocateFormGrid() {
     const bool doubtful = !blackAndWhite && (dark(1) || dark(2)) ? ScanDoubt(p, 1) || ScanDoubt(p, 2) : JerseyDoubtful(p);
     if (Jersey(p) == -1 && (doubtful || (blackAndWhite && MarkedWithoutJersey(p)))) error = kPenTooFaint;
   }
-  if (error == 0 && pageFormat_ == kShotChartPage && blur_ > kMaxBlurShotChart && !ZonesReadAsTheirGreyInk())
-    error = kTooBlurred;
   if (error == 0) error = JudgeMarks(survey);
   // A page holding neither a pen mark nor a jersey is told as such, not refused for strokes it
   // does not hold: what the bands then show is the steps of a turned page's lines.

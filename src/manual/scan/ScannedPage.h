@@ -53,8 +53,9 @@ class ScannedPage {
   // page reads the share of ink in a zone, which falls under its lower threshold sooner as the
   // lines of a missed shot's cross thin: where they fall thinnest on the pixels, a cross is lost
   // at a blur of 0.57 units (1.5 pixels on a Letter page) while all read at 0.52. Between that
-  // blur and the box-score page's limit a shot-chart page is read only when every zone's share
-  // of ink in the grey levels gives the same shot as its black-and-white pixels.
+  // blur and the box-score page's limit a shot-chart page is read with each zone whose share of
+  // ink in the grey levels, against the calibration marks' ink, gives another shot than its
+  // black-and-white pixels doubtful (a page whose values are mostly doubtful is refused below).
   static constexpr double kMaxBlurBoxScore = 0.78;
   static constexpr double kMaxBlurShotChart = 0.53;
   // The location's failure for such a page (string id): "Picture too blurred to be read".
@@ -130,16 +131,20 @@ class ScannedPage {
   //   shows on more than a line or two, or two strokes, or a stroke and a border, are not parted
   //   by columns kInkMargin above the black-and-white threshold (fused, or about to). A light pen
   //   whose strokes come through whole is sure, however light;
+  // - a zone, on every page: the share of its black-and-white pixels lies from kCrossShare to
+  //   under kFilledShare (a cross thickened by the blur and the threshold, a disc partly lost, a
+  //   scribbled disc or a spiral with the paper showing through; not a broad pen's whole cross,
+  //   one piece from corner to corner whose arms leave twice kCrossWhite of the paper white
+  //   between them), a zone read as no shot keeps kSpeckPixels marked pixels or more that are no
+  //   end of a mark beside it (a cross pushed against the zone's line, most of it out of the read
+  //   part; what the threshold left of a cross), or the shape of its marks leaves a cross or a
+  //   filled zone open (see kCrossWhite and kArmDirections);
   // - a zone, on a page with grey levels: the share of ink in its grey levels, each pixel's
   //   darkness over that of the zone's darkest pixels against the paper about the zone, gives
   //   another shot than the share of its black-and-white pixels (a mark lighter than the
   //   threshold, a cross thinned away, a made shot's disc partly lost);
-  // - a zone, without grey levels: that share lies within kShareMargin of the lower threshold or
-  //   from kCrossShare to under kFilledShare (a cross thickened by the blur and the threshold, a
-  //   disc partly lost; not a broad pen's whole cross, one piece from corner to corner whose arms
-  //   leave twice kCrossWhite of the paper white between them), a zone read as no shot keeps
-  //   kSpeckPixels marked pixels or more (what is left of a cross), or its mark lies in
-  //   kBrokenMark pieces or more.
+  // - a zone, without grey levels: that share lies within kShareMargin of the lower threshold, or
+  //   its mark lies in kBrokenMark pieces or more.
   // The pen's touch-ups are in the grey levels as black and white. The margins grow with the
   // page's noise, the spread of the paper's levels about their own median beside the calibration
   // bars (a page shaded from one side to the other adds nothing to it).
@@ -172,8 +177,9 @@ class ScannedPage {
   // the zone's lines, and the paper lies between them there. Looking out from the marks' middle in
   // kArmDirections directions, the ink runs on to kArmOut of the zone's width or to its edge
   // along each arm, and stops within kArmPaper of it between two arms: kCrossArms arms so parted
-  // are a cross, a missed shot, whatever its share. A filled disc's outline, round or uneven, is
-  // too smooth to part its ink so more than twice.
+  // may be a cross. A hand's filled blob, its outline uneven and running out to the lines here and
+  // there, parts its ink so too (3 to 8 times): such a zone keeps the made shot its share gives,
+  // doubtful.
   static constexpr int kArmDirections = 48;
   static constexpr double kArmOut = 0.45;
   static constexpr double kArmPaper = 0.35;
@@ -463,6 +469,7 @@ class ScannedPage {
   void Forget() {
     boxCache_.clear();
     zoneCache_.clear();
+    zonePaper_.clear();
   }
   // What the page's pen marks show as a whole: the values of the cells with a player whose box or
   // zone holds ink, how many of them are doubtful, broken in black and white or light in grey.
@@ -483,6 +490,7 @@ class ScannedPage {
     bool broken = false;  // black and white: its mark in pieces
     bool spill = false;   // black and white: ink only in its corners, beside a zone holding a shot
     bool faint = false;   // grey: more of a shot in its grey levels than in black and white
+    bool shapeOnly = false;  // doubtful for nothing but the shape the hand gave its marks
   };
   struct MarkShape {
     int pieces = 0;
@@ -500,7 +508,7 @@ class ScannedPage {
   const ZoneReading& CachedZone(int p, int i, int j) const;
   double MeasureNoise() const;
   double PaperAround(const Rect& area) const;
-  void ZonePaper(int p, int i, int j, std::vector<double>* rows) const;
+  const std::vector<double>& ZonePaper(int p, int i, int j) const;
   void Progress(int value);
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
@@ -521,7 +529,6 @@ class ScannedPage {
   bool MarkedWithoutJersey(int p) const;
   double ThinRulesFound() const;
   int FaintZones() const;
-  bool ZonesReadAsTheirGreyInk() const;
   static Rect ZoneInterior(const Rect& zone);
   // The share of marked pixels (black, red or green) in a zone's read part; 0 when it is empty.
   double MarkedShare(const Rect& interior, qint64* total = nullptr, qint64* marked = nullptr) const;
@@ -570,6 +577,9 @@ class ScannedPage {
   std::vector<QRegion> touchUps_;  // the pixels each touch-up changed
   mutable std::vector<std::optional<BoxReading>> boxCache_;
   mutable std::vector<std::optional<ZoneReading>> zoneCache_;
+  // The paper along each row of each zone's read part (see ZonePaper), by band of zones once measured.
+  mutable std::vector<std::vector<double>> zonePaper_;
+  mutable std::vector<bool> bandPaper_;
   double spanH_ = 0, spanV_ = 0;
   std::vector<double> across_;  // where the form prints the top marks, in page units
   double lineSpread_ = 0;       // how far the threshold moved each edge of a line outward, pixels

@@ -140,7 +140,8 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
         survey.marks = survey.marks || zone.shot > 0 || zone.doubtful;
         if (!player || !zone.inked) continue;
         ++survey.inked;
-        survey.doubtful += zone.doubtful ? 1 : 0;
+        // A mark whose shape leaves a cross or a filled zone open is the hand's, not the scan's.
+        survey.doubtful += zone.doubtful && !zone.shapeOnly ? 1 : 0;
         survey.faint += zone.faint ? 1 : 0;
         // Without grey levels, what the threshold left of a mark tells that others may be gone.
         survey.broken += zone.broken || (grey_.isNull() && zone.shot == 0 && zone.doubtful) ? 1 : 0;

@@ -579,16 +579,20 @@ double ScannedPage::PaperAround(const Rect& area) const {
     paperTiles_.assign(size_t(columns) * rows, 255);
     paperColumns_ = columns;
     std::vector<int> histogram(256);
+    const int width = grey_.width(), height = grey_.height();
     for (int ty = 0; ty < rows; ++ty) {
       for (int tx = 0; tx < columns; ++tx) {
         std::fill(histogram.begin(), histogram.end(), 0);
         int total = 0;
-        for (int y = ty * kTile; y < std::min((ty + 1) * kTile, grey_.height()); y += 2) {
+        const int xEnd = std::min((tx + 1) * kTile, width);
+        for (int y = ty * kTile; y < std::min((ty + 1) * kTile, height); y += 2) {
           const uchar* line = grey_.constScanLine(y);
-          for (int x = tx * kTile; x < std::min((tx + 1) * kTile, grey_.width()); x += 2, ++total) ++histogram[line[x]];
+          for (int x = tx * kTile; x < xEnd; x += 2, ++total) ++histogram[line[x]];
         }
-        int seen = 0, v = 0;
-        while (v < 255 && 2 * (seen + histogram[v]) <= total) seen += histogram[v++];
+        // The median, the lowest level that more than half the samples stand at or below, sought
+        // from the light end where the paper lies.
+        int below = total, v = 255;
+        while (v > 0 && 2 * (below - histogram[v]) > total) below -= histogram[v--];
         paperTiles_[size_t(ty) * columns + tx] = quint8(v);
       }
     }

@@ -6,22 +6,23 @@
 // shot above it, a made shot from the upper threshold on, but where the shape of its marks shows
 // a cross the share does not: a fine pen's cross, whose arms reach from side to side of the read
 // part, is a missed shot under the lower threshold, and a broad pen's, which leaves the paper
-// white between its arms round its middle where a filled disc covers it, or whose four arms run
-// on out of the read part to the zone's lines with the paper between them there, is a missed
-// shot from the upper threshold on. A zone read as a shot is painted red
-// (missed) or green (made), and its shot placed at random within a small square of the court that
-// stands for the zone.
+// white between its arms round its middle where a filled disc covers it, is a missed shot from
+// the upper threshold on. A zone read as a shot is painted red (missed) or green (made), and its
+// shot placed at random within a small square of the court that stands for the zone.
 //
-// How sure the reading is: on a page with grey levels, the share of ink in its grey levels (each
-// pixel's darkness against the paper about the zone, or the darker paper of its row, over that of
-// the zone's darkest pixels) must give the same shot; without grey levels, a share near a
-// threshold, between a cross's and a filled disc's (unless a broad pen's whole cross plainly
-// shows its paper between its arms), what is left of a mark in a zone read as none (not the
-// ends of a mark beside it drawn over the line), or a mark in pieces is doubtful; on both, a
-// share from the upper threshold on that leaves a little paper round its middle, and a missed
-// shot read from nothing but the ends of the arms of a mark beside it.
-// A blurred shot-chart page is read only when every zone gives the same shot from its grey ink,
-// measured against the calibration marks' ink, as from its black-and-white pixels.
+// How sure the reading is (a shape rule turns the share's reading into a doubt, into another
+// value only where the shape leaves no doubt): on every page, a share between a cross's and a
+// filled disc's (unless a broad pen's whole cross plainly shows its paper between its arms), a
+// share from the upper threshold on that leaves a little paper round its middle or whose four
+// arms or more run on out of the read part to the zone's lines (a broad cross leaving no paper
+// there, or a hand's uneven blob), ink of a mark of its own in a zone read as none (not the ends
+// of a mark beside it drawn over the line: a cross pushed against the line), and a missed shot
+// read from nothing but the ends of the arms of a mark beside it; on a page with grey levels,
+// the share of ink in its grey levels (each pixel's darkness against the paper about the zone, or
+// the darker paper of its row, over that of the zone's darkest pixels) must give the same shot,
+// and on a page blurred past the point where a cross's lines thin away, so must that share
+// measured against the calibration marks' ink; without grey levels, a share near the lower
+// threshold, or a mark in pieces, is doubtful.
 #include "manual/scan/ScanReading.h"
 #include "manual/scan/ScannedPage.h"
 
@@ -33,6 +34,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -138,23 +140,65 @@ const ScannedPage::ZoneReading& ScannedPage::CachedZone(int p, int i, int j) con
 // The paper along each row of zone (i, j)'s read part: that about the zone, or, where darker, the
 // light end of the row across the zone and the zones beside it, unless that stands nearer the ink
 // than the paper (discs filling the row). A band of darker paper across the page, or a shadow, may
-// begin within the reach of the tiles about the zone, or within the zone itself.
-void ScannedPage::ZonePaper(int p, int i, int j, std::vector<double>* rows) const {
-  rows->clear();
-  const Rect& zone = zones_[p][i][j];
-  const Rect in = ZoneInterior(zone);
-  const double around = PaperAround(in);
-  const int reach = zone.right - zone.left, x0 = std::max(zone.left - reach, 0);
-  const int x1 = std::min(zone.right + reach, grey_.width() - 1);
-  if (x1 < x0) return;
-  thread_local std::vector<uchar> row;
-  for (int y = std::max(in.top, 0); y <= std::min(in.bottom, grey_.height() - 1); ++y) {
-    const uchar* line = grey_.constScanLine(y);
-    row.assign(line + x0, line + x1 + 1);
-    const auto light = row.begin() + long(row.size() * 9 / 10);
-    std::nth_element(row.begin(), light, row.end());
-    rows->push_back(*light < around && *light > (around + inkLevel_) / 2 ? *light : around);
+// begin within the reach of the tiles about the zone, or within the zone itself. The light end of
+// a row is measured for a whole band of zones at once (zone row j of cell p, left to right): the
+// grey levels' counts follow the row from one zone's reach to the next's.
+const std::vector<double>& ScannedPage::ZonePaper(int p, int i, int j) const {
+  const size_t band = size_t(p) * kZoneRows + j;
+  if (zonePaper_.empty()) {
+    zonePaper_.resize(size_t(kCells + 1) * kZoneColumns * kZoneRows);
+    bandPaper_.assign(size_t(kCells + 1) * kZoneRows, false);
   }
+  auto rowsOf = [&](int a) -> std::vector<double>& { return zonePaper_[(size_t(p) * kZoneColumns + a) * kZoneRows + j]; };
+  if (bandPaper_[band]) return rowsOf(i);
+  bandPaper_[band] = true;
+  struct Reach {
+    Rect in;
+    int x0 = 0, x1 = -1;
+    double around = 255;
+  };
+  std::array<Reach, kZoneColumns> reach{};
+  int top = grey_.height(), bottom = -1;
+  for (int a = 0; a < kZoneColumns; ++a) {
+    rowsOf(a).clear();
+    const Rect& zone = zones_[p][a][j];
+    Reach& r = reach[size_t(a)];
+    r.in = ZoneInterior(zone);
+    r.around = PaperAround(r.in);
+    const int width = zone.right - zone.left;
+    r.x0 = std::max(zone.left - width, 0);
+    r.x1 = std::min(zone.right + width, grey_.width() - 1);
+    if (r.x1 < r.x0) continue;
+    top = std::min(top, std::max(r.in.top, 0));
+    bottom = std::max(bottom, std::min(r.in.bottom, grey_.height() - 1));
+  }
+  std::array<int, 256> counts{};
+  for (int y = top; y <= bottom; ++y) {
+    const uchar* line = grey_.constScanLine(y);
+    counts.fill(0);
+    int from = 0, to = -1;  // the columns counted
+    for (int a = 0; a < kZoneColumns; ++a) {
+      const Reach& r = reach[size_t(a)];
+      if (r.x1 < r.x0 || y < r.in.top || y > r.in.bottom) continue;
+      if (to < from || r.x0 > to || r.x1 < from) {
+        for (int x = from; x <= to; ++x) --counts[line[x]];
+        from = r.x0;
+        to = r.x0 - 1;
+      }
+      while (from < r.x0) --counts[line[from++]];
+      while (from > r.x0) ++counts[line[--from]];
+      while (to < r.x1) ++counts[line[++to]];
+      while (to > r.x1) --counts[line[to--]];
+      // The level a tenth of the row's pixels stand at or above: the one at nine tenths of the
+      // row sorted from dark to light.
+      const int n = to - from + 1, above = n - n * 9 / 10;
+      int level = 255, seen = counts[255];
+      while (seen < above && level > 0) seen += counts[size_t(--level)];
+      const double light = level;
+      rowsOf(a).push_back(light < r.around && light > (r.around + inkLevel_) / 2 ? light : r.around);
+    }
+  }
+  return rowsOf(i);
 }
 
 // A zone's shot and how sure it is (see kInkMargin). With grey levels: the share of ink in its
@@ -173,44 +217,53 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   z.inked = marked >= kSpeckPixels;
   // The shape of the marks tells a cross from a filled zone where the share does not: a fine
   // pen's cross from side to side of the zone under the lower threshold, a broad pen's at the
-  // upper one or above, the paper white between its arms, within the read part or, where its arms
-  // leave none there, out by the zone's lines. The grey levels' share is taken alike
-  // (a disc that the threshold left in pieces reads as it shows there, its doubt kept).
+  // upper one or above, the paper white between its arms within the read part. The grey levels'
+  // share is taken alike (a disc that the threshold left in pieces reads as it shows there, its
+  // doubt kept).
   const MarkShape shape = z.inked ? ShapeOfMarks(in) : MarkShape();
-  const bool crossed = z.ratio >= upper_ && (shape.white >= kCrossWhite ||
-                                             ArmsOutOfZone(zones_[p][i][j], shape) >= kCrossArms);
+  const bool crossed = z.ratio >= upper_ && shape.white >= kCrossWhite;
   auto shotOf = [&](double share) {
     const int shot = ShotOf(share, lower_, upper_);
     return shot == 2 && crossed ? 1 : shot == 0 && shape.reach >= kCrossReach ? 1 : shot;
   };
   z.shot = shotOf(z.ratio);
-  // Paper round the middle of a filled zone, or a cross's arms that leave little of it; or a shot
-  // read from nothing but the ends of the arms of a mark beside it, drawn far over the line.
-  const bool unsure = (z.ratio >= upper_ && shape.white > 0 && shape.white < 2 * kCrossWhite) ||
-                      (z.shot == 1 && shape.reach < kCrossReach && EndsOfArmsBeside(p, i, j));
+  // A broad pen's whole cross: one piece from side to side of the read part whose arms plainly
+  // leave the paper white between them (a disc partly lost or a cross blurred to a blob leaves it
+  // so on one side at most).
+  const bool wholeCross = z.shot == 1 && shape.pieces == 1 && shape.reach >= kCrossReach;
+  const bool broadCross = wholeCross && shape.white >= 2 * kCrossWhite;
+  // Ink in a zone read as no shot is a mark of its own (a cross pushed against the zone's line,
+  // most of it out of the read part; what the threshold left of a cross), unless it lies in the
+  // corners only, beside a zone holding a shot, or comes in over the zone's edge in line with an
+  // arm of the mark in a zone beside it: the end of that mark, drawn over the line.
+  if (z.inked && !shape.middle && z.shot == 0)
+    for (int a = std::max(i - 1, 0); a <= std::min(i + 1, kZoneColumns - 1) && !z.spill; ++a)
+      for (int c = std::max(j - 1, 0); c <= std::min(j + 1, kZoneRows - 1) && !z.spill; ++c)
+        z.spill = (a != i || c != j) && forms::ScanZoneGrid()[a][c] != forms::kArcZone &&
+                  MarkedShare(ZoneInterior(zones_[p][a][c])) > lower_;
+  if (z.inked && z.shot == 0 && !z.spill) z.spill = EndsOfArmsBeside(p, i, j);
+  // Doubtful on every page, for the shape the hand gave the marks: paper round the middle of a
+  // filled zone, or a cross's arms that leave little of it; a filled zone whose uneven outline runs
+  // out toward the zone's lines in kCrossArms arms or more, as a broad pen's cross leaving no paper
+  // in the read part does (the share tells a made shot, the shape a cross: neither plainly); a shot
+  // read from nothing but the ends of the arms of a mark beside it, drawn far over the line. And
+  // for its share: between a cross's and a filled zone's, unless the mark is a broad pen's whole
+  // cross (a scribbled disc with its paper showing through, a spiral); ink of a mark of its own in
+  // a zone read as no shot.
+  const bool shapeUnsure = (z.ratio >= upper_ && shape.white > 0 && shape.white < 2 * kCrossWhite) ||
+                           (z.ratio >= upper_ && !crossed && ArmsOutOfZone(zones_[p][i][j], shape) >= kCrossArms) ||
+                           (z.shot == 1 && shape.reach < kCrossReach && EndsOfArmsBeside(p, i, j));
+  const bool shareUnsure = (z.ratio >= kCrossShare && z.ratio < kFilledShare && !broadCross) ||
+                           (z.shot == 0 && z.inked && !z.spill);
   if (grey_.isNull()) {
     // A mark in pieces is what the threshold left of a cross or a disc.
     z.broken = shape.pieces >= kBrokenMark;
     // Near the lower threshold, a mark in one piece from side to side of the read part is a whole
-    // cross, however fine its pen: no remnant of one. Between a cross's share and a filled zone's,
-    // the lines of a cross thickened by the blur and the threshold look like a disc partly lost,
-    // unless the mark is a broad pen's whole cross: one piece from side to side of the read part
-    // whose arms plainly leave the paper white between them (a disc partly lost or a cross blurred
-    // to a blob leaves it so on one side at most).
-    // Ink in a zone read as no shot is what is left of a cross, unless it lies in the corners only,
-    // beside a zone holding a shot, or comes in over the zone's edge in line with an arm of the
-    // mark in a zone beside it: the end of that mark, drawn over the line.
-    const bool wholeCross = z.shot == 1 && shape.pieces == 1 && shape.reach >= kCrossReach;
-    const bool broadCross = wholeCross && shape.white >= 2 * kCrossWhite;
-    if (z.inked && !shape.middle && z.shot == 0)
-      for (int a = std::max(i - 1, 0); a <= std::min(i + 1, kZoneColumns - 1) && !z.spill; ++a)
-        for (int c = std::max(j - 1, 0); c <= std::min(j + 1, kZoneRows - 1) && !z.spill; ++c)
-          z.spill = (a != i || c != j) && forms::ScanZoneGrid()[a][c] != forms::kArcZone &&
-                    MarkedShare(ZoneInterior(zones_[p][a][c])) > lower_;
-    if (z.inked && z.shot == 0 && !z.spill) z.spill = EndsOfArmsBeside(p, i, j);
-    z.doubtful = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin && !wholeCross) ||
-                 (z.ratio >= kCrossShare && z.ratio < kFilledShare && !broadCross) ||
-                 (z.shot == 0 && z.inked && !z.spill) || z.broken || unsure;
+    // cross, however fine its pen: no remnant of one.
+    const bool scanUnsure = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin && !wholeCross) ||
+                            z.broken || shareUnsure;
+    z.doubtful = scanUnsure || shapeUnsure;
+    z.shapeOnly = shapeUnsure && !scanUnsure;
     return z;
   }
   thread_local std::vector<uchar> levels, sorted;
@@ -219,14 +272,21 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   sorted = levels;
   const auto darkest = sorted.begin() + long(sorted.size() / 50);
   std::nth_element(sorted.begin(), darkest, sorted.end());
-  thread_local std::vector<double> paper;
-  ZonePaper(p, i, j, &paper);
+  const std::vector<double>& paper = ZonePaper(p, i, j);
   const double depth = *std::max_element(paper.begin(), paper.end()) - *darkest;
   const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, *darkest) : 0;
   const int greyShot = shotOf(share);
-  z.doubtful = greyShot != z.shot || unsure;
-  // Grey ink that the black and white shows less of: a pen lighter than the threshold.
-  z.faint = greyShot > z.shot;
+  // Past kMaxBlurShotChart the blur thins a cross's lines under the black-and-white threshold but
+  // keeps their ink: measured against the calibration marks' ink, the grey levels' share must give
+  // the shot of the black-and-white pixels.
+  const bool blurred = blur_ > kMaxBlurShotChart && paperLevel_ > inkLevel_ &&
+                       ShotOf(GreyInkShare(levels, paper, inkLevel_), lower_, upper_) != ShotOf(z.ratio, lower_, upper_);
+  const bool scanUnsure = greyShot != z.shot || shareUnsure || blurred;
+  z.doubtful = scanUnsure || shapeUnsure;
+  z.shapeOnly = shapeUnsure && !scanUnsure;
+  // Grey ink that the black and white shows less of: a pen lighter than the threshold (past
+  // kMaxBlurShotChart, the blur's doing).
+  z.faint = greyShot > z.shot && blur_ <= kMaxBlurShotChart;
   z.inked = z.shot > 0 || share > kFaintShare;
   return z;
 }
@@ -409,32 +469,6 @@ bool ScannedPage::EndsOfArmsBeside(int p, int i, int j) const {
     return !own;
   });
   return any && !own;
-}
-
-// Whether each zone of a shot-chart page holds the same shot (none, missed, made) by the share
-// of its black-and-white pixels that are ink as by the share of ink in its grey levels. Blur keeps
-// the ink of a cross but thins its lines under the black-and-white threshold, so a cross that
-// fades from the pixels still shows in the grey levels.
-bool ScannedPage::ZonesReadAsTheirGreyInk() const {
-  if (grey_.isNull() || paperLevel_ - inkLevel_ <= 0) return true;
-  std::vector<uchar> levels;
-  std::vector<double> paper;
-  for (int p = 1; p <= kCells; ++p) {
-    for (int i = 0; i < kZoneColumns; ++i) {
-      for (int j = 0; j < kZoneRows; ++j) {
-        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-        const Rect in = ZoneInterior(zones_[p][i][j]);
-        // Full ink here is the calibration marks' own.
-        ZonePaper(p, i, j, &paper);
-        GreyLevels(grey_, in, &levels);
-        if (levels.empty() || paper.empty()) continue;
-        const double blackAndWhite = double(MarkedPixels(image_, in, false)) / double(levels.size());
-        if (ShotOf(blackAndWhite, lower_, upper_) != ShotOf(GreyInkShare(levels, paper, inkLevel_), lower_, upper_))
-          return false;
-      }
-    }
-  }
-  return true;
 }
 
 // The zones of a shot-chart page, in every cell, whose share of marked pixels lies above

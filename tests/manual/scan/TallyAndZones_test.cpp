@@ -280,9 +280,10 @@ void Cross(QImage& image, int i, int j, double width, double turn, double over =
   }
 }
 
-// Broad pens' crosses that cover more of the read part than the upper threshold, some leaving it
-// no paper between their arms, read as missed shots; filled discs and ovals as made shots, without
-// doubt.
+// Broad pens' crosses that cover more of the read part than the upper threshold read as missed
+// shots, or, where they leave it no paper between their arms (only their arms running out to the
+// zone's lines tell them, as they tell a hand's uneven blob too), doubtful; filled discs and ovals
+// as made shots, without doubt.
 TEST_F(Zones, BroadCrossesMissedAndFilledDiscsMade) {
   enum Kind { kCross, kOval };
   const struct {
@@ -311,9 +312,11 @@ TEST_F(Zones, BroadCrossesMissedAndFilledDiscsMade) {
     const auto& r = Read();
     ASSERT_EQ(r.shots.size(), 1u) << what;
     EXPECT_GE(r.shots[0].ratio, 0.8) << what;
-    EXPECT_EQ(r.shots[0].made, c.made) << what;
     if (c.made) {
+      EXPECT_TRUE(r.shots[0].made) << what;
       EXPECT_FALSE(r.shots[0].doubtful) << what;
+    } else {
+      EXPECT_TRUE(!r.shots[0].made || r.shots[0].doubtful) << what;
     }
   }
 }
@@ -347,8 +350,9 @@ TEST_F(Zones, ArmEndsOverTheLineBelongToTheCrossBeside) {
     for (const auto& none : r.doubtfulNone) doubtful = doubtful || (none.i == 14 && none.j == 2);
     for (const auto& shot : r.shots) {
       if (shot.i == 14 && shot.j == 2) doubtful = doubtful || shot.doubtful;
+      // A broad pen's cross leaving no paper within its read part is doubtful if not missed.
       if (shot.i == 13 && shot.j == 2) {
-        EXPECT_FALSE(shot.made) << what;
+        EXPECT_TRUE(!shot.made || shot.doubtful) << what;
       }
     }
     EXPECT_EQ(doubtful, c.doubtful) << what;

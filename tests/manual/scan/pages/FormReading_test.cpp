@@ -1,6 +1,7 @@
 // Whole pages: the printed form rendered at 300 dpi, filled in with pen marks, put through the
 // faults of a scanner and read back.
 #include "CaseName.h"
+#include "PageJudge.h"
 #include "PageReading.h"
 #include "ReportTestSupport.h"
 #include "SyntheticScan.h"
@@ -254,8 +255,9 @@ TEST(FormReading, AnotherReportFails) {
 // A blur series of pages filled in with the pen. Up to the blur at which the pen's strokes and
 // crosses still come through the black-and-white threshold whole, a page reads as the sharp one,
 // with no doubtful value up to a blur of 1.5 pixels on the box-score page and 1 on the shot-chart
-// page; beyond it strokes thin out and vanish, and the page is refused as too blurred to be read.
-// No page of the series reads other jerseys, counts or shots.
+// page; beyond it strokes thin out and vanish, and the page is refused as too blurred to be read,
+// or, a shot-chart page up to 2 pixels, read with each zone the blur changed doubtful. No page of
+// the series reads other jerseys, counts or shots in silence.
 struct BlurredPage {
   FormPage form;
   bool faintCross;
@@ -310,6 +312,17 @@ TEST_P(BlurredPages, ReadAsTheSharpPageOrAreRefused) {
     EXPECT_EQ(r, expected) << page << " at blur " << blur;
   } else if (blur <= pg.strongestRead) {
     EXPECT_EQ(Values(r), expected) << page << " at blur " << blur;
+  } else if (pg.form == FormPage::ShotChart && r.error == 0) {
+    // Read past the blur at which crosses thin away: every zone whose reading differs from the
+    // sharp page's is doubtful (its grey ink against the calibration marks' gives another shot
+    // than its black and white).
+    Drawn drawn;
+    drawn.form = FormPage::ShotChart;
+    drawn.jerseys = expected.jerseys;
+    for (auto [p, i, j, made] : expected.shots) drawn.zones[{p, i, j}] = made ? 2 : 1;
+    const Judgement judged = JudgeScan(scan.Scanned({.blur = blur}), 0, drawn);
+    EXPECT_FALSE(judged.failed()) << page << " at blur " << blur << ": " << judged.firstWrong;
+    EXPECT_LE(blur, 2.0) << page << ": " << r;
   } else {
     EXPECT_EQ(r.error, kTooBlurred) << page << " at blur " << blur << ": " << r;
     EXPECT_EQ(r.format, 0) << page << " at blur " << blur;
