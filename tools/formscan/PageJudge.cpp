@@ -42,6 +42,16 @@ const char* VerdictName(Judgement::Verdict verdict) {
   return "wrong-silent";
 }
 
+std::string JudgementText(const Judgement& j) {
+  std::string s = VerdictName(j.verdict());
+  if (j.error != 0) return s + " " + std::to_string(j.error);
+  s += ", " + std::to_string(j.wrong) + " wrong (" + std::to_string(j.wrongDoubtful) + " doubtful), " +
+       std::to_string(j.doubtful) + " doubtful";
+  if (!j.firstWrong.empty()) s += ", passed as read: " + j.firstWrong;
+  if (j.noPenMarks) s += ", no pen mark read";
+  return s;
+}
+
 namespace {
 
 // Whether the black-and-white page holds ink where the mark lies or on its edge.

@@ -110,6 +110,11 @@ struct Judgement {
 // "wrong-silent".
 const char* VerdictName(Judgement::Verdict verdict);
 
+// A judgement in a line for a test's message: the verdict, then the refusal's id, or the wrong
+// values (how many of them doubtful), the doubtful ones, the first wrong value read plainly and
+// whether the page was told as holding no pen mark.
+std::string JudgementText(const Judgement& j);
+
 // image: the page in black and white as the loader gives it (Format_RGB32); grey: its grey
 // levels, null for a 1-bit page; marks: where the pen's marks lie on the page
 // (SyntheticScan::Footprints for the faults it was scanned with), none to judge no mark lost.

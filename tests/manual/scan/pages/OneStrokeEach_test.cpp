@@ -32,15 +32,6 @@ const PrintedForm::Page& Form(bool sheet) {
   return sheet ? printed : rendered;
 }
 
-std::string Told(const Judgement& j) {
-  std::string s = VerdictName(j.verdict());
-  if (j.error != 0) return s + " " + std::to_string(j.error);
-  s += ", " + std::to_string(j.wrong) + " wrong (" + std::to_string(j.wrongDoubtful) + " doubtful), " +
-       std::to_string(j.doubtful) + " doubtful";
-  if (!j.firstWrong.empty()) s += ", passed as read: " + j.firstWrong;
-  return s;
-}
-
 // ---------------------------------------------------------------------------------------------
 // A hand whose pressure drops for a moment once or twice a stroke: the ink 35 to 60 % thinner and
 // the stroke up to a third narrower over a seventh of its length. The strokes stand well inside
@@ -69,9 +60,9 @@ TEST_P(PenEasingOff, ReadsEveryStrokeOnceWithFewDoubts) {
   const Drawn drawn = FillIn(pen, FormPage::BoxScore, kJerseys, false);
   const QImage grey = scan.Scanned(c.faults);
   const Judgement j = JudgeScan(grey, 0, drawn, scan.Footprints(c.faults));
-  EXPECT_EQ(j.error, 0) << Told(j);
-  EXPECT_EQ(j.wrong, 0) << Told(j);
-  EXPECT_LE(j.doubtful, 3) << Told(j);
+  EXPECT_EQ(j.error, 0) << JudgementText(j);
+  EXPECT_EQ(j.wrong, 0) << JudgementText(j);
+  EXPECT_LE(j.doubtful, 3) << JudgementText(j);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,8 +110,8 @@ TEST_P(StrokeOverSideLine, IsReadOrDoubtedNeverShortInSilence) {
   }
   const QImage grey = scan.Scanned(c.faults);
   const Judgement j = JudgeScan(grey, 0, drawn);
-  EXPECT_EQ(j.error, 0) << Told(j);
-  EXPECT_EQ(j.wrong, j.wrongDoubtful) << Told(j);
+  EXPECT_EQ(j.error, 0) << JudgementText(j);
+  EXPECT_EQ(j.wrong, j.wrongDoubtful) << JudgementText(j);
 }
 
 INSTANTIATE_TEST_SUITE_P(

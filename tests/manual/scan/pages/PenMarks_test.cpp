@@ -77,16 +77,6 @@ SyntheticScan Sheet(Source source, FormPage form, bool filled = false, double pr
   return SyntheticScan(r.grey, form, r.scale, r.offset);
 }
 
-std::string Told(const Judgement& j) {
-  std::string s = VerdictName(j.verdict());
-  if (j.error != 0) return s + " " + std::to_string(j.error);
-  s += ", " + std::to_string(j.wrong) + " wrong (" + std::to_string(j.wrongDoubtful) + " doubtful), " +
-       std::to_string(j.doubtful) + " doubtful";
-  if (!j.firstWrong.empty()) s += ", passed as read: " + j.firstWrong;
-  if (j.noPenMarks) s += ", no pen mark read";
-  return s;
-}
-
 // A page of the tables: where it starts, the pen and its marks (FillIn's), the scanner's faults
 // and how the reader takes it.
 struct PageCase {
@@ -364,9 +354,9 @@ TEST_P(StrokesByTheBorders, ReadOrDoubted) {
     ScannedPage page;
     SetScan(page, grey, percent);
     const Judgement j = JudgePage(page, drawn);
-    EXPECT_FALSE(j.failed()) << what << ": " << Told(j);
+    EXPECT_FALSE(j.failed()) << what << ": " << JudgementText(j);
     if (gapMm >= 1) {
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << "clear of the border: " << what << ": " << Told(j);
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << "clear of the border: " << what << ": " << JudgementText(j);
       continue;
     }
     if (gapMm > 0) {
@@ -546,9 +536,9 @@ TEST_P(StrokesOverTheLines, NeverReadShortInSilence) {
     if (c.clean) {
       // A page of 1-bit whose thin rules the threshold broke up is refused as too blurred.
       if (j.error == ScannedPage::kTooBlurred && percent != 0 && c.widen < 0) continue;
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << what << ": " << Told(j);
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << what << ": " << JudgementText(j);
     } else {
-      EXPECT_FALSE(j.failed()) << what << ": " << Told(j);
+      EXPECT_FALSE(j.failed()) << what << ": " << JudgementText(j);
     }
   }
 }
@@ -587,9 +577,9 @@ TEST_P(CleanPagesWithSpecks, ReadPlainly) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
     if (s.hand)
-      EXPECT_TRUE(j.verdict() == Verdict::Plain || j.verdict() == Verdict::FalseDoubts) << Describe(s) << ": " << Told(j);
+      EXPECT_TRUE(j.verdict() == Verdict::Plain || j.verdict() == Verdict::FalseDoubts) << Describe(s) << ": " << JudgementText(j);
     else
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << JudgementText(j);
   }
 }
 
@@ -843,7 +833,7 @@ TEST_P(StrokesPartlyLostInBlackAndWhite, Refused) {
   const Judgement j = JudgeScan(scan.Scanned(row.faults), row.percent, drawn);
   std::ostringstream what;
   what << row.what << " pen, " << Name(row.form) << ", " << Name(row.source) << ", printed at "
-       << row.printScale * 100 << " %, blur " << row.faults.blur << ", " << Mode(row.percent) << ": " << Told(j);
+       << row.printScale * 100 << " %, blur " << row.faults.blur << ", " << Mode(row.percent) << ": " << JudgementText(j);
   if (row.error == kAnyButSilent)
     EXPECT_TRUE(j.verdict() == Verdict::Refused || j.verdict() == Verdict::Plain || j.verdict() == Verdict::Told)
         << what.str();
@@ -877,7 +867,7 @@ struct HardBlurredBlackAndWhitePages : ::testing::TestWithParam<SamePage> {};
 TEST_P(HardBlurredBlackAndWhitePages, RefusedOrDoubted) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
-    EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
+    EXPECT_FALSE(j.failed()) << Describe(s) << ": " << JudgementText(j);
   }
 }
 
@@ -930,7 +920,7 @@ TEST_P(FormscansBlurredShotChartTiff, RefusedOrDoubted) {
   ASSERT_EQ(loaded.errorId, 0);
   ASSERT_TRUE(loaded.grey.isNull());
   const Judgement j = JudgePage(loaded.image, loaded.grey, drawn);
-  EXPECT_FALSE(j.failed()) << "blur " << blur << (shots ? ", shots" : ", no shot") << ": " << Told(j);
+  EXPECT_FALSE(j.failed()) << "blur " << blur << (shots ? ", shots" : ", no shot") << ": " << JudgementText(j);
 }
 
 INSTANTIATE_TEST_SUITE_P(PenMarks, FormscansBlurredShotChartTiff, ::testing::ValuesIn(FormscansBlurredPages()), CaseNamed());
@@ -956,7 +946,7 @@ struct FinePen : ::testing::TestWithParam<SamePage> {};
 TEST_P(FinePen, ReadPlainlyInBlackAndWhite) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
-    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << JudgementText(j);
   }
 }
 
@@ -1029,7 +1019,7 @@ TEST_P(CrossesOfFineAndBroadPens, ReadAsMissedShots) {
   what << Name(page.source) << ", pen " << page.grey << " " << page.width << " px, " << Mode(page.percent);
   if (page.reach >= 0) what << ", arms " << page.reach << " units over the lines";
   if (page.blur > 0) what << ", blur " << page.blur;
-  what << ": " << Told(j);
+  what << ": " << JudgementText(j);
   EXPECT_FALSE(j.failed()) << what.str();
   if (page.width < 5) {
     EXPECT_EQ(j.verdict(), Verdict::Plain) << what.str();
@@ -1061,12 +1051,12 @@ struct FeltTipPages : ::testing::TestWithParam<SamePage> {};
 TEST_P(FeltTipPages, ReadInBlackAndWhite) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
-    EXPECT_EQ(j.error, 0) << Describe(s) << ": " << Told(j);
-    EXPECT_EQ(j.wrong, 0) << Describe(s) << ": " << Told(j);
+    EXPECT_EQ(j.error, 0) << Describe(s) << ": " << JudgementText(j);
+    EXPECT_EQ(j.wrong, 0) << Describe(s) << ": " << JudgementText(j);
     if (s.form == FormPage::BoxScore) {
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << JudgementText(j);
     } else {
-      EXPECT_LE(j.doubtful, 5) << Describe(s) << ": " << Told(j);
+      EXPECT_LE(j.doubtful, 5) << Describe(s) << ": " << JudgementText(j);
     }
   }
 }
@@ -1102,9 +1092,9 @@ TEST_P(ShadedPaper, ReadRightOrDoubtful) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
     if (s.grey == 0) {
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << JudgementText(j);
     } else {
-      EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
+      EXPECT_FALSE(j.failed()) << Describe(s) << ": " << JudgementText(j);
     }
   }
 }
@@ -1279,7 +1269,7 @@ struct GreyPenWholeInBlackAndWhite : ::testing::TestWithParam<SamePage> {};
 TEST_P(GreyPenWholeInBlackAndWhite, ReadPlainly) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
-    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << JudgementText(j);
   }
 }
 
@@ -1305,7 +1295,7 @@ struct LightPens : ::testing::TestWithParam<SamePage> {};
 TEST_P(LightPens, RefusedAsTooFaint) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
-    EXPECT_EQ(j.error, ScannedPage::kPenTooFaint) << Describe(s) << ": " << Told(j);
+    EXPECT_EQ(j.error, ScannedPage::kPenTooFaint) << Describe(s) << ": " << JudgementText(j);
   }
 }
 
@@ -1344,12 +1334,12 @@ TEST_P(BlackPens, ReadPlainlyAtAnyBlurThePagePasses) {
     } else if (blur > reads) {
       // A shot-chart page read past the blur its crosses stand: every zone the blur changed is
       // doubtful.
-      EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
+      EXPECT_FALSE(j.failed()) << Describe(s) << ": " << JudgementText(j);
     } else if (hand) {
       EXPECT_TRUE(j.verdict() == Verdict::Plain || j.verdict() == Verdict::FalseDoubts || (blur > 1.5 && j.error != 0))
-          << Describe(s) << ": " << Told(j);
+          << Describe(s) << ": " << JudgementText(j);
     } else {
-      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+      EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << JudgementText(j);
     }
   }
 }
@@ -1397,7 +1387,7 @@ struct ScannerFaultsOnCleanPages : ::testing::TestWithParam<SamePage> {};
 TEST_P(ScannerFaultsOnCleanPages, ReadPlainly) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
-    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << Told(j);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Describe(s) << ": " << JudgementText(j);
   }
 }
 
@@ -1444,20 +1434,20 @@ TEST(PenMarks, SharpPagesWithMarksOverTheLinesRead) {
     OverTheLines pen{scan, 3};
     const Drawn drawn = FillIn(pen, FormPage::ShotChart, kJerseys, true);
     const Judgement j = JudgeScan(scan.Scanned({}), 50, drawn);
-    EXPECT_EQ(j.verdict(), Verdict::Plain) << Name(source) << ", crosses over the lines: " << Told(j);
+    EXPECT_EQ(j.verdict(), Verdict::Plain) << Name(source) << ", crosses over the lines: " << JudgementText(j);
   }
   SyntheticScan scan = Sheet(Source::Letter, FormPage::ShotChart);
   scan.SetPen(0, 4);
   const Drawn drawn = StrokeByBorders(scan, FormPage::ShotChart, kAcross);
   const Judgement j = JudgeScan(scan.Scanned({}), 0, drawn);
-  EXPECT_EQ(j.error, 0) << "strokes half over the borders: " << Told(j);
-  EXPECT_FALSE(j.failed()) << "strokes half over the borders: " << Told(j);
+  EXPECT_EQ(j.error, 0) << "strokes half over the borders: " << JudgementText(j);
+  EXPECT_FALSE(j.failed()) << "strokes half over the borders: " << JudgementText(j);
   SyntheticScan boxes = Sheet(Source::Letter, FormPage::BoxScore);
   const Drawn touching =
       DrawOverTheLines(boxes, {.what = "", .source = Source::Letter, .pen = 4, .gap = 0, .everyBox = true});
   const Judgement t = JudgeScan(boxes.Scanned({}), 0, touching);
-  EXPECT_EQ(t.error, 0) << "strokes touching the right lines: " << Told(t);
-  EXPECT_FALSE(t.failed()) << "strokes touching the right lines: " << Told(t);
+  EXPECT_EQ(t.error, 0) << "strokes touching the right lines: " << JudgementText(t);
+  EXPECT_FALSE(t.failed()) << "strokes touching the right lines: " << JudgementText(t);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1504,7 +1494,7 @@ struct ValuesReadWrong : ::testing::TestWithParam<SamePage> {};
 TEST_P(ValuesReadWrong, AreDoubtful) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
-    EXPECT_FALSE(j.failed()) << Describe(s) << ": " << Told(j);
+    EXPECT_FALSE(j.failed()) << Describe(s) << ": " << JudgementText(j);
   }
 }
 
