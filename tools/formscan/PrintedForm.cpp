@@ -92,15 +92,13 @@ void WidenRun(std::vector<double>& dark, double by) {
 
 }  // namespace
 
-QImage PrintedForm::LinesWidened(const QImage& grey, double pixels) { return LinesWidened(grey, pixels, pixels); }
-
-QImage PrintedForm::LinesWidened(const QImage& grey, double across, double down) {
+QImage PrintedForm::LinesWidened(const QImage& grey, double pixels) {
   QImage out = grey.convertToFormat(QImage::Format_Grayscale8);
   const int w = out.width(), h = out.height();
   std::vector<double> run;
   // Each stretch of a row or column holding ink, with the paper a few pixels round it, on its own:
   // most of a page is paper.
-  auto widen = [&](const std::function<uchar&(int)>& at, int n, double pixels) {
+  auto widen = [&](const std::function<uchar&(int)>& at, int n) {
     for (int i = 0; i < n;) {
       if (at(i) == 255) {
         ++i;
@@ -120,8 +118,8 @@ QImage PrintedForm::LinesWidened(const QImage& grey, double across, double down)
   // Across the rows, then down the columns: every line widens on both its sides.
   for (int y = 0; y < h; ++y) {
     uchar* line = out.scanLine(y);
-    widen([&](int x) -> uchar& { return line[x]; }, w, across);
+    widen([&](int x) -> uchar& { return line[x]; }, w);
   }
-  for (int x = 0; x < w; ++x) widen([&](int y) -> uchar& { return out.scanLine(y)[x]; }, h, down);
+  for (int x = 0; x < w; ++x) widen([&](int y) -> uchar& { return out.scanLine(y)[x]; }, h);
   return out;
 }

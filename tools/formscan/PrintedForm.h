@@ -51,10 +51,6 @@ class PrintedForm {
   // pixels on each side (up to two), or thinner where pixels is negative; a printed grey keeps its
   // level.
   static QImage LinesWidened(const QImage& grey, double pixels);
-  // The same where the printer widens upright lines (across, on their left and right sides) and
-  // level lines (down, on their top and bottom sides) by different amounts, as a printer whose
-  // dots spread more along its head's travel than across it does.
-  static QImage LinesWidened(const QImage& grey, double across, double down);
 
  private:
   std::unique_ptr<Module1> state_;
