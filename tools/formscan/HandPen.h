@@ -44,6 +44,11 @@ class HandPen {
   // `arm` of the zone's width long from its middle, along the diagonals, the tips on that side
   // `over` page units past the line printed there.
   void CrossAgainstLine(int p, int i, int j, int side, double arm, double over);
+  // A made shot scribbled back and forth across a disc of radius `radius` of the zone's width,
+  // at an angle drawn at random, each pass `gap` pixels of paper below the last (below 0 they
+  // overlap), wavering a little: paper shows in stripes and pinholes between the passes and where
+  // they turn at the outline.
+  void ZigzagDisc(int p, int i, int j, double radius, double gap);
 
   // An upright stroke in box b (1 to 22) of cell p of the box-score page, straight but for the hand's
   // tremor, its middle line `fromEdge` page units right of the inner edge of

@@ -66,3 +66,30 @@ void HandPen::CrossAgainstLine(int p, int i, int j, int side, double arm, double
   CrossArms(p, i, j, {{{middle + QPointF(-spread, -spread), middle + QPointF(spread, spread)},
                        {middle + QPointF(spread, -spread), middle + QPointF(-spread, spread)}}});
 }
+
+void HandPen::ZigzagDisc(int p, int i, int j, double radius, double gap) {
+  const forms::UnitRect z = forms::ShotZone(p, i, j);
+  const double scale = scan_.Scale(), size = (z.right - z.left) * scale;
+  const QPointF c = scan_.Pixel(Middle(z).x(), Middle(z).y()) +
+                    QPointF(random_.Uniform(-0.04, 0.04), random_.Uniform(-0.04, 0.04)) * size;
+  const double r = radius * size;
+  const double half = (scan_.PenWidth() > 0 ? scan_.PenWidth() : SyntheticScan::kCrossWidth * scale) / 2;
+  const double across = random_.Uniform(0, kPi), step = 2 * half + gap;
+  const QPointF along(std::cos(across), std::sin(across)), normal(-along.y(), along.x());
+  const double pen = scan_.PenGrey();
+  // Back and forth across the disc, each pass a pen's width and the gap below the last, wavering
+  // a little, turning at the outline.
+  std::vector<Point> points;
+  bool forth = true;
+  for (double o = -r + half; o <= r - half / 2; o += step, forth = !forth) {
+    const double chord = std::sqrt(std::max(0.0, r * r - o * o));
+    const double waver = random_.Uniform(-0.25, 0.25) * std::max(gap, 1.0), phase = random_.Uniform(0, 2 * kPi);
+    const int n = std::max(4, int(std::ceil(2 * chord / 1.5)));
+    for (int k = 0; k < n; ++k) {
+      const double s = double(k) / (n - 1), t = (forth ? -1 : 1) * chord * (2 * s - 1);
+      const double off = o + waver * std::sin(2 * kPi * s + phase);
+      points.push_back({c + along * t + normal * off, half, pen});
+    }
+  }
+  Ink(points, SyntheticScan::Mark::InZone(p, i, j));
+}

@@ -173,6 +173,10 @@ class ScannedPage {
   // from corner to corner) is a fine pen's cross, a missed shot, under the lower threshold.
   static constexpr double kCrossWhite = 0.05;
   static constexpr double kCrossReach = 0.6;
+  // A cross's arms cover the middle where they meet: of the middle's disc (see kCrossWhite) a
+  // broad pen's cross leaves no more than kCrossMiddlePaper white, a disc scribbled back and forth
+  // leaves paper between its passes there too.
+  static constexpr double kCrossMiddlePaper = 0.05;
   // A broad pen's cross may leave no paper in the read part at all; its arms run on out of it to
   // the zone's lines, and the paper lies between them there. Looking out from the marks' middle in
   // kArmDirections directions, the ink runs on to kArmOut of the zone's width or to its edge
@@ -498,6 +502,8 @@ class ScannedPage {
     double white = 0;  // more of two opposite quarters of the ring round their middle left white
     bool middle = false;  // a piece reaches into the middle third across or down, out of the corners
     double middleX = 0, middleY = 0;  // where the marks' middle lies on the page
+    int enclosed = 0;
+    double middlePaper = 0;  // pixels of paper shut in by the marks, out of touch with the read part's edge
   };
   MarkShape ShapeOfMarks(const Rect& interior) const;
   int ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const;

@@ -231,7 +231,11 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   // leave the paper white between them (a disc partly lost or a cross blurred to a blob leaves it
   // so on one side at most).
   const bool wholeCross = z.shot == 1 && shape.pieces == 1 && shape.reach >= kCrossReach;
-  const bool broadCross = wholeCross && shape.white >= 2 * kCrossWhite;
+  // Unless the paper is a cross's: plainly white between its arms, none of it shut in by the marks
+  // (a scribble's pinholes) and the middle, where the arms meet, covered (a scribble's passes leave
+  // paper through it).
+  const bool crossPaper = shape.white >= 2 * kCrossWhite && shape.enclosed == 0 && shape.middlePaper <= kCrossMiddlePaper;
+  const bool broadCross = wholeCross && crossPaper;
   // Ink in a zone read as no shot is a mark of its own (a cross pushed against the zone's line,
   // most of it out of the read part; what the threshold left of a cross), unless it lies in the
   // corners only, beside a zone holding a shot, or comes in over the zone's edge in line with an
@@ -243,14 +247,15 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
                   MarkedShare(ZoneInterior(zones_[p][a][c])) > lower_;
   if (z.inked && z.shot == 0 && !z.spill) z.spill = EndsOfArmsBeside(p, i, j);
   // Doubtful on every page, for the shape the hand gave the marks: paper round the middle of a
-  // filled zone, or a cross's arms that leave little of it; a filled zone whose uneven outline runs
+  // filled zone, a cross's arms that leave little of it, or paper that is not a cross's (a disc
+  // scribbled back and forth, paper showing between its passes); a filled zone whose uneven outline runs
   // out toward the zone's lines in kCrossArms arms or more, as a broad pen's cross leaving no paper
   // in the read part does (the share tells a made shot, the shape a cross: neither plainly); a shot
   // read from nothing but the ends of the arms of a mark beside it, drawn far over the line. And
   // for its share: between a cross's and a filled zone's, unless the mark is a broad pen's whole
   // cross (a scribbled disc with its paper showing through, a spiral); ink of a mark of its own in
   // a zone read as no shot.
-  const bool shapeUnsure = (z.ratio >= upper_ && shape.white > 0 && shape.white < 2 * kCrossWhite) ||
+  const bool shapeUnsure = (z.ratio >= upper_ && shape.white > 0 && !crossPaper) ||
                            (z.ratio >= upper_ && !crossed && ArmsOutOfZone(zones_[p][i][j], shape) >= kCrossArms) ||
                            (z.shot == 1 && shape.reach < kCrossReach && EndsOfArmsBeside(p, i, j));
   const bool shareUnsure = (z.ratio >= kCrossShare && z.ratio < kFilledShare && !broadCross) ||
@@ -357,7 +362,8 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
     std::array<double, 4> white{};
     for (size_t q = 0; q < 4; ++q) white[q] = ring[q] > 0 ? 1 - double(ringMarked[q]) / double(ring[q]) : 0.0;
     const double opposite = std::max(std::min(white[0], white[3]), std::min(white[1], white[2]));
-    shape.white = std::max(0.0, opposite - (1 - double(middleMarked) / double(middle)));
+    shape.middlePaper = 1 - double(middleMarked) / double(middle);
+    shape.white = std::max(0.0, opposite - shape.middlePaper);
   }
   int largest = 0;
   ForEachPiece(marked, w, h, [&](const Piece& piece) {
@@ -368,6 +374,13 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
       largest = piece.size;
       shape.reach = std::min(double(piece.x1 - piece.x0 + 1) / w, double(piece.y1 - piece.y0 + 1) / h);
     }
+    return true;
+  });
+  // The paper the marks shut in: pinholes of a scribble, never the paper between a cross's arms,
+  // which opens on the read part's edge.
+  for (quint8& m : marked) m = m == 0 ? 1 : 0;
+  ForEachPiece(marked, w, h, [&](const Piece& paper) {
+    shape.enclosed += paper.edge ? 0 : paper.size;
     return true;
   });
   return shape;

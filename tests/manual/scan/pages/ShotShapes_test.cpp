@@ -56,6 +56,18 @@ bool Blobs(HandPen& pen, int p, int i, int j, int n) {
   return true;
 }
 
+// Discs scribbled back and forth, every fourth mark a cross; `gap` the paper between the passes.
+Shape Zigzags(double gap) {
+  return [gap](HandPen& pen, int p, int i, int j, int n) {
+    if (n % 4 == 3) {
+      pen.Cross(p, i, j, 0, 0);
+      return false;
+    }
+    pen.ZigzagDisc(p, i, j, 0.4 + 0.02 * (n % 3), gap);
+    return true;
+  };
+}
+
 bool NearCrosses(HandPen& pen, int p, int i, int j, int n) {
   pen.CrossAgainstLine(p, i, j, n % 4, 0.3 + 0.02 * (n % 5), 0.1 * (n % 3));
   return false;
@@ -133,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotPage{"fine crosses against a line, black", 0, 2, NearCrosses, 0, {}, true},
                       ShotPage{"fine crosses against a line, grey 80", 80, 3, NearCrosses, 0, {}, true},
                       ShotPage{"crosses blurred 1.6 pixels", 0, 0, BlurredCrosses, 0, Blur(1.6)},
-                      ShotPage{"crosses blurred 1.9 pixels", 0, 0, BlurredCrosses, 0, Blur(1.9)}),
+                      ShotPage{"crosses blurred 1.9 pixels", 0, 0, BlurredCrosses, 0, Blur(1.9)},
+                      ShotPage{"zigzag discs, passes touching, 8-bit", 0, 4, Zigzags(0)},
+                      ShotPage{"zigzag discs, half a pixel between passes, 8-bit", 0, 4, Zigzags(0.5)},
+                      ShotPage{"zigzag discs, a pixel between passes, 8-bit", 0, 5, Zigzags(1)},
+                      ShotPage{"zigzag discs, half a pixel between passes, 1-bit at 50 %", 0, 4, Zigzags(0.5), 50}),
     [](const ::testing::TestParamInfo<ShotPage>& info) { return "page" + std::to_string(info.index); });
 
 }  // namespace
