@@ -113,8 +113,8 @@ class ScannedPage {
   //   same way would without a stroke over it (the units box's left outline for the middle block's
   //   right edge); or, on an upright line other than a label block's edge, measured along the line
   //   in windows of a few rows against the same line above and below the read band (the box's other
-  //   rows, the boxes above and below it on the line, for the tens and units boxes the cells above
-  //   and below), two windows of the band stand more than kEdgeInOverBand pixels further in, or more
+  //   rows, the boxes above and below it on the line, for the tens and units boxes the line's width
+  //   in the cells above and below), two windows of the band stand more than kEdgeInOverBand pixels further in, or more
   //   than kLineWiderOverBand wider, twice those in black and white and on a turned page; or the
   //   band's windows stand more than kLineWiderThanAlike pixels wider (twice that in black and white
   //   and where a page's lines are drawn in whole pixels) than the other rule of the box's row of

@@ -21,9 +21,9 @@
 //   the rule above it would stand without a stroke, or, on an upright line other than a label
 //   block's edge, the line's inner edge across the read band stands further in, or the line wider,
 //   than the same line beside the band (in the box's other rows and the boxes above and below it;
-//   for the tens and units boxes, in the cells above and below), or the line stands wider across
-//   the band than the other upright line of the box's row (or of the number boxes) printed alike: a
-//   stroke touching, across or over the border; or a
+//   for the tens and units boxes, the line's width in the cells above and below), or the line
+//   stands wider across the band than the other upright line of the box's row (or of the number
+//   boxes) printed alike: a stroke touching, across or over the border; or a
 //   stroke on the band's first or last line runs on unbroken across the box's top or bottom border
 //   into the rows the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
@@ -703,8 +703,12 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
         for (const LineWindow& w : other) beside(w, where);
       }
     }
-    // A number box stands alone in its cell: beside it, the same line in the cells above and below.
-    if (b <= 2) AddNumberLineBeside(p, b, side, blackAndWhite, alongTurn, beside);
+    // A number box stands alone in its cell: beside it, the width of the same line in the cells
+    // above and below (where the marks place it there may stand a pixel aside on a turned page).
+    if (b <= 2)
+      AddNumberLineBeside(p, b, side, blackAndWhite, alongTurn, [&](const LineWindow& w, int where) {
+        if (!std::isnan(w.width)) widths[size_t(where)].push_back(w.width);
+      });
     // Each side's line where it stands furthest out (thinnest) but for one window (the strokes
     // along a line leave it clear where they end, between the boxes); the further in (wider) of
     // the two sides: a line that runs a little aslant, or steps from one pixel column to the next,
@@ -789,7 +793,8 @@ bool ScannedPage::SharedSideLine(int b, int side) const {
 
 // The windows of the line on side `side` of number box b in the cells above and below cell p (the
 // same printed line, each measured from where the marks place it in its own cell), each given to
-// beside with where: 0 above, 1 below.
+// beside with where: 0 above, 1 below. Their widths are the line's; their edges stand where the
+// marks place the line in their own cell, which on a turned page may stand a pixel aside.
 void ScannedPage::AddNumberLineBeside(int p, int b, int side, bool blackAndWhite, bool alongTurn,
                                       const std::function<void(const LineWindow&, int)>& beside) const {
   std::vector<LineWindow> other;
