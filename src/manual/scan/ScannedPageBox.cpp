@@ -18,12 +18,11 @@
 //   anywhere on the page (with the page's drift; in the grey levels or, where those moved a little
 //   too, in the black and white), or, in the grey levels, an upright line stands wider on the box's
 //   side than the page's level lines of its printed width, or a label block's edge further in than
-//   the rule above it would stand without a stroke, or, on an upright line other than a label
-//   block's edge, the line's inner edge across the read band stands further in, or the line wider,
+//   the rule above it would stand without a stroke, or, on a side line with no box beyond it or
+//   between the tens and units boxes, the line's inner edge across the read band stands further in, or the line wider,
 //   than the same line beside the band (in the box's other rows and the boxes above and below it;
-//   for the tens and units boxes, the line's width in the cells above and below), or the line
-//   stands wider across the band than the other upright line of the box's row (or of the number
-//   boxes) printed alike: a stroke touching, across or over the border; or a
+//   for the tens and units boxes, the line's width in the cells above and below): a stroke
+//   touching, across or over the border; or a
 //   stroke on the band's first or last line runs on unbroken across the box's top or bottom border
 //   into the rows the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
@@ -549,7 +548,7 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
   // black and white of a 1-bit page prints a line a whole pixel wider or thinner with where it falls
   // on the pixels, upright lines otherwise than level ones.
   for (int side = 0; side < 2; ++side)
-    if (LineStandsInOverBand(p, b, side, false) || LineWiderThanLikeLines(p, b, side)) return true;
+    if (LineStandsInOverBand(p, b, side, false)) return true;
   for (int side = 0; side < 2 && !grey_.isNull(); ++side) {
     if (LineWidenedInward(p, b, side)) return true;
     if (BorderKind(b, side) == 0 &&
@@ -647,8 +646,8 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 // the band stand more than kEdgeInOverBand pixels further in, or kLineWiderOverBand wider (twice
 // those in black and white, whose edges stand on whole pixels): a stroke over the line. Judged
 // where no box lies beyond the line, where a stroke over it is the box's however little of it passes
-// the line's inner edge, and on a line two boxes share, where it may be either box's: a stroke
-// moving the line's edge into a box makes that box doubtful, one widening it past both edges both.
+// the line's inner edge, and on the line between the tens and units boxes, where it may be either
+// box's: both boxes give the jersey, doubtful with either.
 bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhite) const {
   if (spansFormat_ != pageFormat_) return false;
   const Rect& r = TallyRect(p, b);
@@ -663,8 +662,8 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // A turned page's lines may step from one pixel column to the next in the grey levels too.
   const double scale = wholePixels || turned ? 2 : 1;
   const double none = std::numeric_limits<double>::quiet_NaN();
-  // A line with no box beyond it (the label's cell, the margin), or one the box shares with the box
-  // beside it; not a label block's edge.
+  // A line with no box beyond it (the label's cell, the margin), or the line between the tens and
+  // units boxes; not a shot row's middle rule, where a stroke by it in the box across widens it.
   const bool alone = pageFormat_ == kBoxScorePage
                          ? (b >= 3 && b <= 7 && side == 0) || (b >= 8 && b <= 12 && side == 1) || (b >= 18 && side == 1) ||
                                (b == 2 && side == 1)
@@ -786,10 +785,7 @@ void ScannedPage::ReadJersey(int p) {
   jersey = static_cast<qint16>(v == 100 ? 0 : std::min(v, 32767));
 }
 
-bool ScannedPage::SharedSideLine(int b, int side) const {
-  if (b == 1 || b == 2) return side == 2 - b;
-  return pageFormat_ == kBoxScorePage && ((b >= 3 && b <= 7 && side == 1) || (b >= 8 && b <= 12 && side == 0));
-}
+bool ScannedPage::SharedSideLine(int b, int side) const { return (b == 1 || b == 2) && side == 2 - b; }
 
 // The windows of the line on side `side` of number box b in the cells above and below cell p (the
 // same printed line, each measured from where the marks place it in its own cell), each given to
@@ -804,68 +800,4 @@ void ScannedPage::AddNumberLineBeside(int p, int b, int side, bool blackAndWhite
     EdgesAlongLine(np, b, b, side, blackAndWhite, alongTurn, &other);
     for (const LineWindow& w : other) beside(w, where);
   }
-}
-
-// The upright lines of a cell printed as the line on side `side` of box b is and not on it, as
-// (box, side) pairs: the other rule of the box's row of shot boxes (the shot block's left rule, its
-// middle rule), or the other two of the number boxes' three outlines. None for the cell's right
-// outline, which prints up to two thirds of a pixel wider than the number boxes' outlines, nor for
-// a label block's edge.
-std::vector<std::pair<int, int>> ScannedPage::LinesPrintedAlike(int b, int side) const {
-  const std::vector<std::pair<int, int>> number{{1, 0}, {1, 1}, {2, 1}};
-  std::vector<std::pair<int, int>> out;
-  if (b <= 2) {
-    const std::pair<int, int> own = b == 2 && side == 0 ? std::pair(1, 1) : std::pair(b, side);
-    for (const auto& line : number)
-      if (line != own) out.push_back(line);
-    return out;
-  }
-  if (pageFormat_ != kBoxScorePage) return out;
-  if (b <= 7) return {{b, 1 - side}};
-  if (b <= 12 && side == 0) return {{b - 5, 0}};
-  return out;
-}
-
-// Where every box along a line holds a stroke lying over it, the line stands alike in all their
-// rows, wider than printed: beside the box, in its row (or its cell), an upright line printed as
-// wide shows what the printer, the scan and the threshold made of such a line. Across the box's read
-// band the line stands wider than the thinnest of those lines (each its median width along its
-// box's rows) by more than kLineWiderThanAlike pixels (twice that in black and white, whose widths
-// step by whole pixels): a stroke over it, on either side (on a line two boxes share, either box's).
-bool ScannedPage::LineWiderThanLikeLines(int p, int b, int side) const {
-  if (spansFormat_ != pageFormat_) return false;
-  const std::vector<std::pair<int, int>> alike = LinesPrintedAlike(b, side);
-  if (alike.empty()) return false;
-  const Rect& r = TallyRect(p, b);
-  const int q = Int((r.bottom - r.top) / 4.0);
-  if (q < 2) return false;
-  const Span span = ReadColumns(p, b);
-  const int lineX = side == 0 ? span.left : span.right;
-  const int drop = int(std::lround((lineX - r.left) * span.slope));
-  const double bandTop = r.top + q + drop, bandBottom = r.top + 3 * q + drop;
-  const bool wholePixels = grey_.isNull();
-  const double limit = (wholePixels ? 2 : 1) * kLineWiderThanAlike;
-  std::vector<LineWindow> windows;
-  std::vector<double> widths;
-  EdgesAlongLine(p, b, b, side, false, true, &windows);
-  for (const LineWindow& w : windows)
-    if (w.row >= bandTop && w.row <= bandBottom && !std::isnan(w.width)) widths.push_back(w.width);
-  if (widths.size() < 2) return false;
-  const double band = MedianOf(widths);
-  double thinnest = std::numeric_limits<double>::quiet_NaN();
-  for (const auto& [ob, os] : alike) {
-    EdgesAlongLine(p, ob, ob, os, false, true, &windows);
-    widths.clear();
-    for (const LineWindow& w : windows)
-      if (!std::isnan(w.width)) widths.push_back(w.width);
-    if (widths.size() < 3) continue;
-    const double w = MedianOf(widths);
-    if (std::isnan(thinnest) || w < thinnest) thinnest = w;
-  }
-  if (std::isnan(thinnest)) return false;
-  // A page drawn without antialiasing shows its lines in whole pixels in the grey levels too: a line
-  // one pixel wider or thinner with where it falls on them.
-  auto whole = [](double w) { return std::abs(w - std::round(w)) < 0.05; };
-  const double step = !wholePixels && whole(band) && whole(thinnest) ? 2 * kLineWiderThanAlike : limit;
-  return band > thinnest + step;
 }
