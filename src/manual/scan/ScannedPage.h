@@ -111,11 +111,12 @@ class ScannedPage {
   //   its printed width, its middle inward of where the marks place it, or a label block's edge
   //   stands more than kBlockEdgeFurtherIn pixels further in than the rule above it that faces the
   //   same way would without a stroke over it (the units box's left outline for the middle block's
-  //   right edge); or, on a side line with no box beyond it, measured along the line in windows of
-  //   a few rows against the same line above and below the read band (the box's other rows, the
-  //   boxes above and below it on the line), two windows of the band stand more than
-  //   kEdgeInOverBand pixels further in, or more than kLineWiderOverBand wider, twice those in black
-  //   and white and on a turned page. A sheet
+  //   right edge); or, on a side line with no box beyond it or between the tens and units boxes,
+  //   measured along the line in windows of a few rows against the same line above and below the
+  //   read band (the box's other rows, the boxes above and below it on the line, for the tens and
+  //   units boxes the line's width in the cells above and below), two windows of the band stand
+  //   more than kEdgeInOverBand pixels further in, or more than kLineWiderOverBand wider, twice
+  //   those in black and white and on a turned page. A sheet
   //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
   //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
@@ -459,6 +460,12 @@ class ScannedPage {
   };
   void EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWhite, bool alongTurn,
                       std::vector<LineWindow>* windows) const;
+  // Whether the upright line on side (0 left, 1 right) of box b is the line between the tens and
+  // units boxes.
+  bool SharedSideLine(int b, int side) const;
+  // The windows of a number box's line in the cells above and below, for LineStandsInOverBand.
+  void AddNumberLineBeside(int p, int b, int side, bool blackAndWhite, bool alongTurn,
+                           const std::function<void(const LineWindow&, int)>& beside) const;
   int BorderLine(int p, int b, int side) const;
   int BorderKind(int b, int side) const;
   void MeasureBorderEdges();

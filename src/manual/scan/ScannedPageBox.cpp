@@ -18,10 +18,11 @@
 //   anywhere on the page (with the page's drift; in the grey levels or, where those moved a little
 //   too, in the black and white), or, in the grey levels, an upright line stands wider on the box's
 //   side than the page's level lines of its printed width, or a label block's edge further in than
-//   the rule above it would stand without a stroke, or, on a side line with no box beyond it, the
-//   line's inner edge across the read band stands further in, or the line wider, than the same line
-//   beside the band (in the box's other rows and the boxes above and below it): a stroke touching,
-//   across or over the border; or a
+//   the rule above it would stand without a stroke, or, on a side line with no box beyond it or
+//   between the tens and units boxes, the line's inner edge across the read band stands further in, or the line wider,
+//   than the same line beside the band (in the box's other rows and the boxes above and below it;
+//   for the tens and units boxes, the line's width in the cells above and below): a stroke
+//   touching, across or over the border; or a
 //   stroke on the band's first or last line runs on unbroken across the box's top or bottom border
 //   into the rows the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
@@ -644,8 +645,9 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 // the line beside (where it stands furthest out, or thinnest, but for one window), two windows of
 // the band stand more than kEdgeInOverBand pixels further in, or kLineWiderOverBand wider (twice
 // those in black and white, whose edges stand on whole pixels): a stroke over the line. Judged
-// where no box lies beyond the line: a stroke over it is the box's, however little of it passes
-// the line's inner edge.
+// where no box lies beyond the line, where a stroke over it is the box's however little of it passes
+// the line's inner edge, and on the line between the tens and units boxes, where it may be either
+// box's: both boxes give the jersey, doubtful with either.
 bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhite) const {
   if (spansFormat_ != pageFormat_) return false;
   const Rect& r = TallyRect(p, b);
@@ -660,13 +662,13 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // A turned page's lines may step from one pixel column to the next in the grey levels too.
   const double scale = wholePixels || turned ? 2 : 1;
   const double none = std::numeric_limits<double>::quiet_NaN();
-  // Only a line with no box beyond it (the label's cell, the margin): a stroke over it is the box's
-  // however little of it passes the line's inner edge. A shared line's strokes may be either box's.
+  // A line with no box beyond it (the label's cell, the margin), or the line between the tens and
+  // units boxes; not a shot row's middle rule, where a stroke by it in the box across widens it.
   const bool alone = pageFormat_ == kBoxScorePage
                          ? (b >= 3 && b <= 7 && side == 0) || (b >= 8 && b <= 12 && side == 1) || (b >= 18 && side == 1) ||
                                (b == 2 && side == 1)
                          : b == 2 && side == 1;
-  if (!alone) return false;
+  if (!alone && !SharedSideLine(b, side)) return false;
   // How far the band's windows stand in, and how much wider those standing
   // in stand, against the line beside; measured along the page's turn or straight down the columns.
   struct Measure {
@@ -700,6 +702,12 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
         for (const LineWindow& w : other) beside(w, where);
       }
     }
+    // A number box stands alone in its cell: beside it, the width of the same line in the cells
+    // above and below (where the marks place it there may stand a pixel aside on a turned page).
+    if (b <= 2)
+      AddNumberLineBeside(p, b, side, blackAndWhite, alongTurn, [&](const LineWindow& w, int where) {
+        if (!std::isnan(w.width)) widths[size_t(where)].push_back(w.width);
+      });
     // Each side's line where it stands furthest out (thinnest) but for one window (the strokes
     // along a line leave it clear where they end, between the boxes); the further in (wider) of
     // the two sides: a line that runs a little aslant, or steps from one pixel column to the next,
@@ -775,4 +783,21 @@ void ScannedPage::ReadJersey(int p) {
   const int v = 10 * t + u;
   if (v <= 0) return;
   jersey = static_cast<qint16>(v == 100 ? 0 : std::min(v, 32767));
+}
+
+bool ScannedPage::SharedSideLine(int b, int side) const { return (b == 1 || b == 2) && side == 2 - b; }
+
+// The windows of the line on side `side` of number box b in the cells above and below cell p (the
+// same printed line, each measured from where the marks place it in its own cell), each given to
+// beside with where: 0 above, 1 below. Their widths are the line's; their edges stand where the
+// marks place the line in their own cell, which on a turned page may stand a pixel aside.
+void ScannedPage::AddNumberLineBeside(int p, int b, int side, bool blackAndWhite, bool alongTurn,
+                                      const std::function<void(const LineWindow&, int)>& beside) const {
+  std::vector<LineWindow> other;
+  for (int where = 0; where < 2; ++where) {
+    const int np = where == 0 ? p - 3 : p + 3;
+    if (np < 1 || np > kCells) continue;
+    EdgesAlongLine(np, b, b, side, blackAndWhite, alongTurn, &other);
+    for (const LineWindow& w : other) beside(w, where);
+  }
 }

@@ -1,0 +1,97 @@
+// A tally stroke of a jersey lying over the line between the tens and units boxes, upright,
+// antialiased and tapered as a hand draws it, a pixel or so of it inside one box and the rest over
+// the line: the jersey is read as written or doubtful, never a stroke short in silence. One page a
+// test: each renders, marks, scans and reads a whole form.
+#include "CaseName.h"
+#include "HandPen.h"
+#include "PageJudge.h"
+#include "PrintedForm.h"
+#include "ReportTestSupport.h"
+#include "SyntheticScan.h"
+
+#include "manual/forms/FormGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using forms::FormPage;
+
+// The blank form printed on a Letter sheet (antialiased, as a printer's raster is), once per test
+// program: the jerseys are stroked by the pen.
+const PrintedForm::Page& Sheet() {
+  EnsureReportApp();
+  static const PrintedForm form;
+  static const PrintedForm::Page page = form.Printed(FormPage::BoxScore, PrintedForm::kLetter);
+  return page;
+}
+
+// Which of the two boxes the stroke over the line between them reaches into.
+enum class Over {
+  JerseyLineIntoUnits,
+  JerseyLineIntoTens,
+};
+
+struct SharedLinePage {
+  const char* what;
+  Over over = Over::JerseyLineIntoUnits;
+  double inside = 1.1;  // how much of the stroke's width lies inside its box, in pixels
+  SyntheticScan::Faults faults{};
+};
+
+void PrintTo(const SharedLinePage& c, std::ostream* os) { *os << c.what; }
+
+class StrokeOverSharedLine : public ::testing::TestWithParam<SharedLinePage> {};
+
+// Each cell's jersey stroked with a 6-pixel pen: in one of its boxes the first stroke lies over the
+// line between them, the others well inside; the other box's strokes stand well clear of the line.
+// Two strokes in a counter box of each cell.
+TEST_P(StrokeOverSharedLine, IsReadOrDoubtedNeverShortInSilence) {
+  const SharedLinePage& c = GetParam();
+  const PrintedForm::Page& page = Sheet();
+  SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
+  HandPen pen(scan, 11);
+  Drawn drawn;
+  drawn.form = FormPage::BoxScore;
+  const bool intoUnits = c.over == Over::JerseyLineIntoUnits;
+  const int b = intoUnits ? 2 : 1, across = 3 - b;
+  for (int p = 1; p <= forms::kCells; ++p) {
+    const int tens = 1 + p % 4, units = 2 + p % 3;
+    drawn.jerseys[size_t(p - 1)] = 10 * tens + units;
+    scan.SetPen(0, 6);
+    // The stroke over the line: its edge `inside` pixels past the line's inner edge.
+    const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(FormPage::BoxScore, p, b);
+    const double room = borders.InnerRight() - borders.InnerLeft();
+    const double past = scan.StrokeHalfWidth() - c.inside / scan.Scale();
+    pen.Upright(p, b, intoUnits ? -past : room + past);
+    const int n = b == 1 ? tens : units;
+    for (int k = 1; k < n; ++k) pen.Upright(p, b, intoUnits ? 2.5 + 4.0 * k : room - 2.5 - 4.0 * k);
+    const SyntheticScan::BoxBorders other = SyntheticScan::Borders(FormPage::BoxScore, p, across);
+    const double otherRoom = other.InnerRight() - other.InnerLeft();
+    scan.SetPen(0, 0);
+    for (int k = 0; k < (across == 1 ? tens : units); ++k)
+      pen.Upright(p, across, intoUnits ? 8.0 + 4.0 * k : otherRoom - 8.0 - 4.0 * k);
+    pen.Tally(p, 13 + p % 5, 2);
+    drawn.boxes[{p, 13 + p % 5}] = 2;
+  }
+  const QImage grey = scan.Scanned(c.faults);
+  const Judgement j = JudgeScan(grey, 0, drawn);
+  EXPECT_EQ(j.error, 0) << JudgementText(j);
+  EXPECT_EQ(j.wrong, j.wrongDoubtful) << JudgementText(j);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StrokeOverSharedLine,
+    ::testing::Values(
+        SharedLinePage{.what = "into the units, 1.1 px inside", .over = Over::JerseyLineIntoUnits},
+        SharedLinePage{.what = "into the tens, 1.1 px inside", .over = Over::JerseyLineIntoTens},
+        SharedLinePage{.what = "into the units, 1.1 px inside, blurred", .over = Over::JerseyLineIntoUnits,
+                       .faults = {.blur = 1, .seed = 2}},
+        SharedLinePage{.what = "into the tens, 1.1 px inside, noise", .over = Over::JerseyLineIntoTens,
+                       .faults = {.noise = 3, .seed = 3}}),
+    [](const ::testing::TestParamInfo<SharedLinePage>& info) { return CaseName(info.param.what); });
+
+}  // namespace
