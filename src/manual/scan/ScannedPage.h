@@ -178,6 +178,8 @@ class ScannedPage {
   // broad pen's cross leaves no more than kCrossMiddlePaper white, a disc scribbled back and forth
   // leaves paper between its passes there too.
   static constexpr double kCrossMiddlePaper = 0.05;
+  // A sheet bowed sideways by this many pixels or more at mid-height has its rows moved back.
+  static constexpr double kMinBow = 0.75;
   // A broad pen's cross may leave no paper in the read part at all; its arms run on out of it to
   // the zone's lines, and the paper lies between them there. Looking out from the marks' middle in
   // kArmDirections directions, the ink runs on to kArmOut of the zone's width or to its edge
@@ -594,6 +596,10 @@ class ScannedPage {
   mutable std::vector<std::vector<double>> zonePaper_;
   mutable std::vector<bool> bandPaper_;
   double spanH_ = 0, spanV_ = 0;
+  // How far each row of the left and right edges' marks stands sideways of the line between the
+  // edge's corner marks, in pixels, where the sheet drifted sideways in a bow (see MeasureBow).
+  std::array<double, kMaxMarks + 1> rowDrift_{};
+  void MeasureBow();
   std::vector<double> across_;  // where the form prints the top marks, in page units
   double lineSpread_ = 0;       // how far the threshold moved each edge of a line outward, pixels
   std::array<std::array<Span, kBoxes + 1>, kCells + 1> spans_{};

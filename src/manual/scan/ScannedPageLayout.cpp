@@ -26,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,51 @@ using namespace scanreading;
 
 double ScannedPage::X(int c, int l) const {
   const auto& m = marks_;
-  return m.TopMarkX[c] + double(m.BottomMarkX[c] - m.TopMarkX[c]) * (m.LeftMarkY[l] - m.LeftMarkY[0]) / spanV_;
+  return m.TopMarkX[c] + double(m.BottomMarkX[c] - m.TopMarkX[c]) * (m.LeftMarkY[l] - m.LeftMarkY[0]) / spanV_ +
+         rowDrift_[size_t(l)];
+}
+
+// A sheet that a feeder pulls sideways and back as it goes through the scanner bows its rows: the
+// marks of the left and right edges stand off the line between their corner marks, most at
+// mid-height, and every printed line of a row with them. Each edge's marks across the page are
+// fitted with a parabola down it; where both edges bow the same way by kMinBow pixels or more at
+// mid-height, every row's columns move by the bow the two edges share there.
+void ScannedPage::MeasureBow() {
+  rowDrift_.fill(0);
+  const double y0 = marks_.LeftMarkY[0], span = spanV_;
+  if (span <= 0) return;
+  const double middle = image_.width() / 2.0;
+  // For each edge, the parabola's term that the line between its ends leaves: drift(t) = -c t (1 - t).
+  auto bowOf = [&](bool left) -> std::optional<double> {
+    double s[5] = {0, 0, 0, 0, 0}, r[3] = {0, 0, 0};
+    int n = 0;
+    for (const Bar& bar : bars_) {
+      if (bar.alongX || (bar.across < middle) != left) continue;
+      const double t = (bar.along - y0) / span, x = bar.across;
+      double p = 1;
+      for (int k = 0; k < 5; ++k, p *= t) s[k] += p;
+      r[0] += x, r[1] += x * t, r[2] += x * t * t;
+      ++n;
+    }
+    if (n < 10) return std::nullopt;
+    // The normal equations of x = a + b t + c t^2, solved by Cramer's rule.
+    auto det = [](double a, double b, double c, double d, double e, double f, double g, double h, double i) {
+      return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    };
+    const double d = det(s[0], s[1], s[2], s[1], s[2], s[3], s[2], s[3], s[4]);
+    if (std::abs(d) < 1e-12) return std::nullopt;
+    return det(s[0], s[1], r[0], s[1], s[2], r[1], s[2], s[3], r[2]) / d;
+  };
+  const std::optional<double> left = bowOf(true), right = bowOf(false);
+  if (!left || !right) return;
+  const double bowLeft = -*left / 4, bowRight = -*right / 4;
+  if (std::abs(bowLeft) < kMinBow || std::abs(bowRight) < kMinBow || (bowLeft > 0) != (bowRight > 0)) return;
+  const double c = (*left + *right) / 2;
+  for (size_t l = 0; l < rowDrift_.size(); ++l) {
+    const double t = (marks_.LeftMarkY[l] - y0) / span;
+    if (l > 0 && marks_.LeftMarkY[l] == 0) break;
+    rowDrift_[l] = -c * t * (1 - t);
+  }
 }
 
 double ScannedPage::Y(int l, int c) const {
@@ -62,6 +107,7 @@ int ScannedPage::LayOutCells() {
   locateError_ = 0;
 
   across_ = PrintedMarks(format, true);
+  MeasureBow();
   // The bars are printed kMarkThickness units thick: what the threshold made of them, it made of
   // every line's edges.
   lineSpread_ = 0;

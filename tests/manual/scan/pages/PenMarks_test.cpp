@@ -1355,6 +1355,9 @@ std::vector<SamePage> ScannerFaultPages() {
       {.source = Source::A4, .printed = true, .faults = {.bow = 1}, .percent = 50},
       {.source = Source::Formscan, .faults = {.bow = -1}, .percent = 60},
       {.source = Source::Letter, .faults = {.bow = 0.25}, .percent = 40},
+      {.source = Source::Letter, .faults = {.bow = 2}},
+      {.source = Source::A4, .printed = true, .faults = {.bow = -3}, .percent = 50},
+      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 4, .faults = {.bow = 2.5}},
       {.source = Source::A4, .printScale = 0.94, .faults = {.angle = 2}},
       {.source = Source::A4, .printScale = 0.94, .faults = {.angle = 2}, .percent = 60},
       {.source = Source::Formscan, .faults = {.blur = 1, .shading = 0.25, .shadeFrom = Side::Top}, .percent = 60},
@@ -1375,6 +1378,9 @@ struct ScannerFaultsOnCleanPages : ::testing::TestWithParam<SamePage> {};
 // - 1-bit box-score pages fed aslant, their columns bowed sideways by a quarter of a pixel to a
 //   pixel between the top and the middle: the edges of their borders stand a whole pixel off here
 //   and there along each line, never as far as a stroke across one moves them;
+// - pages bowed by 2 to 3 pixels, box-score pages in grey and in black and white and a shot-chart
+//   page: every printed line of the rows about the middle stands that far off where the corner
+//   marks place it, as the side edges' marks do;
 // - a box-score page turned by 2 degrees, in grey and made 1-bit: its upright lines step from one
 //   pixel column to the next down their length, in black and white at a place of their own in
 //   each box;
