@@ -115,11 +115,12 @@ ProfileStrokes CountProfile(const std::vector<double>& level, double paper, doub
   return std::max(std::min(e, f), std::min(std::max(e, f), g));
 }
 
-// The level a share of a profile's columns stand at or below: the k-th (from 0) of its grey levels
-// sorted from dark to light, from how many columns stand at each level.
-int LevelAt(const std::array<int, 256>& counts, int k) {
-  int level = 0;
-  for (int seen = counts[0]; seen <= k && level < 255;) seen += counts[size_t(++level)];
+// The k-th (from 0) of a profile's n grey levels sorted from dark to light, from how many columns
+// stand at each level: the level that n - k of them stand at or above (counted from the light end,
+// where the paper lies).
+int LevelAt(const std::array<int, 256>& counts, int n, int k) {
+  int level = 255;
+  for (int seen = counts[255]; seen < n - k && level > 0;) seen += counts[size_t(--level)];
   return level;
 }
 
@@ -153,7 +154,27 @@ std::vector<quint8> BandRows(const QImage& image, const Band& band, int reach, q
   if (first >= last) return out;
   thread_local std::vector<int> drops;
   drops.resize(size_t(m));
-  for (int i = first; i < last; ++i) drops[size_t(i)] = band.TopRow() + band.Drop(band.left - reach + i);
+  int lowest = height, highest = -1;
+  for (int i = first; i < last; ++i) {
+    drops[size_t(i)] = band.TopRow() + band.Drop(band.left - reach + i);
+    lowest = std::min(lowest, drops[size_t(i)]);
+    highest = std::max(highest, drops[size_t(i)]);
+  }
+  if (lowest >= 0 && highest + rows <= height) {
+    // Every row on the page: the runs of columns that drop alike, each read along a row of pixels.
+    for (int i0 = first; i0 < last;) {
+      int i1 = i0 + 1;
+      while (i1 < last && drops[size_t(i1)] == drops[size_t(i0)]) ++i1;
+      const int x0 = band.left - reach;
+      for (int k = 0; k < rows; ++k) {
+        quint8* row = out.data() + size_t(k) * m;
+        const uchar* line = bits + (drops[size_t(i0)] + k) * stride;
+        for (int i = i0; i < i1; ++i) row[i] = value(line, x0 + i);
+      }
+      i0 = i1;
+    }
+    return out;
+  }
   for (int k = 0; k < rows; ++k) {
     quint8* row = out.data() + size_t(k) * m;
     for (int i = first; i < last; ++i) {
@@ -347,7 +368,7 @@ GreyLines CompareGreyLines(const QImage& grey, const Band& band, double pageNois
       ++counts[size_t(median)];
     }
     // The paper: the level most columns of the line stand at.
-    const double paper = LevelAt(counts, m * 3 / 4);
+    const double paper = LevelAt(counts, m, m * 3 / 4);
     const ProfileStrokes seen = CountProfile(level, paper, depth, margin, depth, ScannedPage::kThreshold, 2, reach);
     const int whole = scan.whole[size_t(k)];
     if (std::abs(seen.strokes - whole) > ends[size_t(k)]) {
@@ -398,7 +419,7 @@ void BridgeLightStretches(const QImage& grey, const Band& band, double pageNoise
       v[size_t(i)] = median;
       ++counts[size_t(median)];
     }
-    paper[size_t(k)] = LevelAt(counts, n * 3 / 4);
+    paper[size_t(k)] = LevelAt(counts, n, n * 3 / 4);
     return v;
   };
   auto inked = [&](const Track::Gap& g) {
