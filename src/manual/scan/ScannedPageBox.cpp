@@ -658,15 +658,20 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
     return (reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFF) == 0 ? 0 : 255;
   };
   std::vector<double> level(static_cast<size_t>(m)), paperInside;
+  std::array<double, m + 1> pixels{};  // a row's pixels under the profile, left to right
   for (int y0 = top; y0 + kRows - 1 <= bottom; y0 += kRows) {
     std::fill(level.begin(), level.end(), 0.0);
     for (int y = y0; y < y0 + kRows; ++y) {
       const double shift = (y - middle) * across;
       const int whole = int(std::floor(shift));
       const double part = shift - whole;
+      // Column i of the profile reads the pixels at x and x + 1: from x0 on, the profile's columns
+      // run right on the left side and left on the right side.
+      const int x0 = (side == 0 ? span.left - kOut : span.right + kOut - (m - 1)) + whole;
+      for (int t = 0; t <= m; ++t) pixels[size_t(t)] = value(x0 + t, y);
       for (int i = 0; i < m; ++i) {
-        const int x = (side == 0 ? span.left - kOut + i : span.right + kOut - i) + whole;
-        level[size_t(i)] += (1 - part) * value(x, y) + part * value(x + 1, y);
+        const size_t at = size_t(side == 0 ? i : m - 1 - i);
+        level[size_t(i)] += (1 - part) * pixels[at] + part * pixels[at + 1];
       }
     }
     for (double& v : level) v /= kRows;
