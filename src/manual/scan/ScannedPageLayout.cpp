@@ -383,12 +383,18 @@ double ScannedPage::LineWidthAcross(bool upright, double centre, int from, int t
   const uchar* bits = grey_.constBits();
   const qsizetype stride = grey_.bytesPerLine();
   auto value = [&](int x, int y) -> double { return x < 0 || y < 0 || x >= width || y >= height ? 255 : bits[y * stride + x]; };
-  for (int along = from; along <= to; ++along, ++count)
+  // The rows' drop along the page's turn, by column: upright, the profile's columns; else the one
+  // column a step along reads.
+  std::array<int, m> drops{};
+  for (int i = 0; i < m && upright; ++i) drops[size_t(i)] = int(std::lround((c - kReach + i - origin) * slope));
+  for (int along = from; along <= to; ++along, ++count) {
+    const int dropAlong = upright ? 0 : int(std::lround((along - origin) * slope));
     for (int i = 0; i < m; ++i) {
       const int across = c - kReach + i;
       const int x = upright ? across : along, y = upright ? along : across;
-      level[size_t(i)] += value(x, y + int(std::lround((x - origin) * slope)));
+      level[size_t(i)] += value(x, y + (upright ? drops[size_t(i)] : dropAlong));
     }
+  }
   if (count == 0) return std::numeric_limits<double>::quiet_NaN();
   for (double& v : level) v /= count;
   std::vector<double> sorted = level;

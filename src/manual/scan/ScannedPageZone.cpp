@@ -170,6 +170,7 @@ const std::vector<double>& ScannedPage::ZonePaper(int p, int i, int j) const {
     r.x0 = std::max(zone.left - width, 0);
     r.x1 = std::min(zone.right + width, grey_.width() - 1);
     if (r.x1 < r.x0) continue;
+    rowsOf(a).reserve(size_t(std::max(0, r.in.bottom - r.in.top + 1)));
     top = std::min(top, std::max(r.in.top, 0));
     bottom = std::max(bottom, std::min(r.in.bottom, grey_.height() - 1));
   }
