@@ -111,9 +111,18 @@ ProfileStrokes CountProfile(const std::vector<double>& level, double paper, doub
 }
 
 // The median of five values.
-int Median5(int a, int b, int c, int d, int e) {
+[[gnu::always_inline]] inline int Median5(int a, int b, int c, int d, int e) {
   const int f = std::max(std::min(a, b), std::min(c, d)), g = std::min(std::max(a, b), std::max(c, d));
   return std::max(std::min(e, f), std::min(std::max(e, f), g));
+}
+
+// The k-th (from 0) of a profile's n grey levels sorted from dark to light, from how many columns
+// stand at each level: the level that n - k of them stand at or above (counted from the light end,
+// where the paper lies).
+int LevelAt(const std::array<int, 256>& counts, int n, int k) {
+  int level = 255;
+  for (int seen = counts[255]; seen < n - k && level > 0;) seen += counts[size_t(--level)];
+  return level;
 }
 
 // The part of a box that is read: its read columns and its scan lines, each scan line with the two
@@ -140,13 +149,38 @@ std::vector<quint8> BandRows(const QImage& image, const Band& band, int reach, q
   const uchar* bits = image.constBits();
   const qsizetype stride = image.bytesPerLine();
   std::vector<quint8> out(size_t(rows) * size_t(m), outside);
-  for (int i = 0; i < m; ++i) {
-    const int x = band.left - reach + i;
-    if (x < 0 || x >= width) continue;
-    const int shift = band.Drop(x);
-    for (int k = 0; k < rows; ++k) {
-      const int y = band.TopRow() + k + shift;
-      if (y >= 0 && y < height) out[size_t(k) * m + i] = value(bits + y * stride, x);
+  // Each column's drop along the box's lines, then the rows one after the other. Columns off the
+  // page keep the outside value.
+  const int first = std::max(0, reach - band.left), last = std::min(m, width - band.left + reach);
+  if (first >= last) return out;
+  thread_local std::vector<int> drops;
+  drops.resize(size_t(m));
+  int lowest = height, highest = -1;
+  for (int i = first; i < last; ++i) {
+    drops[size_t(i)] = band.TopRow() + band.Drop(band.left - reach + i);
+    lowest = std::min(lowest, drops[size_t(i)]);
+    highest = std::max(highest, drops[size_t(i)]);
+  }
+  if (lowest >= 0 && highest + rows <= height) {
+    // Every row on the page: the runs of columns that drop alike, each read along a row of pixels.
+    for (int i0 = first; i0 < last;) {
+      int i1 = i0 + 1;
+      while (i1 < last && drops[size_t(i1)] == drops[size_t(i0)]) ++i1;
+      const int x0 = band.left - reach;
+      for (int k = 0; k < rows; ++k) {
+        quint8* row = out.data() + size_t(k) * m;
+        const uchar* line = bits + (drops[size_t(i0)] + k) * stride;
+        for (int i = i0; i < i1; ++i) row[i] = value(line, x0 + i);
+      }
+      i0 = i1;
+    }
+    return out;
+  }
+  for (int k = 0; k < rows; ++k) {
+    quint8* row = out.data() + size_t(k) * m;
+    for (int i = first; i < last; ++i) {
+      const int y = drops[size_t(i)] + k;
+      if (y >= 0 && y < height) row[i] = value(bits + y * stride, band.left - reach + i);
     }
   }
   return out;
@@ -231,14 +265,19 @@ ScanLines ReadScanLines(const std::vector<quint8>& ink, const Band& band) {
   ScanLines out;
   const int n = band.columns;
   out.whole.assign(size_t(band.lines), 0);
-  std::vector<int> inkRows(static_cast<size_t>(n));
+  // Each column's ink rows among the line's five, carried from one line to the next: the row
+  // coming in below added, the one going out above taken off.
+  std::vector<int> inkRows(static_cast<size_t>(n), 0);
+  for (int d = 0; d < 4 && band.lines > 0; ++d)
+    for (int i = 0; i < n; ++i) inkRows[size_t(i)] += ink[size_t(d) * n + i];
   std::vector<Run> any, most;
   for (int k = 0; k < band.lines; ++k) {
-    for (int i = 0; i < n; ++i) {
-      int v = 0;
-      for (int d = 0; d < 5; ++d) v += ink[size_t(k + d) * n + i];
-      inkRows[size_t(i)] = v;
+    if (k > 0) {
+      const quint8* goingOut = ink.data() + size_t(k - 1) * n;
+      for (int i = 0; i < n; ++i) inkRows[size_t(i)] -= goingOut[i];
     }
+    const quint8* comingIn = ink.data() + size_t(k + 4) * n;
+    for (int i = 0; i < n; ++i) inkRows[size_t(i)] += comingIn[i];
     Runs(inkRows, 1, &any);
     Runs(inkRows, 3, &most);
     ++out.histogram[std::min(int(any.size()), 50)];
@@ -317,18 +356,20 @@ GreyLines CompareGreyLines(const QImage& grey, const Band& band, double pageNois
   const double noise = 1.25 * pageNoise / std::sqrt(5.0);
   const double margin = std::max(ScannedPage::kInkMargin, 3 * noise), depth = std::max(ScannedPage::kInkDepth, 5 * noise);
   const std::vector<quint8> greys = BandRows(grey, band, reach, 255, [](const uchar* line, int x) { return line[x]; });
-  std::vector<double> level(static_cast<size_t>(m)), sorted;
+  std::vector<double> level(static_cast<size_t>(m));
+  std::array<int, 256> counts{};
   const int leeway = std::max(1, lines / 10);
   int offGrey = 0, faintSpeck = 0, fused = 0, faint = 0, greyInk = 0;
   for (int k = 0; k < lines; ++k) {
+    counts.fill(0);
     for (int i = 0; i < m; ++i) {
       const quint8* v = &greys[size_t(k) * m + i];
-      level[size_t(i)] = Median5(v[0], v[m], v[2 * m], v[3 * m], v[4 * m]);
+      const int median = Median5(v[0], v[m], v[2 * m], v[3 * m], v[4 * m]);
+      level[size_t(i)] = median;
+      ++counts[size_t(median)];
     }
     // The paper: the level most columns of the line stand at.
-    sorted = level;
-    std::nth_element(sorted.begin(), sorted.begin() + m * 3 / 4, sorted.end());
-    const double paper = sorted[size_t(m * 3 / 4)];
+    const double paper = LevelAt(counts, m, m * 3 / 4);
     const ProfileStrokes seen = CountProfile(level, paper, depth, margin, depth, ScannedPage::kThreshold, 2, reach);
     const int whole = scan.whole[size_t(k)];
     if (std::abs(seen.strokes - whole) > ends[size_t(k)]) {
@@ -366,18 +407,20 @@ void BridgeLightStretches(const QImage& grey, const Band& band, double pageNoise
   const double depth = std::max(ScannedPage::kInkDepth, 5 * noise);
   const std::vector<quint8> greys = BandRows(grey, band, 0, 255, [](const uchar* line, int x) { return line[x]; });
   std::vector<std::vector<double>> level(static_cast<size_t>(lines));
-  std::vector<double> paper(static_cast<size_t>(lines), 0.0), sorted;
+  std::vector<double> paper(static_cast<size_t>(lines), 0.0);
+  std::array<int, 256> counts{};
   auto profile = [&](int k) -> const std::vector<double>& {
     std::vector<double>& v = level[size_t(k)];
     if (!v.empty() || n == 0) return v;
     v.resize(size_t(n));
+    counts.fill(0);
     for (int i = 0; i < n; ++i) {
       const quint8* g = &greys[size_t(k) * n + i];
-      v[size_t(i)] = Median5(g[0], g[n], g[2 * n], g[3 * n], g[4 * n]);
+      const int median = Median5(g[0], g[n], g[2 * n], g[3 * n], g[4 * n]);
+      v[size_t(i)] = median;
+      ++counts[size_t(median)];
     }
-    sorted = v;
-    std::nth_element(sorted.begin(), sorted.begin() + n * 3 / 4, sorted.end());
-    paper[size_t(k)] = sorted[size_t(n * 3 / 4)];
+    paper[size_t(k)] = LevelAt(counts, n, n * 3 / 4);
     return v;
   };
   auto inked = [&](const Track::Gap& g) {
@@ -605,21 +648,31 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
   const double edge = side == 0 ? span.edgeLeft : span.edgeRight;
   const double depth = std::max(kInkDepth, 5 * noise_ / 3);
   const bool grey = !grey_.isNull() && !blackAndWhite;
+  // The pixels read straight from the picture's rows (the size and rows taken once).
+  const int width = image_.width(), height = image_.height();
+  const uchar* bits = grey ? grey_.constBits() : image_.constBits();
+  const qsizetype stride = grey ? grey_.bytesPerLine() : image_.bytesPerLine();
   auto value = [&](int x, int y) -> double {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return 255;
-    if (grey) return grey_.constScanLine(y)[x];
-    return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFF) == 0 ? 0 : 255;
+    if (x < 0 || y < 0 || x >= width || y >= height) return 255;
+    const uchar* line = bits + y * stride;
+    if (grey) return line[x];
+    return (reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFF) == 0 ? 0 : 255;
   };
   std::vector<double> level(static_cast<size_t>(m)), paperInside;
+  std::array<double, m + 1> pixels{};  // a row's pixels under the profile, left to right
   for (int y0 = top; y0 + kRows - 1 <= bottom; y0 += kRows) {
     std::fill(level.begin(), level.end(), 0.0);
     for (int y = y0; y < y0 + kRows; ++y) {
       const double shift = (y - middle) * across;
       const int whole = int(std::floor(shift));
       const double part = shift - whole;
+      // Column i of the profile reads the pixels at x and x + 1: from x0 on, the profile's columns
+      // run right on the left side and left on the right side.
+      const int x0 = (side == 0 ? span.left - kOut : span.right + kOut - (m - 1)) + whole;
+      for (int t = 0; t <= m; ++t) pixels[size_t(t)] = value(x0 + t, y);
       for (int i = 0; i < m; ++i) {
-        const int x = (side == 0 ? span.left - kOut + i : span.right + kOut - i) + whole;
-        level[size_t(i)] += (1 - part) * value(x, y) + part * value(x + 1, y);
+        const size_t at = size_t(side == 0 ? i : m - 1 - i);
+        level[size_t(i)] += (1 - part) * pixels[at] + part * pixels[at + 1];
       }
     }
     for (double& v : level) v /= kRows;

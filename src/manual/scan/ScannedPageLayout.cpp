@@ -425,15 +425,22 @@ double ScannedPage::LineWidthAcross(bool upright, double centre, int from, int t
   const int m = 2 * kReach + 1, c = int(std::lround(centre));
   std::vector<double> level(static_cast<size_t>(m), 0.0);
   int count = 0;
-  auto value = [&](int x, int y) -> double {
-    return x < 0 || y < 0 || x >= grey_.width() || y >= grey_.height() ? 255 : grey_.constScanLine(y)[x];
-  };
-  for (int along = from; along <= to; ++along, ++count)
+  const int width = grey_.width(), height = grey_.height();
+  const uchar* bits = grey_.constBits();
+  const qsizetype stride = grey_.bytesPerLine();
+  auto value = [&](int x, int y) -> double { return x < 0 || y < 0 || x >= width || y >= height ? 255 : bits[y * stride + x]; };
+  // The rows' drop along the page's turn, by column: upright, the profile's columns; else the one
+  // column a step along reads.
+  std::array<int, m> drops{};
+  for (int i = 0; i < m && upright; ++i) drops[size_t(i)] = int(std::lround((c - kReach + i - origin) * slope));
+  for (int along = from; along <= to; ++along, ++count) {
+    const int dropAlong = upright ? 0 : int(std::lround((along - origin) * slope));
     for (int i = 0; i < m; ++i) {
       const int across = c - kReach + i;
       const int x = upright ? across : along, y = upright ? along : across;
-      level[size_t(i)] += value(x, y + int(std::lround((x - origin) * slope)));
+      level[size_t(i)] += value(x, y + (upright ? drops[size_t(i)] : dropAlong));
     }
+  }
   if (count == 0) return std::numeric_limits<double>::quiet_NaN();
   for (double& v : level) v /= count;
   std::vector<double> sorted = level;
@@ -467,6 +474,11 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b, bool blackAndWhite,
   constexpr int kSeek = 5;           // where the border's darkest may stand
   const int m = kOut + kIn;
   std::vector<double> level(static_cast<size_t>(m));
+  // The pixels read straight from the picture's rows (the size and rows taken once).
+  const bool inBlackAndWhite = grey_.isNull() || blackAndWhite;
+  const int width = image_.width(), height = image_.height();
+  const uchar* bits = inBlackAndWhite ? image_.constBits() : grey_.constBits();
+  const qsizetype stride = inBlackAndWhite ? image_.bytesPerLine() : grey_.bytesPerLine();
   for (int side = 0; side < 2; ++side) {
     // Column i of the profile, from outside the box inward.
     std::fill(level.begin(), level.end(), 0.0);
@@ -476,10 +488,10 @@ std::array<double, 2> ScannedPage::BorderEdges(int p, int b, bool blackAndWhite,
       for (int y = first; y <= last; ++y) {
         const int yy = y + shift;
         double v = 255;
-        if (x >= 0 && yy >= 0 && x < image_.width() && yy < image_.height())
-          v = grey_.isNull() || blackAndWhite
-                  ? ((reinterpret_cast<const QRgb*>(image_.constScanLine(yy))[x] & 0xFFFFFF) == 0 ? 0 : 255)
-                  : grey_.constScanLine(yy)[x];
+        if (x >= 0 && yy >= 0 && x < width && yy < height) {
+          const uchar* line = bits + yy * stride;
+          v = inBlackAndWhite ? ((reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFF) == 0 ? 0 : 255) : line[x];
+        }
         level[size_t(i)] += v;
       }
       level[size_t(i)] /= last - first + 1;

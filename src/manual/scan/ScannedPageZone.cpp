@@ -56,10 +56,11 @@ qint64 MarkedPixels(const QImage& image, const ScannedPage::Rect& area, bool pai
 void GreyLevels(const QImage& grey, const ScannedPage::Rect& area, std::vector<uchar>* levels) {
   levels->clear();
   const int x0 = std::max(area.left, 0), x1 = std::min(area.right, grey.width() - 1);
-  for (int y = std::max(area.top, 0); y <= std::min(area.bottom, grey.height() - 1); ++y) {
-    const uchar* line = grey.constScanLine(y);
-    for (int x = x0; x <= x1; ++x) levels->push_back(line[x]);
-  }
+  const int y0 = std::max(area.top, 0), y1 = std::min(area.bottom, grey.height() - 1);
+  if (x1 < x0 || y1 < y0) return;
+  levels->resize(size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1));
+  uchar* out = levels->data();
+  for (int y = y0; y <= y1; ++y, out += x1 - x0 + 1) std::copy_n(grey.constScanLine(y) + x0, x1 - x0 + 1, out);
 }
 
 double GreyInkShare(const std::vector<uchar>& levels, const std::vector<double>& rowPaper, double ink) {
@@ -169,6 +170,7 @@ const std::vector<double>& ScannedPage::ZonePaper(int p, int i, int j) const {
     r.x0 = std::max(zone.left - width, 0);
     r.x1 = std::min(zone.right + width, grey_.width() - 1);
     if (r.x1 < r.x0) continue;
+    rowsOf(a).reserve(size_t(std::max(0, r.in.bottom - r.in.top + 1)));
     top = std::min(top, std::max(r.in.top, 0));
     bottom = std::max(bottom, std::min(r.in.bottom, grey_.height() - 1));
   }
@@ -271,15 +273,18 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
     z.shapeOnly = shapeUnsure && !scanUnsure;
     return z;
   }
-  thread_local std::vector<uchar> levels, sorted;
+  thread_local std::vector<uchar> levels;
   GreyLevels(grey_, in, &levels);
   if (levels.empty()) return z;
-  sorted = levels;
-  const auto darkest = sorted.begin() + long(sorted.size() / 50);
-  std::nth_element(sorted.begin(), darkest, sorted.end());
+  // The zone's darkest pixels: the level a fiftieth of them stand at or below (the pixels counted
+  // at each level, from the dark end).
+  std::array<int, 256> counts{};
+  for (const uchar v : levels) ++counts[v];
+  int darkest = 0;
+  for (int seen = counts[0]; seen <= int(levels.size() / 50) && darkest < 255;) seen += counts[size_t(++darkest)];
   const std::vector<double>& paper = ZonePaper(p, i, j);
-  const double depth = *std::max_element(paper.begin(), paper.end()) - *darkest;
-  const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, *darkest) : 0;
+  const double depth = *std::max_element(paper.begin(), paper.end()) - darkest;
+  const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, darkest) : 0;
   const int greyShot = shotOf(share);
   // Past kMaxBlurShotChart the blur thins a cross's lines under the black-and-white threshold but
   // keeps their ink: measured against the calibration marks' ink, the grey levels' share must give
