@@ -191,6 +191,13 @@ class ScannedPage {
   static constexpr double kArmOut = 0.45;
   static constexpr double kArmPaper = 0.35;
   static constexpr int kCrossArms = 4;
+  // Without grey levels, a light pen's disc comes through the threshold smaller than drawn, its
+  // outline uneven, and may leave paper round it in the read part as a broad pen's cross does
+  // between its arms. A zone read as a missed shot whose marks make one solid blob (filling
+  // kSolidMark of the smallest convex shape round them, which leaves the read part's corners out)
+  // over kEatenShare of the read part or more is doubtful: a made shot's disc, eaten into.
+  static constexpr double kSolidMark = 0.9;
+  static constexpr double kEatenShare = 0.4;
   // A page whose pen the reader cannot count on is refused: "Pen marks too faint to be read".
   // - A player cell's number boxes hold ink whose strokes are doubtful and give no player: the
   //   cell's row could not be shown at all (a light pen that the black-and-white threshold left
@@ -516,6 +523,8 @@ class ScannedPage {
   };
   MarkShape ShapeOfMarks(const Rect& interior) const;
   int ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const;
+  bool DiscEatenInto(const Rect& interior, double share, const MarkShape& shape) const;
+  double MarkSolidity(const Rect& interior) const;
   bool EndsOfArmsBeside(int p, int i, int j) const;
   ZoneReading ReadZone(int p, int i, int j) const;
   // The same, each zone read once until the page or its zones change (the colours a reading

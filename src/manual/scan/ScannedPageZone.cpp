@@ -271,6 +271,7 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
                             z.broken || shareUnsure;
     z.doubtful = scanUnsure || shapeUnsure;
     z.shapeOnly = shapeUnsure && !scanUnsure;
+    if (!z.doubtful && z.shot == 1 && DiscEatenInto(in, z.ratio, shape)) z.doubtful = true;
     return z;
   }
   thread_local std::vector<uchar> levels;
@@ -389,6 +390,68 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
     return true;
   });
   return shape;
+}
+
+// Whether the marks of a zone's read part, on a page without grey levels, are a filled disc that
+// the threshold ate into (a light pen's disc comes through smaller than drawn, its outline uneven):
+// in one piece over kEatenShare of the read part or more, filling kSolidMark of the smallest convex
+// shape that holds them, a shape that leaves the corners of the read part out (covering less than
+// kSolidMark of it). A cross's arms reach out toward those corners and leave the paper between them
+// within that shape; what the blur leaves of a cross's middle covers less of the read part. Its
+// share of ink may then read a missed shot, the paper round it a broad pen's cross: the made shot
+// is doubtful.
+bool ScannedPage::DiscEatenInto(const Rect& in, double share, const MarkShape& shape) const {
+  if (shape.pieces != 1 || share < kEatenShare) return false;
+  const double solid = MarkSolidity(in);
+  return solid >= kSolidMark && share < kSolidMark * solid;
+}
+
+// How solid the marks of a zone's read part are: their pixels over the area of the smallest
+// convex shape holding them all (the pixels as squares). A cross leaves the paper between its arms
+// within that shape; a filled blob, however uneven its outline, little of it.
+double ScannedPage::MarkSolidity(const Rect& in) const {
+  // Each row's first and last marked pixel, their squares' corners: the shape's hull is theirs.
+  std::vector<std::pair<double, double>> corners;
+  qint64 marked = 0;
+  for (int y = std::max(in.top, 0); y <= std::min(in.bottom, image_.height() - 1); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    int first = -1, last = -1;
+    for (int x = std::max(in.left, 0); x <= std::min(in.right, image_.width() - 1); ++x)
+      if (IsMarked(line[x], true)) {
+        if (first < 0) first = x;
+        last = x;
+        ++marked;
+      }
+    if (first < 0) continue;
+    for (double cx : {double(first), last + 1.0})
+      for (double cy : {double(y), y + 1.0}) corners.emplace_back(cx, cy);
+  }
+  if (marked == 0) return 0;
+  // The hull (Andrew's monotone chain) and its area.
+  std::sort(corners.begin(), corners.end());
+  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+  auto cross = [](const std::pair<double, double>& o, const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+  };
+  std::vector<std::pair<double, double>> hull(2 * corners.size());
+  size_t k = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], corners[i]) <= 0) --k;
+    hull[k++] = corners[i];
+  }
+  for (size_t i = corners.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && cross(hull[k - 2], hull[k - 1], corners[i - 1]) <= 0) --k;
+    hull[k++] = corners[i - 1];
+  }
+  hull.resize(k > 0 ? k - 1 : 0);
+  double area = 0;
+  for (size_t i = 0; i < hull.size(); ++i) {
+    const auto& a = hull[i];
+    const auto& b = hull[(i + 1) % hull.size()];
+    area += a.first * b.second - b.first * a.second;
+  }
+  area = std::abs(area) / 2;
+  return area > 0 ? std::min(1.0, double(marked) / area) : 0;
 }
 
 // The arms of a mark that run out of a zone's read part (see kCrossArms): looking out from the
