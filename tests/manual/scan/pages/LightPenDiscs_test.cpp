@@ -4,10 +4,9 @@
 // shot's (as a small disc's does). Such a disc reads as made or doubtful, never as a missed shot
 // in silence; discs that fill the zone, black or grey, read plainly with the crosses beside them.
 #include "CaseName.h"
+#include "FormWithJerseys.h"
 #include "HandPen.h"
 #include "PageJudge.h"
-#include "PrintedForm.h"
-#include "ReportTestSupport.h"
 #include "SyntheticScan.h"
 #include "manual/scan/ScannedPage.h"
 
@@ -20,16 +19,6 @@ namespace {
 
 using forms::FormPage;
 using Verdict = Judgement::Verdict;
-
-const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
-
-// The form printed with kJerseys on a Letter sheet, once per test program.
-const PrintedForm::Page& Printed() {
-  EnsureReportApp();
-  static const PrintedForm form(kJerseys);
-  static const PrintedForm::Page page = form.Printed(FormPage::ShotChart, PrintedForm::kLetter);
-  return page;
-}
 
 // One page: in every cell black crosses and black discs, and every fifth mark a disc of grey
 // discGrey (0 black), an uneven blob of mean radius discRadius of the zone's width; scanned with a
@@ -49,27 +38,24 @@ class LightPenDiscs : public ::testing::TestWithParam<Page> {};
 
 TEST_P(LightPenDiscs, MadeOrDoubtfulNeverAMissInSilence) {
   const Page& page = GetParam();
-  const PrintedForm::Page& printed = Printed();
+  const PrintedForm::Page& printed = LetterPageWithJerseys(FormPage::ShotChart);
   SyntheticScan scan(printed.grey, FormPage::ShotChart, printed.scale, printed.offset);
   HandPen pen(scan, 5);
   Drawn d;
   d.form = FormPage::ShotChart;
-  d.jerseys = kJerseys;
+  d.jerseys = PrintedJerseys();
   int n = 0;
-  for (int p = 1; p <= forms::kCells; ++p)
-    for (int i = 1 + p % 3; i < forms::kZoneColumns; i += 5)
-      for (int j = 1 + p % 2; j < forms::kZoneRows; j += 5) {
-        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-        const int k = n++;
-        const bool light = k % 5 == 0;
-        const bool made = light || k % 3 == 0;
-        scan.SetPen(light ? page.discGrey : 0, 0);
-        if (made)
-          pen.UnevenBlob(p, i, j, light ? page.discRadius : 0.4);
-        else
-          pen.Cross(p, i, j, -1.5);
-        d.zones[{p, i, j}] = made ? 2 : 1;
-      }
+  ForEachSpreadZone(5, [&](int p, int i, int j) {
+    const int k = n++;
+    const bool light = k % 5 == 0;
+    const bool made = light || k % 3 == 0;
+    scan.SetPen(light ? page.discGrey : 0, 0);
+    if (made)
+      pen.UnevenBlob(p, i, j, light ? page.discRadius : 0.4);
+    else
+      pen.Cross(p, i, j, -1.5);
+    d.zones[{p, i, j}] = made ? 2 : 1;
+  });
   SyntheticScan::Faults faults;
   faults.blur = page.blur;
   ScannedPage read;
@@ -77,7 +63,9 @@ TEST_P(LightPenDiscs, MadeOrDoubtfulNeverAMissInSilence) {
   const Judgement j = JudgePage(read, d);
   EXPECT_FALSE(j.failed()) << JudgementText(j);
   EXPECT_EQ(j.error, 0) << JudgementText(j);
-  if (page.plain) EXPECT_TRUE(j.plainly()) << JudgementText(j);
+  if (page.plain) {
+    EXPECT_TRUE(j.plainly()) << JudgementText(j);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,10 +1,10 @@
 // A tally stroke is one stroke, read as such or doubted, however the hand drew it: its pen easing
 // off for a short stretch (the ink thinner, the stroke narrower), or the stroke lying partly over
 // its box's side line. One page a test: each page renders, marks, scans and reads a whole form.
+#include "FormWithJerseys.h"
 #include "HandPen.h"
 #include "PageJudge.h"
 #include "PrintedForm.h"
-#include "ReportTestSupport.h"
 #include "SyntheticScan.h"
 
 #include "manual/forms/FormGeometry.h"
@@ -20,16 +20,14 @@ namespace {
 using forms::FormPage;
 using Verdict = Judgement::Verdict;
 
-const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
+const std::vector<int>& kJerseys = PrintedJerseys();
 
 // The form with its jerseys printed, once per test program: rendered as formscan renders it, or
 // printed on a Letter sheet (antialiased, as a printer's raster is).
 const PrintedForm::Page& Form(bool sheet) {
-  EnsureReportApp();
-  static const PrintedForm form(kJerseys);
-  static const PrintedForm::Page rendered = form.Rendered(FormPage::BoxScore),
-                                 printed = form.Printed(FormPage::BoxScore, PrintedForm::kLetter);
-  return sheet ? printed : rendered;
+  if (sheet) return LetterPageWithJerseys(FormPage::BoxScore);
+  static const PrintedForm::Page rendered = FormWithJerseys().Rendered(FormPage::BoxScore);
+  return rendered;
 }
 
 // ---------------------------------------------------------------------------------------------

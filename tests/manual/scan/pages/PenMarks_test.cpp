@@ -6,6 +6,7 @@
 // the one drawn or is doubtful, or the page is refused; the pages whose marks stand plainly read
 // with no doubt.
 #include "CaseName.h"
+#include "FormWithJerseys.h"
 #include "HandPen.h"
 #include "PageJudge.h"
 #include "PrintedForm.h"
@@ -34,7 +35,7 @@ using forms::FormPage;
 using Verdict = Judgement::Verdict;
 using Side = SyntheticScan::Faults::Side;
 
-const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
+const std::vector<int>& kJerseys = PrintedJerseys();
 
 // Where a page starts: the form as formscan renders it, or as the program prints it on a sheet.
 enum class Source { Formscan, Letter, A4 };
@@ -55,8 +56,8 @@ std::string Name(Side side) {
 // The blank form, or the form printed with kJerseys, once per test program.
 const PrintedForm& Form(bool filled) {
   EnsureReportApp();
-  static const PrintedForm blank, withJerseys(kJerseys);
-  return filled ? withJerseys : blank;
+  static const PrintedForm blank;
+  return filled ? FormWithJerseys() : blank;
 }
 
 // A page of the form from a source, each made once; printScale as a printer's scaling.
@@ -1001,19 +1002,16 @@ TEST_P(CrossesOfFineAndBroadPens, ReadAsMissedShots) {
   d.form = FormPage::ShotChart;
   d.jerseys = kJerseys;
   int n = 0;
-  for (int p = 1; p <= forms::kCells; ++p)
-    for (int i = 1 + p % 3; i < forms::kZoneColumns; i += 4)
-      for (int j = 1 + p % 2; j < forms::kZoneRows; j += 4) {
-        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-        const bool made = n % 5 == 0;
-        if (made)
-          pen.Shot(p, i, j, true);
-        else
-          pen.Cross(p, i, j, page.reach < 0 ? n % 2 : page.reach,
-                    page.percent > 0 || n % 3 == 0 ? 0 : n % 3 == 1 ? 20 : 45);
-        d.zones[{p, i, j}] = made ? 2 : 1;
-        ++n;
-      }
+  ForEachSpreadZone(4, [&](int p, int i, int j) {
+    const bool made = n % 5 == 0;
+    if (made)
+      pen.Shot(p, i, j, true);
+    else
+      pen.Cross(p, i, j, page.reach < 0 ? n % 2 : page.reach,
+                page.percent > 0 || n % 3 == 0 ? 0 : n % 3 == 1 ? 20 : 45);
+    d.zones[{p, i, j}] = made ? 2 : 1;
+    ++n;
+  });
   const Judgement j = JudgeScan(scan.Scanned({.blur = page.blur}), page.percent, d);
   std::ostringstream what;
   what << Name(page.source) << ", pen " << page.grey << " " << page.width << " px, " << Mode(page.percent);

@@ -2,10 +2,9 @@
 // out to the zone's lines, fine-pen crosses pushed against a zone's line, and pages blurred as an office scanner blurs them. A made shot reads as
 // made or doubtful, a missed one as missed or doubtful, never as another value in silence; a page
 // blurred by up to 1.9 pixels is read, not refused.
+#include "FormWithJerseys.h"
 #include "HandPen.h"
 #include "PageJudge.h"
-#include "PrintedForm.h"
-#include "ReportTestSupport.h"
 #include "SyntheticScan.h"
 #include "manual/scan/ScannedPage.h"
 
@@ -20,16 +19,6 @@ namespace {
 
 using forms::FormPage;
 using Verdict = Judgement::Verdict;
-
-const std::vector<int> kJerseys{0, 7, 10, 12, 23, 34, 45, 50, 56, 67, 78, 89, 91, 98, 99};
-
-// The form printed with kJerseys on a Letter sheet, once per test program.
-const PrintedForm::Page& Printed() {
-  EnsureReportApp();
-  static const PrintedForm form(kJerseys);
-  static const PrintedForm::Page page = form.Printed(FormPage::ShotChart, PrintedForm::kLetter);
-  return page;
-}
 
 // How the marks of one page are drawn: shape(pen, p, i, j, n) draws the n-th mark in zone (i, j) of
 // cell p and says whether it is a made shot.
@@ -86,27 +75,19 @@ class ShotShapes : public ::testing::TestWithParam<ShotPage> {};
 
 TEST_P(ShotShapes, ReadAsDrawnOrDoubtful) {
   const ShotPage& page = GetParam();
-  const PrintedForm::Page& printed = Printed();
+  const PrintedForm::Page& printed = LetterPageWithJerseys(FormPage::ShotChart);
   SyntheticScan scan(printed.grey, FormPage::ShotChart, printed.scale, printed.offset);
   scan.SetPen(page.penGrey, page.penWidth);
   HandPen pen(scan, 11);
   Drawn d;
   d.form = FormPage::ShotChart;
-  d.jerseys = kJerseys;
+  d.jerseys = PrintedJerseys();
   int n = 0;
-  for (int p = 1; p <= forms::kCells; ++p)
-    for (int i = 1 + p % 3; i < forms::kZoneColumns; i += 4)
-      for (int j = 1 + p % 2; j < forms::kZoneRows; j += 4) {
-        if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
-        d.zones[{p, i, j}] = page.shape(pen, p, i, j, n++) ? 2 : 1;
-      }
+  ForEachSpreadZone(4, [&](int p, int i, int j) { d.zones[{p, i, j}] = page.shape(pen, p, i, j, n++) ? 2 : 1; });
   ScannedPage read;
   SetScan(read, scan.Scanned(page.faults), page.percent);
   const Judgement j = JudgePage(read, d);
-  const std::string told = std::string(VerdictName(j.verdict())) + " " + std::to_string(j.error) + ", " +
-                           std::to_string(j.wrong) + " wrong (" + std::to_string(j.wrongDoubtful) +
-                           " doubtful), " + std::to_string(j.doubtful) + " doubtful of " +
-                           std::to_string(j.values) + ": " + j.firstWrong;
+  const std::string told = JudgementText(j);
   EXPECT_FALSE(j.failed()) << told;
   EXPECT_EQ(j.error, 0) << told;
   if (page.plainMissed) {
