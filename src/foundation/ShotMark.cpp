@@ -1,5 +1,7 @@
 #include "foundation/ShotMark.h"
 
+#include <algorithm>
+
 namespace {
 
 // The ring of radius 2 about a pixel, and its inside.
@@ -44,4 +46,9 @@ void StampShotMark(QImage& chart, int x, int y, QRgb outline, bool filled, QRgb 
   if (filled)
     for (const auto& d : kInside) put(qint64(x) + d[0], qint64(y) + d[1], fill);
   for (const auto& d : kRing) put(qint64(x) + d[0], qint64(y) + d[1], outline);
+}
+
+int WholeMarkCentre(int centre, int size) {
+  if (size < 5) return centre;
+  return std::clamp(centre, 2, size - 3);
 }

@@ -78,5 +78,6 @@ double ShotCoordinateValue(QStringView text, bool* ok) {
 }
 
 void StampShot(QImage& chart, double cx, double cy, qint32 outline, bool filled, qint32 fill) {
-  StampShotMark(chart, ToInt32(cx), ToInt32(cy), ToQRgb(outline), filled, ToQRgb(fill));
+  StampShotMark(chart, WholeMarkCentre(ToInt32(cx), chart.width()), WholeMarkCentre(ToInt32(cy), chart.height()),
+                ToQRgb(outline), filled, ToQRgb(fill));
 }

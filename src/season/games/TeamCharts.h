@@ -15,8 +15,8 @@ QImage ZoneChartTemplate(int index, const QImage& zoneMap);
 // The blank printable court: black lines on white, index 1 turned half a turn.
 QImage PrintCourt(int index);
 
-// A shot mark: a ring of radius 2 about the centre (rounded to the pixel) in outline; with
-// filled, the inside in fill.
+// A shot mark: a ring of radius 2 about the centre (rounded to the pixel, and moved inward where
+// the whole ring would not show at the chart's edge) in outline; with filled, the inside in fill.
 void StampShot(QImage& chart, double cx, double cy, qint32 outline, bool filled, qint32 fill);
 
 // A coordinate of a shot list item, read as QStringView::toDouble reads it (ok tells whether it

@@ -20,16 +20,6 @@ namespace season {
 
 namespace {
 
-// Where a shot's mark goes on a tab's charts along one side of `size` pixels: a centre within
-// two pixels of the edge, or past it, moves inward just enough for the whole circle to show. The
-// live court reaches 4 units past the charts at the right and bottom (130 x 204 against the
-// 126 x 200 frame), and the zone count takes every shot at the nearest edge; so every shot
-// counted shows whole, at the nearest place on the chart.
-int WholeMarkCentre(int centre, int size) {
-  if (size < 5) return centre;
-  return std::clamp(centre, 2, size - 3);
-}
-
 // The count labels (table B order) and the per-game column each one sums; -1 for jTRB.
 struct CountLabel {
   const char* name;

@@ -14,6 +14,7 @@
 #include "foundation/ZoneChart.h"
 #include "platform/Colour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -223,6 +224,34 @@ TEST_F(Figures, ShotsAreDrawnOnTheirChartsAndCountedByZone) {
   g->ComputeTeamStats();
   EXPECT_FALSE(g->ShotViewShown[1]);
   EXPECT_TRUE(g->ShotViewShown[0]);
+}
+
+// Shots at the court's edges and past them (the live court reaches 4 units past the chart at the
+// right and bottom) show their whole ring on both charts, screen and print, at the nearest place:
+// on the team's chart and on the opponents', which is turned half a turn.
+TEST_F(Figures, ShotsAtTheCourtsEdgesShowWhole) {
+  std::map<int, QString> visitor = kSmall, home = kSmall;
+  visitor[S2] = QStringLiteral("5-1-0-0-0,5-0-0-126-200,5-1-0-130-100,5-0-0-0-100,5-1-0-63-204,");
+  home[S2] = QStringLiteral("4-0-0-0-0,4-1-0-130-204,");
+  run(kLions, {Row(QStringLiteral("P1"), kLions, kHawks, {0, 0, 0, 0, 0, 0}, visitor, home)});
+  for (size_t c = 0; c < 2; ++c) {
+    ASSERT_FALSE(g->Shots[c].empty());
+    for (const QImage* chart : {&g->courtstat[c], &g->Courtprint[c]}) {
+      const QImage& bare = chart == &g->courtstat[c] ? courts.picJoueurORIG(static_cast<int>(c)) : g->CourtprintORG[c];
+      ASSERT_GE(chart->width(), 5);
+      for (const SeasonGames::ShotDot& dot : g->Shots[c]) {
+        const QPointF at = SeasonGames::ShotCentre(static_cast<int>(c), dot);
+        const int x = std::clamp(ToInt32(at.x()), 2, chart->width() - 3);
+        const int y = std::clamp(ToInt32(at.y()), 2, chart->height() - 3);
+        // The ring's top, bottom, left and right pixels, in the shot's colour on the screen's chart.
+        const qint32 ring = chart == &g->Courtprint[c] ? 0 : dot.made ? 0x00FF00 : 0x0000FF;
+        for (const auto& [dx, dy] : {std::pair(0, -2), std::pair(0, 2), std::pair(-2, 0), std::pair(2, 0)})
+          EXPECT_EQ(PixelColour(*chart, x + dx, y + dy), ring)
+              << "chart " << c << " shot at " << dot.x << "," << dot.y << " ring pixel " << dx << "," << dy;
+        EXPECT_EQ(chart->size(), bare.size());
+      }
+    }
+  }
 }
 
 // The shot lists' coordinates are read as the general parser reads them, to the last bit and
