@@ -699,7 +699,8 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 // prints lines thicker or thinner, upright otherwise than level, moves every window alike. Against
 // the line beside (where it stands furthest out, or thinnest, but for one window), two windows of
 // the band stand more than kEdgeInOverBand pixels further in, or kLineWiderOverBand wider (twice
-// those in black and white, whose edges stand on whole pixels): a stroke over the line. Judged
+// those in black and white, whose edges stand on whole pixels, and the edge's limit twice on a
+// turned page): a stroke over the line. Judged
 // where no box lies beyond the line, where a stroke over it is the box's however little of it passes
 // the line's inner edge, and on the line between the tens and units boxes, where it may be either
 // box's: both boxes give the jersey, doubtful with either. In the grey levels, also a label block's
@@ -796,10 +797,10 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     // the two sides: a line that runs a little aslant, or steps from one pixel column to the next,
     // stands between them across the band. In the grey levels, a side of fewer than three windows
     // (the box's own rows at the end of its block, which a long stroke covers) is left to the
-    // other; with neither, both sides pooled. In black and white, and on a turned page, where the
-    // line's edge may step by a whole pixel somewhere down the page, both sides are kept.
-    const size_t fewest = wholePixels || turned ? 2 : 3;
-    auto reference = [&](std::array<std::vector<double>, 2>& v) {
+    // other; with neither, both sides pooled. In black and white, and for the edge on a turned
+    // page, where the line's edge may step by a whole pixel somewhere down the page, both sides are
+    // kept (the grey levels' width of a turned line does not step).
+    auto reference = [&](std::array<std::vector<double>, 2>& v, size_t fewest) {
       auto secondLeast = [](std::vector<double> w) {
         std::nth_element(w.begin(), w.begin() + 1, w.end());
         return w[1];
@@ -812,7 +813,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
       both.insert(both.end(), v[1].begin(), v[1].end());
       return both.size() >= 3 ? secondLeast(both) : none;
     };
-    const double edgeBeside = reference(edges), widthBeside = reference(widths);
+    const double edgeBeside = reference(edges, wholePixels || turned ? 2 : 3), widthBeside = reference(widths, wholePixels ? 2 : 3);
     if (band.size() < 2 || std::isnan(edgeBeside)) return out;
     // A stroke runs down two windows of the band or more; a speck of dirt by the line shows in one.
     std::vector<double> in, wider;
@@ -831,7 +832,8 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to
   // the next down its length (where the scan took each pixel from the nearest), stands in down the
   // columns against its far side only, and along the turn where the steps fall.
-  const double widerOver = middleRule || blockEdge ? std::numeric_limits<double>::infinity() : scale * kLineWiderOverBand;
+  const double widerOver =
+      middleRule || blockEdge ? std::numeric_limits<double>::infinity() : (wholePixels ? 2 : 1) * kLineWiderOverBand;
   const double inOver = scale * (middleRule || blockEdge ? kEdgeInOverBlockOrRule : kEdgeInOverBand);
   const Measure along = measure(true);
   if (along.in <= inOver && along.wider <= widerOver) return false;

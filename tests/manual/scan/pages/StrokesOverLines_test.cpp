@@ -104,25 +104,28 @@ struct OverLine {
 };
 constexpr std::array<OverLine, 6> kLines = {{{3, 1}, {9, 0}, {14, 0}, {15, 1}, {19, 0}, {5, 1}}};
 
-struct InnerLinePage {
+struct OverLinePage {
   const char* what;
   int grey = 0;
   double pen = 3;       // the pen's width in pixels
   double inside = 1.9;  // how much of the stroke's width lies past the line's edge as drawn, in pixels
   SyntheticScan::Faults faults{};
+  // Else the table's boxes: the left line of a shot row's left box, with the label's cell beyond
+  // it (boxes 3 to 7 in turn).
+  bool labelSide = false;
 };
 
-void PrintTo(const InnerLinePage& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const OverLinePage& c, std::ostream* os) { *os << c.what; }
 
-class StrokeOverInnerLine : public ::testing::TestWithParam<InnerLinePage> {};
+class StrokeOverBoxLine : public ::testing::TestWithParam<OverLinePage> {};
 
 // In each cell, the table's box for it holds a first stroke, straight, over its line with `inside`
 // pixels of it past the line's edge as the form draws it (the printed line spreads over some of
 // them), and one or two more well inside; the jersey is stroked clear of its lines. A light pen
 // under a little blur: the black and white keeps a column or so of the stroke against the line,
 // which reads as the line's own edge.
-TEST_P(StrokeOverInnerLine, IsReadOrDoubtedNeverShortInSilence) {
-  const InnerLinePage& c = GetParam();
+TEST_P(StrokeOverBoxLine, IsReadOrDoubtedNeverShortInSilence) {
+  const OverLinePage& c = GetParam();
   const PrintedForm::Page& page = Sheet();
   SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
   Drawn drawn;
@@ -131,7 +134,7 @@ TEST_P(StrokeOverInnerLine, IsReadOrDoubtedNeverShortInSilence) {
     drawn.jerseys[size_t(p - 1)] = 10 * (1 + p % 4) + 2 + p % 3;
     scan.SetPen(0, 0);
     scan.Jersey(p, drawn.jerseys[size_t(p - 1)]);
-    const OverLine line = kLines[size_t(p) % kLines.size()];
+    const OverLine line = c.labelSide ? OverLine{3 + p % 5, 0} : kLines[size_t(p) % kLines.size()];
     scan.SetPen(c.grey, c.pen);
     const int n = 2 + p % 2;
     scan.StrokesAt(p, line.b, scan.OffsetsFromBorder(p, line.b, line.side == 0, (c.inside - c.pen) / scan.Scale(), n));
@@ -144,13 +147,20 @@ TEST_P(StrokeOverInnerLine, IsReadOrDoubtedNeverShortInSilence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pages, StrokeOverInnerLine,
-    ::testing::Values(InnerLinePage{.what = "grey 120, 1.9 px past the line, blur 0.8", .grey = 120,
+    Pages, StrokeOverBoxLine,
+    ::testing::Values(OverLinePage{.what = "grey 120, 1.9 px past the line, blur 0.8", .grey = 120,
                                     .faults = {.blur = 0.8, .seed = 7}},
-                      InnerLinePage{.what = "grey 110, 2.1 px past the line, blur 1", .grey = 110, .inside = 2.1,
+                      OverLinePage{.what = "grey 110, 2.1 px past the line, blur 1", .grey = 110, .inside = 2.1,
                                     .faults = {.blur = 1, .seed = 8}},
-                      InnerLinePage{.what = "grey 120, 4-pixel pen, blur 0.6", .grey = 120, .pen = 4,
-                                    .faults = {.blur = 0.6, .seed = 9}}),
-    [](const ::testing::TestParamInfo<InnerLinePage>& info) { return CaseName(info.param.what); });
+                      OverLinePage{.what = "grey 120, 4-pixel pen, blur 0.6", .grey = 120, .pen = 4,
+                                    .faults = {.blur = 0.6, .seed = 9}},
+                      // A broad pen mostly over the label's line, on a sheet turned a little.
+                      OverLinePage{.what = "label's line, 6-pixel pen 0.6 px past it, turned", .pen = 6,
+                                    .inside = 0.6, .faults = {.angle = 0.2, .blur = 0.6, .seed = 10}, .labelSide = true},
+                      OverLinePage{.what = "label's line, 5-pixel pen 0.2 px past it, turned back", .pen = 5,
+                                    .inside = 0.2, .faults = {.angle = -0.5, .blur = 0.6, .seed = 11}, .labelSide = true},
+                      OverLinePage{.what = "label's line, grey 40 6-pixel pen 1 px past it, turned", .grey = 40,
+                                    .pen = 6, .inside = 1, .faults = {.angle = 0.3, .seed = 12}, .labelSide = true}),
+    [](const ::testing::TestParamInfo<OverLinePage>& info) { return CaseName(info.param.what); });
 
 }  // namespace
