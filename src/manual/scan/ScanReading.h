@@ -64,6 +64,22 @@ inline double LineCrossing(const std::vector<double>& level, int seekFrom, int s
   return -1;
 }
 
+// Where a line's profile crosses halfway back to the paper on its far side (dir 1: the columns
+// after it), as LineCrossing, from the last column of the window as dark as halfway rather than
+// its darkest: a stroke lying by the line on its near side, within the window, has its own edge
+// there, which is not the line's.
+inline double FarLineCrossing(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
+  double low = level[size_t(seekFrom)];
+  for (int i = seekFrom; i <= seekTo; ++i) low = std::min(low, level[size_t(i)]);
+  if (paper - low < depth) return -1;
+  const double half = (paper + low) / 2;
+  int i = seekTo;
+  while (level[size_t(i)] >= half) --i;  // the darkest column stops it
+  for (; i + 1 < int(level.size()); ++i)
+    if (const double next = level[size_t(i + 1)]; next >= half) return i + (half - level[size_t(i)]) / (next - level[size_t(i)]);
+  return -1;
+}
+
 // Where the form prints each mark of an edge, in page units: entry 0 the starting corner mark,
 // then the bars, then the far corner mark (corner marks span 10 units).
 std::vector<double> PrintedMarks(int format, bool acrossTopAndBottom);

@@ -116,7 +116,9 @@ class ScannedPage {
   //   read band (the box's other rows, the boxes above and below it on the line, for the tens and
   //   units boxes the line's width in the cells above and below), two windows of the band stand
   //   more than kEdgeInOverBand pixels further in, or more than kLineWiderOverBand wider, twice
-  //   those in black and white and on a turned page. A sheet
+  //   those in black and white (the edge's limit on a turned page too); in the grey levels, a label block's edge or
+  //   the shot rows' middle rule (against its windows no wider than the line prints) two windows
+  //   more than kEdgeInOverBlockOrRule further in, twice that on a turned page. A sheet
   //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
   //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
@@ -159,6 +161,7 @@ class ScannedPage {
   static constexpr double kLineWiderThanLevel = 0.4;
   static constexpr double kBlockEdgeFurtherIn = 1.1;
   static constexpr double kEdgeInOverBand = 0.4;
+  static constexpr double kEdgeInOverBlockOrRule = 0.6;
   static constexpr double kLineWiderOverBand = 1.0;
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;

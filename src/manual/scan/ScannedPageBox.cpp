@@ -19,10 +19,11 @@
 //   too, in the black and white), or, in the grey levels, an upright line stands wider on the box's
 //   side than the page's level lines of its printed width, or a label block's edge further in than
 //   the rule above it would stand without a stroke, or, on a side line with no box beyond it or
-//   between the tens and units boxes, the line's inner edge across the read band stands further in, or the line wider,
-//   than the same line beside the band (in the box's other rows and the boxes above and below it;
-//   for the tens and units boxes, the line's width in the cells above and below): a stroke
-//   touching, across or over the border; or a
+//   between the tens and units boxes, the line's inner edge across the read band stands further
+//   in, or the line wider, than the same line beside the band (in the box's other rows and the
+//   boxes above and below it; for the tens and units boxes, the line's width in the cells above
+//   and below), or, in the grey levels, a label block's edge or the shot rows' middle rule stands
+//   further in across the band than beside it: a stroke touching, across or over the border; or a
 //   stroke on the band's first or last line runs on unbroken across the box's top or bottom border
 //   into the rows the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
@@ -626,7 +627,8 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
 // measured on the box's rows between its top and bottom lines, clear of them, in windows of a few
 // rows (a profile across the line, each column the mean of the window's rows, read where it crosses
 // halfway from the line's darkest to the paper on either side, as BorderEdges reads the read
-// band's). On a turned page the line runs aslant down its length: each row's profile is taken along
+// band's; the inner edge past the last column as dark within reach of where the marks place it, not
+// the edge of a stroke standing just outside the line). On a turned page the line runs aslant down its length: each row's profile is taken along
 // it (the levels read between columns), from where the marks place the line at the box's middle.
 void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWhite, bool alongTurn,
                                  std::vector<LineWindow>* windows) const {
@@ -682,7 +684,7 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
     const auto at3 = paperInside.begin() + long(paperInside.size() * 3 / 4);
     std::nth_element(paperInside.begin(), at3, paperInside.end());
     const double paper = *at3;
-    const double after = LineCrossing(level, kOut - kSeek, kOut, paper, depth, 1);
+    const double after = FarLineCrossing(level, kOut - kSeek, kOut, paper, depth);
     if (after < 0) continue;
     const double before = LineCrossing(level, kOut - kSeek, kOut, paper, depth, -1);
     const double at = side == 0 ? span.left - kOut + after - edge : edge - (span.right + kOut - after);
@@ -697,10 +699,14 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 // prints lines thicker or thinner, upright otherwise than level, moves every window alike. Against
 // the line beside (where it stands furthest out, or thinnest, but for one window), two windows of
 // the band stand more than kEdgeInOverBand pixels further in, or kLineWiderOverBand wider (twice
-// those in black and white, whose edges stand on whole pixels): a stroke over the line. Judged
+// those in black and white, whose edges stand on whole pixels, and the edge's limit twice on a
+// turned page): a stroke over the line. Judged
 // where no box lies beyond the line, where a stroke over it is the box's however little of it passes
 // the line's inner edge, and on the line between the tens and units boxes, where it may be either
-// box's: both boxes give the jersey, doubtful with either.
+// box's: both boxes give the jersey, doubtful with either. In the grey levels, also a label block's
+// edge and the shot rows' middle rule, by their edge alone, kEdgeInOverBlockOrRule further in: the
+// middle rule against its windows no wider than it prints (a stroke in the box across widens it),
+// as a stroke there may lie in either box.
 bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhite) const {
   if (spansFormat_ != pageFormat_) return false;
   const Rect& r = TallyRect(p, b);
@@ -716,12 +722,16 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   const double scale = wholePixels || turned ? 2 : 1;
   const double none = std::numeric_limits<double>::quiet_NaN();
   // A line with no box beyond it (the label's cell, the margin), or the line between the tens and
-  // units boxes; not a shot row's middle rule, where a stroke by it in the box across widens it.
+  // units boxes. In the grey levels, a label block's edge and a shot row's middle rule too, their
+  // edge only (a stroke by the middle rule in the box across widens it): in black and white their
+  // edges step by a whole pixel along a turned or shaded page as far as a stroke moves them.
+  const bool blockEdge = BorderKind(b, side) == 0;
+  const bool middleRule = pageFormat_ == kBoxScorePage && ((b >= 3 && b <= 7 && side == 1) || (b >= 8 && b <= 12 && side == 0));
   const bool alone = pageFormat_ == kBoxScorePage
                          ? (b >= 3 && b <= 7 && side == 0) || (b >= 8 && b <= 12 && side == 1) || (b >= 18 && side == 1) ||
                                (b == 2 && side == 1)
                          : b == 2 && side == 1;
-  if (!alone && !SharedSideLine(b, side)) return false;
+  if (!alone && !SharedSideLine(b, side) && (wholePixels || !(blockEdge || middleRule))) return false;
   // How far the band's windows stand in, and how much wider those standing
   // in stand, against the line beside; measured along the page's turn or straight down the columns.
   struct Measure {
@@ -732,8 +742,13 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     // The line beside the band: above it and below it, each from the box's own rows and the box's
     // on that side on the same line (in the same block of the cell).
     std::vector<LineWindow> own, other, band;
+    std::array<std::vector<LineWindow>, 2> besideMiddle;
     std::array<std::vector<double>, 2> edges, widths;  // above, below
     auto beside = [&](const LineWindow& w, int where) {
+      if (middleRule) {
+        besideMiddle[size_t(where)].push_back(w);
+        return;
+      }
       edges[size_t(where)].push_back(w.edge);
       if (!std::isnan(w.width)) widths[size_t(where)].push_back(w.width);
     };
@@ -755,6 +770,22 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
         for (const LineWindow& w : other) beside(w, where);
       }
     }
+    // A stroke in the box across the middle rule, against it or over it, widens it and may move
+    // this side's edge outward in the blur: the line beside is where it stands no wider than it
+    // prints.
+    if (middleRule) {
+      std::vector<double> all;
+      for (const auto& part : besideMiddle)
+        for (const LineWindow& w : part)
+          if (!std::isnan(w.width)) all.push_back(w.width);
+      if (all.size() >= 3) {
+        std::nth_element(all.begin(), all.begin() + 1, all.end());
+        const double printed = all[1];
+        for (int where = 0; where < 2; ++where)
+          for (const LineWindow& w : besideMiddle[size_t(where)])
+            if (!std::isnan(w.width) && w.width <= printed + kLineWiderOverBand / 2) edges[size_t(where)].push_back(w.edge);
+      }
+    }
     // A number box stands alone in its cell: beside it, the width of the same line in the cells
     // above and below (where the marks place it there may stand a pixel aside on a turned page).
     if (b <= 2)
@@ -766,10 +797,10 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     // the two sides: a line that runs a little aslant, or steps from one pixel column to the next,
     // stands between them across the band. In the grey levels, a side of fewer than three windows
     // (the box's own rows at the end of its block, which a long stroke covers) is left to the
-    // other; with neither, both sides pooled. In black and white, and on a turned page, where the
-    // line's edge may step by a whole pixel somewhere down the page, both sides are kept.
-    const size_t fewest = wholePixels || turned ? 2 : 3;
-    auto reference = [&](std::array<std::vector<double>, 2>& v) {
+    // other; with neither, both sides pooled. In black and white, and for the edge on a turned
+    // page, where the line's edge may step by a whole pixel somewhere down the page, both sides are
+    // kept (the grey levels' width of a turned line does not step).
+    auto reference = [&](std::array<std::vector<double>, 2>& v, size_t fewest) {
       auto secondLeast = [](std::vector<double> w) {
         std::nth_element(w.begin(), w.begin() + 1, w.end());
         return w[1];
@@ -782,7 +813,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
       both.insert(both.end(), v[1].begin(), v[1].end());
       return both.size() >= 3 ? secondLeast(both) : none;
     };
-    const double edgeBeside = reference(edges), widthBeside = reference(widths);
+    const double edgeBeside = reference(edges, wholePixels || turned ? 2 : 3), widthBeside = reference(widths, wholePixels ? 2 : 3);
     if (band.size() < 2 || std::isnan(edgeBeside)) return out;
     // A stroke runs down two windows of the band or more; a speck of dirt by the line shows in one.
     std::vector<double> in, wider;
@@ -801,11 +832,13 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to
   // the next down its length (where the scan took each pixel from the nearest), stands in down the
   // columns against its far side only, and along the turn where the steps fall.
+  const double widerOver =
+      middleRule || blockEdge ? std::numeric_limits<double>::infinity() : (wholePixels ? 2 : 1) * kLineWiderOverBand;
+  const double inOver = scale * (middleRule || blockEdge ? kEdgeInOverBlockOrRule : kEdgeInOverBand);
   const Measure along = measure(true);
-  if (along.in <= scale * kEdgeInOverBand && along.wider <= scale * kLineWiderOverBand) return false;
+  if (along.in <= inOver && along.wider <= widerOver) return false;
   const Measure down = measure(false);
-  return (along.in > scale * kEdgeInOverBand && down.in > scale * kEdgeInOverBand) ||
-         (along.wider > scale * kLineWiderOverBand && down.wider > scale * kLineWiderOverBand);
+  return (along.in > inOver && down.in > inOver) || (along.wider > widerOver && down.wider > widerOver);
 }
 
 bool ScannedPage::InkRunsOn(int x0, int x1, int y, int until, int lo, int hi) const {

@@ -1,7 +1,8 @@
-// A tally stroke of a jersey lying over the line between the tens and units boxes, upright,
-// antialiased and tapered as a hand draws it, a pixel or so of it inside one box and the rest over
-// the line: the jersey is read as written or doubtful, never a stroke short in silence. One page a
-// test: each renders, marks, scans and reads a whole form.
+// A tally stroke lying over a line shared by two boxes or along a label block's edge, upright,
+// antialiased and tapered as a hand draws it, a pixel or so of it inside its box and the rest over
+// the line: the jersey between the tens and units boxes, the count beside a shot row's middle
+// rule or a label block, is read as written or doubtful, never a stroke short in silence. One page
+// a test: each renders, marks, scans and reads a whole form.
 #include "CaseName.h"
 #include "HandPen.h"
 #include "PageJudge.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -93,5 +95,72 @@ INSTANTIATE_TEST_SUITE_P(
         SharedLinePage{.what = "into the tens, 1.1 px inside, noise", .over = Over::JerseyLineIntoTens,
                        .faults = {.noise = 3, .seed = 3}}),
     [](const ::testing::TestParamInfo<SharedLinePage>& info) { return CaseName(info.param.what); });
+
+// A box of each cell with its first stroke over one of its side lines: from the left (side 0) or
+// the right. The shot rows' middle rule from either box, the left label block's edge, the middle
+// block's edges from the boxes on both sides of it.
+struct OverLine {
+  int b, side;
+};
+constexpr std::array<OverLine, 6> kLines = {{{3, 1}, {9, 0}, {14, 0}, {15, 1}, {19, 0}, {5, 1}}};
+
+struct OverLinePage {
+  const char* what;
+  int grey = 0;
+  double pen = 3;       // the pen's width in pixels
+  double inside = 1.9;  // how much of the stroke's width lies past the line's edge as drawn, in pixels
+  SyntheticScan::Faults faults{};
+  // Else the table's boxes: the left line of a shot row's left box, with the label's cell beyond
+  // it (boxes 3 to 7 in turn).
+  bool labelSide = false;
+};
+
+void PrintTo(const OverLinePage& c, std::ostream* os) { *os << c.what; }
+
+class StrokeOverBoxLine : public ::testing::TestWithParam<OverLinePage> {};
+
+// In each cell, the table's box for it holds a first stroke, straight, over its line with `inside`
+// pixels of it past the line's edge as the form draws it (the printed line spreads over some of
+// them), and one or two more well inside; the jersey is stroked clear of its lines. A light pen
+// under a little blur: the black and white keeps a column or so of the stroke against the line,
+// which reads as the line's own edge.
+TEST_P(StrokeOverBoxLine, IsReadOrDoubtedNeverShortInSilence) {
+  const OverLinePage& c = GetParam();
+  const PrintedForm::Page& page = Sheet();
+  SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
+  Drawn drawn;
+  drawn.form = FormPage::BoxScore;
+  for (int p = 1; p <= forms::kCells; ++p) {
+    drawn.jerseys[size_t(p - 1)] = 10 * (1 + p % 4) + 2 + p % 3;
+    scan.SetPen(0, 0);
+    scan.Jersey(p, drawn.jerseys[size_t(p - 1)]);
+    const OverLine line = c.labelSide ? OverLine{3 + p % 5, 0} : kLines[size_t(p) % kLines.size()];
+    scan.SetPen(c.grey, c.pen);
+    const int n = 2 + p % 2;
+    scan.StrokesAt(p, line.b, scan.OffsetsFromBorder(p, line.b, line.side == 0, (c.inside - c.pen) / scan.Scale(), n));
+    drawn.boxes[{p, line.b}] = n;
+  }
+  const QImage grey = scan.Scanned(c.faults);
+  const Judgement j = JudgeScan(grey, 0, drawn);
+  EXPECT_EQ(j.error, 0) << JudgementText(j);
+  EXPECT_EQ(j.wrong, j.wrongDoubtful) << JudgementText(j);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StrokeOverBoxLine,
+    ::testing::Values(OverLinePage{.what = "grey 120, 1.9 px past the line, blur 0.8", .grey = 120,
+                                    .faults = {.blur = 0.8, .seed = 7}},
+                      OverLinePage{.what = "grey 110, 2.1 px past the line, blur 1", .grey = 110, .inside = 2.1,
+                                    .faults = {.blur = 1, .seed = 8}},
+                      OverLinePage{.what = "grey 120, 4-pixel pen, blur 0.6", .grey = 120, .pen = 4,
+                                    .faults = {.blur = 0.6, .seed = 9}},
+                      // A broad pen mostly over the label's line, on a sheet turned a little.
+                      OverLinePage{.what = "label's line, 6-pixel pen 0.6 px past it, turned", .pen = 6,
+                                    .inside = 0.6, .faults = {.angle = 0.2, .blur = 0.6, .seed = 10}, .labelSide = true},
+                      OverLinePage{.what = "label's line, 5-pixel pen 0.2 px past it, turned back", .pen = 5,
+                                    .inside = 0.2, .faults = {.angle = -0.5, .blur = 0.6, .seed = 11}, .labelSide = true},
+                      OverLinePage{.what = "label's line, grey 40 6-pixel pen 1 px past it, turned", .grey = 40,
+                                    .pen = 6, .inside = 1, .faults = {.angle = 0.3, .seed = 12}, .labelSide = true}),
+    [](const ::testing::TestParamInfo<OverLinePage>& info) { return CaseName(info.param.what); });
 
 }  // namespace
