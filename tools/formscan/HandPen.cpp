@@ -165,11 +165,12 @@ void HandPen::Tally(int p, int b, int n) {
   }
 }
 
-void HandPen::Upright(int p, int b, double fromEdge) {
+void HandPen::Upright(int p, int b, double fromEdge, double lean, double length, double down) {
   const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(scan_.Form(), p, b);
-  const double x = borders.InnerLeft() + fromEdge, middle = (borders.top.centre + borders.bottom.centre) / 2;
-  const double half = 0.35 * (borders.bottom.centre - borders.top.centre);
-  Ink(Stroke(QPointF(x, middle - half), QPointF(x, middle + half), scan_.StrokeHalfWidth(), 0),
+  const double height = borders.bottom.centre - borders.top.centre;
+  const double x = borders.InnerLeft() + fromEdge, middle = (borders.top.centre + borders.bottom.centre) / 2 + down * height;
+  const double half = length / 2 * height;
+  Ink(Stroke(QPointF(x - lean / 2, middle - half), QPointF(x + lean / 2, middle + half), scan_.StrokeHalfWidth(), 0),
       SyntheticScan::Mark::InBox(p, b));
 }
 

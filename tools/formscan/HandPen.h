@@ -53,8 +53,10 @@ class HandPen {
   // An upright stroke in box b (1 to 22) of cell p of the box-score page, straight but for the hand's
   // tremor, its middle line `fromEdge` page units right of the inner edge of
   // the box's left line (below 0: over the line), 70 % of the box's height long and centred down it,
-  // in the pen set on the scan, antialiased and tapered.
-  void Upright(int p, int b, double fromEdge);
+  // in the pen set on the scan, antialiased and tapered. With `lean`, its lower end stands that many
+  // page units right of its upper end, about the same middle; `length` of the box's height long,
+  // its middle `down` of the height below the box's middle.
+  void Upright(int p, int b, double fromEdge, double lean = 0, double length = 0.7, double down = 0);
 
   // A hand whose pressure drops for a moment: from here on each stroke eases off once or twice
   // (dips of them, 1 or 2 drawn at random where 0), for a short stretch of `stretch` of its length

@@ -518,7 +518,8 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
                        (t.last == band.lines - 1 && runsOn(t.start, t.end, t.last, r.bottom + beyond)));
   const StrokesSeen strokes = WholeStrokes(scan.tracks, crossing, band.lines, band.columns);
   out.broken = strokes.pieces || (strokes.whole != out.count && !strokes.atEdge);
-  out.touching = strokes.atEdge || strokes.across || 4 * scan.atBorder >= band.lines || BorderEdgeMovedIn(p, b);
+  out.touching = strokes.atEdge || strokes.across || 4 * scan.atBorder >= band.lines || BorderEdgeMovedIn(p, b) ||
+                 StrokeAcrossIntoBoxBeside(p, b, band.firstLine, band.lines, [&](int x) { return band.Drop(x); });
   out.inked = out.count > 0 || scan.inked > 0;
   out.doubtful = out.broken || out.touching;
   if (grey_.isNull()) return out;
@@ -839,6 +840,47 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   if (along.in <= inOver && along.wider <= widerOver) return false;
   const Measure down = measure(false);
   return (along.in > inOver && down.in > inOver) || (along.wider > widerOver && down.wider > widerOver);
+}
+
+bool ScannedPage::StrokeAcrossIntoBoxBeside(int p, int b, int first, int lines, const std::function<int(int)>& drop) const {
+  if (spansFormat_ != pageFormat_ || p < 1 || p > kCells) return false;
+  for (int side = 0; side < 2; ++side) {
+    // The box beside on this side.
+    int beside = 0;
+    if (SharedSideLine(b, side))
+      beside = 3 - b;
+    else if (pageFormat_ == kBoxScorePage && b >= 3 && b <= 7 && side == 1)
+      beside = b + 5;
+    else if (pageFormat_ == kBoxScorePage && b >= 8 && b <= 12 && side == 0)
+      beside = b - 5;
+    if (beside == 0) continue;
+    const Span own = ReadColumns(p, b), other = ReadColumns(p, beside);
+    if (own.right < own.left || other.right < other.left) continue;
+    // This box's read column against the line and the other's, each with the column next to it
+    // inward: where both hold ink, a stroke meets the line there (the line's own edge a column
+    // off is one column).
+    const int dir = side == 1 ? 1 : -1;
+    const int from = side == 1 ? own.right : own.left, into = side == 1 ? other.left : other.right;
+    const int gap = std::abs(into - from);
+    std::array<int, 2> firstRow{-1, -1}, lastRow{-1, -1};
+    for (int k = 0; k < lines; ++k) {
+      for (int s = 0; s < 2; ++s) {
+        const int x = s == 0 ? from : into, inward = s == 0 ? -dir : dir;
+        const int y = first + k + drop(x);
+        if (!Ink(x, y) || !Ink(x + inward, y)) continue;
+        if (firstRow[size_t(s)] < 0) firstRow[size_t(s)] = k;
+        lastRow[size_t(s)] = k;
+      }
+    }
+    if (firstRow[0] < 0 || firstRow[1] < 0) continue;
+    // A stroke crossing the line meets it on both sides over a few rows, a row or so further down
+    // or up for each column it leans; strokes standing against the line on both sides meet it
+    // down the whole of their length.
+    const int most = 2 * gap + 4;
+    if (lastRow[0] - firstRow[0] >= most || lastRow[1] - firstRow[1] >= most) continue;
+    if (std::abs((firstRow[0] + lastRow[0]) - (firstRow[1] + lastRow[1])) <= 2 * (gap + 3)) return true;
+  }
+  return false;
 }
 
 bool ScannedPage::InkRunsOn(int x0, int x1, int y, int until, int lo, int hi) const {

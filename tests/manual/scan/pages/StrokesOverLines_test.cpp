@@ -163,4 +163,60 @@ INSTANTIATE_TEST_SUITE_P(
                                     .pen = 6, .inside = 1, .faults = {.angle = 0.3, .seed = 12}, .labelSide = true}),
     [](const ::testing::TestParamInfo<OverLinePage>& info) { return CaseName(info.param.what); });
 
+// A short stroke slanted across the shot rows' middle rule, its middle on the line a little below
+// the boxes' middle and a few pixels of it in each box: it is either box's. The page's drawing
+// gives it to the box on the right; the box on the left, which may read it as one of its own, is
+// doubtful, and the box on the right reads it or is doubtful. Each left box holds one or two
+// strokes well inside as well, each right box one.
+struct CrossingPage {
+  const char* what;
+  double pen = 0;     // the pen's width in pixels, 0 its own
+  int grey = 0;
+  double lean = 8;    // how far the stroke's lower end stands right of its upper end, in page units
+  double length = 0.45, down = 0.06;  // of the box's height: the stroke's length, its middle below the box's
+  SyntheticScan::Faults faults{};
+};
+
+void PrintTo(const CrossingPage& c, std::ostream* os) { *os << c.what; }
+
+class StrokeAcrossMiddleRule : public ::testing::TestWithParam<CrossingPage> {};
+
+TEST_P(StrokeAcrossMiddleRule, IsDoubtedInTheBoxItLeans) {
+  const CrossingPage& c = GetParam();
+  const PrintedForm::Page& page = Sheet();
+  SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
+  HandPen pen(scan, 31);
+  Drawn drawn;
+  drawn.form = FormPage::BoxScore;
+  for (int p = 1; p <= forms::kCells; ++p) {
+    drawn.jerseys[size_t(p - 1)] = 10 * (1 + p % 4) + 2 + p % 3;
+    scan.SetPen(0, 0);
+    scan.Jersey(p, drawn.jerseys[size_t(p - 1)]);
+    const int left = 3 + p % 5, right = left + 5;
+    const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(FormPage::BoxScore, p, left);
+    const double room = borders.InnerRight() - borders.InnerLeft();
+    scan.SetPen(c.grey, c.pen);
+    // The stroke's middle on the middle of the box's right line.
+    pen.Upright(p, left, room + borders.right.width / 2, (p % 2 == 0 ? 1 : -1) * c.lean, c.length, c.down);
+    const int n = 1 + p % 2;
+    for (int k = 0; k < n; ++k) pen.Upright(p, left, 8.0 + 6.0 * k);
+    pen.Upright(p, right, 40);
+    drawn.boxes[{p, left}] = n;
+    drawn.boxes[{p, right}] = 2;
+  }
+  const QImage grey = scan.Scanned(c.faults);
+  for (int percent : {0, 50}) {
+    const Judgement j = JudgeScan(grey, percent, drawn);
+    const std::string mode = percent == 0 ? "8-bit" : "1-bit";
+    EXPECT_EQ(j.error, 0) << mode << ": " << JudgementText(j);
+    EXPECT_EQ(j.wrong, j.wrongDoubtful) << mode << ": " << JudgementText(j);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StrokeAcrossMiddleRule,
+    ::testing::Values(CrossingPage{.what = "a 3-pixel grey 40 pen", .pen = 3, .grey = 40},
+                      CrossingPage{.what = "a 4-pixel grey 80 pen", .pen = 4, .grey = 80}),
+    [](const ::testing::TestParamInfo<CrossingPage>& info) { return CaseName(info.param.what); });
+
 }  // namespace
