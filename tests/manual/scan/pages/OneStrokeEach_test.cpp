@@ -5,6 +5,7 @@
 #include "HandPen.h"
 #include "PageJudge.h"
 #include "PrintedForm.h"
+#include "ReadOrDoubted.h"
 #include "SyntheticScan.h"
 
 #include "manual/forms/FormGeometry.h"
@@ -106,10 +107,7 @@ TEST_P(StrokeOverSideLine, IsReadOrDoubtedNeverShortInSilence) {
     for (double in : {8.0, 16.0}) pen.Upright(p, b, in);
     drawn.boxes[{p, b}] = 3;
   }
-  const QImage grey = scan.Scanned(c.faults);
-  const Judgement j = JudgeScan(grey, 0, drawn);
-  EXPECT_EQ(j.error, 0) << JudgementText(j);
-  EXPECT_EQ(j.wrong, j.wrongDoubtful) << JudgementText(j);
+  ExpectReadOrDoubted(scan.Scanned(c.faults), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "HandPen.h"
 #include "PageJudge.h"
 #include "PrintedForm.h"
+#include "ReadOrDoubted.h"
 #include "ReportTestSupport.h"
 #include "SyntheticScan.h"
 
@@ -79,10 +80,7 @@ TEST_P(StrokeOverSharedLine, IsReadOrDoubtedNeverShortInSilence) {
     pen.Tally(p, 13 + p % 5, 2);
     drawn.boxes[{p, 13 + p % 5}] = 2;
   }
-  const QImage grey = scan.Scanned(c.faults);
-  const Judgement j = JudgeScan(grey, 0, drawn);
-  EXPECT_EQ(j.error, 0) << JudgementText(j);
-  EXPECT_EQ(j.wrong, j.wrongDoubtful) << JudgementText(j);
+  ExpectReadOrDoubted(scan.Scanned(c.faults), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         SharedLinePage{.what = "into the tens, 1.1 px inside, noise", .over = Over::JerseyLineIntoTens,
                        .faults = {.noise = 3, .seed = 3}}),
     [](const ::testing::TestParamInfo<SharedLinePage>& info) { return CaseName(info.param.what); });
+
+// The drawing of a page whose cells' jerseys are written clear of their lines, as they are on the
+// scan.
+Drawn JerseysWritten(SyntheticScan& scan) {
+  Drawn drawn;
+  drawn.form = FormPage::BoxScore;
+  scan.SetPen(0, 0);
+  for (int p = 1; p <= forms::kCells; ++p) {
+    drawn.jerseys[size_t(p - 1)] = 10 * (1 + p % 4) + 2 + p % 3;
+    scan.Jersey(p, drawn.jerseys[size_t(p - 1)]);
+  }
+  return drawn;
+}
 
 // A box of each cell with its first stroke over one of its side lines: from the left (side 0) or
 // the right. The shot rows' middle rule from either box, the left label block's edge, the middle
@@ -128,22 +139,15 @@ TEST_P(StrokeOverBoxLine, IsReadOrDoubtedNeverShortInSilence) {
   const OverLinePage& c = GetParam();
   const PrintedForm::Page& page = Sheet();
   SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
-  Drawn drawn;
-  drawn.form = FormPage::BoxScore;
+  Drawn drawn = JerseysWritten(scan);
   for (int p = 1; p <= forms::kCells; ++p) {
-    drawn.jerseys[size_t(p - 1)] = 10 * (1 + p % 4) + 2 + p % 3;
-    scan.SetPen(0, 0);
-    scan.Jersey(p, drawn.jerseys[size_t(p - 1)]);
     const OverLine line = c.labelSide ? OverLine{3 + p % 5, 0} : kLines[size_t(p) % kLines.size()];
     scan.SetPen(c.grey, c.pen);
     const int n = 2 + p % 2;
     scan.StrokesAt(p, line.b, scan.OffsetsFromBorder(p, line.b, line.side == 0, (c.inside - c.pen) / scan.Scale(), n));
     drawn.boxes[{p, line.b}] = n;
   }
-  const QImage grey = scan.Scanned(c.faults);
-  const Judgement j = JudgeScan(grey, 0, drawn);
-  EXPECT_EQ(j.error, 0) << JudgementText(j);
-  EXPECT_EQ(j.wrong, j.wrongDoubtful) << JudgementText(j);
+  ExpectReadOrDoubted(scan.Scanned(c.faults), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,12 +190,8 @@ TEST_P(StrokeAcrossMiddleRule, IsDoubtedInTheBoxItLeans) {
   const PrintedForm::Page& page = Sheet();
   SyntheticScan scan(page.grey, FormPage::BoxScore, page.scale, page.offset);
   HandPen pen(scan, 31);
-  Drawn drawn;
-  drawn.form = FormPage::BoxScore;
+  Drawn drawn = JerseysWritten(scan);
   for (int p = 1; p <= forms::kCells; ++p) {
-    drawn.jerseys[size_t(p - 1)] = 10 * (1 + p % 4) + 2 + p % 3;
-    scan.SetPen(0, 0);
-    scan.Jersey(p, drawn.jerseys[size_t(p - 1)]);
     const int left = 3 + p % 5, right = left + 5;
     const SyntheticScan::BoxBorders borders = SyntheticScan::Borders(FormPage::BoxScore, p, left);
     const double room = borders.InnerRight() - borders.InnerLeft();
@@ -205,12 +205,7 @@ TEST_P(StrokeAcrossMiddleRule, IsDoubtedInTheBoxItLeans) {
     drawn.boxes[{p, right}] = 2;
   }
   const QImage grey = scan.Scanned(c.faults);
-  for (int percent : {0, 50}) {
-    const Judgement j = JudgeScan(grey, percent, drawn);
-    const std::string mode = percent == 0 ? "8-bit" : "1-bit";
-    EXPECT_EQ(j.error, 0) << mode << ": " << JudgementText(j);
-    EXPECT_EQ(j.wrong, j.wrongDoubtful) << mode << ": " << JudgementText(j);
-  }
+  for (int percent : {0, 50}) ExpectReadOrDoubted(grey, drawn, percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
