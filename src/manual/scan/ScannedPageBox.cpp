@@ -629,8 +629,9 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
 // rows (a profile across the line, each column the mean of the window's rows, read where it crosses
 // halfway from the line's darkest to the paper on either side, as BorderEdges reads the read
 // band's; the inner edge past the last column as dark within reach of where the marks place it, not
-// the edge of a stroke standing just outside the line). On a turned page the line runs aslant down its length: each row's profile is taken along
-// it (the levels read between columns), from where the marks place the line at the box's middle.
+// the edge of a stroke standing just outside the line). On a turned page the line runs aslant down
+// its length: each row's profile is taken along it (the levels read between columns), from where
+// the marks place the line at the box's middle.
 void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWhite, bool alongTurn,
                                  std::vector<LineWindow>* windows) const {
   windows->clear();
