@@ -46,6 +46,15 @@ inline double MedianOf(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// Where a profile, from column `from` on (dir 1) or back (dir -1), first rises to `half`, with a
+// linear reading between columns; -1 where it does not before the profile ends.
+inline double RiseTo(const std::vector<double>& level, int from, double half, int dir) {
+  for (int i = from; i + dir >= 0 && i + dir < int(level.size()); i += dir)
+    if (const double next = level[size_t(i + dir)]; next >= half)
+      return i + dir * (half - level[size_t(i)]) / (next - level[size_t(i)]);
+  return -1;
+}
+
 // Where the dark line in a profile across it crosses halfway from its darkest (looked for from
 // seekFrom to seekTo) to the paper beside its darkest, with a linear reading between columns:
 // after it (dir 1) or on the way back towards the profile's start (dir -1); -1 where it shows no
@@ -57,27 +66,21 @@ inline double LineCrossing(const std::vector<double>& level, int seekFrom, int s
     if (level[size_t(i)] < level[size_t(darkest)]) darkest = i;
   const double low = level[size_t(darkest)];
   if (paper - low < depth) return -1;
-  const double half = (paper + low) / 2;
-  for (int i = darkest; i + dir >= 0 && i + dir < int(level.size()); i += dir)
-    if (const double next = level[size_t(i + dir)]; next >= half)
-      return i + dir * (half - level[size_t(i)]) / (next - level[size_t(i)]);
-  return -1;
+  return RiseTo(level, darkest, (paper + low) / 2, dir);
 }
 
-// Where a line's profile crosses halfway back to the paper on its far side (dir 1: the columns
-// after it), as LineCrossing, from the last column of the window as dark as halfway rather than
-// its darkest: a stroke lying by the line on its near side, within the window, has its own edge
-// there, which is not the line's.
+// Where a line's profile crosses halfway back to the paper on its far side (the columns after
+// it), as LineCrossing, from the last column of the window as dark as halfway rather than its
+// darkest: a stroke lying by the line on its near side, within the window, has its own edge there,
+// which is not the line's.
 inline double FarLineCrossing(const std::vector<double>& level, int seekFrom, int seekTo, double paper, double depth) {
   double low = level[size_t(seekFrom)];
   for (int i = seekFrom; i <= seekTo; ++i) low = std::min(low, level[size_t(i)]);
   if (paper - low < depth) return -1;
   const double half = (paper + low) / 2;
-  int i = seekTo;
-  while (level[size_t(i)] >= half) --i;  // the darkest column stops it
-  for (; i + 1 < int(level.size()); ++i)
-    if (const double next = level[size_t(i + 1)]; next >= half) return i + (half - level[size_t(i)]) / (next - level[size_t(i)]);
-  return -1;
+  int last = seekTo;
+  while (level[size_t(last)] >= half) --last;  // the darkest column stops it
+  return RiseTo(level, last, half, 1);
 }
 
 // Where the form prints each mark of an edge, in page units: entry 0 the starting corner mark,

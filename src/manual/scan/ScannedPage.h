@@ -116,9 +116,10 @@ class ScannedPage {
   //   read band (the box's other rows, the boxes above and below it on the line, for the tens and
   //   units boxes the line's width in the cells above and below), two windows of the band stand
   //   more than kEdgeInOverBand pixels further in, or more than kLineWiderOverBand wider, twice
-  //   those in black and white (the edge's limit on a turned page too); in the grey levels, a label block's edge or
-  //   the shot rows' middle rule (against its windows no wider than the line prints) two windows
-  //   more than kEdgeInOverBlockOrRule further in, twice that on a turned page. A sheet
+  //   those in black and white (the edge's limit on a turned page too); in the grey levels, a label
+  //   block's edge or the shot rows' middle rule (against its windows no wider than the line
+  //   prints) two windows more than kEdgeInOverBlockOrRule further in, twice that on a turned
+  //   page. A sheet
   //   fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
   //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
@@ -475,6 +476,9 @@ class ScannedPage {
   // Whether the upright line on side (0 left, 1 right) of box b is the line between the tens and
   // units boxes.
   bool SharedSideLine(int b, int side) const;
+  // The box on the other side of that line from box b: the other number box, or across a shot
+  // row's middle rule; 0 where none lies beyond it.
+  int BoxBeside(int b, int side) const;
   // The windows of a number box's line in the cells above and below, for LineStandsInOverBand.
   void AddNumberLineBeside(int p, int b, int side, bool blackAndWhite, bool alongTurn,
                            const std::function<void(const LineWindow&, int)>& beside) const;

@@ -728,7 +728,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // edge only (a stroke by the middle rule in the box across widens it): in black and white their
   // edges step by a whole pixel along a turned or shaded page as far as a stroke moves them.
   const bool blockEdge = BorderKind(b, side) == 0;
-  const bool middleRule = pageFormat_ == kBoxScorePage && ((b >= 3 && b <= 7 && side == 1) || (b >= 8 && b <= 12 && side == 0));
+  const bool middleRule = BoxBeside(b, side) != 0 && !SharedSideLine(b, side);
   const bool alone = pageFormat_ == kBoxScorePage
                          ? (b >= 3 && b <= 7 && side == 0) || (b >= 8 && b <= 12 && side == 1) || (b >= 18 && side == 1) ||
                                (b == 2 && side == 1)
@@ -846,14 +846,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
 bool ScannedPage::StrokeAcrossIntoBoxBeside(int p, int b, int first, int lines, const std::function<int(int)>& drop) const {
   if (spansFormat_ != pageFormat_ || p < 1 || p > kCells) return false;
   for (int side = 0; side < 2; ++side) {
-    // The box beside on this side.
-    int beside = 0;
-    if (SharedSideLine(b, side))
-      beside = 3 - b;
-    else if (pageFormat_ == kBoxScorePage && b >= 3 && b <= 7 && side == 1)
-      beside = b + 5;
-    else if (pageFormat_ == kBoxScorePage && b >= 8 && b <= 12 && side == 0)
-      beside = b - 5;
+    const int beside = BoxBeside(b, side);
     if (beside == 0) continue;
     const Span own = ReadColumns(p, b), other = ReadColumns(p, beside);
     if (own.right < own.left || other.right < other.left) continue;
@@ -915,6 +908,14 @@ void ScannedPage::ReadJersey(int p) {
 }
 
 bool ScannedPage::SharedSideLine(int b, int side) const { return (b == 1 || b == 2) && side == 2 - b; }
+
+int ScannedPage::BoxBeside(int b, int side) const {
+  if (SharedSideLine(b, side)) return 3 - b;
+  if (pageFormat_ != kBoxScorePage) return 0;
+  if (b >= 3 && b <= 7 && side == 1) return b + 5;
+  if (b >= 8 && b <= 12 && side == 0) return b - 5;
+  return 0;
+}
 
 // The windows of the line on side `side` of number box b in the cells above and below cell p (the
 // same printed line, each measured from where the marks place it in its own cell), each given to
