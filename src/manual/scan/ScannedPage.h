@@ -115,8 +115,10 @@ class ScannedPage {
   //   measured along the line in windows of a few rows against the same line above and below the
   //   read band (the box's other rows, the boxes above and below it on the line, for the tens and
   //   units boxes the line's width in the cells above and below), two windows of the band stand
-  //   more than kEdgeInOverBand pixels further in, or more than kLineWiderOverBand wider, twice
-  //   those in black and white (the edge's limit on a turned page too); in the grey levels, a label
+  //   more than kEdgeInOverBand pixels further in (twice that in black and white and on a turned
+  //   page), or more than kLineWiderOverBand wider (kLineWiderOverBandWhole in black and white: a
+  //   stroke lying wholly over the line may show only as its outer side a little wider); in the
+  //   grey levels, a label
   //   block's edge or the shot rows' middle rule (against its windows no wider than the line
   //   prints) two windows more than kEdgeInOverBlockOrRule further in, twice that on a turned
   //   page. A sheet
@@ -163,7 +165,9 @@ class ScannedPage {
   static constexpr double kBlockEdgeFurtherIn = 1.1;
   static constexpr double kEdgeInOverBand = 0.4;
   static constexpr double kEdgeInOverBlockOrRule = 0.6;
-  static constexpr double kLineWiderOverBand = 1.0;
+  static constexpr double kLineWiderOverBand = 0.4;
+  static constexpr double kLineWiderOverBandWhole = 1.5;
+  static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;

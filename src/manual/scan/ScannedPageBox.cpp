@@ -700,9 +700,11 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 // The line's printed width, and where the marks place it, are the same along it: a printer that
 // prints lines thicker or thinner, upright otherwise than level, moves every window alike. Against
 // the line beside (where it stands furthest out, or thinnest, but for one window), two windows of
-// the band stand more than kEdgeInOverBand pixels further in, or kLineWiderOverBand wider (twice
-// those in black and white, whose edges stand on whole pixels, and the edge's limit twice on a
-// turned page): a stroke over the line. Judged
+// the band stand more than kEdgeInOverBand pixels further in (twice in black and white, whose
+// edges stand on whole pixels, and on a turned page), or kLineWiderOverBand wider
+// (kLineWiderOverBandWhole in black and white): a stroke over the line. A fine pen's stroke lying
+// all but wholly over the line leaves its inner edge where it prints and shows only as the line a
+// little wider on its far side, which a clean line along its length is not. Judged
 // where no box lies beyond the line, where a stroke over it is the box's however little of it passes
 // the line's inner edge, and on the line between the tens and units boxes, where it may be either
 // box's: both boxes give the jersey, doubtful with either. In the grey levels, also a label block's
@@ -785,7 +787,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
         const double printed = all[1];
         for (int where = 0; where < 2; ++where)
           for (const LineWindow& w : besideMiddle[size_t(where)])
-            if (!std::isnan(w.width) && w.width <= printed + kLineWiderOverBand / 2) edges[size_t(where)].push_back(w.edge);
+            if (!std::isnan(w.width) && w.width <= printed + kLineAsPrinted) edges[size_t(where)].push_back(w.edge);
       }
     }
     // A number box stands alone in its cell: beside it, the width of the same line in the cells
@@ -835,7 +837,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // the next down its length (where the scan took each pixel from the nearest), stands in down the
   // columns against its far side only, and along the turn where the steps fall.
   const double widerOver =
-      middleRule || blockEdge ? std::numeric_limits<double>::infinity() : (wholePixels ? 2 : 1) * kLineWiderOverBand;
+      middleRule || blockEdge ? std::numeric_limits<double>::infinity() : wholePixels ? kLineWiderOverBandWhole : kLineWiderOverBand;
   const double inOver = scale * (middleRule || blockEdge ? kEdgeInOverBlockOrRule : kEdgeInOverBand);
   const Measure along = measure(true);
   if (along.in <= inOver && along.wider <= widerOver) return false;

@@ -164,7 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                       OverLinePage{.what = "label's line, 5-pixel pen 0.2 px past it, turned back", .pen = 5,
                                     .inside = 0.2, .faults = {.angle = -0.5, .blur = 0.6, .seed = 11}, .labelSide = true},
                       OverLinePage{.what = "label's line, grey 40 6-pixel pen 1 px past it, turned", .grey = 40,
-                                    .pen = 6, .inside = 1, .faults = {.angle = 0.3, .seed = 12}, .labelSide = true}),
+                                    .pen = 6, .inside = 1, .faults = {.angle = 0.3, .seed = 12}, .labelSide = true},
+                      // A fine pen lying over the label's line, its edge short of the line's inner
+                      // edge: the line shows a little wider on its far side.
+                      OverLinePage{.what = "label's line, 3-pixel pen 0.4 px short of it, blur 1", .pen = 3,
+                                    .inside = -0.4, .faults = {.blur = 1, .seed = 13}, .labelSide = true},
+                      OverLinePage{.what = "label's line, grey 80 2-pixel pen 1.8 px short of it", .grey = 80,
+                                    .pen = 2, .inside = -1.8, .faults = {.blur = 0.6, .noise = 2, .seed = 14},
+                                    .labelSide = true}),
     [](const ::testing::TestParamInfo<OverLinePage>& info) { return CaseName(info.param.what); });
 
 // A short stroke slanted across the shot rows' middle rule, its middle on the line a little below
