@@ -116,9 +116,10 @@ class ScannedPage {
   //   read band (the box's other rows, the boxes above and below it on the line, for the tens and
   //   units boxes the line's width in the cells above and below), two windows of the band stand
   //   more than kEdgeInOverBand pixels further in (twice that in black and white and on a turned
-  //   page), or more than kLineWiderOverBand wider (kLineWiderOverBandWhole in black and white: a
-  //   stroke lying wholly over the line may show only as its outer side a little wider); in the
-  //   grey levels, a label
+  //   page), or more than kLineWiderOverBand wider (kLineWiderOverBandWhole in black and white; in
+  //   the grey levels, more than twice the spread of the line's widths beside the band where that
+  //   is less, from kLineWiderOverBandLeast: a stroke lying wholly over the line may show only as
+  //   its outer side a little wider); in the grey levels, a label
   //   block's edge or the shot rows' middle rule (against its windows no wider than the line
   //   prints) two windows more than kEdgeInOverBlockOrRule further in, twice that on a turned
   //   page. A sheet
@@ -166,6 +167,7 @@ class ScannedPage {
   static constexpr double kEdgeInOverBand = 0.4;
   static constexpr double kEdgeInOverBlockOrRule = 0.6;
   static constexpr double kLineWiderOverBand = 0.4;
+  static constexpr double kLineWiderOverBandLeast = 0.2;  // twice the line's spread, from this
   static constexpr double kLineWiderOverBandWhole = 1.5;
   static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more
   static constexpr double kShareMargin = 0.04;

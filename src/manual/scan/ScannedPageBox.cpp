@@ -702,9 +702,10 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 // the line beside (where it stands furthest out, or thinnest, but for one window), two windows of
 // the band stand more than kEdgeInOverBand pixels further in (twice in black and white, whose
 // edges stand on whole pixels, and on a turned page), or kLineWiderOverBand wider
-// (kLineWiderOverBandWhole in black and white): a stroke over the line. A fine pen's stroke lying
-// all but wholly over the line leaves its inner edge where it prints and shows only as the line a
-// little wider on its far side, which a clean line along its length is not. Judged
+// (kLineWiderOverBandWhole in black and white; in the grey levels from kLineWiderOverBandLeast
+// where the line's width varies little beside the band): a stroke over the line. A fine pen's
+// stroke lying all but wholly over the line leaves its inner edge where it prints and shows only
+// as the line a little wider on its far side, which a clean line along its length is not. Judged
 // where no box lies beyond the line, where a stroke over it is the box's however little of it passes
 // the line's inner edge, and on the line between the tens and units boxes, where it may be either
 // box's: both boxes give the jersey, doubtful with either. In the grey levels, also a label block's
@@ -740,6 +741,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // in stand, against the line beside; measured along the page's turn or straight down the columns.
   struct Measure {
     double in = -1e9, wider = -1e9;  // of the band's windows, the second furthest in and widest
+    double spread = 0;               // of the line's widths beside the band, their middle half
   };
   auto measure = [&](bool alongTurn) {
     Measure out;
@@ -831,18 +833,29 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     };
     out.in = second(in);
     out.wider = second(wider);
+    std::vector<double> all = widths[0];
+    all.insert(all.end(), widths[1].begin(), widths[1].end());
+    if (all.size() >= 4) {
+      std::sort(all.begin(), all.end());
+      out.spread = all[all.size() * 3 / 4] - all[all.size() / 4];
+    }
     return out;
   };
   // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to
   // the next down its length (where the scan took each pixel from the nearest), stands in down the
   // columns against its far side only, and along the turn where the steps fall.
-  const double widerOver =
-      middleRule || blockEdge ? std::numeric_limits<double>::infinity() : wholePixels ? kLineWiderOverBandWhole : kLineWiderOverBand;
+  // In the grey levels, a line whose width hardly varies along its length (a clean print, a sharp
+  // scan) is told wider from twice its spread there, from kLineWiderOverBandLeast.
+  auto wider = [&](const Measure& m) {
+    if (middleRule || blockEdge) return false;
+    if (wholePixels) return m.wider > kLineWiderOverBandWhole;
+    return m.wider > std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread));
+  };
   const double inOver = scale * (middleRule || blockEdge ? kEdgeInOverBlockOrRule : kEdgeInOverBand);
   const Measure along = measure(true);
-  if (along.in <= inOver && along.wider <= widerOver) return false;
+  if (along.in <= inOver && !wider(along)) return false;
   const Measure down = measure(false);
-  return (along.in > inOver && down.in > inOver) || (along.wider > widerOver && down.wider > widerOver);
+  return (along.in > inOver && down.in > inOver) || (wider(along) && wider(down));
 }
 
 bool ScannedPage::StrokeAcrossIntoBoxBeside(int p, int b, int first, int lines, const std::function<int(int)>& drop) const {
