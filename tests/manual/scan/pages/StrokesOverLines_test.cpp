@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SharedLinePage{.what = "into the units, 1.1 px inside", .over = Over::JerseyLineIntoUnits},
         SharedLinePage{.what = "into the tens, 1.1 px inside", .over = Over::JerseyLineIntoTens},
+        // Less than a pixel inside: the line shows a little wider there than in the cells above
+        // and below.
+        SharedLinePage{.what = "into the units, 0.3 px inside", .over = Over::JerseyLineIntoUnits, .inside = 0.3},
+        SharedLinePage{.what = "into the tens, 0.7 px inside", .over = Over::JerseyLineIntoTens, .inside = 0.7},
         SharedLinePage{.what = "into the units, 1.1 px inside, blurred", .over = Over::JerseyLineIntoUnits,
                        .faults = {.blur = 1, .seed = 2}},
         SharedLinePage{.what = "into the tens, 1.1 px inside, noise", .over = Over::JerseyLineIntoTens,
