@@ -119,7 +119,8 @@ class ScannedPage {
   //   page), or more than kLineWiderOverBand wider (kLineWiderOverBandWhole in black and white; in
   //   the grey levels, more than twice the spread of the line's widths beside the band where that
   //   is less, from kLineWiderOverBandLeast: a stroke lying wholly over the line may show only as
-  //   its outer side a little wider); in the grey levels, a label
+  //   its outer side a little wider; on a shot chart's number strip kLineWiderOverBandStrip, twice
+  //   that in black and white); in the grey levels, a label
   //   block's edge or the shot rows' middle rule (against its windows no wider than the line
   //   prints) two windows more than kEdgeInOverBlockOrRule further in, twice that on a turned
   //   page. A sheet
@@ -169,6 +170,7 @@ class ScannedPage {
   static constexpr double kLineWiderOverBand = 0.4;
   static constexpr double kLineWiderOverBandLeast = 0.2;  // twice the line's spread, from this
   static constexpr double kLineWiderOverBandWhole = 1.5;
+  static constexpr double kLineWiderOverBandStrip = 1.0;  // a shot chart's number strip
   static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;

@@ -845,9 +845,13 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // the next down its length (where the scan took each pixel from the nearest), stands in down the
   // columns against its far side only, and along the turn where the steps fall.
   // In the grey levels, a line whose width hardly varies along its length (a clean print, a sharp
-  // scan) is told wider from twice its spread there, from kLineWiderOverBandLeast.
+  // scan) is told wider from twice its spread there, from kLineWiderOverBandLeast. A shot chart's
+  // number strip keeps kLineWiderOverBandStrip (twice that in black and white): on its blurred
+  // scans the jersey's strokes standing clear of the strip's lines widen them by nearly half a
+  // pixel.
   auto wider = [&](const Measure& m) {
     if (middleRule || blockEdge) return false;
+    if (pageFormat_ != kBoxScorePage) return m.wider > (wholePixels ? 2 : 1) * kLineWiderOverBandStrip;
     if (wholePixels) return m.wider > kLineWiderOverBandWhole;
     return m.wider > std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread));
   };
