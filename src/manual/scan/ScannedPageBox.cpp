@@ -841,9 +841,6 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     }
     return out;
   };
-  // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to
-  // the next down its length (where the scan took each pixel from the nearest), stands in down the
-  // columns against its far side only, and along the turn where the steps fall.
   // In the grey levels, a line whose width hardly varies along its length (a clean print, a sharp
   // scan) is told wider from twice its spread there, from kLineWiderOverBandLeast. A shot chart's
   // number strip keeps kLineWiderOverBandStrip (twice that in black and white): on its blurred
@@ -856,6 +853,9 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     return m.wider > std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread));
   };
   const double inOver = scale * (middleRule || blockEdge ? kEdgeInOverBlockOrRule : kEdgeInOverBand);
+  // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to
+  // the next down its length (where the scan took each pixel from the nearest), stands in down the
+  // columns against its far side only, and along the turn where the steps fall.
   const Measure along = measure(true);
   if (along.in <= inOver && !wider(along)) return false;
   const Measure down = measure(false);
