@@ -73,6 +73,7 @@ int ScannedPage::LocateFormGrid() {
   bars_.clear();
   blur_ = -1;
   ink_ = InkMeasure();
+  sharpCorners_ = -1;
 
   int error = FindUpperLeftCorner();
   if (error == 0) error = FindEdgeMarks();

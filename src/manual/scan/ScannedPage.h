@@ -81,13 +81,22 @@ class ScannedPage {
   //   read as the shot they were (ink in its corners only, beside a zone holding a shot, or
   //   coming in over its edge in line with an arm of that shot's mark, is the end of that mark
   //   drawn over the line). (The diagrams' grid is printed grey, and whether it shows at all is
-  //   the threshold's choice: it tells nothing of the blur.)
+  //   the threshold's choice: it tells nothing of the blur.) Nor is ink that is a pen's strokes
+  //   kept whole, on a page whose corner marks are rounded by no more than kSharpCorners page
+  //   units (a turned page's squares counted square): kWholeStrokes of its marked pixels or more
+  //   stand in a square of two by two marked pixels, and its largest piece is longer than twice as
+  //   wide. That is a fine pen's cross, or the end of one pushed against the zone's line, as the
+  //   threshold keeps it on a sharp page: doubtful where it shows no shot, and the hand's doubt,
+  //   not the scan's, when the page's doubts are judged. What the blur leaves of a cross is lines
+  //   a pixel across, or its middle alone.
   static constexpr double kMinBarThickness = 0.8;
   static constexpr double kMaxRounding = 2.0;
   static constexpr double kMaxRoundingThick = 2.2;
   static constexpr double kThickBars = 1.1;
   static constexpr double kMinRulesFound = 0.25;
   static constexpr double kFaintShare = 0.05;
+  static constexpr double kWholeStrokes = 0.8;
+  static constexpr double kSharpCorners = 1.1;
 
   // What is read of a box: the columns from the inner edge of its printed left border to that of
   // its right one (the marks place the borders' lines, the threshold thickens or thins every line
@@ -529,6 +538,7 @@ class ScannedPage {
     bool spill = false;   // black and white: ink only in its corners, beside a zone holding a shot
     bool faint = false;   // grey: more of a shot in its grey levels than in black and white
     bool shapeOnly = false;  // doubtful for nothing but the shape the hand gave its marks
+    bool whole = false;   // black and white: its marks are pen strokes kept whole (see kWholeStrokes)
   };
   struct MarkShape {
     int pieces = 0;
@@ -538,6 +548,7 @@ class ScannedPage {
     double middleX = 0, middleY = 0;  // where the marks' middle lies on the page
     int enclosed = 0;
     double middlePaper = 0;  // pixels of paper shut in by the marks, out of touch with the read part's edge
+    bool strokes = false;  // pen strokes kept whole (see kWholeStrokes)
   };
   MarkShape ShapeOfMarks(const Rect& interior) const;
   int ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const;
@@ -564,6 +575,8 @@ class ScannedPage {
   double MeanBarThickness() const;
   int CheckBarThickness();
   double BarRounding() const;  // in pixels
+  double CornerRounding() const;  // in pixels, a turned page's squares counted square
+  bool PenStrokesKept(const ZoneReading& zone) const;
   int CheckThinLines();
   std::vector<int> PenStrokeWidths() const;
   double PenStrokeWidth(std::vector<int> widths) const;
@@ -611,6 +624,7 @@ class ScannedPage {
   std::vector<std::pair<Edge, int>> specked_;
   double blur_ = -1;
   InkMeasure ink_;
+  mutable int sharpCorners_ = -1;  // PenStrokesKept: the corner marks within kSharpCorners (1), not (0), not measured (-1)
   double paperLevel_ = 255, inkLevel_ = 0;  // grey levels of the paper and the marks' ink
   double noise_ = 0;                          // the grey levels' noise over the paper (sigma)
   // The median grey level of each 32-pixel tile of the page, made when first needed.

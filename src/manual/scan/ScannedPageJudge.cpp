@@ -92,15 +92,34 @@ double ScannedPage::PenStrokeWidth(std::vector<int> widths) const {
 bool ScannedPage::StrokesThinnedAway(std::vector<int> widths) const {
   const double unit = PixelsPerUnit(marks_);
   if (unit <= 0 || spanH_ <= 0) return false;
-  // A square turned by a leaves its runs across 1 / cos a longer than its side: (side tan a)^2 of
-  // the area the rounding is measured by, a quarter at each corner.
-  const double turned = forms::kMarkLength * unit * (marks_.RightMarkY[0] - marks_.LeftMarkY[0]) / spanH_;
-  const double r = BarRounding();
-  const double rounding = std::sqrt(std::max(0.0, r * r - turned * turned / 4 / (1 - M_PI / 4)));
+  const double rounding = CornerRounding();
   if (rounding <= kRoundedCorners * unit || widths.empty()) return false;
   const auto middle = widths.begin() + long(widths.size() / 2);
   std::nth_element(widths.begin(), middle, widths.end());
   return *middle < kThinnedStrokes * rounding;
+}
+
+// The rounding of the corner marks' corners (BarRounding), in pixels, with what a turned page's
+// squares take from it set aside.
+double ScannedPage::CornerRounding() const {
+  if (spanH_ <= 0) return BarRounding();
+  // A square turned by a leaves its runs across 1 / cos a longer than its side: (side tan a)^2 of
+  // the area the rounding is measured by, a quarter at each corner.
+  const double turned = forms::kMarkLength * PixelsPerUnit(marks_) * (marks_.RightMarkY[0] - marks_.LeftMarkY[0]) / spanH_;
+  const double r = BarRounding();
+  return std::sqrt(std::max(0.0, r * r - turned * turned / 4 / (1 - M_PI / 4)));
+}
+
+// Whether a zone's marks on a page without grey levels are pen strokes the threshold kept whole
+// on a page sharp enough for that to tell (see kWholeStrokes): a fine pen's, not what the blur
+// left of a cross.
+bool ScannedPage::PenStrokesKept(const ZoneReading& zone) const {
+  if (!zone.whole) return false;
+  if (sharpCorners_ < 0) {
+    const double unit = PixelsPerUnit(marks_);
+    sharpCorners_ = unit > 0 && CornerRounding() <= kSharpCorners * unit ? 1 : 0;
+  }
+  return sharpCorners_ == 1;
 }
 
 // Whether box b of cell p is doubtful for what the scan did to its strokes (broken up, or not
@@ -140,11 +159,13 @@ ScannedPage::Survey ScannedPage::SurveyMarks() const {
         survey.marks = survey.marks || zone.shot > 0 || zone.doubtful;
         if (!player || !zone.inked) continue;
         ++survey.inked;
-        // A mark whose shape leaves a cross or a filled zone open is the hand's, not the scan's.
-        survey.doubtful += zone.doubtful && !zone.shapeOnly ? 1 : 0;
+        // A mark whose shape leaves a cross or a filled zone open is the hand's, not the scan's; so
+        // is, without grey levels, a pen's strokes kept whole that the read part holds a piece of.
+        const bool kept = grey_.isNull() && zone.shot == 0 && PenStrokesKept(zone);
+        survey.doubtful += zone.doubtful && !zone.shapeOnly && !kept ? 1 : 0;
         survey.faint += zone.faint ? 1 : 0;
         // Without grey levels, what the threshold left of a mark tells that others may be gone.
-        survey.broken += zone.broken || (grey_.isNull() && zone.shot == 0 && zone.doubtful) ? 1 : 0;
+        survey.broken += zone.broken || (grey_.isNull() && zone.shot == 0 && zone.doubtful && !kept) ? 1 : 0;
       }
     }
   }

@@ -265,6 +265,7 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   if (grey_.isNull()) {
     // A mark in pieces is what the threshold left of a cross or a disc.
     z.broken = shape.pieces >= kBrokenMark;
+    z.whole = z.ratio > kFaintShare && shape.strokes;
     // Near the lower threshold, a mark in one piece from side to side of the read part is a whole
     // cross, however fine its pen: no remnant of one.
     const bool scanUnsure = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin && !wholeCross) ||
@@ -371,7 +372,22 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
     shape.middlePaper = 1 - double(middleMarked) / double(middle);
     shape.white = std::max(0.0, opposite - shape.middlePaper);
   }
+  // The marked pixels that stand in a square of two by two marked pixels: a stroke's, where the
+  // threshold kept it two pixels across or more (a line a pixel across runs on from corner to
+  // corner).
+  qint64 solid = 0;
+  auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && marked[size_t(y) * w + x] != 0; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (!at(x, y)) continue;
+      bool in = false;
+      for (int dy = -1; dy <= 0 && !in; ++dy)
+        for (int dx = -1; dx <= 0 && !in; ++dx)
+          in = at(x + dx, y + dy) && at(x + dx + 1, y + dy) && at(x + dx, y + dy + 1) && at(x + dx + 1, y + dy + 1);
+      solid += in ? 1 : 0;
+    }
   int largest = 0;
+  bool stroke = false;
   ForEachPiece(marked, w, h, [&](const Piece& piece) {
     shape.middle = shape.middle || (piece.x1 >= w / 3 && piece.x0 < w - w / 3) ||
                    (piece.y1 >= h / 3 && piece.y0 < h - h / 3);
@@ -379,9 +395,13 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
     if (piece.size > largest) {
       largest = piece.size;
       shape.reach = std::min(double(piece.x1 - piece.x0 + 1) / w, double(piece.y1 - piece.y0 + 1) / h);
+      // Longer than twice as wide: it covers less than half of the square its length spans.
+      const int length = std::max(piece.x1 - piece.x0 + 1, piece.y1 - piece.y0 + 1);
+      stroke = 2 * piece.size < length * length;
     }
     return true;
   });
+  shape.strokes = stroke && solid >= kWholeStrokes * double(count);
   // The paper the marks shut in: pinholes of a scribble, never the paper between a cross's arms,
   // which opens on the read part's edge.
   for (quint8& m : marked) m = m == 0 ? 1 : 0;
@@ -562,7 +582,7 @@ int ScannedPage::FaintZones() const {
       for (int j = 0; j < kZoneRows; ++j) {
         if (forms::ScanZoneGrid()[i][j] == forms::kArcZone) continue;
         const double share = CachedZone(p, i, j).ratio;
-        if (share > kFaintShare && share <= lower_ && !CachedZone(p, i, j).spill) ++faint;
+        if (share > kFaintShare && share <= lower_ && !CachedZone(p, i, j).spill && !PenStrokesKept(CachedZone(p, i, j))) ++faint;
       }
   return faint;
 }

@@ -1,7 +1,8 @@
 // Shot marks as other hands draw them, on whole shot-chart pages: blobs whose uneven outline runs
 // out to the zone's lines, fine-pen crosses pushed against a zone's line, and pages blurred as an office scanner blurs them. A made shot reads as
 // made or doubtful, a missed one as missed or doubtful, never as another value in silence; a page
-// blurred by up to 1.9 pixels is read, not refused.
+// blurred by up to 1.9 pixels is read, not refused, and so is a sharp black-and-white page of
+// crosses pushed against the lines.
 #include "FormWithJerseys.h"
 #include "HandPen.h"
 #include "PageJudge.h"
@@ -125,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotPage{"uneven blobs to the lines, 8-bit, a grey band", 0, 4, Blobs, 0, Band()},
                       ShotPage{"fine crosses against a line, black", 0, 2, NearCrosses, 0, {}, true},
                       ShotPage{"fine crosses against a line, grey 80", 80, 3, NearCrosses, 0, {}, true},
+                      ShotPage{"crosses of a 4-px pen against a line, black, 1-bit at 50 %", 0, 4, NearCrosses, 50, {}, true},
                       ShotPage{"crosses blurred 1.6 pixels", 0, 0, BlurredCrosses, 0, Blur(1.6)},
                       ShotPage{"crosses blurred 1.9 pixels", 0, 0, BlurredCrosses, 0, Blur(1.9)},
                       ShotPage{"zigzag discs, passes touching, 8-bit", 0, 4, Zigzags(0)},
