@@ -85,10 +85,11 @@ class ScannedPage {
   //   kept whole, on a page whose corner marks are rounded by no more than kSharpCorners page
   //   units (a turned page's squares counted square): kWholeStrokes of its marked pixels or more
   //   stand in a square of two by two marked pixels, and its largest piece is longer than twice as
-  //   wide. That is a fine pen's cross, or the end of one pushed against the zone's line, as the
-  //   threshold keeps it on a sharp page: doubtful where it shows no shot, and the hand's doubt,
-  //   not the scan's, when the page's doubts are judged. What the blur leaves of a cross is lines
-  //   a pixel across, or its middle alone.
+  //   wide or, the ink over twice kFaintShare of the read part, it fills less than kSolidMark of
+  //   the smallest convex shape round it. That is a fine pen's cross, or the end of one pushed
+  //   against the zone's line, as the threshold keeps it on a sharp page: doubtful where it shows
+  //   no shot, and the hand's doubt, not the scan's, when the page's doubts are judged. What the
+  //   blur leaves of a cross is lines a pixel across, or its middle alone, a small blot.
   static constexpr double kMinBarThickness = 0.8;
   static constexpr double kMaxRounding = 2.0;
   static constexpr double kMaxRoundingThick = 2.2;
@@ -548,7 +549,8 @@ class ScannedPage {
     double middleX = 0, middleY = 0;  // where the marks' middle lies on the page
     int enclosed = 0;
     double middlePaper = 0;  // pixels of paper shut in by the marks, out of touch with the read part's edge
-    bool strokes = false;  // pen strokes kept whole (see kWholeStrokes)
+    bool wide = false;       // kWholeStrokes of the marked pixels or more in squares of two by two
+    bool elongated = false;  // the largest piece longer than twice as wide
   };
   MarkShape ShapeOfMarks(const Rect& interior) const;
   int ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const;

@@ -265,7 +265,11 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   if (grey_.isNull()) {
     // A mark in pieces is what the threshold left of a cross or a disc.
     z.broken = shape.pieces >= kBrokenMark;
-    z.whole = z.ratio > kFaintShare && shape.strokes;
+    // Strokes, not a blot: the largest piece longer than twice as wide, or, over twice kFaintShare
+    // of the read part, the marks leaving white part of the smallest convex shape round them (a
+    // small cross's middle, its arms parted; what the blur leaves of a cross's middle is less).
+    z.whole = z.ratio > kFaintShare && shape.wide &&
+              (shape.elongated || (z.ratio > 2 * kFaintShare && MarkSolidity(in) < kSolidMark));
     // Near the lower threshold, a mark in one piece from side to side of the read part is a whole
     // cross, however fine its pen: no remnant of one.
     const bool scanUnsure = (z.ratio > lower_ - kShareMargin && z.ratio <= lower_ + kShareMargin && !wholeCross) ||
@@ -387,7 +391,6 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
       solid += in ? 1 : 0;
     }
   int largest = 0;
-  bool stroke = false;
   ForEachPiece(marked, w, h, [&](const Piece& piece) {
     shape.middle = shape.middle || (piece.x1 >= w / 3 && piece.x0 < w - w / 3) ||
                    (piece.y1 >= h / 3 && piece.y0 < h - h / 3);
@@ -397,11 +400,11 @@ ScannedPage::MarkShape ScannedPage::ShapeOfMarks(const Rect& in) const {
       shape.reach = std::min(double(piece.x1 - piece.x0 + 1) / w, double(piece.y1 - piece.y0 + 1) / h);
       // Longer than twice as wide: it covers less than half of the square its length spans.
       const int length = std::max(piece.x1 - piece.x0 + 1, piece.y1 - piece.y0 + 1);
-      stroke = 2 * piece.size < length * length;
+      shape.elongated = 2 * piece.size < length * length;
     }
     return true;
   });
-  shape.strokes = stroke && solid >= kWholeStrokes * double(count);
+  shape.wide = solid >= kWholeStrokes * double(count);
   // The paper the marks shut in: pinholes of a scribble, never the paper between a cross's arms,
   // which opens on the read part's edge.
   for (quint8& m : marked) m = m == 0 ? 1 : 0;
