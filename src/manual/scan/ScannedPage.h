@@ -132,8 +132,9 @@ class ScannedPage {
   //   its outer side a little wider; on a shot chart's number strip kLineWiderOverBandStrip, twice
   //   that in black and white); in the grey levels, a label block's edge or the shot rows' middle
   //   rule (against its windows no wider than the line prints) two windows more than
-  //   kEdgeInOverBlockOrRule further in, twice that on a turned page. A sheet fed aslant drifts: its columns move sideways by part of a pixel or more from one row of boxes
-  //   to another, and under paper shaded down the page a threshold makes the lines thicker in some
+  //   kEdgeInOverBlockOrRule further in, twice that on a turned page. A sheet fed aslant drifts:
+  //   its columns move sideways by part of a pixel or more from one row of boxes to another, and
+  //   under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
   //   without grey levels shows edges a whole pixel off here and there, and both limits grow by
   //   half a pixel (on a turned page, from twice kEdgeDrift). The limit for borders anywhere grows
