@@ -510,7 +510,7 @@ class ScannedPage {
   // Whether a stroke crosses a side line of box b into the box beside it on that line (a shot
   // row's other box, the other number box): on the scan lines from `first` (`lines` of them, rows
   // down by `drop` at a column), ink meets the line from both boxes over a few rows each, in line
-  // with one another. Such a stroke is either box's.
+  // with one another or leaning alike on both sides. Such a stroke is either box's.
   bool StrokeAcrossIntoBoxBeside(int p, int b, int first, int lines, const std::function<int(int)>& drop) const;
   // The readings of the boxes of the page held (p 1 to kCells, b 1 to kBoxes), each made once
   // until the page or its boxes change.

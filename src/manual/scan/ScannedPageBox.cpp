@@ -518,8 +518,14 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
                        (t.last == band.lines - 1 && runsOn(t.start, t.end, t.last, r.bottom + beyond)));
   const StrokesSeen strokes = WholeStrokes(scan.tracks, crossing, band.lines, band.columns);
   out.broken = strokes.pieces || (strokes.whole != out.count && !strokes.atEdge);
+  // A short stroke across the line between two tally boxes may meet it above or below the rows
+  // they are read on, its piece in one of them outside those rows: a tally box's rows are looked
+  // at whole as well. Not a number box's: a digit's strokes run down the whole box, and over its
+  // rows the two boxes' strokes meet their shared line at places a crossing stroke would.
+  const auto drop = [&](int x) { return band.Drop(x); };
   out.touching = strokes.atEdge || strokes.across || 4 * scan.atBorder >= band.lines || BorderEdgeMovedIn(p, b) ||
-                 StrokeAcrossIntoBoxBeside(p, b, band.firstLine, band.lines, [&](int x) { return band.Drop(x); });
+                 StrokeAcrossIntoBoxBeside(p, b, band.firstLine, band.lines, drop) ||
+                 (b >= 3 && StrokeAcrossIntoBoxBeside(p, b, r.top, r.bottom - r.top + 1, drop));
   out.inked = out.count > 0 || scan.inked > 0;
   out.doubtful = out.broken || out.touching;
   if (grey_.isNull()) return out;
@@ -891,7 +897,28 @@ bool ScannedPage::StrokeAcrossIntoBoxBeside(int p, int b, int first, int lines, 
     // down the whole of their length.
     const int most = 2 * gap + 4;
     if (lastRow[0] - firstRow[0] >= most || lastRow[1] - firstRow[1] >= most) continue;
-    if (std::abs((firstRow[0] + lastRow[0]) - (firstRow[1] + lastRow[1])) <= 2 * (gap + 3)) return true;
+    const double from0 = (firstRow[0] + lastRow[0]) / 2.0, into0 = (firstRow[1] + lastRow[1]) / 2.0;
+    const double rows = into0 - from0;
+    if (std::abs(rows) <= gap + 3) return true;
+    // A steeper stroke meets the line's two sides further apart, up to two and a half rows for each
+    // column: where each side's ink lies further up or down two columns away from the line, the way
+    // from one side's meeting to the other's, and at least a row for two columns. Two strokes
+    // ending by the line in the two boxes lean so only by chance; a stroke's end reaching no
+    // further than the read column leaves that side unsaid.
+    int seen = 0, leaning = 0;
+    for (int s = 0; s < 2; ++s) {
+      const double at = s == 0 ? from0 : into0;
+      const int x = s == 0 ? from - 2 * dir : into + 2 * dir;
+      int n = 0, sum = 0;
+      for (int k = std::max(0, int(at) - most); k <= std::min(lines - 1, int(at) + most); ++k)
+        if (Ink(x, first + k + drop(x))) ++n, sum += k;
+      if (n == 0) continue;
+      ++seen;
+      // Rows down per column, from this box's side toward the other's.
+      const double lean = (s == 0 ? at - double(sum) / n : double(sum) / n - at) / 2;
+      if (lean * rows > 0 && std::abs(lean) >= 0.5) ++leaning;
+    }
+    if (seen > 0 && leaning == seen && std::abs(rows) <= 2.5 * (gap + 3)) return true;
   }
   return false;
 }

@@ -222,7 +222,15 @@ TEST_P(StrokeAcrossMiddleRule, IsDoubtedInTheBoxItLeans) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, StrokeAcrossMiddleRule,
     ::testing::Values(CrossingPage{.what = "a 3-pixel grey 40 pen", .pen = 3, .grey = 40},
-                      CrossingPage{.what = "a 4-pixel grey 80 pen", .pen = 4, .grey = 80}),
+                      CrossingPage{.what = "a 4-pixel grey 80 pen", .pen = 4, .grey = 80},
+                      // Low in the box: the piece in the box on the right lies below the rows it
+                      // is read on. Steep, it meets the line several rows below where the piece
+                      // on the left meets it.
+                      CrossingPage{.what = "a 3-pixel grey 40 pen, low", .pen = 3, .grey = 40, .down = 0.2},
+                      CrossingPage{.what = "steep, a 2-pixel pen, low", .pen = 2, .lean = 5, .length = 0.45,
+                                   .down = 0.12},
+                      CrossingPage{.what = "steeper, a 2-pixel pen, lower", .pen = 2, .lean = 4, .length = 0.4,
+                                   .down = 0.15}),
     [](const ::testing::TestParamInfo<CrossingPage>& info) { return CaseName(info.param.what); });
 
 }  // namespace
