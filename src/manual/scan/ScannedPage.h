@@ -261,6 +261,9 @@ class ScannedPage {
   static constexpr double kMaxSlant = 0.04;
   // How far, in page units, a mark may lie from where the form prints it.
   static constexpr double kMarkTolerance = 4.0;
+  // An edge scan's second look passes over runs shorter than the upper-left corner mark by this
+  // factor: specks, not bars.
+  static constexpr int kDotOfCorner = 10;
 
   // The centres of the calibration marks found along each edge. Entry 0 is the corner mark the
   // scan started from, entries 1 to n the marks crossed, the last the corner mark at the far
@@ -569,6 +572,8 @@ class ScannedPage {
   int FindUpperLeftCorner();
   int ScanEdge(Edge edge);
   int FindEdgeMarks();
+  int FindEdgeMarksOnce();
+  void ClearEdgeMarks();
   int ScanEdges();
   int CheckEdges();
   bool OtherEdgesFitAFormat(int edge) const;
@@ -623,6 +628,7 @@ class ScannedPage {
   // none), and the marks a second pass took as lengthened bars (edge, index).
   int cornerWidth_ = 0, cornerHeight_ = 0;
   bool speckedBars_ = false;
+  bool dotsPassed_ = false;  // the scan passes over runs too short for a bar (a second look)
   int shortCornerEdge_ = -1;
   std::vector<std::pair<Edge, int>> specked_;
   double blur_ = -1;

@@ -168,6 +168,7 @@ int ScannedPage::ScanEdge(Edge edge) {
   int runStart = 0, runEnd = 0, acrossMin = 10000, acrossMax = 0;
   int n = 0;
   const double step = extent / 20.0;
+  const int corner = alongX ? cornerWidth_ : cornerHeight_;
   for (; position <= extent; ++position) {
     const int p = Int(position / step) + base;
     if (p != progressValue_) Progress(p);
@@ -187,6 +188,14 @@ int ScannedPage::ScanEdge(Edge edge) {
     for (int c = line - 1; ink(position, c); --c) acrossMin = std::min(acrossMin, c);
     for (int c = line + 1; ink(position, c); ++c) acrossMax = std::max(acrossMax, c);
 
+    if (runStart > 0 && runEnd > 0 && dotsPassed_ && kDotOfCorner * (runEnd - runStart + 1) < corner) {
+      // A speck on the tracking line between two bars: passed over, the line kept where it was.
+      runStart = runEnd = 0;
+      inMark = false;
+      acrossMin = 10000;
+      acrossMax = 0;
+      continue;
+    }
     if (runStart > 0 && runEnd > 0) {
       if (n == kMaxMarks) return failure;  // a page holds fewer marks on any edge
       ++n;
@@ -264,7 +273,49 @@ bool ScannedPage::OtherEdgesFitAFormat(int edge) const {
 // short as bars; when its marks then fit a format as printed, each such bar is placed where its
 // neighbours and the printed form place it (the speck moved its run's middle), and the page is
 // read. Otherwise the page is refused with the edge whose marks to check.
+//
+// A speck of dust on an edge's tracking line between two bars makes a run of its own, a pixel or
+// two long, which the scan counts as a bar: the edge holds a mark more than its format prints and
+// the page fits none. Where the marks found do not fit a format, the edges are scanned once more,
+// passing over runs shorter than 1/kDotOfCorner of the upper-left corner mark (a bar's run is a
+// fifth of it). Where the marks then fit, the page is read; else it is refused as the first scan
+// found it.
 int ScannedPage::FindEdgeMarks() {
+  const int error = FindEdgeMarksOnce();
+  const double spanH = spanH_, spanV = spanV_;
+  const bool fits = error == 0 && CheckEdges() == 0;
+  spanH_ = spanH, spanV_ = spanV;
+  if (fits) return 0;
+  const Marks foundMarks = marks_;
+  const std::vector<Bar> foundBars = bars_;
+  const std::vector<std::pair<Edge, int>> foundSpecked = specked_;
+  const int foundShortEdge = shortCornerEdge_;
+  ClearEdgeMarks();
+  dotsPassed_ = true;
+  const int again = FindEdgeMarksOnce();
+  dotsPassed_ = false;
+  const bool fitsNow = again == 0 && CheckEdges() == 0;
+  spanH_ = spanH, spanV_ = spanV;
+  if (fitsNow) return 0;
+  marks_ = foundMarks;
+  bars_ = foundBars;
+  specked_ = foundSpecked;
+  shortCornerEdge_ = foundShortEdge;
+  return error;
+}
+
+// The edges' marks and bars, the upper-left corner mark kept.
+void ScannedPage::ClearEdgeMarks() {
+  for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) {
+    const qint16 first = (*a)[0];
+    a->fill(-1);
+    if (a == &marks_.TopMarkX || a == &marks_.LeftMarkY) (*a)[0] = first;  // the upper-left corner mark
+  }
+  marks_.top = marks_.right = marks_.left = marks_.bottom = 0;
+  bars_.clear();
+}
+
+int ScannedPage::FindEdgeMarksOnce() {
   shortCornerEdge_ = -1;
   speckedBars_ = false;
   specked_.clear();
@@ -274,13 +325,7 @@ int ScannedPage::FindEdgeMarks() {
 
   const Marks firstMarks = marks_;
   const std::vector<Bar> firstBars = bars_;
-  for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) {
-    const qint16 first = (*a)[0];
-    a->fill(-1);
-    if (a == &marks_.TopMarkX || a == &marks_.LeftMarkY) (*a)[0] = first;  // the upper-left corner mark
-  }
-  marks_.top = marks_.right = marks_.left = marks_.bottom = 0;
-  bars_.clear();
+  ClearEdgeMarks();
   speckedBars_ = true;
   int second = ScanEdges();
   speckedBars_ = false;

@@ -1,9 +1,10 @@
 // Finding the page and refusing it, on whole pages that formscan writes: a dark upper-left corner
 // (a scan with the lid open, a picture over the margin) refused with its cause, and soon however
 // much ink it holds; a toner speck lengthening one calibration bar, read from the page's other
-// marks, or refused naming the edge whose marks to check; the form printed with its jerseys and
-// blurred past what a 1-bit scan keeps, refused rather than read with wrong jerseys; and blank
-// pages blurred by 2 pixels, told as holding no pen mark with no doubtful value. One test per page.
+// marks, or refused naming the edge whose marks to check; a speck of dust between two bars passed
+// over; the form printed with its jerseys and blurred past what a 1-bit scan keeps, refused rather
+// than read with wrong jerseys; and blank pages blurred by 2 pixels, told as holding no pen mark
+// with no doubtful value. One test per page.
 #include "PageReading.h"
 #include "ToolRun.h"
 
@@ -89,8 +90,23 @@ std::vector<PageRow> Rows() {
   for (const auto& s : specks)
     rows.push_back({s.name, With(PenMarks(s.shotChart), {"--ink", s.ink}), s.shotChart, s.percent, Outcome::AsClean, 0,
                     PenMarks(s.shotChart)});
-  // A speck lengthening one bottom bar and a dot between two others: the bottom edge's marks are
-  // not as printed either way, and the page is refused naming that edge.
+  // A speck of dust a pixel or two across on an edge's tracking line between two bars: the page
+  // reads as without it.
+  const struct {
+    const char* name;
+    bool shotChart;
+    const char* ink;
+    int percent;
+  } dots[] = {
+      {"DotBetweenTwoRightBarsBoxScore", false, "906.7,99.7,907.3,100.3", 0},
+      {"DotBetweenTwoTopBars", true, "41.7,4.7,42.3,5.3", 0},
+      {"DotBetweenTwoBottomBarsBoxScoreOneBit", false, "65.7,1169.7,66.3,1170.3", 50},
+  };
+  for (const auto& d : dots)
+    rows.push_back({d.name, With(PenMarks(d.shotChart), {"--ink", d.ink}), d.shotChart, d.percent, Outcome::AsClean, 0,
+                    PenMarks(d.shotChart)});
+  // A speck lengthening one bottom bar and a dot as thick as a bar between two others: the bottom
+  // edge's marks are not as printed either way, and the page is refused naming that edge.
   rows.push_back({"SpeckAndDotOnTheBottomEdge",
                   With(PenMarks(true), {"--ink", "886,1097,889,1099", "--ink", "131,1097,133,1099"}), true, 0,
                   Outcome::Refused, kSpeckedBottom, {}});
