@@ -69,14 +69,20 @@ void Shade(QImage& grey, double share, SyntheticScan::Faults::Side from) {
   }
 }
 
-// The rows from top down height pixels darkened by share of their level; the rows it covers in
-// part, by that part.
-void Band(QImage& grey, double top, double height, double share) {
-  for (int y = std::max(0, int(std::floor(top))); y < std::min(grey.height(), int(std::ceil(top + height))); ++y) {
-    const double covered = std::min(y + 1.0, top + height) - std::max(double(y), top);
+// The rows from top down height pixels (the columns from top across, with down) darkened by share
+// of their level; those it covers in part, by that part.
+void Band(QImage& grey, double top, double height, double share, bool down) {
+  const int extent = down ? grey.width() : grey.height();
+  for (int k = std::max(0, int(std::floor(top))); k < std::min(extent, int(std::ceil(top + height))); ++k) {
+    const double covered = std::min(k + 1.0, top + height) - std::max(double(k), top);
     const double factor = 1 - share * covered;
-    uchar* line = grey.scanLine(y);
-    for (int x = 0; x < grey.width(); ++x) line[x] = static_cast<uchar>(std::lround(line[x] * factor));
+    auto darken = [factor](uchar& v) { v = static_cast<uchar>(std::lround(v * factor)); };
+    if (down) {
+      for (int y = 0; y < grey.height(); ++y) darken(grey.scanLine(y)[k]);
+    } else {
+      uchar* line = grey.scanLine(k);
+      for (int x = 0; x < grey.width(); ++x) darken(line[x]);
+    }
   }
 }
 
@@ -345,7 +351,8 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
   page = Moved(page, faults, qRgb(255, 255, 255), true);
   QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
   if (faults.shading > 0) Shade(grey, faults.shading, faults.shadeFrom);
-  if (faults.bandDepth > 0 && faults.bandHeight > 0) Band(grey, faults.bandTop, faults.bandHeight, faults.bandDepth);
+  if (faults.bandDepth > 0 && faults.bandHeight > 0)
+    Band(grey, faults.bandTop, faults.bandHeight, faults.bandDepth, faults.bandDown);
   if (faults.blur > 0) Blur(grey, faults.blur);
   if (faults.noise > 0) {
     for (int y = 0; y < grey.height(); ++y) {

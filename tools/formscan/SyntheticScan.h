@@ -102,8 +102,10 @@ class SyntheticScan {
     double bow = 0;
     bool linearDrift = false;
     // A band of darker paper across the page (the lamp dimmed for a moment, a fold): the rows
-    // from bandTop down bandHeight pixels darkened by bandDepth of their level (0.2 for 20 %).
+    // from bandTop down bandHeight pixels darkened by bandDepth of their level (0.2 for 20 %);
+    // with bandDown, a band down the page: the columns from bandTop across bandHeight pixels.
     double bandTop = 0, bandHeight = 0, bandDepth = 0;
+    bool bandDown = false;
     bool operator==(const Faults&) const = default;
   };
   // The page as the scanner sees it, in 8-bit grey.

@@ -74,6 +74,20 @@ ProfileStrokes CountProfile(const std::vector<double>& level, double paper, doub
       x = end;
       continue;
     }
+    // Ink stands darker than the paper on both sides of it. A band of darker paper over part of
+    // the box sits a little below the line's paper, its grain in and out of the depth: its runs
+    // stand no deeper below the paper just beside them.
+    if (!leading && !trailing) {
+      constexpr size_t kBeside = 3;
+      double left = 0, right = 0, darkest = 255;
+      for (size_t i = x >= kBeside ? x - kBeside : 0; i < x; ++i) left = std::max(left, level[i]);
+      for (size_t i = end; i < std::min(n, end + kBeside); ++i) right = std::max(right, level[i]);
+      for (size_t i = x; i < end; ++i) darkest = std::min(darkest, level[i]);
+      if (darkest >= std::min(left, right) - depth) {
+        x = end;
+        continue;
+      }
+    }
     // A run of dark columns: its minima, and the highest level between two of them.
     bool seekingMin = true;
     double low = level[x], high = 0;

@@ -108,7 +108,8 @@ std::string Describe(const PageCase& s) {
   if (f.specks > 0) os << ", specks " << f.specks;
   if (f.shading > 0) os << ", shaded " << f.shading * 100 << " % from the " << Name(f.shadeFrom);
   if (f.bow != 0) os << ", columns " << (f.linearDrift ? "drifting " : "bowed ") << f.bow << " px";
-  if (f.bandDepth > 0) os << ", a band " << f.bandDepth * 100 << " % darker from row " << f.bandTop;
+  if (f.bandDepth > 0)
+    os << ", a band " << f.bandDepth * 100 << " % darker from " << (f.bandDown ? "column " : "row ") << f.bandTop;
   return os.str() + ", " + Mode(s.percent);
 }
 
@@ -1363,6 +1364,9 @@ std::vector<SamePage> ScannerFaultPages() {
        .faults = {.bandTop = 1000, .bandHeight = 400, .bandDepth = 0.15}},
       {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 4,
        .faults = {.bandTop = 1700, .bandHeight = 300, .bandDepth = 0.3}},
+      // A band down the page whose edges cross boxes, its paper a stroke's depth darker.
+      {.source = Source::Letter,
+       .faults = {.noise = 3, .bandTop = 716, .bandHeight = 760, .bandDepth = 0.1, .bandDown = true}},
       {.form = FormPage::ShotChart, .source = Source::Letter, .width = 2, .percent = 50},
       {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .width = 2, .hand = true,
        .percent = 40},
@@ -1386,6 +1390,8 @@ struct ScannerFaultsOnCleanPages : ::testing::TestWithParam<SamePage> {};
 //   60 %: the threshold makes the lines a pixel thicker in some rows of boxes than in others;
 // - 8-bit shot-chart pages on paper with a band 15 or 30 % darker across them, zones wholly and
 //   partly inside it: darker paper is no ink;
+// - an 8-bit box-score page with a band down it 10 % darker, about a stroke's depth, its edges
+//   across number boxes and count boxes: the grain of its paper is no faint stroke;
 // - 1-bit shot-chart pages in a 2-pixel pen, straight and by hand, whose whole crosses keep a share
 //   of the zone just over the lower threshold.
 TEST_P(ScannerFaultsOnCleanPages, ReadPlainly) {
