@@ -73,7 +73,8 @@ std::vector<PageRow> Rows() {
   rows.push_back({"DarkStripClearOfTheMarks", With(PenMarks(false), {"--ink", "-28,-28,-6,1200"}), false, 0,
                   Outcome::AsClean, 0, PenMarks(false)});
   // A speck touching a bar on its edge's tracking line: the last bar of the bottom edge (84 of 85
-  // marks, the page), a bar of each other edge, in grey and in black and white.
+  // marks, the page), a bar of each other edge, in grey and in black and white. A speck of
+  // dust a pixel or two across on the tracking line between two bars. Each page reads as without it.
   const struct {
     const char* name;
     bool shotChart;
@@ -86,25 +87,13 @@ std::vector<PageRow> Rows() {
       {"SpeckOnARightBar", true, "906,1040,910,1043", 0},
       {"SpeckOnALeftBarBoxScore", false, "4,110,6,113", 0},
       {"SpeckOnABottomBarBoxScore", false, "51,1169,54,1171", 50},
-  };
-  for (const auto& s : specks)
-    rows.push_back({s.name, With(PenMarks(s.shotChart), {"--ink", s.ink}), s.shotChart, s.percent, Outcome::AsClean, 0,
-                    PenMarks(s.shotChart)});
-  // A speck of dust a pixel or two across on an edge's tracking line between two bars: the page
-  // reads as without it.
-  const struct {
-    const char* name;
-    bool shotChart;
-    const char* ink;
-    int percent;
-  } dots[] = {
       {"DotBetweenTwoRightBarsBoxScore", false, "906.7,99.7,907.3,100.3", 0},
       {"DotBetweenTwoTopBars", true, "41.7,4.7,42.3,5.3", 0},
       {"DotBetweenTwoBottomBarsBoxScoreOneBit", false, "65.7,1169.7,66.3,1170.3", 50},
   };
-  for (const auto& d : dots)
-    rows.push_back({d.name, With(PenMarks(d.shotChart), {"--ink", d.ink}), d.shotChart, d.percent, Outcome::AsClean, 0,
-                    PenMarks(d.shotChart)});
+  for (const auto& s : specks)
+    rows.push_back({s.name, With(PenMarks(s.shotChart), {"--ink", s.ink}), s.shotChart, s.percent, Outcome::AsClean, 0,
+                    PenMarks(s.shotChart)});
   // A speck lengthening one bottom bar and a dot as thick as a bar between two others: the bottom
   // edge's marks are not as printed either way, and the page is refused naming that edge.
   rows.push_back({"SpeckAndDotOnTheBottomEdge",
