@@ -74,7 +74,8 @@ std::vector<PageRow> Rows() {
                   Outcome::AsClean, 0, PenMarks(false)});
   // A speck touching a bar on its edge's tracking line: the last bar of the bottom edge (84 of 85
   // marks, the page), a bar of each other edge, in grey and in black and white. A speck of
-  // dust a pixel or two across on the tracking line between two bars. Each page reads as without it.
+  // dust a pixel or two across on the tracking line between two bars. Each page reads as without
+  // it.
   const struct {
     const char* name;
     bool shotChart;
