@@ -284,14 +284,48 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   if (levels.empty()) return z;
   // The zone's darkest pixels: the level a fiftieth of them stand at or below (the pixels counted
   // at each level, from the dark end).
-  std::array<int, 256> counts{};
-  for (const uchar v : levels) ++counts[v];
-  int darkest = 0;
-  for (int seen = counts[0]; seen <= int(levels.size() / 50) && darkest < 255;) seen += counts[size_t(++darkest)];
   const std::vector<double>& paper = ZonePaper(p, i, j);
-  const double depth = *std::max_element(paper.begin(), paper.end()) - darkest;
-  const double share = depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(levels, paper, darkest) : 0;
-  const int greyShot = shotOf(share);
+  auto greyShare = [&](const std::vector<uchar>& zoneLevels) {
+    std::array<int, 256> counts{};
+    for (const uchar v : zoneLevels) ++counts[v];
+    int darkest = 0;
+    for (int seen = counts[0]; seen <= int(zoneLevels.size() / 50) && darkest < 255;) seen += counts[size_t(++darkest)];
+    const double depth = *std::max_element(paper.begin(), paper.end()) - darkest;
+    return depth > std::max(kInkDepth, 4 * noise_) ? GreyInkShare(zoneLevels, paper, darkest) : 0.0;
+  };
+  double share = greyShare(levels);
+  int greyShot = shotOf(share);
+  // The paper is measured row by row. A band of darker paper down the page, its edge across the
+  // zone or beside it, darkens the zone's columns from top to bottom, above and below the zone as
+  // well, where a mark does not: where the grey levels show more than the black and white, the
+  // zone is read again against the paper of its columns too (each column's level a tenth of its
+  // pixels stand at or above, from a zone's height above the zone to one below).
+  if (greyShot > z.shot && !paper.empty()) {
+    const int width = in.right - in.left + 1, height = in.bottom - in.top + 1;
+    if (width > 0 && height > 0 && levels.size() == size_t(width) * paper.size()) {
+      const int y0 = std::max(in.top - height, 0), y1 = std::min(in.bottom + height, grey_.height() - 1);
+      std::vector<double> column(size_t(width), 255);
+      std::vector<uchar> down;
+      for (int c = 0; c < width; ++c) {
+        const int x = in.left + c;
+        if (x < 0 || x >= grey_.width()) continue;
+        down.clear();
+        for (int y = y0; y <= y1; ++y) down.push_back(grey_.constScanLine(y)[x]);
+        const auto at = down.begin() + long(down.size() * 9 / 10);
+        std::nth_element(down.begin(), at, down.end());
+        column[size_t(c)] = *at;
+      }
+      std::vector<uchar> lifted(levels);
+      for (size_t k = 0; k < lifted.size(); ++k) {
+        const double lift = paper[k / size_t(width)] - column[k % size_t(width)];
+        if (lift > 0) lifted[k] = uchar(std::min(255.0, lifted[k] + lift));
+      }
+      if (const double again = greyShare(lifted); shotOf(again) < greyShot) {
+        share = again;
+        greyShot = shotOf(again);
+      }
+    }
+  }
   // Past kMaxBlurShotChart the blur thins a cross's lines under the black-and-white threshold but
   // keeps their ink: measured against the calibration marks' ink, the grey levels' share must give
   // the shot of the black-and-white pixels.

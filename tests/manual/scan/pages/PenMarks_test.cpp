@@ -1364,7 +1364,10 @@ std::vector<SamePage> ScannerFaultPages() {
        .faults = {.bandTop = 1000, .bandHeight = 400, .bandDepth = 0.15}},
       {.form = FormPage::ShotChart, .source = Source::A4, .printed = true, .width = 4,
        .faults = {.bandTop = 1700, .bandHeight = 300, .bandDepth = 0.3}},
-      // A band down the page whose edges cross boxes, its paper a stroke's depth darker.
+      // Bands down the page whose edges cross zones or boxes, their paper 20 % or a stroke's depth
+      // darker.
+      {.form = FormPage::ShotChart, .source = Source::Letter, .width = 2,
+       .faults = {.noise = 2, .bandTop = 850, .bandHeight = 560, .bandDepth = 0.2, .bandDown = true}},
       {.source = Source::Letter,
        .faults = {.noise = 3, .bandTop = 716, .bandHeight = 760, .bandDepth = 0.1, .bandDown = true}},
       {.form = FormPage::ShotChart, .source = Source::Letter, .width = 2, .percent = 50},
@@ -1391,7 +1394,9 @@ struct ScannerFaultsOnCleanPages : ::testing::TestWithParam<SamePage> {};
 // - 8-bit shot-chart pages on paper with a band 15 or 30 % darker across them, zones wholly and
 //   partly inside it: darker paper is no ink;
 // - an 8-bit box-score page with a band down it 10 % darker, about a stroke's depth, its edges
-//   across number boxes and count boxes: the grain of its paper is no faint stroke;
+//   across number boxes and count boxes: the grain of its paper is no faint stroke; an 8-bit
+//   shot-chart page with a band down it 20 % darker, its edges across zones: the shade of a
+//   zone's columns is no light pen;
 // - 1-bit shot-chart pages in a 2-pixel pen, straight and by hand, whose whole crosses keep a share
 //   of the zone just over the lower threshold.
 TEST_P(ScannerFaultsOnCleanPages, ReadPlainly) {
