@@ -282,9 +282,9 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   thread_local std::vector<uchar> levels;
   GreyLevels(grey_, in, &levels);
   if (levels.empty()) return z;
-  // The zone's darkest pixels: the level a fiftieth of them stand at or below (the pixels counted
-  // at each level, from the dark end).
   const std::vector<double>& paper = ZonePaper(p, i, j);
+  // The share of ink in the zone's grey levels, against its darkest pixels: the level a fiftieth
+  // of them stand at or below (the pixels counted at each level, from the dark end).
   auto greyShare = [&](const std::vector<uchar>& zoneLevels) {
     std::array<int, 256> counts{};
     for (const uchar v : zoneLevels) ++counts[v];
