@@ -350,6 +350,11 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
   }
   page = Moved(page, faults, qRgb(255, 255, 255), true);
   QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+  for (int k = 0; k < faults.dirt; ++k) {
+    const int x = std::min(grey.width() - 1, int(random.Uniform() * grey.width()));
+    const int y = std::min(grey.height() - 1, int(random.Uniform() * grey.height()));
+    grey.scanLine(y)[x] = 0;
+  }
   if (faults.shading > 0) Shade(grey, faults.shading, faults.shadeFrom);
   if (faults.bandDepth > 0 && faults.bandHeight > 0)
     Band(grey, faults.bandTop, faults.bandHeight, faults.bandDepth, faults.bandDown);

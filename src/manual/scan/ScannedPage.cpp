@@ -77,6 +77,7 @@ int ScannedPage::LocateFormGrid() {
 
   int error = FindUpperLeftCorner();
   if (error == 0) error = FindEdgeMarks();
+  dirtyPaper_ = error == 0 && MarginSpecks() >= kDirtyMargin;
   const bool blackAndWhite = grey_.isNull();
   if (error == 0) error = blackAndWhite ? CheckBarThickness() : CheckBlur();
   if (error == 0) error = LayOutCells();

@@ -181,6 +181,9 @@ class ScannedPage {
   static constexpr double kLineWiderOverBandWhole = 1.5;
   static constexpr double kLineWiderOverBandStrip = 1.0;  // a shot chart's number strip
   static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more
+  static constexpr int kDirtPixels = 2;  // a speck of dirt in a box's band, with no ink near it
+  static constexpr int kDirtClear = 3;   // columns clear of ink either side of such a speck
+  static constexpr int kDirtyMargin = 2;  // lone ink pixels in the side margins of a dirty page
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
   static constexpr double kFilledShare = 0.85;
@@ -570,6 +573,7 @@ class ScannedPage {
   const std::vector<double>& ZonePaper(int p, int i, int j) const;
   void Progress(int value);
   int FindUpperLeftCorner();
+  int MarginSpecks() const;
   int ScanEdge(Edge edge);
   int FindEdgeMarks();
   int FindEdgeMarksOnce();
@@ -631,6 +635,7 @@ class ScannedPage {
   bool dotsPassed_ = false;  // the scan passes over runs too short for a bar (a second look)
   int shortCornerEdge_ = -1;
   std::vector<std::pair<Edge, int>> specked_;
+  bool dirtyPaper_ = false;  // the side margins beyond the edge marks hold specks of dirt (MarginSpecks)
   double blur_ = -1;
   InkMeasure ink_;
   mutable int sharpCorners_ = -1;  // PenStrokesKept: the corner marks within kSharpCorners (1), not (0), not measured (-1)

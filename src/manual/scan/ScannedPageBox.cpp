@@ -5,7 +5,8 @@
 // above and below it (on a turned page, along the box's lines). On each scan line a stroke is a run
 // of columns holding ink on any of its five rows; the count is the number of strokes most scan
 // lines see. A single column against a border is the border's own edge a pixel off where the marks
-// place it, no stroke.
+// place it, no stroke. On a page whose margins hold specks of dirt, a speck in a box clear of
+// other ink is no stroke either (ClearDirt).
 //
 // The count is doubtful (the rules in full are in ScannedPage.h, at kThreshold) when
 // - the strokes, followed from scan line to scan line on the runs that are ink on most of a line's
@@ -206,6 +207,48 @@ std::vector<quint8> BandInk(const QImage& image, const Band& band) {
   return BandRows(image, band, 0, 0, [](const uchar* line, int x) {
     return quint8((reinterpret_cast<const QRgb*>(line)[x] & 0xFFFFFF) == 0 ? 1 : 0);
   });
+}
+
+// A speck of dirt in a box shows on the five scan lines whose rows hold it: two specks rows apart
+// make a stroke on most lines, and a speck in an empty box a count. On a page whose margins show
+// dirt (dirtyPaper_), where the ink of a group of columns no more than kDirtClear apart comes to
+// kDirtPixels pixels or fewer over the band's rows, it is cleared from the band's black and white.
+// A pen lighter than the threshold leaves such dots of its strokes too, and nothing in its
+// margins: there they stay and tell it. Ink on the band's first or last row, where a stroke's end
+// may come into the band, stays as well.
+void ClearDirt(std::vector<quint8>* ink, const Band& band) {
+  const int n = band.columns, rows = band.Rows();
+  if (n <= 0 || rows < 3) return;
+  std::vector<int> columnInk(size_t(n), 0);
+  std::vector<bool> atEnds(size_t(n), false);  // ink on the first or last row
+  for (int k = 0; k < rows; ++k)
+    for (int i = 0; i < n; ++i) {
+      const quint8 v = (*ink)[size_t(k) * n + i];
+      columnInk[size_t(i)] += v;
+      if (v != 0 && (k == 0 || k == rows - 1)) atEnds[size_t(i)] = true;
+    }
+  // Each group of columns holding ink no more than kDirtClear columns apart.
+  for (int i = 0; i < n;) {
+    if (columnInk[size_t(i)] == 0) {
+      ++i;
+      continue;
+    }
+    int end = i, pixels = 0;
+    bool keep = false;
+    for (int gap = 0; end < n && gap <= ScannedPage::kDirtClear; ++end) {
+      if (columnInk[size_t(end)] == 0) {
+        ++gap;
+        continue;
+      }
+      gap = 0;
+      pixels += columnInk[size_t(end)];
+      keep = keep || atEnds[size_t(end)];
+    }
+    if (!keep && pixels <= ScannedPage::kDirtPixels)
+      for (int k = 0; k < rows; ++k)
+        for (int c = i; c < end; ++c) (*ink)[size_t(k) * n + c] = 0;
+    i = end;
+  }
 }
 
 // A run of columns on a scan line: its first and last column.
@@ -513,7 +556,9 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   band.boxLeft = r.left;
   band.slope = span.slope;
 
-  ScanLines scan = ReadScanLines(BandInk(image_, band), band);
+  std::vector<quint8> ink = BandInk(image_, band);
+  if (dirtyPaper_) ClearDirt(&ink, band);
+  ScanLines scan = ReadScanLines(ink, band);
   out.count = MostSeenCount(scan.histogram);
   if (!grey_.isNull()) BridgeLightStretches(grey_, band, noise_, &scan);
   // A stroke on the band's first or last line whose ink runs on unbroken past the box's top or
@@ -821,11 +866,11 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     // Each side's line where it stands furthest out (thinnest) but for one window (the strokes
     // along a line leave it clear where they end, between the boxes); the further in (wider) of
     // the two sides: a line that runs a little aslant, or steps from one pixel column to the next,
-    // stands between them across the band. In the grey levels, a side of fewer than three windows
-    // (the box's own rows at the end of its block, which a long stroke covers) is left to the
-    // other; with neither, both sides pooled. In black and white, and for the edge on a turned
-    // page, where the line's edge may step by a whole pixel somewhere down the page, both sides are
-    // kept (the grey levels' width of a turned line does not step).
+    // stands between them across the band. A side of fewer than three windows (the box's own rows
+    // at the end of its block, which a long stroke covers) is left to the other; with neither, both
+    // sides pooled. For the edge in black and white and on a turned page, where the line's edge may
+    // step by a whole pixel somewhere down the page, both sides are kept. The width may step by a
+    // pixel too in black and white, which kLineWiderOverBandWhole takes in.
     auto reference = [&](std::array<std::vector<double>, 2>& v, size_t fewest) {
       auto secondLeast = [](std::vector<double> w) {
         std::nth_element(w.begin(), w.begin() + 1, w.end());
@@ -839,7 +884,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
       both.insert(both.end(), v[1].begin(), v[1].end());
       return both.size() >= 3 ? secondLeast(both) : none;
     };
-    const double edgeBeside = reference(edges, wholePixels || turned ? 2 : 3), widthBeside = reference(widths, wholePixels ? 2 : 3);
+    const double edgeBeside = reference(edges, wholePixels || turned ? 2 : 3), widthBeside = reference(widths, 3);
     if (band.size() < 2 || std::isnan(edgeBeside)) return out;
     // A stroke runs down two windows of the band or more; a speck of dirt by the line shows in one.
     std::vector<double> in, wider;

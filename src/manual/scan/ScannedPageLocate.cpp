@@ -228,6 +228,31 @@ int ScannedPage::ScanEdge(Edge edge) {
   return failure;
 }
 
+// The lone ink pixels (no other ink among the eight around them) in the page's side margins,
+// outside the edge marks, from below the upper-left corner mark to above the last left mark: dirt
+// on the paper or the scanner's glass, which lies over the boxes as it does there. A dark margin
+// from the scanner's lid is no lone pixel.
+int ScannedPage::MarginSpecks() const {
+  constexpr int kOff = 6;  // pixels clear of the page's edge and of the marks
+  const int width = image_.width();
+  const int top = marks_.LeftMarkY[0] + 2 * cornerHeight_, bottom = marks_.LeftMarkY[marks_.left] - cornerHeight_;
+  const int leftEnd = marks_.TopMarkX[0] - cornerWidth_ / 2 - kOff;
+  const int rightStart = marks_.TopMarkX[marks_.top] + cornerWidth_ / 2 + kOff;
+  auto lone = [&](int x, int y) {
+    if (!Ink(x, y)) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if ((dx != 0 || dy != 0) && Ink(x + dx, y + dy)) return false;
+    return true;
+  };
+  int specks = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = kOff; x < leftEnd; ++x) specks += lone(x, y) ? 1 : 0;
+    for (int x = std::max(rightStart, kOff); x < width - kOff; ++x) specks += lone(x, y) ? 1 : 0;
+  }
+  return specks;
+}
+
 int ScannedPage::ScanEdges() {
   int error = 0;
   for (Edge edge : {Edge::Top, Edge::Right, Edge::Left, Edge::Bottom}) {

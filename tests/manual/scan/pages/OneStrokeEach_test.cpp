@@ -78,13 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
 // 0.20 mm past the line's inner edge, outward (a 6-pixel pen leaves 0.6 to 1.1 pixels of it inside
 // the box, a 5-pixel pen 0.1 to 0.6, less than the printer's line leaves), in one box a cell of
 // boxes 3 to 7, whose left line is a thin rule with the label's cell beyond it; two more strokes
-// well inside. Read in grey, such a box is read with its stroke or doubtful, never one short in
-// silence; the others read as drawn.
+// well inside. Read in grey, or in black and white from a 6-pixel pen (the stroke running down
+// the whole of box 3 or 7, at the end of its block, widens the line over all of the box's own
+// rows), such a box is read with its stroke or doubtful, never one short in silence; the others
+// read as drawn.
 
 struct OverLinePage {
   const char* what;
   double pen = 6;     // pixels
   SyntheticScan::Faults faults{};
+  int percent = 0;    // made 1-bit at this share of white, else read in grey
 };
 
 void PrintTo(const OverLinePage& c, std::ostream* os) { *os << c.what; }
@@ -107,14 +110,17 @@ TEST_P(StrokeOverSideLine, IsReadOrDoubtedNeverShortInSilence) {
     for (double in : {8.0, 16.0}) pen.Upright(p, b, in);
     drawn.boxes[{p, b}] = 3;
   }
-  ExpectReadOrDoubted(scan.Scanned(c.faults), drawn);
+  ExpectReadOrDoubted(scan.Scanned(c.faults), drawn, c.percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, StrokeOverSideLine,
     ::testing::Values(OverLinePage{.what = "a 6-pixel pen"}, OverLinePage{.what = "a 5-pixel pen", .pen = 5},
                       OverLinePage{.what = "a 6-pixel pen, blurred", .faults = {.blur = 1, .seed = 2}},
-                      OverLinePage{.what = "a 6-pixel pen, noise", .faults = {.noise = 3, .seed = 3}}),
+                      OverLinePage{.what = "a 6-pixel pen, noise", .faults = {.noise = 3, .seed = 3}},
+                      OverLinePage{.what = "a 6-pixel pen, 1-bit at 50 %", .percent = 50},
+                      OverLinePage{.what = "a 6-pixel pen, blurred, 1-bit at 50 %", .faults = {.blur = 1, .seed = 2},
+                                   .percent = 50}),
     [](const ::testing::TestParamInfo<OverLinePage>& info) { return "page" + std::to_string(info.index); });
 
 }  // namespace

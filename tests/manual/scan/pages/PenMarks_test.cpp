@@ -106,6 +106,7 @@ std::string Describe(const PageCase& s) {
   if (f.angle != 0) os << ", angle " << f.angle;
   if (f.noise > 0) os << ", noise " << f.noise;
   if (f.specks > 0) os << ", specks " << f.specks;
+  if (f.dirt > 0) os << ", dust " << f.dirt;
   if (f.shading > 0) os << ", shaded " << f.shading * 100 << " % from the " << Name(f.shadeFrom);
   if (f.bow != 0) os << ", columns " << (f.linearDrift ? "drifting " : "bowed ") << f.bow << " px";
   if (f.bandDepth > 0)
@@ -1373,6 +1374,9 @@ std::vector<SamePage> ScannerFaultPages() {
       {.form = FormPage::ShotChart, .source = Source::Letter, .width = 2, .percent = 50},
       {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .width = 2, .hand = true,
        .percent = 40},
+      // Dust on the scanner's glass: one-pixel dots over the whole page, about one in 20,000.
+      {.source = Source::Letter, .faults = {.dirt = 420, .seed = 3}, .percent = 50},
+      {.source = Source::A4, .printed = true, .hand = true, .faults = {.dirt = 420, .seed = 5}, .percent = 60},
   });
 }
 
@@ -1398,7 +1402,9 @@ struct ScannerFaultsOnCleanPages : ::testing::TestWithParam<SamePage> {};
 //   shot-chart page with a band down it 20 % darker, its edges across zones: the shade of a
 //   zone's columns is no light pen;
 // - 1-bit shot-chart pages in a 2-pixel pen, straight and by hand, whose whole crosses keep a share
-//   of the zone just over the lower threshold.
+//   of the zone just over the lower threshold;
+// - 1-bit box-score pages under dust on the scanner's glass, a one-pixel dot here and there over
+//   the page, margins and boxes alike: two dots in a box are no stroke.
 TEST_P(ScannerFaultsOnCleanPages, ReadPlainly) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
