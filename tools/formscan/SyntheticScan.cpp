@@ -350,10 +350,14 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
   }
   page = Moved(page, faults, qRgb(255, 255, 255), true);
   QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+  // Dust: a pixel, or every third dot a pixel and the four beside it.
   for (int k = 0; k < faults.dirt; ++k) {
     const int x = std::min(grey.width() - 1, int(random.Uniform() * grey.width()));
     const int y = std::min(grey.height() - 1, int(random.Uniform() * grey.height()));
-    grey.scanLine(y)[x] = 0;
+    for (const QPoint d : {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+      if (k % 3 != 2 && d != QPoint(0, 0)) break;
+      if (grey.rect().contains(x + d.x(), y + d.y())) grey.scanLine(y + d.y())[x + d.x()] = 0;
+    }
   }
   if (faults.shading > 0) Shade(grey, faults.shading, faults.shadeFrom);
   if (faults.bandDepth > 0 && faults.bandHeight > 0)

@@ -90,7 +90,7 @@ class SyntheticScan {
     double blur = 0;       // Gaussian blur, standard deviation in pixels
     double noise = 0;      // Gaussian grey noise, standard deviation in grey levels
     int specks = 0;        // small dots of dirt inside the form's frame
-    int dirt = 0;          // one-pixel dots of dust on the scanner's glass, over the whole scan
+    int dirt = 0;          // dots of dust on the scanner's glass over the whole scan, 1 to 5 pixels
     bool rotate180 = false;
     quint64 seed = 1;
     // Paper not evenly white (a curled or yellowed sheet): the page darkened smoothly, nothing at

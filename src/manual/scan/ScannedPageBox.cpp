@@ -215,7 +215,8 @@ std::vector<quint8> BandInk(const QImage& image, const Band& band) {
 // kDirtPixels pixels or fewer over the band's rows, it is cleared from the band's black and white.
 // A pen lighter than the threshold leaves such dots of its strokes too, and nothing in its
 // margins: there they stay and tell it. Ink on the band's first or last row, where a stroke's end
-// may come into the band, stays as well.
+// may come into the band, stays as well, and so does ink against a border (a stroke touching the
+// line or across it).
 void ClearDirt(std::vector<quint8>* ink, const Band& band) {
   const int n = band.columns, rows = band.Rows();
   if (n <= 0 || rows < 3) return;
@@ -233,21 +234,19 @@ void ClearDirt(std::vector<quint8>* ink, const Band& band) {
       ++i;
       continue;
     }
-    int end = i, pixels = 0;
+    int last = i, pixels = 0;
     bool keep = false;
-    for (int gap = 0; end < n && gap <= ScannedPage::kDirtClear; ++end) {
-      if (columnInk[size_t(end)] == 0) {
-        ++gap;
-        continue;
-      }
-      gap = 0;
-      pixels += columnInk[size_t(end)];
-      keep = keep || atEnds[size_t(end)];
+    for (int c = i; c < n && c - last <= ScannedPage::kDirtClear; ++c) {
+      if (columnInk[size_t(c)] == 0) continue;
+      last = c;
+      pixels += columnInk[size_t(c)];
+      keep = keep || atEnds[size_t(c)];
     }
+    keep = keep || i == 0 || last == n - 1;
     if (!keep && pixels <= ScannedPage::kDirtPixels)
       for (int k = 0; k < rows; ++k)
-        for (int c = i; c < end; ++c) (*ink)[size_t(k) * n + c] = 0;
-    i = end;
+        for (int c = i; c <= last; ++c) (*ink)[size_t(k) * n + c] = 0;
+    i = last + 1;
   }
 }
 

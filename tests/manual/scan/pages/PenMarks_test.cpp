@@ -1374,7 +1374,8 @@ std::vector<SamePage> ScannerFaultPages() {
       {.form = FormPage::ShotChart, .source = Source::Letter, .width = 2, .percent = 50},
       {.form = FormPage::ShotChart, .source = Source::Letter, .printed = true, .width = 2, .hand = true,
        .percent = 40},
-      // Dust on the scanner's glass: one-pixel dots over the whole page, about one in 20,000.
+      // Dust on the scanner's glass: dots of one to five pixels over the whole page, about one in
+      // 20,000.
       {.source = Source::Letter, .faults = {.dirt = 420, .seed = 3}, .percent = 50},
       {.source = Source::A4, .printed = true, .hand = true, .faults = {.dirt = 420, .seed = 5}, .percent = 60},
   });
@@ -1403,8 +1404,8 @@ struct ScannerFaultsOnCleanPages : ::testing::TestWithParam<SamePage> {};
 //   zone's columns is no light pen;
 // - 1-bit shot-chart pages in a 2-pixel pen, straight and by hand, whose whole crosses keep a share
 //   of the zone just over the lower threshold;
-// - 1-bit box-score pages under dust on the scanner's glass, a one-pixel dot here and there over
-//   the page, margins and boxes alike: two dots in a box are no stroke.
+// - 1-bit box-score pages under dust on the scanner's glass, a dot of a pixel or a few here and
+//   there over the page, margins and boxes alike: two dots in a box are no stroke.
 TEST_P(ScannerFaultsOnCleanPages, ReadPlainly) {
   for (const PageCase& s : GetParam().cases) {
     const Judgement j = Judge(s);
