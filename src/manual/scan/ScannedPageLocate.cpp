@@ -238,17 +238,23 @@ int ScannedPage::MarginSpecks() const {
   const int top = marks_.LeftMarkY[0] + 2 * cornerHeight_, bottom = marks_.LeftMarkY[marks_.left] - cornerHeight_;
   const int leftEnd = marks_.TopMarkX[0] - cornerWidth_ / 2 - kOff;
   const int rightStart = marks_.TopMarkX[marks_.top] + cornerWidth_ / 2 + kOff;
-  auto lone = [&](int x, int y) {
-    if (!Ink(x, y)) return false;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if ((dx != 0 || dy != 0) && Ink(x + dx, y + dy)) return false;
-    return true;
-  };
+  const int firstRow = std::max(top, 1), lastRow = std::min(bottom, image_.height() - 1);
   int specks = 0;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = kOff; x < leftEnd; ++x) specks += lone(x, y) ? 1 : 0;
-    for (int x = std::max(rightStart, kOff); x < width - kOff; ++x) specks += lone(x, y) ? 1 : 0;
+  for (int y = firstRow; y < lastRow; ++y) {
+    const auto* above = reinterpret_cast<const QRgb*>(image_.constScanLine(y - 1));
+    const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    const auto* below = reinterpret_cast<const QRgb*>(image_.constScanLine(y + 1));
+    auto ink = [](const QRgb* line, int x) { return (line[x] & 0xFFFFFF) == 0; };
+    auto count = [&](int from, int to) {
+      for (int x = std::max(from, 1); x < std::min(to, width - 1); ++x) {
+        if (!ink(row, x)) continue;
+        bool lone = !ink(row, x - 1) && !ink(row, x + 1);
+        for (int dx = -1; dx <= 1 && lone; ++dx) lone = !ink(above, x + dx) && !ink(below, x + dx);
+        specks += lone ? 1 : 0;
+      }
+    };
+    count(kOff, leftEnd);
+    count(std::max(rightStart, kOff), width - kOff);
   }
   return specks;
 }
