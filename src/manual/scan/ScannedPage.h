@@ -181,8 +181,7 @@ class ScannedPage {
   static constexpr double kLineWiderOverBandWhole = 1.5;
   static constexpr double kLineWiderOverBandStrip = 1.0;  // a shot chart's number strip
   static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more
-  static constexpr int kDirtPixels = 5;  // a speck of dirt in a box's band, with no ink near it
-  static constexpr int kDirtClear = 3;   // columns clear of ink either side of such a speck
+  static constexpr int kDirtPixels = 5;  // a speck of dirt in a box's band, touching no other ink
   static constexpr int kDirtyMargin = 2;  // lone ink pixels in the side margins of a dirty page
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;

@@ -211,42 +211,41 @@ std::vector<quint8> BandInk(const QImage& image, const Band& band) {
 
 // A speck of dirt in a box shows on the five scan lines whose rows hold it: two specks rows apart
 // make a stroke on most lines, and a speck in an empty box a count. On a page whose margins show
-// dirt (dirtyPaper_), where the ink of a group of columns no more than kDirtClear apart comes to
-// kDirtPixels pixels or fewer over the band's rows, it is cleared from the band's black and white.
-// A pen lighter than the threshold leaves such dots of its strokes too, and nothing in its
-// margins: there they stay and tell it. Ink on the band's first or last row, where a stroke's end
-// may come into the band, stays as well, and so does ink against a border (a stroke touching the
-// line or across it).
+// dirt (dirtyPaper_), ink touching no other ink (eight ways round) that comes to kDirtPixels
+// pixels or fewer is cleared from the band's black and white. A pen lighter than the threshold
+// leaves such dots of its strokes too, and nothing in its margins: there they stay and tell it.
+// Ink on the band's first or last row, where a stroke's end may come into the band, stays as
+// well, and so does ink against a border (a stroke touching the line or across it).
 void ClearDirt(std::vector<quint8>* ink, const Band& band) {
   const int n = band.columns, rows = band.Rows();
   if (n <= 0 || rows < 3) return;
-  std::vector<int> columnInk(size_t(n), 0);
-  std::vector<bool> atEnds(size_t(n), false);  // ink on the first or last row
-  for (int k = 0; k < rows; ++k)
-    for (int i = 0; i < n; ++i) {
-      const quint8 v = (*ink)[size_t(k) * n + i];
-      columnInk[size_t(i)] += v;
-      if (v != 0 && (k == 0 || k == rows - 1)) atEnds[size_t(i)] = true;
-    }
-  // Each group of columns holding ink no more than kDirtClear columns apart.
-  for (int i = 0; i < n;) {
-    if (columnInk[size_t(i)] == 0) {
-      ++i;
-      continue;
-    }
-    int last = i, pixels = 0;
+  std::vector<quint8> seen(ink->size(), 0);
+  std::vector<int> piece, stack;
+  for (int start = 0; start < rows * n; ++start) {
+    if ((*ink)[size_t(start)] == 0 || seen[size_t(start)] != 0) continue;
+    // The ink touching this pixel eight ways round, and what touches that in turn.
+    piece.clear();
+    stack.assign(1, start);
+    seen[size_t(start)] = 1;
     bool keep = false;
-    for (int c = i; c < n && c - last <= ScannedPage::kDirtClear; ++c) {
-      if (columnInk[size_t(c)] == 0) continue;
-      last = c;
-      pixels += columnInk[size_t(c)];
-      keep = keep || atEnds[size_t(c)];
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      piece.push_back(at);
+      const int k = at / n, i = at % n;
+      keep = keep || k == 0 || k == rows - 1 || i == 0 || i == n - 1;
+      for (int dk = -1; dk <= 1; ++dk)
+        for (int di = -1; di <= 1; ++di) {
+          const int kk = k + dk, ii = i + di;
+          if (kk < 0 || kk >= rows || ii < 0 || ii >= n) continue;
+          const int next = kk * n + ii;
+          if ((*ink)[size_t(next)] == 0 || seen[size_t(next)] != 0) continue;
+          seen[size_t(next)] = 1;
+          stack.push_back(next);
+        }
     }
-    keep = keep || i == 0 || last == n - 1;
-    if (!keep && pixels <= ScannedPage::kDirtPixels)
-      for (int k = 0; k < rows; ++k)
-        for (int c = i; c <= last; ++c) (*ink)[size_t(k) * n + c] = 0;
-    i = last + 1;
+    if (!keep && int(piece.size()) <= ScannedPage::kDirtPixels)
+      for (int at : piece) (*ink)[size_t(at)] = 0;
   }
 }
 
