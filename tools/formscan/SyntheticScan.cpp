@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -351,13 +352,13 @@ QImage SyntheticScan::Scanned(const Faults& faults) const {
   page = Moved(page, faults, qRgb(255, 255, 255), true);
   QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
   // Dust: a pixel, or every third dot a pixel and the four beside it.
+  const std::array<QPoint, 5> dot{QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)};
   for (int k = 0; k < faults.dirt; ++k) {
     const int x = std::min(grey.width() - 1, int(random.Uniform() * grey.width()));
     const int y = std::min(grey.height() - 1, int(random.Uniform() * grey.height()));
-    for (const QPoint d : {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-      if (k % 3 != 2 && d != QPoint(0, 0)) break;
-      if (grey.rect().contains(x + d.x(), y + d.y())) grey.scanLine(y + d.y())[x + d.x()] = 0;
-    }
+    const QPoint at(x, y);
+    for (int d = 0; d < (k % 3 == 2 ? 5 : 1); ++d)
+      if (const QPoint q = at + dot[size_t(d)]; grey.rect().contains(q)) grey.scanLine(q.y())[q.x()] = 0;
   }
   if (faults.shading > 0) Shade(grey, faults.shading, faults.shadeFrom);
   if (faults.bandDepth > 0 && faults.bandHeight > 0)
