@@ -5,6 +5,7 @@
 #include "foundation/ZoneChart.h"
 
 #include "foundation/CourtPictures.h"
+#include "foundation/FileDamage.h"
 #include "foundation/FileOrderRosters.h"
 #include "foundation/GameFileHeader.h"
 #include "foundation/GameFormat.h"
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -54,6 +57,50 @@ class ScanSink : public MessageSink {
   MessageSink& to_;
   const QString writeFailed_;
   bool writeFailureShown_ = false;
+};
+
+// The messages of one read of a game go on as they come, but for the loader's message about a
+// damaged file, which waits for the statistics engine: the records the engine leaves out of that
+// game join it, so that a damaged game is told in one message naming the file and all that is
+// left out of it.
+class GameReadSink : public MessageSink {
+ public:
+  explicit GameReadSink(MessageSink& to) : to_(to), damagedHead_(Tr(kDamagedFileTextId, 0) + u'\n') {}
+  ~GameReadSink() override { flush(); }
+  GameReadSink(const GameReadSink&) = delete;
+  GameReadSink& operator=(const GameReadSink&) = delete;
+
+  // Whether the file's damage message waits: the engine's message then need not name the file.
+  bool holdsDamage() const { return held_.has_value(); }
+
+  void showMessage(const QString& title, const QString& text) override { to_.showMessage(title, text); }
+  void showTranslatedMessage(const QString& title, const QString& text, const QString& english) override {
+    if (!held_ && english.startsWith(damagedHead_)) {
+      held_ = Held{title, text, english};
+      return;
+    }
+    if (held_ && title == kReplayErrorTitle) {
+      held_->text += QStringLiteral("\n\n") + text;
+      held_->english += QStringLiteral("\n\n") + english;
+      flush();
+      return;
+    }
+    to_.showTranslatedMessage(title, text, english);
+  }
+
+  void flush() {
+    if (!held_) return;
+    const Held h = *std::exchange(held_, std::nullopt);
+    to_.showTranslatedMessage(h.title, h.text, h.english);
+  }
+
+ private:
+  struct Held {
+    QString title, text, english;
+  };
+  MessageSink& to_;
+  const QString damagedHead_;
+  std::optional<Held> held_;
 };
 
 // Why the scan leaves a file out: a file it cannot read is named as every open command names
@@ -241,7 +288,8 @@ void SeasonGames::GAMEIDLoad(const QString& statFilter) { loadGame(sink_, statFi
 
 void SeasonGames::loadGame(MessageSink& to, const QString& statFilter) {
   GameRecord& g = m_.StatsGame;
-  ToldOnce::Read sink(told_, g.FileName, to);
+  ToldOnce::Read told(told_, g.FileName, to);
+  GameReadSink sink(told);
   LoadGameFile(m_, g, lvwEVENT, false, sink);
   for (int t = 0; t < 2; ++t) {
     for (int k = 1; k <= kRosterSlots; ++k) {
@@ -268,8 +316,10 @@ void SeasonGames::loadGame(MessageSink& to, const QString& statFilter) {
       }
     }
   }
-  // The season reads every game of its folder: its message names the game.
-  ComputeGameStats(g, lvwEVENT, statFilter, sink, m_.LanguageOffset, g.FileName);
+  // The season reads every game of its folder: its message names the game, unless it joins the
+  // message about the damaged file, which names it already.
+  ComputeGameStats(g, lvwEVENT, statFilter, sink, m_.LanguageOffset, sink.holdsDamage() ? QString() : g.FileName);
+  sink.flush();
 }
 
 void SeasonGames::addRow(int number) {

@@ -341,10 +341,15 @@ TEST_F(Season, RecordsThatCannotBeCountedAreLeftOutAndToldOnce) {
   writeBytes(folder + QStringLiteral("/nul.GAM"), nul.bytes);
   writeBytes(folder + QStringLiteral("/team.GAM"), team.bytes);
   SeasonGames& g = load();
-  // Each message names its game's file: the folder holds many games.
-  const QStringList once = {damaged_replay::Told(nul, folder + QStringLiteral("/nul.GAM")),
-                            damaged_replay::Told(team, folder + QStringLiteral("/team.GAM"))};
+  // Each message names its game's file: the folder holds many games. The game whose roster line
+  // is damaged is told in the message about its damaged file, which the engine's message joins.
+  const QStringList once = {damaged_replay::Told(team, folder + QStringLiteral("/team.GAM"))};
   EXPECT_EQ(damaged_replay::EngineMessages(sink), once);
+  ASSERT_EQ(sink.messages.size(), 2u);
+  const QString nulPath = folder + QStringLiteral("/nul.GAM");
+  EXPECT_TRUE(sink.messages[0].text.startsWith(Tr(kDamagedFileTextId, 0) + u'\n' + nulPath + u'\n'));
+  EXPECT_TRUE(sink.messages[0].text.endsWith(QStringLiteral("\n\n") + damaged_replay::Told(nul)))
+      << sink.messages[0].text.toStdString();
   ASSERT_EQ(g.Rows.size(), 2u);
   for (const auto& [r, d] : {std::pair{&g.Rows[0], &nul}, std::pair{&g.Rows[1], &team}}) {
     EXPECT_EQ(r->Cells[GameCol::VisitorPoints], QString::number(d->tally.points[0][0]));
@@ -358,6 +363,7 @@ TEST_F(Season, RecordsThatCannotBeCountedAreLeftOutAndToldOnce) {
       g.GAMEIDLoad(QString::fromLatin1(filter));
     }
   EXPECT_EQ(damaged_replay::EngineMessages(sink), once);
+  EXPECT_EQ(sink.messages.size(), 2u);
   EXPECT_EQ(m.StatsGame.CurrentPeriod, 4);
   // Nor after a language switch: the messages about the roster line with a NUL byte neither.
   const size_t shown = sink.messages.size();
@@ -405,8 +411,9 @@ TEST_F(Season, FailedRepairsAreReportedOncePerScan) {
 
 // Read-only games whose clock stops need a repair and whose roster line of the scorer holds a NUL
 // byte: the repair that cannot be written back is said once for the scan, but each game's
-// damage is told, once; the reads of the lists and tabs after the scan tell nothing more.
-// Before, the scan told the first message that was not the engine's and dropped the rest.
+// damage is told, once, in one message with the scorer's records left out; the reads of the
+// lists and tabs after the scan tell nothing more. Before, the scan told the first message that
+// was not the engine's and dropped the rest.
 TEST_F(Season, EveryDamagedGameIsToldOnceAndAFailedRepairOnceAScan) {
   QStringList paths;
   for (const char* name : {"a.GAM", "b.GAM", "c.GAM"}) {
@@ -426,14 +433,49 @@ TEST_F(Season, EveryDamagedGameIsToldOnceAndAFailedRepairOnceAScan) {
   const QString damaged = Tr(kDamagedFileTextId, 0) + u'\n';
   EXPECT_EQ(count(Tr(kIdWriteFailed, 0)), 1);
   for (const QString& path : paths) EXPECT_EQ(count(damaged, path), 1) << path.toStdString();
-  EXPECT_EQ(damaged_replay::EngineMessages(sink).size(), 3);
+  EXPECT_TRUE(damaged_replay::EngineMessages(sink).isEmpty());
+  for (const CollectingSink::Message& msg : sink.messages)
+    if (msg.text.startsWith(damaged)) EXPECT_TRUE(msg.text.endsWith(u'\n' + LeftOutRecordsText(1, 0))) << msg.text.toStdString();
   const size_t told = sink.messages.size();
-  EXPECT_EQ(told, 7u);
+  EXPECT_EQ(told, 4u);
   for (const QString& path : paths) {
     m.StatsGame.FileName = path;
     g.GAMEIDLoad(QStringLiteral("NO"));
   }
   EXPECT_EQ(sink.messages.size(), told);
+}
+
+// A game with four bytes of an event line overwritten, a control character among them, is told
+// once, in one message that names the file, the damaged line and the record left out of the
+// figures; the reads of the lists and tabs tell nothing more. Before, the engine told the record
+// again in a message of its own.
+TEST_F(Season, AnOverwrittenEventLineIsToldInOneMessage) {
+  for (const int language : {0, 4000}) {
+    SCOPED_TRACE(language);
+    sink.messages.clear();
+    write(Game(QStringLiteral("a.GAM"), QStringLiteral("A"), QStringLiteral("B"), {},
+               {QStringLiteral("10:00,GFG,0-5,20,88"), QStringLiteral("09:00,GF3,0-7,63,20")}));
+    const QString path = folder + QStringLiteral("/a.GAM");
+    QByteArray bytes = readBytes(path);
+    ASSERT_TRUE(bytes.contains("2=09:00,GF3,0-7,63,20"));
+    writeBytes(path, bytes.replace("2=09:00,GF3,0-7,63,20", "2=09:00,GF\xff\xfe\x07\x80" "7,63,20"));
+    SeasonGames& g = load(language);
+    ASSERT_EQ(g.Rows.size(), 1u);
+    EXPECT_EQ(g.Rows[0].cell(GameCol::VisitorPoints), QStringLiteral("2"));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const CollectingSink::Message& told = sink.messages[0];
+    EXPECT_EQ(told.title, Tr(1060, language));
+    EXPECT_TRUE(told.text.startsWith(Tr(kDamagedFileTextId, language) + u'\n' + path + u'\n')) << told.text.toStdString();
+    EXPECT_EQ(told.text.count(path), 1);
+    EXPECT_TRUE(told.text.contains(Tr(kControlCharactersTextId, language).section(QStringLiteral("%1"), 0, 0)));
+    EXPECT_TRUE(told.text.contains(QStringLiteral("\n\nErreur dans le fichier (EVENT= 1,09:00,")));
+    EXPECT_TRUE(told.text.endsWith(QStringLiteral("\n\n") + LeftOutRecordsText(1, language))) << told.text.toStdString();
+    for (const char* filter : {"NO", "OJ7"}) {
+      m.StatsGame.FileName = path;
+      g.GAMEIDLoad(QString::fromLatin1(filter));
+    }
+    EXPECT_EQ(sink.messages.size(), 1u);
+  }
 }
 
 // A file the user may not read is counted and skipped quietly, under its own reason, the words

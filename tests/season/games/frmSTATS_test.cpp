@@ -1,5 +1,6 @@
 // The season window driven through its controls shows what its core holds: its widgets, read
 // back as the seasondump tool's lines, equal the tool's output for the same clicks.
+#include "FileBytes.h"
 #include "SeasonWindowFixture.h"
 
 #include "scorecard/frmVIEW.h"
@@ -12,6 +13,9 @@
 #include "shell/MDI.h"
 
 #include "platform/Colour.h"
+#include "foundation/FileDamage.h"
+#include "foundation/StatsEngine.h"
+#include "foundation/StringTable.h"
 
 #include "TextFit.h"
 
@@ -347,6 +351,27 @@ TEST(SeasonWindow, LongScoresShowWholeInTheGamesList) {
       }
     }
   }
+}
+
+// A game with four bytes of an event line overwritten is told once by the window, in one
+// message naming the file and what of it is left out, not again when "Generate" reads it.
+TEST(SeasonWindow, AnOverwrittenEventLineIsToldInOneMessage) {
+  Main m;
+  Write(m);
+  const QString path = m.games.filePath(QStringLiteral("a.GAM"));
+  QByteArray bytes = readBytes(path);
+  ASSERT_TRUE(bytes.contains("1=10:00,GFG,0-5,20,88"));
+  writeBytes(path, bytes.replace("1=10:00,GFG,0-5,20,88", "1=10:00,GFG\xff\xfe\x07\x80,20,88"));
+  m.mdi->Toolbar_ButtonClick(QStringLiteral("STATS"));
+  ASSERT_NE(m.window(), nullptr);
+  auto* teams = m.control<QComboBox>(QStringLiteral("lstequipes"));
+  Q_EMIT teams->activated(teams->findText(QStringLiteral("LIONS-Senior")));
+  m.control<QPushButton>(QStringLiteral("Command1"))->click();
+  ASSERT_EQ(m.sink.messages.size(), 1) << m.sink.messages.join(u'|').toStdString();
+  const QString& told = m.sink.messages[0];
+  EXPECT_TRUE(told.startsWith(Tr(1060, 0) + u':' + Tr(kDamagedFileTextId, 0) + u'\n' + path + u'\n'))
+      << told.toStdString();
+  EXPECT_TRUE(told.endsWith(QStringLiteral("\n\n") + LeftOutRecordsText(1, 0))) << told.toStdString();
 }
 
 // The date pickers' calendars take Enter: the day shown becomes the bound.

@@ -131,18 +131,20 @@ TEST(SeasonDumpLists, PlayerTabOverTheTickedGames) {
 }
 
 // A folder holding several damaged games (a NUL byte in a scorer's roster line), in English and
-// in French: each is named once in the program's damage message, besides the engine's message
-// about its records, whether the tool only scans the folder, generates the lists or walks a
-// player's or a line's games after them. Before, only the first was named.
+// in French: each is named once in the program's damage message, which the engine's message
+// about its records joins, whether the tool only scans the folder, generates the lists or walks a
+// player's or a line's games after them. Before, only the first was named, and the engine told
+// each game again in a message of its own.
 TEST(SeasonDumpMessages, EveryDamagedGameIsNamedOnce) {
   for (const int damagedGames : {2, 5}) {
     SCOPED_TRACE(std::to_string(damagedGames) + " damaged games");
     QTemporaryDir dir;
     ASSERT_TRUE(WriteSoundGames(dir));
     QStringList damaged;
+    const damaged_replay::Game nul = damaged_replay::Make(damaged_replay::Damage::NulInRosterLine, true);
     for (int i = 1; i <= damagedGames; ++i) {
       damaged << dir.filePath(QStringLiteral("D%1.GAM").arg(i));
-      writeBytes(damaged.back(), damaged_replay::Make(damaged_replay::Damage::NulInRosterLine, true).bytes);
+      writeBytes(damaged.back(), nul.bytes);
     }
     const QStringList team = {dir.path(), QStringLiteral("--team"), QStringLiteral("LIONS-Senior")};
     // The first player and line of the lists, for the walks.
@@ -166,7 +168,8 @@ TEST(SeasonDumpMessages, EveryDamagedGameIsNamedOnce) {
         const QString head = Tr(1060, lang) + QStringLiteral(": ") + Tr(kDamagedFileTextId, lang) + u'\n';
         EXPECT_EQ(r.errors.count(head), damaged.size()) << r.errors.toStdString();
         for (const QString& path : damaged) EXPECT_EQ(r.errors.count(head + path + u'\n'), 1) << path.toStdString();
-        EXPECT_EQ(r.errors.count(QStringLiteral("ERREUR: ")), damaged.size());
+        EXPECT_EQ(r.errors.count(QStringLiteral("\n\n") + damaged_replay::Told(nul, QString(), lang) + u'\n'), damaged.size());
+        EXPECT_EQ(r.errors.count(QStringLiteral("ERREUR: ")), 0);
       }
   }
 }

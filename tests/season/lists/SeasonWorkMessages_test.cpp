@@ -73,11 +73,12 @@ const char* WorkName(Work w) {
 // damaged games are there from the start (N.GAM with a NUL byte in a scorer's roster line, T.GAM
 // with his records naming team 2), for the other works the two good games G2 and G3 are damaged
 // that way after the scan (and after "Generate" for the walks). Then the work: how many message
-// boxes it is expected to show (the loader's about the NUL byte and the engine's about each game).
+// boxes it is expected to show (the loader's about the NUL byte, which the engine's about that
+// game joins, and the engine's about the game whose records name team 2).
 struct Season {
   Main m;
   Work work;
-  int expectedMessages = 3;
+  int expectedMessages = 2;
   int games = kGoodGames;  // the games of the folder
 
   explicit Season(Work w) : work(w) {
@@ -160,7 +161,7 @@ TEST(SeasonWorkMessages, EachMessageIsAnsweredAndTheWorkGoesOn) {
         EXPECT_EQ(seen.pointer, Qt::ArrowCursor);
         if (seen.title == QLatin1String("ERREUR")) ++engineMessages;
       }
-      EXPECT_EQ(engineMessages, 2);
+      EXPECT_EQ(engineMessages, 1);
       s.expectWhole();
       EXPECT_EQ(ShownWaitWindow(), nullptr);
       EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -177,9 +178,10 @@ std::vector<Work> WorksFrom(Work first) {
 // A folder holding several damaged games (a NUL byte in a scorer's roster line), in English and
 // in French: the work that first reads them (the scan when they are there from the start,
 // "Generate" when they are damaged after the scan, the player tab's walk when after "Generate")
-// tells each of them once, in the program's own damage message naming that file, besides the
-// engine's message about its records; the works after it tell them no more. Before, the scan
-// told the first, dropped the others and counted them told, so that nothing told them later.
+// tells each of them once, in the program's own damage message naming that file, which the
+// engine's message about its records joins; the works after it tell them no more. Before, the
+// scan told the first, dropped the others and counted them told, so that nothing told them later;
+// and the engine told each game again in a message of its own.
 TEST(SeasonWorkMessages, EveryDamagedGameIsToldOnce) {
   for (const Work first : {Work::Scan, Work::Generate, Work::PlayerWalk})
     for (const int damagedGames : {2, 5})
@@ -198,7 +200,8 @@ TEST(SeasonWorkMessages, EveryDamagedGameIsToldOnce) {
           o.seed = static_cast<unsigned>(100 + i);
           ASSERT_TRUE(WriteSyntheticGame(damaged.back(), o));
         }
-        const QByteArray damagedBytes = damaged_replay::Make(Damage::NulInRosterLine, true).bytes;
+        const damaged_replay::Game nul = damaged_replay::Make(Damage::NulInRosterLine, true);
+        const QByteArray& damagedBytes = nul.bytes;
         if (first == Work::Scan)
           for (const QString& path : damaged) writeBytes(path, damagedBytes);
         s.prepare();
@@ -213,8 +216,8 @@ TEST(SeasonWorkMessages, EveryDamagedGameIsToldOnce) {
         Settle();
         EXPECT_EQ(answers.stuck, 0);
         s.expectWhole();
-        // Each damaged game named in one damage message, and every other message the engine's,
-        // one a game whose records it cannot count (also the game whose records name team 2).
+        // Each damaged game named in one damage message that ends with the engine's about its
+        // records, and one other message, the engine's about the game whose records name team 2.
         const QString damageHead = Tr(kDamagedFileTextId, lang) + u'\n';
         int engineMessages = 0;
         std::map<QString, int> named;
@@ -228,13 +231,14 @@ TEST(SeasonWorkMessages, EveryDamagedGameIsToldOnce) {
           }
           EXPECT_EQ(seen.title, Tr(1060, lang));
           ASSERT_TRUE(text.startsWith(damageHead)) << text.toStdString();
+          EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n") + damaged_replay::Told(nul, QString(), lang))) << text.toStdString();
           const QString path = text.section(u'\n', 1, 1);
           EXPECT_TRUE(damaged.contains(path)) << path.toStdString();
           ++named[path];
         }
         for (const QString& path : damaged) EXPECT_EQ(named[path], 1) << path.toStdString();
         EXPECT_EQ(named.size(), damaged.size());
-        EXPECT_EQ(engineMessages, static_cast<int>(damaged.size()) + 1);
+        EXPECT_EQ(engineMessages, 1);
 
         // The works after it read the same games and tell nothing.
         for (const Work next : WorksFrom(first)) {
@@ -293,11 +297,17 @@ TEST(SeasonWorkMessages, EachGameWhoseRecordsCannotBeCountedIsNamed) {
       Settle();
       EXPECT_EQ(answers.stuck, 0);
       s.expectWhole();
-      QStringList told, expected;
+      // The game with a NUL byte is told in the message about its damaged file, which names it
+      // and ends with the engine's words.
+      QStringList told, expected, damagedFile;
       for (const ModalAnswers::Seen& seen : answers.seen)
-        if (seen.title == QLatin1String("ERREUR")) told << QString(seen.text).remove(QChar(0x200B));
+        (seen.title == QLatin1String("ERREUR") ? told : damagedFile) << QString(seen.text).remove(QChar(0x200B));
       for (const QString& path : teamGames) expected << damaged_replay::Told(team, path, lang);
-      expected << damaged_replay::Told(nul, nulGame, lang);
+      ASSERT_EQ(damagedFile.size(), 1);
+      EXPECT_TRUE(damagedFile[0].startsWith(Tr(kDamagedFileTextId, lang) + u'\n' + nulGame + u'\n'))
+          << damagedFile[0].toStdString();
+      EXPECT_TRUE(damagedFile[0].endsWith(QStringLiteral("\n\n") + damaged_replay::Told(nul, QString(), lang)))
+          << damagedFile[0].toStdString();
       told.sort();
       expected.sort();
       EXPECT_EQ(told.join(QStringLiteral("\n--\n")).toStdString(), expected.join(QStringLiteral("\n--\n")).toStdString());
@@ -328,7 +338,7 @@ TEST(SeasonWorkMessages, NoSecondWorkWhileAMessageShows) {
   s.run();
   Settle();
   EXPECT_EQ(clicked, 1) << "Generate ran again under its own message";
-  EXPECT_EQ(answers.seen.size(), 3u);
+  EXPECT_EQ(answers.seen.size(), static_cast<size_t>(s.expectedMessages));
   EXPECT_EQ(answers.stuck, 0);
   s.expectWhole();
   // Once the work is over the same click runs it.
