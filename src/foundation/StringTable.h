@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The numbered string table: ids 1001-1444 in English; id + 4000 (5001-5444) in French.
+// The numbered string table: ids 1001-1445 in English; id + 4000 (5001-5445) in French.
 // Texts live in resources/strings/en.txt and fr.txt (UTF-8, "id<TAB>text" per line),
 // compiled into the program. An unknown id gives an empty text.
 QString LoadResString(int id);

@@ -54,6 +54,10 @@ constexpr int kNoMarksReadId = 1338;
 constexpr int kImportNoMarksId = 1340;
 // And, once after a page is opened, about a page scanned in black and white.
 constexpr int kOneBitReadId = 1439;
+// The rows of the page the import gives to nobody: jerseys off the team's roster, and the row
+// of the cells whose jersey reads as none, with how to give them one.
+constexpr int kOffRosterRowsId = 1230;
+constexpr int kNoJerseyReadId = 1445;
 
 // The row of the page cells that hold pen marks but whose jersey reads as none: keyed by the
 // jersey -1, shown as "?", on no roster.
@@ -866,11 +870,21 @@ void ScanImport::cmdAJOUTER_Click() {
     }
   }
   session_.LoadStat();
-  // The rows of the page that no player of the team took, named once.
+  // The rows of the page that no player of the team took, told in one message: the jerseys off
+  // the roster named, and the row of no jersey told how to get one.
   if (boxScore || shots) {
     QStringList left;
-    for (const ManualRow& r : scanned.rows())
-      if (!used.count(&r)) left << r.cells[0];
-    if (!left.isEmpty()) warnings_.showMessage(text(1139), text(1230) + QLatin1Char(' ') + left.join(QStringLiteral(", ")));
+    bool noJersey = false;
+    for (const ManualRow& r : scanned.rows()) {
+      if (used.count(&r)) continue;
+      if (r.key == kNoPlayerKey)
+        noJersey = true;
+      else
+        left << r.cells[0];
+    }
+    QStringList told;
+    if (!left.isEmpty()) told << text(kOffRosterRowsId) + QLatin1Char(' ') + left.join(QStringLiteral(", "));
+    if (noJersey) told << text(kNoJerseyReadId);
+    if (!told.isEmpty()) warnings_.showMessage(text(1139), told.join(QStringLiteral("\n\n")));
   }
 }

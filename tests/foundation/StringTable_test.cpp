@@ -7,7 +7,7 @@ namespace {
 constexpr int kFrench = 4000;
 
 TEST(StringTable, EveryIdHasATextInBothLanguages) {
-  for (int id = 1001; id <= 1444; ++id) {
+  for (int id = 1001; id <= 1445; ++id) {
     EXPECT_FALSE(LoadResString(id).isEmpty()) << "English " << id;
     EXPECT_FALSE(Tr(id, kFrench).isEmpty()) << "French " << id;
   }
@@ -15,9 +15,9 @@ TEST(StringTable, EveryIdHasATextInBothLanguages) {
 
 TEST(StringTable, OutsideTheTableIsEmpty) {
   EXPECT_TRUE(LoadResString(1000).isEmpty());
-  EXPECT_TRUE(LoadResString(1445).isEmpty());
+  EXPECT_TRUE(LoadResString(1446).isEmpty());
   EXPECT_TRUE(LoadResString(5000).isEmpty());
-  EXPECT_TRUE(LoadResString(5445).isEmpty());
+  EXPECT_TRUE(LoadResString(5446).isEmpty());
 }
 
 struct Pair {

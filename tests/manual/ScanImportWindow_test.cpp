@@ -715,7 +715,7 @@ TEST_F(ScanWindowBoxes, TimedReloadMessageDuringTheReadingIsAnswered) {
 // English and in French: its row "?" on no roster (red, bold), first, its jersey and the values
 // read there on the amber of doubtful values, the jersey's label too; the one message after the
 // reading counts them; "Import Values" asks (Escape imports nothing; the button imports 12's own
-// free throw, then one message names the row left, whose values go to nobody).
+// free throw, then one message tells how to give the cell its jersey, whose values go to nobody).
 TEST_F(ScanWindowBoxes, ACellWithMarksButNoJerseyIsShownMarkedAndAskedAbout) {
   const QString page = pages->filePath(QStringLiteral("no-jersey.bmp"));
   scantest::WritePage(FormPage::BoxScore, page, [](SyntheticScan& s) {
@@ -733,9 +733,10 @@ TEST_F(ScanWindowBoxes, ACellWithMarksButNoJerseyIsShownMarkedAndAskedAbout) {
     const char* left;
   } const languages[] = {
       {0, "Doubtful values read from the page: 4.", "Doubtful values of the scanned page not checked yet: 4.",
-       "Rows of the scanned page not transferred (jersey not on this team's roster): ?"},
+       "No jersey was read in a cell of the page: write its jersey with the pen, then click \"Recalc Totals\"."},
       {4000, "Valeurs douteuses lues sur la page : 4.", "Valeurs douteuses de la page numérisée pas encore vérifiées : 4.",
-       "Lignes de la page numérisée non transférées (numéro absent de l'effectif de cette équipe) : ?"},
+       "Aucun numéro n'a été lu dans une case de la page : écrivez son numéro au stylo, puis cliquez sur « Recalculer "
+       "les totaux »."},
   };
   for (const Language& language : languages) {
     SCOPED_TRACE(language.offset ? "French" : "English");

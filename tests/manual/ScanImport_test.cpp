@@ -1488,7 +1488,8 @@ namespace {
 
 // A cell holding pen marks whose jersey reads as none (no number written) is read under no player:
 // a row "?" on no roster, its jersey and every value read there marked, counted in the message and
-// asked about by the import, which gives them to nobody and names the row. Its boxes are shown in
+// asked about by the import, which gives them to nobody and tells how to give the cell a jersey
+// (before, it named the row "?" as a jersey off the roster). Its boxes are shown in
 // the review (a value shown loses its mark, the jersey of no player keeps it); its jersey written
 // with the pen and read again, its values go to that player's row, read plainly.
 TEST_F(DoubtfulValues, ACellWithMarksButNoJerseyIsReadUnderNoPlayer) {
@@ -1547,7 +1548,8 @@ TEST_F(DoubtfulValues, ACellWithMarksButNoJerseyIsReadUnderNoPlayer) {
   EXPECT_EQ(player(0, 1).FtMade, 1);
   EXPECT_EQ(player(0, 1).LlMade, 0);
   ASSERT_EQ(told.told.size(), 1u);
-  EXPECT_EQ(told.told[0].text, "Rows of the scanned page not transferred (jersey not on this team's roster): ?");
+  EXPECT_EQ(told.told[0].text,
+            "No jersey was read in a cell of the page: write its jersey with the pen, then click \"Recalc Totals\".");
 }
 
 // A page read from a 1-bit scan is told once, after "Open a Form": a light or thin pen can be lost
