@@ -228,10 +228,12 @@ TEST_F(Figures, ShotsAreDrawnOnTheirChartsAndCountedByZone) {
 
 // Shots at the court's edges and past them (the live court reaches 4 units past the chart at the
 // right and bottom) show their whole ring on both charts, screen and print, at the nearest place:
-// on the team's chart and on the opponents', which is turned half a turn.
+// on the team's chart and on the opponents', which is turned half a turn. A made shot's dot is
+// whole too, its far half included (a made shot at the right or bottom edge showed half a dot).
 TEST_F(Figures, ShotsAtTheCourtsEdgesShowWhole) {
   std::map<int, QString> visitor = kSmall, home = kSmall;
-  visitor[S2] = QStringLiteral("5-1-0-0-0,5-0-0-126-200,5-1-0-130-100,5-0-0-0-100,5-1-0-63-204,");
+  visitor[S2] = QStringLiteral(
+      "5-1-0-0-0,5-0-0-126-200,5-1-0-130-100,5-0-0-0-100,5-1-0-63-204,5-1-0-126-100,5-1-0-63-200,");
   home[S2] = QStringLiteral("4-0-0-0-0,4-1-0-130-204,");
   run(kLions, {Row(QStringLiteral("P1"), kLions, kHawks, {0, 0, 0, 0, 0, 0}, visitor, home)});
   for (size_t c = 0; c < 2; ++c) {
@@ -248,6 +250,11 @@ TEST_F(Figures, ShotsAtTheCourtsEdgesShowWhole) {
         for (const auto& [dx, dy] : {std::pair(0, -2), std::pair(0, 2), std::pair(-2, 0), std::pair(2, 0)})
           EXPECT_EQ(PixelColour(*chart, x + dx, y + dy), ring)
               << "chart " << c << " shot at " << dot.x << "," << dot.y << " ring pixel " << dx << "," << dy;
+        // A made shot's dot is filled black, its far corner as its near one.
+        if (dot.made)
+          for (const auto& [dx, dy] : {std::pair(-1, -1), std::pair(1, 1), std::pair(1, -1), std::pair(-1, 1)})
+            EXPECT_EQ(PixelColour(*chart, x + dx, y + dy), 0)
+                << "chart " << c << " shot at " << dot.x << "," << dot.y << " dot pixel " << dx << "," << dy;
         EXPECT_EQ(chart->size(), bare.size());
       }
     }
