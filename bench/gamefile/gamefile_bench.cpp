@@ -7,6 +7,7 @@
 //   BM_JournalOneEvent        one event journaled into a 1,000-event game, written durably;
 //                             the counters give the median and 99th percentile in milliseconds
 //                             (run it with --benchmark_min_time=5 for about a thousand events)
+#include "BenchRun.h"
 #include "foundation/GameFileHeader.h"
 #include "foundation/EventList.h"
 #include "foundation/FileOrderRosters.h"
@@ -247,4 +248,4 @@ BENCHMARK(BM_JournalOneEvent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(&argc, argv); }

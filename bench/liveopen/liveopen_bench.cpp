@@ -25,6 +25,7 @@
 // earlier benchmark left it, keeps instead of handing back. For the README's figures each
 // benchmark runs in a process of its own, its name matched whole
 // (--benchmark_filter='^BM_ReloadLargeGameInScoreCard/changed:1/'), as scripts/bench.sh runs them.
+#include "BenchRun.h"
 #include "live/LiveSession.h"
 #include "live/frmLIVE.h"
 #include "scorecard/FoundationGameReader.h"
@@ -312,8 +313,5 @@ BENCHMARK(BM_ReloadLargeGameInScoreCard)->ArgName("changed")->Arg(0)->Arg(1)->Un
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(&argc, argv);
 }

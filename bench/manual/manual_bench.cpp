@@ -2,6 +2,7 @@
 //   BM_ManualWindowLoad   the game loaded into the window: header, rosters, counters, shot lists,
 //                         the totals list of the main team
 //   BM_ManualSave         the totals saved as the game's events, one rewrite of the file
+#include "BenchRun.h"
 #include "SyntheticGame.h"
 #include "foundation/CourtPictures.h"
 #include "foundation/Module1.h"
@@ -71,8 +72,5 @@ BENCHMARK(BM_ManualSave)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(&argc, argv);
 }

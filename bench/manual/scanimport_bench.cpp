@@ -9,11 +9,13 @@
 //   BM_...Core            the same readings without a window (no list shown, no wait window)
 //   BM_ReviewBox          a counter label's request: the box found, framed and read again
 //   BM_ReviewShotCell     the same for a shot-chart cell: its zones read and repainted
+#include "BenchRun.h"
 #include "SyntheticScan.h"
 
 #include "foundation/CourtPictures.h"
 #include "foundation/Module1.h"
 #include "foundation/Settings.h"
+#include "foundation/StringTable.h"
 #include "manual/ScanImport.h"
 #include "manual/frmMANUAL.h"
 #include "platform/ProfileStore.h"
@@ -86,11 +88,21 @@ Setup& Shared() {
   return *shared;
 }
 
+// Each page opened is read into its 14 players' rows with nothing told but, for a 1-bit page, that
+// it was scanned in black and white; else the benchmark ends in error with what was told.
 void Open(benchmark::State& state, bool boxScore, bool grey = false) {
   Setup& s = Shared();
+  const QString oneBitNotice = Tr(1439, s.m.LanguageOffset);
   for (auto _ : state) {
+    s.sink.messages.clear();
     s.open(grey ? (boxScore ? s.boxGrey : s.shotGrey) : boxScore ? s.box : s.shot);
-    if (s.window->session().list(1).count() != 14 || !s.sink.messages.empty()) state.SkipWithError("page not read");
+    QString told;
+    for (const CollectingSink::Message& m : s.sink.messages)
+      if (m.text != oneBitNotice) told += QStringLiteral("; told: ") + m.text;
+    if (s.window->session().list(1).count() != 14 || !told.isEmpty()) {
+      state.SkipWithError(qPrintable(QStringLiteral("page not read") + told));
+      break;
+    }
   }
 }
 
@@ -159,9 +171,7 @@ BENCHMARK(BM_ReviewShotCell)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int status = bench::RunBenchmarks(&argc, argv);
   shared.reset();
-  return 0;
+  return status;
 }

@@ -10,6 +10,7 @@
 //                         of ink, up to the page's refusal
 //   BM_DecodeTiff         loading a 1-bit TIFF scan of the box-score page (black and white)
 //   BM_DecodeBitmap       loading an 8-bit grey bitmap of it
+#include "BenchRun.h"
 #include "SyntheticScan.h"
 
 #include "manual/scan/ScanImageLoader.h"
@@ -111,8 +112,5 @@ BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(&argc, argv);
 }

@@ -11,6 +11,7 @@
 //                            totalled, both charts drawn
 //   BM_PlayerTabFilterClick  one click in the player tab's type list with 1,000 rows
 //   BM_PlayerTabTick         one hand tick in the player tab's list of 1,000 rows
+#include "BenchRun.h"
 #include "season/games/SeasonGames.h"
 #include "season/lists/CorePort.h"
 #include "season/lists/GamesHost.h"
@@ -198,4 +199,4 @@ void BM_PlayerTabTick(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerTabTick)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(&argc, argv); }

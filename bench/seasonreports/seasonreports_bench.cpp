@@ -1,6 +1,7 @@
 // The season reports of a large season: drawn into a preview that is never shown, and printed to
 // PDF the way the preview prints.
 
+#include "BenchRun.h"
 #include "SampleSeason.h"
 
 #include "season/reports/GameListReport.h"
@@ -89,9 +90,5 @@ BENCHMARK(BM_Leaders100)->Unit(benchmark::kMillisecond);
 // display the default platform would end the run before the first benchmark.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(&argc, argv);
 }

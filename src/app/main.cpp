@@ -7,11 +7,13 @@
 #include "app/Wiring.h"
 #include "app/WaysOut.h"
 #include "live/LiveCommands.h"
+#include "platform/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+  FailWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   RegisterFontSubstitutions();
 

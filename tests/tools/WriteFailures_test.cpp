@@ -8,7 +8,10 @@
 //
 // The failures are real for root as well, who writes into read-only folders: the store never
 // replaces a file marked read-only for everybody; the folder refuses a tool run as nobody when the
-// test runs as root; and the full disk is a limit on the size of the files the tool writes.
+// test runs as root; and the full disk is a limit on the size of the files the tool writes (the
+// shell's `ulimit -f`), past which the system ends a process unless it asks for a failed write
+// instead. Before, the tools did not ask: the limit ended them with no word, a temporary file
+// left beside the game and the event being written lost.
 
 #include "FileBytes.h"
 #include "RunTool.h"
@@ -107,7 +110,7 @@ TEST(WriteFailures, TheToolsStopAtTheFirstWriteThatFails) {
           break;
         case Failure::DiskFull:
           inChild = [limit = tool.diskBytes] {
-            ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the tool
+            ::signal(SIGXFSZ, SIG_DFL);  // as from a shell: a write past the limit ends a process by default
             const rlimit l{limit, limit};
             if (::setrlimit(RLIMIT_FSIZE, &l) != 0) ::_exit(3);
           };

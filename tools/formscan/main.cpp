@@ -23,6 +23,7 @@
 
 #include "foundation/Module1.h"
 #include "foundation/ReportDocument.h"
+#include "platform/FileSizeLimit.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -87,6 +88,7 @@ bool Numbers(const QString& text, QChar separator, int count, std::vector<double
 
 int main(int argc, char** argv) {
   tool_usage::DrawWithoutDisplay();
+  FailWritesPastFileSizeLimit();
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (tool_usage::HelpAsked(args)) return tool_usage::Help(kUsage);

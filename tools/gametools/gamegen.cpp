@@ -4,6 +4,8 @@
 #include "SyntheticGame.h"
 #include "ToolUsage.h"
 
+#include "platform/FileSizeLimit.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -25,6 +27,7 @@ int usage(const QString& why) { return tool_usage::Refuse("gamegen", why, kUsage
 }  // namespace
 
 int main(int argc, char** argv) {
+  FailWritesPastFileSizeLimit();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
   if (tool_usage::HelpAsked(a)) return tool_usage::Help(kUsage);

@@ -7,6 +7,7 @@
 // --help (first) prints the usage; a command it does not know prints it on standard error and
 // exits with status 2.
 #include "foundation/cinifile.h"
+#include "platform/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -34,6 +35,7 @@ void print(const QString& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  FailWritesPastFileSizeLimit();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
   if (!a.isEmpty() && (a[0] == QLatin1String("--help") || a[0] == QLatin1String("-h"))) return tool_usage::Help(kUsage);

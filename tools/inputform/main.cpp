@@ -17,6 +17,7 @@
 #include "ReportCalls.h"
 #include "ToolUsage.h"
 
+#include "platform/FileSizeLimit.h"
 #include "platform/Fonts.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
@@ -41,6 +42,7 @@ int usage(const QString& error) { return tool_usage::Refuse("inputform", error, 
 
 int main(int argc, char** argv) {
   tool_usage::DrawWithoutDisplay();
+  FailWritesPastFileSizeLimit();
   QGuiApplication app(argc, argv);
   RegisterFontSubstitutions();
   const QStringList args = app.arguments();

@@ -19,6 +19,7 @@
 #include "foundation/GameLoader.h"
 #include "foundation/LiveWindowPort.h"
 #include "foundation/Module1.h"
+#include "platform/FileSizeLimit.h"
 #include "teams/TeamStore.h"
 
 #include "ToolUsage.h"
@@ -77,6 +78,7 @@ int saveTeams(const QString& config) {
 }
 
 int main(int argc, char** argv) {
+  FailWritesPastFileSizeLimit();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
   const QString usage = QStringLiteral("usage: journalstress FILE | journalstress --teams CONFIG\n");

@@ -42,6 +42,7 @@
 #include "foundation/TextUtil.h"
 #include "manual/ManualSession.h"
 #include "manual/ScanImport.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/ProfileStore.h"
 
 #include "ToolUsage.h"
@@ -244,6 +245,7 @@ void PrintState(const ManualSession& s, const ScanImport& scan) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  FailWritesPastFileSizeLimit();
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   const QString usage = QStringLiteral("usage: manualgame FILE [STEP...]\n");

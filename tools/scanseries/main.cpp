@@ -50,6 +50,7 @@
 
 #include "manual/forms/FormRender.h"
 #include "manual/scan/ScannedPage.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Fonts.h"
 
 #include <QDir>
@@ -439,6 +440,7 @@ void PrintTable(const std::vector<PageResult>& results) {
 
 int main(int argc, char** argv) {
   tool_usage::DrawWithoutDisplay();
+  FailWritesPastFileSizeLimit();
   QGuiApplication app(argc, argv);
   RegisterFontSubstitutions();
   const QStringList args = app.arguments().mid(1);

@@ -29,6 +29,7 @@
 #include "season/lists/GamesHost.h"
 #include "season/lists/ListsDump.h"
 #include "season/lists/SeasonListsCore.h"
+#include "platform/FileSizeLimit.h"
 
 #include "ReportOptions.h"
 #include "ToolUsage.h"
@@ -85,6 +86,7 @@ bool Choose(SeasonGames& g, CriteriaList& list, const QString& entries, void (Se
 
 int main(int argc, char** argv) {
   tool_usage::DrawWithoutDisplay();
+  FailWritesPastFileSizeLimit();
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (tool_usage::HelpAsked(args)) return tool_usage::Help(kUsage);

@@ -393,6 +393,12 @@ class ScannedPage {
     double penWidth = -1;      // the widest pen strokes' width, in page units (none: -1)
   };
   const InkMeasure& MeasuredInk() const { return ink_; }
+  // The work of the last location's search for the upper-left corner mark: the positions of its
+  // region it passed and the pixels it read.
+  struct CornerSearchWork {
+    qint64 positions = 0, reads = 0;
+  };
+  const CornerSearchWork& CornerSearch() const { return cornerSearch_; }
 
   const Marks& MarkArrays() const { return marks_; }
   Marks& MarkArrays() { return marks_; }
@@ -630,6 +636,7 @@ class ScannedPage {
   // bar lengthened by a speck (the second); the first edge a first pass ended on such a run (-1
   // none), and the marks a second pass took as lengthened bars (edge, index).
   int cornerWidth_ = 0, cornerHeight_ = 0;
+  CornerSearchWork cornerSearch_;
   bool speckedBars_ = false;
   bool dotsPassed_ = false;  // the scan passes over runs too short for a bar (a second look)
   int shortCornerEdge_ = -1;

@@ -71,25 +71,33 @@ bool MarksWherePrinted(const std::array<qint16, ScannedPage::kMaxMarks + 1>& fou
 // as a mark may reach: a walk of kLongestWalk ink pixels leaves extents 75 pixels apart or more on
 // its axis with any ink the opposite walks meet (they start at most 3 pixels apart), and the
 // candidate is rejected as soon as its extents are too far apart. However much ink the region
-// holds, the search ends within a fixed count of reads per position: the mark it takes is the one
-// the unbounded walks would take. Where it finds none and a quarter or more of its region is ink
-// (a dark margin from a scan with the lid open, a picture), the page is refused for that.
+// holds, the search ends within a fixed count of reads per position (CornerSearch() counts them):
+// the mark it takes is the one the unbounded walks would take. Where it finds none and a quarter
+// or more of its region is ink (a dark margin from a scan with the lid open, a picture), the page
+// is refused for that.
 int ScannedPage::FindUpperLeftCorner() {
   constexpr int kLongestWalk = 77;
   const int W = image_.width(), H = image_.height();
   bool found = false;
-  qint64 positions = 0, inked = 0;
+  CornerSearchWork& work = cornerSearch_;
+  work = {};
+  qint64 inked = 0;
   for (int y = 5; y <= Int(0.2 * H) && !found; ++y) {
     for (int x = 5; x <= Int(0.2 * W); ++x) {
-      ++positions;
+      ++work.positions;
+      ++work.reads;
       if (!Ink(x, y)) continue;
       ++inked;
+      ++work.reads;
       if (!Ink(x + 10, y + 10)) continue;
       int minX = 10000, maxX = 0, minY = 10000, maxY = 0;
       // The ink pixels met from a probe point one step at a time, up to kLongestWalk.
       auto walk = [&](int px, int py, int sx, int sy) {
         int n = 0;
-        while (n < kLongestWalk && Ink(px + (n + 1) * sx, py + (n + 1) * sy)) ++n;
+        for (; n < kLongestWalk; ++n) {
+          ++work.reads;
+          if (!Ink(px + (n + 1) * sx, py + (n + 1) * sy)) break;
+        }
         return n;
       };
       auto tooFar = [](int lo, int hi) { return lo != 10000 && hi != 0 && hi - lo > 74; };
@@ -121,7 +129,7 @@ int ScannedPage::FindUpperLeftCorner() {
   Progress(progressValue_ + 1);
   if (progress_) progress_->ProcessEvents();
   if (found) return 0;
-  return positions > 0 && 4 * inked >= positions ? kDarkCorner : kUpperLeftNotFound;
+  return work.positions > 0 && 4 * inked >= work.positions ? kDarkCorner : kUpperLeftNotFound;
 }
 
 int ScannedPage::ScanEdge(Edge edge) {

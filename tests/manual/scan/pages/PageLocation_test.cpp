@@ -1,10 +1,11 @@
 // Finding the page and refusing it, on whole pages that formscan writes: a dark upper-left corner
-// (a scan with the lid open, a picture over the margin) refused with its cause, and soon however
-// much ink it holds; a toner speck lengthening one calibration bar, read from the page's other
-// marks, or refused naming the edge whose marks to check; a speck of dust between two bars passed
-// over; the form printed with its jerseys and blurred past what a 1-bit scan keeps, refused rather
-// than read with wrong jerseys; and blank pages blurred by 2 pixels, told as holding no pen mark
-// with no doubtful value. One test per page.
+// (a scan with the lid open, a picture over the margin) refused with its cause, the corner search
+// reading a bounded count of pixels per position however much ink it holds (counted, not timed);
+// a toner speck lengthening one calibration bar, read from the page's other marks, or refused
+// naming the edge whose marks to check; a speck of dust between two bars passed over; the form
+// printed with its jerseys and blurred past what a 1-bit scan keeps, refused rather than read with
+// wrong jerseys; and blank pages blurred by 2 pixels, told as holding no pen mark with no doubtful
+// value. One test per page.
 #include "PageReading.h"
 #include "ToolRun.h"
 
@@ -141,18 +142,33 @@ struct PageLocation : ::testing::TestWithParam<PageRow> {
   }
 };
 
+// The corner search's pixels read per position of its region on these pages, at most: the two
+// probes, and the two walks from a candidate in ink that reject it, each ending a little past the
+// largest corner mark (75 pixels). A search walking on to the end of the ink reads a dark margin's
+// whole width (some 550 pixels) from each position in it.
+constexpr int kCornerReadsPerPosition = 2 + 2 * 80;
+
 TEST_P(PageLocation, FoundOrRefusedWithItsCause) {
   const PageRow& row = GetParam();
   const ScanImageLoader::Result loaded = Page(row.page, row.shotChart, row.percent, QStringLiteral("page"));
   ASSERT_FALSE(loaded.image.isNull());
+  if (row.outcome == Outcome::Refused) {
+    ScannedPage page;
+    page.SetImage(loaded.image, loaded.grey);
+    const int error = page.LocateFormGrid();
+    if (row.error != 0)
+      EXPECT_EQ(error, row.error);
+    else
+      EXPECT_NE(error, 0);
+    EXPECT_EQ(page.PageFormat(), 0);
+    const ScannedPage::CornerSearchWork& work = page.CornerSearch();
+    EXPECT_GT(work.positions, 0);
+    EXPECT_LE(work.reads, kCornerReadsPerPosition * work.positions) << work.positions << " positions";
+    return;
+  }
   const Reading r = Read(loaded.image, loaded.grey);
   switch (row.outcome) {
-    case Outcome::Refused:
-      if (row.error != 0)
-        EXPECT_EQ(r.error, row.error) << r;
-      else
-        EXPECT_NE(r.error, 0) << r;
-      EXPECT_EQ(r.format, 0);
+    case Outcome::Refused:  // above
       break;
     case Outcome::AsClean: {
       const ScanImageLoader::Result clean = Page(row.clean, row.shotChart, row.percent, QStringLiteral("clean"));
