@@ -66,6 +66,13 @@ bool ScannedPage::MarkedWithoutPlayer(int p) const {
   return false;
 }
 
+bool ScannedPage::PenDotsInLine() const {
+  for (int p = 1; p <= kCells; ++p)
+    for (int b = 1; b <= (pageFormat_ == kBoxScorePage ? kBoxes : 2); ++b)
+      if (CachedBox(p, b).dotsInLine) return true;
+  return false;
+}
+
 int ScannedPage::LocateFormGrid() {
   for (auto* a : {&marks_.TopMarkX, &marks_.RightMarkY, &marks_.LeftMarkY, &marks_.BottomMarkX}) a->fill(-1);
   marks_.top = marks_.right = marks_.left = marks_.bottom = 0;
@@ -81,6 +88,14 @@ int ScannedPage::LocateFormGrid() {
   const bool blackAndWhite = grey_.isNull();
   if (error == 0) error = blackAndWhite ? CheckBarThickness() : CheckBlur();
   if (error == 0) error = LayOutCells();
+  // A pen lighter than the threshold leaves dots like dust of its strokes, lined up as the strokes
+  // ran (ClearDirt): its page is read as one with clean margins, whatever its margins hold, and
+  // judged by the dots it keeps.
+  if (error == 0 && dirtyPaper_ && PenDotsInLine()) {
+    dirtyPaper_ = false;
+    Forget();
+    for (int p = 1; p <= kCells; ++p) ReadJersey(p);
+  }
   if (error == 0 && blackAndWhite) error = CheckThinLines();
   const Survey survey = error == 0 ? SurveyMarks() : Survey();
   std::vector<int> widths;

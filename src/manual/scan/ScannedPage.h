@@ -181,7 +181,15 @@ class ScannedPage {
   static constexpr double kLineWiderOverBandWhole = 1.5;
   static constexpr double kLineWiderOverBandStrip = 1.0;  // a shot chart's number strip
   static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more
-  static constexpr int kDirtPixels = 5;  // a speck of dirt in a box's band, touching no other ink
+  // Dust on a page whose side margins show it (ClearDirt): a dot in a box's band touching no other
+  // ink, of kDirtPixels or fewer spanning kDirtSpan rows and columns or fewer, is no stroke. Such
+  // dots in line, each within kDotsApart columns of the next, are a light pen's stroke: kDotsInLine
+  // of them in a box and the page is read as one with clean margins; two that would change a
+  // box's count leave it doubtful.
+  static constexpr int kDirtPixels = 5;
+  static constexpr int kDirtSpan = 3;
+  static constexpr int kDotsInLine = 3;
+  static constexpr double kDotsApart = 2;
   static constexpr int kDirtyMargin = 2;  // lone ink pixels in the side margins of a dirty page
   static constexpr double kShareMargin = 0.04;
   static constexpr double kCrossShare = 0.7;
@@ -478,6 +486,8 @@ class ScannedPage {
     bool faint = false;     // grey: the strokes' darkest levels near or above the threshold
     bool touching = false;  // ink at the inner edge of a border on many lines, or across one
     bool unclear = false;   // grey: strokes the black and white does not show alike, or fused
+    bool dust = false;        // dusty page: dots cleared as dust, in line, would change the count
+    bool dotsInLine = false;  // dusty page: kDotsInLine dots or more in line, a light pen's stroke
   };
   BoxReading ReadBox(int p, int b) const;
   std::array<double, 2> BorderEdges(int p, int b, bool blackAndWhite = false, std::array<double, 2>* widths = nullptr,
@@ -579,6 +589,9 @@ class ScannedPage {
   void Progress(int value);
   int FindUpperLeftCorner();
   int MarginSpecks() const;
+  // Whether the box of a cell on a page whose margins show dust holds dots lined up as a light
+  // pen's strokes (BoxReading::dotsInLine).
+  bool PenDotsInLine() const;
   int ScanEdge(Edge edge);
   int FindEdgeMarks();
   int FindEdgeMarksOnce();

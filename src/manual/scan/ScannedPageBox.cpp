@@ -6,7 +6,8 @@
 // of columns holding ink on any of its five rows; the count is the number of strokes most scan
 // lines see. A single column against a border is the border's own edge a pixel off where the marks
 // place it, no stroke. On a page whose margins hold specks of dirt, a speck in a box clear of
-// other ink is no stroke either (ClearDirt).
+// other ink is no stroke either (ClearDirt), unless it stands in line with others as what a light
+// pen left of a stroke.
 //
 // The count is doubtful (the rules in full are in ScannedPage.h, at kThreshold) when
 // - the strokes, followed from scan line to scan line on the runs that are ink on most of a line's
@@ -29,7 +30,9 @@
 //   into the rows the box beyond is read on;
 // - on a page with grey levels, the strokes the grey levels show along each scan line (each column
 //   the median of the line's five rows) are not those the black and white shows, beyond a line or
-//   two where a stroke ends, or two strokes are about to fuse at the black-and-white threshold.
+//   two where a stroke ends, or two strokes are about to fuse at the black-and-white threshold;
+// - on a page whose margins hold specks of dirt, dots cleared as dirt that stand in line as a
+//   stroke's remains would change the count kept.
 #include "manual/scan/ScanReading.h"
 #include "manual/scan/ScannedPage.h"
 
@@ -211,16 +214,34 @@ std::vector<quint8> BandInk(const QImage& image, const Band& band) {
 
 // A speck of dirt in a box shows on the five scan lines whose rows hold it: two specks rows apart
 // make a stroke on most lines, and a speck in an empty box a count. On a page whose margins show
-// dirt (dirtyPaper_), ink touching no other ink (eight ways round) that comes to kDirtPixels
-// pixels or fewer is cleared from the band's black and white. A pen lighter than the threshold
-// leaves such dots of its strokes too, and nothing in its margins: there they stay and tell it.
-// Ink on the band's first or last row, where a stroke's end may come into the band, stays as
-// well, and so does ink against a border (a stroke touching the line or across it).
-void ClearDirt(std::vector<quint8>* ink, const Band& band) {
+// dirt (dirtyPaper_), a dot of ink touching no other ink (eight ways round) that comes to
+// kDirtPixels pixels or fewer, within kDirtSpan rows and columns and about as tall as it is wide,
+// is cleared from the band's black and white. Ink on the band's first or last row, where a
+// stroke's end may come into the band, stays, and so does ink against a border (a stroke
+// touching the line or across it); so does a mark of a pixel's width running down a few rows, a
+// piece of a stroke rather than dust.
+//
+// A pen lighter than the threshold leaves dots like dust of its strokes, stacked down the box
+// where each stroke ran, where dust falls anywhere. Dots in line, each within kDotsApart columns
+// of the next, are what is left of a stroke: with kDotsInLine of them or more, nothing is cleared
+// (the result is true) and the page is read as one with clean margins (LocateFormGrid); fewer are
+// cleared, and inLine gets the band's ink with them kept (empty when there are none): where the
+// count reads otherwise with them, the dust decides it.
+bool ClearDirt(std::vector<quint8>* ink, const Band& band, std::vector<quint8>* inLine) {
+  inLine->clear();
   const int n = band.columns, rows = band.Rows();
-  if (n <= 0 || rows < 3) return;
+  if (n <= 0 || rows < 3) return false;
   std::vector<quint8> seen(ink->size(), 0);
   std::vector<int> piece, stack;
+  // Each dot: its pixels (from `first` in dotPixels), the column of its middle and how many dots
+  // stand in line with it.
+  struct Dot {
+    size_t first = 0, size = 0;
+    double column = 0;
+    int inLine = 1;
+  };
+  std::vector<Dot> dots;
+  std::vector<int> dotPixels;
   for (int start = 0; start < rows * n; ++start) {
     if ((*ink)[size_t(start)] == 0 || seen[size_t(start)] != 0) continue;
     // The ink touching this pixel eight ways round, and what touches that in turn.
@@ -228,12 +249,14 @@ void ClearDirt(std::vector<quint8>* ink, const Band& band) {
     stack.assign(1, start);
     seen[size_t(start)] = 1;
     bool keep = false;
+    int top = rows, bottom = -1, left = n, right = -1;
     while (!stack.empty()) {
       const int at = stack.back();
       stack.pop_back();
       piece.push_back(at);
       const int k = at / n, i = at % n;
       keep = keep || k == 0 || k == rows - 1 || i == 0 || i == n - 1;
+      top = std::min(top, k), bottom = std::max(bottom, k), left = std::min(left, i), right = std::max(right, i);
       for (int dk = -1; dk <= 1; ++dk)
         for (int di = -1; di <= 1; ++di) {
           const int kk = k + dk, ii = i + di;
@@ -244,9 +267,33 @@ void ClearDirt(std::vector<quint8>* ink, const Band& band) {
           stack.push_back(next);
         }
     }
-    if (!keep && int(piece.size()) <= ScannedPage::kDirtPixels)
-      for (int at : piece) (*ink)[size_t(at)] = 0;
+    const int tall = bottom - top + 1, wide = right - left + 1;
+    const bool dot = int(piece.size()) <= ScannedPage::kDirtPixels && std::max(tall, wide) <= ScannedPage::kDirtSpan &&
+                     std::abs(tall - wide) <= 1;
+    if (keep || !dot) continue;
+    dots.push_back({dotPixels.size(), piece.size(), (left + right) / 2.0});
+    dotPixels.insert(dotPixels.end(), piece.begin(), piece.end());
   }
+  // The dots from left to right, in runs each within kDotsApart columns of the next.
+  std::sort(dots.begin(), dots.end(), [](const Dot& a, const Dot& b) { return a.column < b.column; });
+  bool stroke = false;
+  for (size_t k = 0, from = 0; k <= dots.size(); ++k) {
+    if (k < dots.size() && (k == 0 || dots[k].column - dots[k - 1].column <= ScannedPage::kDotsApart)) continue;
+    for (size_t j = from; j < k; ++j) dots[j].inLine = int(k - from);
+    stroke = stroke || int(k - from) >= ScannedPage::kDotsInLine;
+    from = k;
+  }
+  if (stroke) return true;
+  auto paint = [&](const Dot& d, quint8 v, std::vector<quint8>* to) {
+    for (size_t k = d.first; k < d.first + d.size; ++k) (*to)[size_t(dotPixels[k])] = v;
+  };
+  for (const Dot& d : dots) paint(d, 0, ink);
+  for (const Dot& d : dots) {
+    if (d.inLine < 2) continue;
+    if (inLine->empty()) *inLine = *ink;
+    paint(d, 1, inLine);
+  }
+  return false;
 }
 
 // A run of columns on a scan line: its first and last column.
@@ -554,10 +601,13 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
   band.boxLeft = r.left;
   band.slope = span.slope;
 
-  std::vector<quint8> ink = BandInk(image_, band);
-  if (dirtyPaper_) ClearDirt(&ink, band);
+  std::vector<quint8> ink = BandInk(image_, band), inLine;
+  if (dirtyPaper_) out.dotsInLine = ClearDirt(&ink, band, &inLine);
   ScanLines scan = ReadScanLines(ink, band);
   out.count = MostSeenCount(scan.histogram);
+  // Dots cleared as dust that stand in line as a stroke's remains and would change the count:
+  // they may be a light pen's.
+  out.dust = !inLine.empty() && MostSeenCount(ReadScanLines(inLine, band).histogram) != out.count;
   if (!grey_.isNull()) BridgeLightStretches(grey_, band, noise_, &scan);
   // A stroke on the band's first or last line whose ink runs on unbroken past the box's top or
   // bottom border, across the line and into the rows the box beyond is read on, is either box's
@@ -584,7 +634,7 @@ ScannedPage::BoxReading ScannedPage::ReadBox(int p, int b) const {
                  StrokeAcrossIntoBoxBeside(p, b, band.firstLine, band.lines, drop) ||
                  (b >= 3 && StrokeAcrossIntoBoxBeside(p, b, r.top, r.bottom - r.top + 1, drop));
   out.inked = out.count > 0 || scan.inked > 0;
-  out.doubtful = out.broken || out.touching;
+  out.doubtful = out.broken || out.touching || out.dust;
   if (grey_.isNull()) return out;
 
   const GreyLines grey = CompareGreyLines(grey_, band, noise_, scan);

@@ -755,6 +755,79 @@ TEST_P(StrokeInPieces, Doubted) {
 
 INSTANTIATE_TEST_SUITE_P(PenMarks, StrokeInPieces, ::testing::ValuesIn(PiecesPages()), CaseNamed());
 
+// Three lone specks of dust in a page's left margin, beyond the edge marks: a page whose margins
+// show dust.
+void DustTheMargin(QImage& image) {
+  for (int y : {600, 1300, 2000}) image.setPixel(30, y, qRgb(0, 0, 0));
+}
+
+// Ink in an empty count box of a 1-bit page whose side margins show dust, its pixels about the
+// box's middle.
+struct DustyBox {
+  const char* what;
+  Source source;
+  std::vector<QPoint> pixels;
+  std::string Name() const { return ::Name(source) + ", " + what; }
+  friend void PrintTo(const DustyBox& d, std::ostream* os) { *os << d.Name(); }
+};
+
+std::vector<DustyBox> DustyBoxes() {
+  return {
+      {"a mark a pixel wide and 3 long", Source::Letter, {{0, -1}, {0, 0}, {0, 1}}},
+      {"a mark a pixel wide and 5 long", Source::A4, {{0, -2}, {0, -1}, {0, 0}, {0, 1}, {0, 2}}},
+      {"two dots in line, rows apart", Source::Formscan, {{0, -5}, {1, 4}}},
+  };
+}
+
+struct InkLikeDust : ::testing::TestWithParam<DustyBox> {};
+
+// A mark a pixel wide running down a few rows is a piece of a stroke, not dust: the box is
+// doubtful, as on a page with clean margins. Two dots like dust in line down the box, which kept
+// would make a stroke on most of its lines, leave the box doubtful too: a light pen's stroke may
+// have left no more than them.
+TEST_P(InkLikeDust, Doubted) {
+  constexpr int kCell = 5, kBox = 4;  // FillIn leaves the box empty
+  const DustyBox& d = GetParam();
+  SyntheticScan scan = Sheet(d.source, FormPage::BoxScore);
+  FillIn(scan, FormPage::BoxScore, kJerseys, true);
+  QImage image = SyntheticScan::OneBit(scan.Scanned({}), 50);
+  DustTheMargin(image);
+  const forms::UnitRect r = forms::BoxScoreBox(kCell, kBox);
+  const QPointF middle = scan.Pixel((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
+  for (QPoint at : d.pixels) image.setPixel(QPoint(int(middle.x()), int(middle.y())) + at, qRgb(0, 0, 0));
+  ScannedPage page;
+  page.SetImage(image);
+  const int error = page.LocateFormGrid();
+  ASSERT_EQ(error, 0) << d.Name() << ": refused";
+  const ScannedPage::Tally t = page.ReadTally(kCell, kBox);
+  EXPECT_TRUE(t.doubtful) << d.Name() << ": read " << t.count << " with no doubt";
+}
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, InkLikeDust, ::testing::ValuesIn(DustyBoxes()), CaseNamed());
+
+// A pen too light for the threshold (grey 110, blurred by a pixel, made black and white at 48 %)
+// leaves its strokes as dots like dust; on a page whose side margins show three lone specks of
+// dust as well, the dots lined up as strokes are the pen's: the page is refused as on a page with
+// clean margins, or each value read otherwise is doubtful, never read short in silence.
+TEST(PenMarks, LightPenUnderDustNeverReadShortInSilence) {
+  SyntheticScan scan = Sheet(Source::Formscan, FormPage::BoxScore);
+  scan.SetPen(110, 0);
+  Drawn drawn;
+  for (auto [p, jersey] : {std::pair(2, 12), std::pair(3, 45)}) {
+    scan.Jersey(p, jersey);
+    drawn.jerseys[size_t(p - 1)] = jersey;
+  }
+  for (auto [p, b, n] : {std::tuple(2, 3, 2), std::tuple(2, 4, 1), std::tuple(2, 5, 3), std::tuple(3, 7, 4),
+                         std::tuple(3, 9, 2)}) {
+    scan.Tally(p, b, n);
+    drawn.boxes[{p, b}] = n;
+  }
+  QImage image = SyntheticScan::OneBit(scan.Scanned({.blur = 1, .noise = 3, .seed = 4}), 48);
+  DustTheMargin(image);
+  const Judgement j = JudgePage(image, QImage(), drawn);
+  EXPECT_FALSE(j.failed()) << JudgementText(j);
+}
+
 constexpr int kAnyButSilent = -1;
 struct PartlyLostPage {
   const char* what;
