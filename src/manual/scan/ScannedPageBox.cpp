@@ -926,18 +926,21 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   };
   // In the grey levels, a line whose width hardly varies along its length (a clean print, a sharp
   // scan) is told wider from twice its spread there, from kLineWiderOverBandLeast. The scanner's
-  // noise moves a line's measured width from one window to the next, the more the softer its sides
-  // (blurred, through JPEG): against the thinnest windows beside the band, the widest of the band
-  // stand out by several times those changes on a clean line, by more than kLineWiderOverBand
-  // on a noisy, blurred one. A shot chart's number strip keeps kLineWiderOverBandStrip (twice that
-  // in black and white): on its blurred scans the jersey's strokes standing clear of the strip's
-  // lines widen them by nearly half a pixel.
+  // noise moves a line's measured width from one window to the next, the more the softer its sides:
+  // against the thinnest windows beside the band, the widest of the band stand out by several
+  // times those changes, by more than kLineWiderOverBand on a noisy, blurred page. Up to what the
+  // page's noise makes of them (kLineWiderPerNoise pixels for each grey level): on a clean page the
+  // changes are those of strokes over the line in the boxes above and below, as in this one, where
+  // a hand's stroke wavers along it. A shot chart's number strip keeps kLineWiderOverBandStrip
+  // (twice that in black and white): on its blurred scans the jersey's strokes standing clear of
+  // the strip's lines widen them by nearly half a pixel.
   auto wider = [&](const Measure& m) {
     if (middleRule || blockEdge) return false;
     if (pageFormat_ != kBoxScorePage) return m.wider > (wholePixels ? 2 : 1) * kLineWiderOverBandStrip;
     if (wholePixels) return m.wider > kLineWiderOverBandWhole;
-    return m.wider > std::max({std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread)),
-                               kLineWiderOverSteps * m.step, kLineWiderOverUpperSteps * m.upperStep});
+    const double noisy = std::min(std::max(kLineWiderOverSteps * m.step, kLineWiderOverUpperSteps * m.upperStep),
+                                  kLineWiderPerNoise * noise_);
+    return m.wider > std::max(std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread)), noisy);
   };
   const double inOver = scale * (middleRule || blockEdge ? kEdgeInOverBlockOrRule : kEdgeInOverBand);
   // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to
