@@ -128,11 +128,15 @@ class ScannedPage {
   //   more than kEdgeInOverBand pixels further in (twice that in black and white and on a turned
   //   page), or more than kLineWiderOverBand wider (kLineWiderOverBandWhole in black and white; in
   //   the grey levels, more than twice the spread of the line's widths beside the band where that
-  //   is less, from kLineWiderOverBandLeast: a stroke lying wholly over the line may show only as
-  //   its outer side a little wider; on a shot chart's number strip kLineWiderOverBandStrip, twice
-  //   that in black and white); in the grey levels, a label block's edge or the shot rows' middle
-  //   rule (against its windows no wider than the line prints) two windows more than
-  //   kEdgeInOverBlockOrRule further in, twice that on a turned page. A sheet fed aslant drifts:
+  //   is less, from kLineWiderOverBandLeast, and more than kLineWiderOverSteps times the middle and
+  //   kLineWiderOverUpperSteps times the upper quartile of the changes of its width from one
+  //   window to the next in the boxes or cells above and below, the noise of a blurred line (up
+  //   to kLineWiderPerNoise pixels for each grey level of the page's noise): a stroke lying wholly
+  //   over the line may show only as its outer side a little wider; on a shot chart's number strip
+  //   kLineWiderOverBandStrip, twice that in black and white); in the grey levels, a label block's
+  //   edge or the shot rows' middle rule (against its windows no wider than the line prints) two
+  //   windows more than kEdgeInOverBlockOrRule further in, twice that on a turned page. A sheet
+  //   fed aslant drifts:
   //   its columns move sideways by part of a pixel or more from one row of boxes to another, and
   //   under paper shaded down the page a threshold makes the lines thicker in some
   //   rows than in others; where either moves the edges by kEdgeDrift pixels or more, a page
@@ -178,6 +182,9 @@ class ScannedPage {
   static constexpr double kEdgeInOverBlockOrRule = 0.6;
   static constexpr double kLineWiderOverBand = 0.4;
   static constexpr double kLineWiderOverBandLeast = 0.2;  // twice the line's spread, from this
+  static constexpr double kLineWiderOverSteps = 5.25;      // the width's changes along the line:
+  static constexpr double kLineWiderOverUpperSteps = 2.0;  // their middle, their upper quartile
+  static constexpr double kLineWiderPerNoise = 0.1;  // from those, no more than this per grey level
   static constexpr double kLineWiderOverBandWhole = 1.5;
   static constexpr double kLineWiderOverBandStrip = 1.0;  // a shot chart's number strip
   static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more

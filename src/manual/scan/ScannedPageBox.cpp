@@ -816,7 +816,8 @@ void ScannedPage::EdgesAlongLine(int p, int b, int bb, int side, bool blackAndWh
 // the band stand more than kEdgeInOverBand pixels further in (twice in black and white, whose
 // edges stand on whole pixels, and on a turned page), or kLineWiderOverBand wider
 // (kLineWiderOverBandWhole in black and white; in the grey levels from kLineWiderOverBandLeast
-// where the line's width varies little beside the band): a stroke over the line. A fine pen's
+// where the line's width varies little beside the band, from more where its noise moves it from
+// one window to the next): a stroke over the line. A fine pen's
 // stroke lying all but wholly over the line leaves its inner edge where it prints and shows only
 // as the line a little wider on its far side, which a clean line along its length is not. Judged
 // where no box lies beyond the line, where a stroke over it is the box's however little of it passes
@@ -855,6 +856,8 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   struct Measure {
     double in = -1e9, wider = -1e9;  // of the band's windows, the second furthest in and widest
     double spread = 0;               // of the line's widths beside the band, their middle half
+    double step = 0, upperStep = 0;  // from one window beside the band to the next, the middle
+                                     // and the upper quartile of the changes of the line's width
   };
   auto measure = [&](bool alongTurn) {
     Measure out;
@@ -863,6 +866,7 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     std::vector<LineWindow> own, other, band;
     std::array<std::vector<LineWindow>, 2> besideMiddle;
     std::array<std::vector<double>, 2> edges, widths;  // above, below
+    std::array<std::vector<double>, 2> along;  // the widths in the boxes or cells above and below
     auto beside = [&](const LineWindow& w, int where) {
       if (middleRule) {
         besideMiddle[size_t(where)].push_back(w);
@@ -886,7 +890,10 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
         if (nb < 3 || nb > kBoxes || (nb - 3) / 5 != (b - 3) / 5 || BorderLine(p, nb, side) != BorderLine(p, b, side))
           continue;
         EdgesAlongLine(p, b, nb, side, blackAndWhite, alongTurn, &other);
-        for (const LineWindow& w : other) beside(w, where);
+        for (const LineWindow& w : other) {
+          beside(w, where);
+          if (!std::isnan(w.width)) along[size_t(where)].push_back(w.width);
+        }
       }
     }
     // A stroke in the box across the middle rule, against it or over it, widens it and may move
@@ -909,7 +916,9 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     // above and below (where the marks place it there may stand a pixel aside on a turned page).
     if (b <= 2)
       AddNumberLineBeside(p, b, side, blackAndWhite, alongTurn, [&](const LineWindow& w, int where) {
-        if (!std::isnan(w.width)) widths[size_t(where)].push_back(w.width);
+        if (std::isnan(w.width)) return;
+        widths[size_t(where)].push_back(w.width);
+        along[size_t(where)].push_back(w.width);
       });
     // Each side's line where it stands furthest out (thinnest) but for one window (the strokes
     // along a line leave it clear where they end, between the boxes); the further in (wider) of
@@ -952,18 +961,36 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
       std::sort(all.begin(), all.end());
       out.spread = all[all.size() * 3 / 4] - all[all.size() / 4];
     }
+    // The line's noise: how its width changes from one window to the next (not how it runs along
+    // the line), in the boxes or cells above and below (a stroke over the line across the band runs
+    // on over the box's own rows beside it, and steps the width there).
+    std::vector<double> steps;
+    for (const std::vector<double>& part : along)
+      for (size_t k = 1; k < part.size(); ++k) steps.push_back(std::abs(part[k] - part[k - 1]));
+    if (steps.size() >= 4) {
+      std::sort(steps.begin(), steps.end());
+      out.step = steps[steps.size() / 2];
+      out.upperStep = steps[steps.size() * 3 / 4];
+    }
     return out;
   };
   // In the grey levels, a line whose width hardly varies along its length (a clean print, a sharp
-  // scan) is told wider from twice its spread there, from kLineWiderOverBandLeast. A shot chart's
-  // number strip keeps kLineWiderOverBandStrip (twice that in black and white): on its blurred
-  // scans the jersey's strokes standing clear of the strip's lines widen them by nearly half a
-  // pixel.
+  // scan) is told wider from twice its spread there, from kLineWiderOverBandLeast. The scanner's
+  // noise moves a line's measured width from one window to the next, the more the softer its sides:
+  // against the thinnest windows beside the band, the widest of the band stand out by several
+  // times those changes, by more than kLineWiderOverBand on a noisy, blurred page. Up to what the
+  // page's noise makes of them (kLineWiderPerNoise pixels for each grey level): on a clean page the
+  // changes are those of strokes over the line in the boxes above and below, as in this one, where
+  // a hand's stroke wavers along it. A shot chart's number strip keeps kLineWiderOverBandStrip
+  // (twice that in black and white): on its blurred scans the jersey's strokes standing clear of
+  // the strip's lines widen them by nearly half a pixel.
   auto wider = [&](const Measure& m) {
     if (middleRule || blockEdge) return false;
     if (pageFormat_ != kBoxScorePage) return m.wider > (wholePixels ? 2 : 1) * kLineWiderOverBandStrip;
     if (wholePixels) return m.wider > kLineWiderOverBandWhole;
-    return m.wider > std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread));
+    const double noisy = std::min(std::max(kLineWiderOverSteps * m.step, kLineWiderOverUpperSteps * m.upperStep),
+                                  kLineWiderPerNoise * noise_);
+    return m.wider > std::max(std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread)), noisy);
   };
   const double inOver = scale * (middleRule || blockEdge ? kEdgeInOverBlockOrRule : kEdgeInOverBand);
   // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to

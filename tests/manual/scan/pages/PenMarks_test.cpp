@@ -1323,6 +1323,39 @@ TEST_P(PagesWithoutMarks, Told) {
 
 INSTANTIATE_TEST_SUITE_P(PenMarks, PagesWithoutMarks, ::testing::ValuesIn(MarklessPages()), CaseNamed());
 
+// The blank box-score page as formscan renders it, scanned in grey through a soft lens with the
+// sensor's noise.
+struct NoisyBlankPage {
+  SyntheticScan::Faults faults;
+  std::string Name() const {
+    std::ostringstream os;
+    os << "blur " << faults.blur << ", noise " << faults.noise << ", seed " << faults.seed;
+    if (faults.angle != 0) os << ", angle " << faults.angle;
+    return os.str();
+  }
+  friend void PrintTo(const NoisyBlankPage& p, std::ostream* os) { *os << p.Name(); }
+};
+
+const NoisyBlankPage kNoisyBlankPages[] = {
+    {{.blur = 1, .noise = 12, .seed = 4}},
+    {{.blur = 1.5, .noise = 8, .seed = 4}},
+    {{.angle = -1, .blur = 2, .noise = 12, .seed = 3}},
+};
+
+struct NoisyBlankPages : ::testing::TestWithParam<NoisyBlankPage> {};
+
+// Noise on a blurred line moves its measured width from one window of rows to the next, by more
+// than a fine pen's stroke lying over the line widens a sharp one: a blank page reads with no
+// doubt and is told as holding no pen mark.
+TEST_P(NoisyBlankPages, HoldNoMarks) {
+  const QImage grey = Sheet(Source::Formscan, FormPage::BoxScore).Scanned(GetParam().faults);
+  const Judgement j = JudgeScan(grey, 0, Drawn{});
+  EXPECT_EQ(j.verdict(), Verdict::Plain) << JudgementText(j);
+  EXPECT_TRUE(j.told) << JudgementText(j);
+}
+
+INSTANTIATE_TEST_SUITE_P(PenMarks, NoisyBlankPages, ::testing::ValuesIn(kNoisyBlankPages), CaseNamed());
+
 // ---------------------------------------------------------------------------------------------
 // Light pens and blur: doubts only where the reading is not sure.
 
