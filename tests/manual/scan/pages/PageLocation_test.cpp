@@ -2,9 +2,10 @@
 // (a scan with the lid open, a picture over the margin) refused with its cause, and soon however
 // much ink it holds; a toner speck lengthening one calibration bar, read from the page's other
 // marks, or refused naming the edge whose marks to check; a speck of dust between two bars passed
-// over; the form printed with its jerseys and blurred past what a 1-bit scan keeps, refused rather
-// than read with wrong jerseys; and blank pages blurred by 2 pixels, told as holding no pen mark
-// with no doubtful value. One test per page.
+// over; a dark streak down the page across its edges' marks, refused naming the edge whose marks to
+// check; the form printed with its jerseys and blurred past what a 1-bit scan keeps, refused rather
+// than read with wrong jerseys, as well where the 1-bit page is saved in grey levels; and blank
+// pages blurred by 2 pixels, told as holding no pen mark with no doubtful value. One test per page.
 #include "PageReading.h"
 #include "ToolRun.h"
 
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int kDarkCorner = 1440;
+constexpr int kSpeckedTop = 1441;
 constexpr int kSpeckedBottom = 1444;
 
 // What a page must give.
@@ -41,6 +43,7 @@ struct PageRow {
   Outcome outcome = Outcome::Refused;
   int error = 0;
   QStringList clean;  // AsClean: formscan's options for the page without the fault
+  bool savedGrey = false;  // the 1-bit page saved as an 8-bit grey bitmap and loaded from it
 };
 
 const QString kJerseys = QStringLiteral("0,7,10,12,23,34,45,50,56,67,78,89,91,98,99");
@@ -100,6 +103,12 @@ std::vector<PageRow> Rows() {
   rows.push_back({"SpeckAndDotOnTheBottomEdge",
                   With(PenMarks(true), {"--ink", "886,1097,889,1099", "--ink", "131,1097,133,1099"}), true, 0,
                   Outcome::Refused, kSpeckedBottom, {}});
+  // A dark streak a pixel or four wide down the whole sheet, across a bar of the top and bottom
+  // edges, and down the other page between two bars: the top edge's marks are to be checked.
+  rows.push_back({"StreakDownThePage", With(PenMarks(false), {"--ink", "108.5,-28,110,1240"}), false, 0,
+                  Outcome::Refused, kSpeckedTop, {}});
+  rows.push_back({"StreakDownThePageOneBit", With(PenMarks(true), {"--ink", "36.5,-28,38,1240"}), true, 50,
+                  Outcome::Refused, kSpeckedTop, {}});
   // The form printed with its jerseys and no pen mark, blurred past what a 1-bit threshold keeps of
   // the jerseys' strokes: refused, never read with wrong jerseys.
   for (bool shotChart : {false, true})
@@ -108,6 +117,12 @@ std::vector<PageRow> Rows() {
         rows.push_back({std::string("PrintedJerseys") + (shotChart ? "ShotChart" : "BoxScore") + "Blur" +
                             std::to_string(int(blur)) + "At" + std::to_string(percent),
                         With(Printed(), Blurred(blur)), shotChart, percent, Outcome::Refused, 0, {}});
+  // The same 1-bit pages saved in grey levels, black and white alone: measured as 1-bit pages, not
+  // by their grey levels' sharp edges, and refused as too blurred.
+  rows.push_back({"PrintedJerseysBoxScoreBlur2_5At40SavedGrey", With(Printed(), Blurred(2.5)), false, 40,
+                  Outcome::Refused, ScannedPage::kTooBlurred, {}, true});
+  rows.push_back({"PrintedJerseysShotChartBlur3_5At50SavedGrey", With(Printed(), Blurred(3.5)), true, 50,
+                  Outcome::Refused, ScannedPage::kTooBlurred, {}, true});
   // Blank pages blurred by 2 pixels: no pen mark, no doubt, in grey and in black and white, turned.
   for (bool shotChart : {false, true}) {
     const std::string page = shotChart ? "ShotChart" : "BoxScore";
@@ -123,8 +138,10 @@ std::vector<PageRow> Rows() {
 struct PageLocation : ::testing::TestWithParam<PageRow> {
   QTemporaryDir dir;
 
-  // formscan's page for these options, loaded as the window loads it and made 1-bit at percent.
-  ScanImageLoader::Result Page(QStringList options, bool shotChart, int percent, const QString& name) {
+  // formscan's page for these options, loaded as the window loads it and made 1-bit at percent;
+  // with savedGrey, that page saved as an 8-bit grey bitmap and loaded again.
+  ScanImageLoader::Result Page(QStringList options, bool shotChart, int percent, const QString& name,
+                               bool savedGrey = false) {
     const QString game = WriteBareGame(dir.path());
     for (QString& o : options)
       if (o == QLatin1String("GAME")) o = game;
@@ -137,13 +154,20 @@ struct PageLocation : ::testing::TestWithParam<PageRow> {
       loaded.image = SyntheticScan::OneBit(loaded.grey, percent);
       loaded.grey = QImage();
     }
+    if (savedGrey) {
+      const QString grey = dir.filePath(name + QStringLiteral("-grey.bmp"));
+      EXPECT_TRUE(loaded.image.convertToFormat(QImage::Format_Grayscale8).save(grey, "BMP"));
+      loaded = ScanImageLoader::Load(grey);
+      EXPECT_EQ(loaded.errorId, 0);
+    }
     return loaded;
   }
 };
 
 TEST_P(PageLocation, FoundOrRefusedWithItsCause) {
   const PageRow& row = GetParam();
-  const ScanImageLoader::Result loaded = Page(row.page, row.shotChart, row.percent, QStringLiteral("page"));
+  const ScanImageLoader::Result loaded =
+      Page(row.page, row.shotChart, row.percent, QStringLiteral("page"), row.savedGrey);
   ASSERT_FALSE(loaded.image.isNull());
   const Reading r = Read(loaded.image, loaded.grey);
   switch (row.outcome) {
