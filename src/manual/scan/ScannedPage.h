@@ -266,10 +266,6 @@ class ScannedPage {
   // An edge scan's second look passes over runs shorter than the upper-left corner mark by this
   // factor: specks, not bars.
   static constexpr int kDotOfCorner = 10;
-  // Ink across an edge's tracking line reaching further from it than this many times the
-  // upper-left corner mark's size is no mark's (a mark reaches half that size from its middle): a
-  // line drawn across the edge, and the page is refused naming that edge.
-  static constexpr int kStreakOfCorner = 2;
 
   // The centres of the calibration marks found along each edge. Entry 0 is the corner mark the
   // scan started from, entries 1 to n the marks crossed, the last the corner mark at the far

@@ -188,14 +188,6 @@ int ScannedPage::ScanEdge(Edge edge) {
     for (int c = line - 1; ink(position, c); --c) acrossMin = std::min(acrossMin, c);
     for (int c = line + 1; ink(position, c); ++c) acrossMax = std::max(acrossMax, c);
 
-    // Ink across the tracking line reaching further from it than any mark does: a line drawn
-    // across the edge (a dark streak down the scan), over a bar or between two. The line would
-    // follow it into the page; the edge's marks are to be checked.
-    if (runStart > 0 && runEnd > 0) {
-      const int across = alongX ? cornerHeight_ : cornerWidth_;
-      const int reach = std::max(acrossMin == 10000 ? 0 : line - acrossMin, acrossMax == 0 ? 0 : acrossMax - line);
-      if (reach > kStreakOfCorner * across) return kSpeckedTop + int(edge);
-    }
     if (runStart > 0 && runEnd > 0 && dotsPassed_ && kDotOfCorner * (runEnd - runStart + 1) < corner) {
       // A speck on the tracking line between two bars: passed over, the line kept where it was.
       runStart = runEnd = 0;

@@ -2,8 +2,7 @@
 // (a scan with the lid open, a picture over the margin) refused with its cause, and soon however
 // much ink it holds; a toner speck lengthening one calibration bar, read from the page's other
 // marks, or refused naming the edge whose marks to check; a speck of dust between two bars passed
-// over; a dark streak down the page across its edges' marks, refused naming the edge whose marks to
-// check; the form printed with its jerseys and blurred past what a 1-bit scan keeps, refused rather
+// over; the form printed with its jerseys and blurred past what a 1-bit scan keeps, refused rather
 // than read with wrong jerseys, as well where the 1-bit page is saved in grey levels; and blank
 // pages blurred by 2 pixels, told as holding no pen mark with no doubtful value. One test per page.
 #include "PageReading.h"
@@ -25,7 +24,6 @@
 namespace {
 
 constexpr int kDarkCorner = 1440;
-constexpr int kSpeckedTop = 1441;
 constexpr int kSpeckedBottom = 1444;
 
 // What a page must give.
@@ -103,12 +101,6 @@ std::vector<PageRow> Rows() {
   rows.push_back({"SpeckAndDotOnTheBottomEdge",
                   With(PenMarks(true), {"--ink", "886,1097,889,1099", "--ink", "131,1097,133,1099"}), true, 0,
                   Outcome::Refused, kSpeckedBottom, {}});
-  // A dark streak a pixel or four wide down the whole sheet, across a bar of the top and bottom
-  // edges, and down the other page between two bars: the top edge's marks are to be checked.
-  rows.push_back({"StreakDownThePage", With(PenMarks(false), {"--ink", "108.5,-28,110,1240"}), false, 0,
-                  Outcome::Refused, kSpeckedTop, {}});
-  rows.push_back({"StreakDownThePageOneBit", With(PenMarks(true), {"--ink", "36.5,-28,38,1240"}), true, 50,
-                  Outcome::Refused, kSpeckedTop, {}});
   // The form printed with its jerseys and no pen mark, blurred past what a 1-bit threshold keeps of
   // the jerseys' strokes: refused, never read with wrong jerseys.
   for (bool shotChart : {false, true})
