@@ -33,6 +33,26 @@ bool BitmapTruncated(const QByteArray& bytes) {
 
 ScanImageLoader::Result Fail(int id) { return {QImage(), id, QImage()}; }
 
+// Whether a picture's grey levels hold two levels at most: a 1-bit scan saved with grey levels
+// (black and white alone, or two colours), which tell nothing of how sharp the page was.
+bool TwoLevelsAtMost(const QImage& grey) {
+  int first = -1, second = -1;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = 0; x < grey.width(); ++x) {
+      const int v = line[x];
+      if (v == first || v == second) continue;
+      if (first < 0)
+        first = v;
+      else if (second < 0)
+        second = v;
+      else
+        return false;
+    }
+  }
+  return true;
+}
+
 // What each pixel value of a picture with a colour table (1-bit or 8-bit indexed) becomes: its
 // grey level and, by it, black or white. Found by converting one pixel of each value as the whole
 // picture would be converted, so that a value past the end of the table reads as it would there.
@@ -167,10 +187,12 @@ ScanImageLoader::Result ScanImageLoader::Decode(const QByteArray& bytes) {
 
   QImage image;
   if (!reader.read(&image) || image.isNull() || image.size() != size) return Fail(kInvalidPicture);
-  // A 1-bit picture has no grey levels to measure the page's sharpness on.
+  // A 1-bit picture has no grey levels to measure the page's sharpness on, nor has one saved in
+  // grey levels or colours that holds black and white alone: it is read as a 1-bit one.
   if (image.depth() == 1) return {BlackAndWhite(image, nullptr), 0, QImage()};
   Result result;
   result.image = BlackAndWhite(image, &result.grey);
+  if (TwoLevelsAtMost(result.grey)) result.grey = QImage();
   return result;
 }
 

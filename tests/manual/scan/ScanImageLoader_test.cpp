@@ -76,6 +76,14 @@ TEST(ScanImageLoader, EveryKindOfScanReadsAsTheSameBlackAndWhitePage) {
     EXPECT_EQ(result.image, expected) << format;
     EXPECT_TRUE(result.grey.isNull()) << format;
   }
+  // Nor has a 1-bit scan saved in grey levels or colours, black and white alone.
+  const QImage twoLevels = expected.convertToFormat(QImage::Format_Grayscale8);
+  for (const QByteArray& bytes : {Encode(twoLevels, "tiff"), Encode(twoLevels, "bmp"), Encode(expected, "bmp")}) {
+    const auto result = ScanImageLoader::Decode(bytes);
+    ASSERT_EQ(result.errorId, 0);
+    EXPECT_EQ(result.image, expected);
+    EXPECT_TRUE(result.grey.isNull());
+  }
   // Colours go by their grey level: dark red ink is black, light blue paper white.
   QImage colour(2000, 1, QImage::Format_RGB32);
   colour.fill(qRgb(255, 0, 0));

@@ -4,8 +4,8 @@
 // a toner speck lengthening one calibration bar, read from the page's other marks, or refused
 // naming the edge whose marks to check; a speck of dust between two bars passed over; the form
 // printed with its jerseys and blurred past what a 1-bit scan keeps, refused rather than read with
-// wrong jerseys; and blank pages blurred by 2 pixels, told as holding no pen mark with no doubtful
-// value. One test per page.
+// wrong jerseys, as well where the 1-bit page is saved in grey levels; and blank pages blurred by
+// 2 pixels, told as holding no pen mark with no doubtful value. One test per page.
 #include "PageReading.h"
 #include "ToolRun.h"
 
@@ -42,6 +42,7 @@ struct PageRow {
   Outcome outcome = Outcome::Refused;
   int error = 0;
   QStringList clean;  // AsClean: formscan's options for the page without the fault
+  bool savedGrey = false;  // the 1-bit page saved as an 8-bit grey bitmap and loaded from it
 };
 
 const QString kJerseys = QStringLiteral("0,7,10,12,23,34,45,50,56,67,78,89,91,98,99");
@@ -63,8 +64,8 @@ void PrintTo(const PageRow& row, std::ostream* os) { *os << row.name; }
 
 std::vector<PageRow> Rows() {
   std::vector<PageRow> rows;
-  // A dark margin over the upper-left corner mark, as the page, on both pages; dark only
-  // down the first fifth of the page's width; over the whole corner region of a 1-bit page.
+  // A dark margin over the upper-left corner mark (a scan with the lid open), on both pages; dark
+  // only down the first fifth of the page's width; over the whole corner region of a 1-bit page.
   rows.push_back({"DarkMarginBoxScore", {"--ink", "0,0,200,1100"}, false, 0, Outcome::Refused, kDarkCorner, {}});
   rows.push_back({"DarkMarginShotChart", With(PenMarks(true), {"--ink", "0,0,200,1100"}), true, 0,
                   Outcome::Refused, kDarkCorner, {}});
@@ -74,7 +75,7 @@ std::vector<PageRow> Rows() {
   rows.push_back({"DarkStripClearOfTheMarks", With(PenMarks(false), {"--ink", "-28,-28,-6,1200"}), false, 0,
                   Outcome::AsClean, 0, PenMarks(false)});
   // A speck touching a bar on its edge's tracking line: the last bar of the bottom edge (84 of 85
-  // marks, the page), a bar of each other edge, in grey and in black and white. A speck of
+  // marks), a bar of each other edge, in grey and in black and white. A speck of
   // dust a pixel or two across on the tracking line between two bars. Each page reads as without
   // it.
   const struct {
@@ -109,6 +110,12 @@ std::vector<PageRow> Rows() {
         rows.push_back({std::string("PrintedJerseys") + (shotChart ? "ShotChart" : "BoxScore") + "Blur" +
                             std::to_string(int(blur)) + "At" + std::to_string(percent),
                         With(Printed(), Blurred(blur)), shotChart, percent, Outcome::Refused, 0, {}});
+  // The same 1-bit pages saved in grey levels, black and white alone: measured as 1-bit pages, not
+  // by their grey levels' sharp edges, and refused as too blurred.
+  rows.push_back({"PrintedJerseysBoxScoreBlur2_5At40SavedGrey", With(Printed(), Blurred(2.5)), false, 40,
+                  Outcome::Refused, ScannedPage::kTooBlurred, {}, true});
+  rows.push_back({"PrintedJerseysShotChartBlur3_5At50SavedGrey", With(Printed(), Blurred(3.5)), true, 50,
+                  Outcome::Refused, ScannedPage::kTooBlurred, {}, true});
   // Blank pages blurred by 2 pixels: no pen mark, no doubt, in grey and in black and white, turned.
   for (bool shotChart : {false, true}) {
     const std::string page = shotChart ? "ShotChart" : "BoxScore";
@@ -124,8 +131,10 @@ std::vector<PageRow> Rows() {
 struct PageLocation : ::testing::TestWithParam<PageRow> {
   QTemporaryDir dir;
 
-  // formscan's page for these options, loaded as the window loads it and made 1-bit at percent.
-  ScanImageLoader::Result Page(QStringList options, bool shotChart, int percent, const QString& name) {
+  // formscan's page for these options, loaded as the window loads it and made 1-bit at percent;
+  // with savedGrey, that page saved as an 8-bit grey bitmap and loaded again.
+  ScanImageLoader::Result Page(QStringList options, bool shotChart, int percent, const QString& name,
+                               bool savedGrey = false) {
     const QString game = WriteBareGame(dir.path());
     for (QString& o : options)
       if (o == QLatin1String("GAME")) o = game;
@@ -137,6 +146,12 @@ struct PageLocation : ::testing::TestWithParam<PageRow> {
     if (percent != 0) {
       loaded.image = SyntheticScan::OneBit(loaded.grey, percent);
       loaded.grey = QImage();
+    }
+    if (savedGrey) {
+      const QString grey = dir.filePath(name + QStringLiteral("-grey.bmp"));
+      EXPECT_TRUE(loaded.image.convertToFormat(QImage::Format_Grayscale8).save(grey, "BMP"));
+      loaded = ScanImageLoader::Load(grey);
+      EXPECT_EQ(loaded.errorId, 0);
     }
     return loaded;
   }
@@ -150,7 +165,8 @@ constexpr int kCornerReadsPerPosition = 2 + 2 * 80;
 
 TEST_P(PageLocation, FoundOrRefusedWithItsCause) {
   const PageRow& row = GetParam();
-  const ScanImageLoader::Result loaded = Page(row.page, row.shotChart, row.percent, QStringLiteral("page"));
+  const ScanImageLoader::Result loaded =
+      Page(row.page, row.shotChart, row.percent, QStringLiteral("page"), row.savedGrey);
   ASSERT_FALSE(loaded.image.isNull());
   if (row.outcome == Outcome::Refused) {
     ScannedPage page;
@@ -192,7 +208,7 @@ TEST_P(PageLocation, FoundOrRefusedWithItsCause) {
 INSTANTIATE_TEST_SUITE_P(Pages, PageLocation, ::testing::ValuesIn(Rows()),
                          [](const auto& info) { return info.param.name; });
 
-// The page through the tools: scanread prints the dark corner's failure, and the search
+// The dark margin through the tools: scanread prints the dark corner's failure, and the search
 // ends however much of its region is ink.
 TEST(PageLocationTools, DarkMarginToldByScanread) {
   QTemporaryDir dir;
