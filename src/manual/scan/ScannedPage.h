@@ -222,12 +222,19 @@ class ScannedPage {
   // the zone's lines, and the paper lies between them there. Looking out from the marks' middle in
   // kArmDirections directions, the ink runs on to kArmOut of the zone's width or to its edge
   // along each arm, and stops within kArmPaper of it between two arms: kCrossArms arms so parted
-  // may be a cross. A hand's filled blob, its outline uneven and running out to the lines here and
-  // there, parts its ink so too (3 to 8 times): such a zone keeps the made shot its share gives,
-  // doubtful.
+  // may be a cross. A felt-tip pen's ink spreads into the paper and fills in the arms' corners
+  // round the middle, leaving short stubs of paper between short, thick arms: the ink runs on past
+  // the read part, to kSpreadArmOut of the zone's width, along each arm, and the paper between
+  // them reaches in to kSpreadArmPaper of it, the read part's edge (gaps of paper in the ink
+  // shorter than kArmGap pixels, a filled disc's pinholes, passed over). A hand's filled blob, its
+  // outline uneven and running out to the lines here and there, parts its ink so too (3 to 8
+  // times): such a zone keeps the made shot its share gives, doubtful.
   static constexpr int kArmDirections = 48;
   static constexpr double kArmOut = 0.45;
   static constexpr double kArmPaper = 0.35;
+  static constexpr double kSpreadArmOut = 0.36;
+  static constexpr double kSpreadArmPaper = 0.30;
+  static constexpr double kArmGap = 2;
   static constexpr int kCrossArms = 4;
   // Without grey levels, a light pen's disc comes through the threshold smaller than drawn, its
   // outline uneven, and may leave paper round it in the read part as a broad pen's cross does
@@ -582,7 +589,8 @@ class ScannedPage {
     bool elongated = false;  // the largest piece longer than twice as wide
   };
   MarkShape ShapeOfMarks(const Rect& interior) const;
-  int ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const;
+  bool CrossArmsOut(const Rect& zone, const MarkShape& shape) const;
+  int ArmsOutOfZone(const Rect& zone, const MarkShape& shape, double out, double paper, double gap) const;
   bool DiscEatenInto(const Rect& interior, double share, const MarkShape& shape) const;
   double MarkSolidity(const Rect& interior) const;
   bool EndsOfArmsBeside(int p, int i, int j) const;

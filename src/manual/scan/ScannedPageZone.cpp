@@ -258,7 +258,7 @@ ScannedPage::ZoneReading ScannedPage::ReadZone(int p, int i, int j) const {
   // cross (a scribbled disc with its paper showing through, a spiral); ink of a mark of its own in
   // a zone read as no shot.
   const bool shapeUnsure = (z.ratio >= upper_ && shape.white > 0 && !crossPaper) ||
-                           (z.ratio >= upper_ && !crossed && ArmsOutOfZone(zones_[p][i][j], shape) >= kCrossArms) ||
+                           (z.ratio >= upper_ && !crossed && CrossArmsOut(zones_[p][i][j], shape)) ||
                            (z.shot == 1 && shape.reach < kCrossReach && EndsOfArmsBeside(p, i, j));
   const bool shareUnsure = (z.ratio >= kCrossShare && z.ratio < kFilledShare && !broadCross) ||
                            (z.shot == 0 && z.inked && !z.spill);
@@ -511,12 +511,19 @@ double ScannedPage::MarkSolidity(const Rect& in) const {
   return area > 0 ? std::min(1.0, double(marked) / area) : 0;
 }
 
+// Whether a mark's arms run out of the zone's read part as a broad pen's cross's do (see
+// kCrossArms): kCrossArms of them or more, read as drawn or as the ink spread into the paper.
+bool ScannedPage::CrossArmsOut(const Rect& zone, const MarkShape& shape) const {
+  return ArmsOutOfZone(zone, shape, kArmOut, kArmPaper, 0) >= kCrossArms ||
+         ArmsOutOfZone(zone, shape, kSpreadArmOut, kSpreadArmPaper, kArmGap) >= kCrossArms;
+}
+
 // The arms of a mark that run out of a zone's read part (see kCrossArms): looking out from the
-// marks' middle in each of kArmDirections directions, how far the ink runs on unbroken, up to the
-// zone's edge; an arm where it runs to kArmOut of the zone's width or to the edge, paper between
-// two arms where it stops within kArmPaper. The arms counted are those with paper before them,
-// going round.
-int ScannedPage::ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const {
+// marks' middle in each of kArmDirections directions, how far the ink runs on, up to the zone's
+// edge, over gaps of paper shorter than `gap` pixels (pinholes); an arm where it runs to `out` of
+// the zone's width or to the edge, paper between two arms where it stops within `paper`. The arms
+// counted are those with paper before them, going round.
+int ScannedPage::ArmsOutOfZone(const Rect& zone, const MarkShape& shape, double out, double paper, double gap) const {
   const double size = std::min(zone.right - zone.left, zone.bottom - zone.top);
   if (size <= 0) return 0;
   constexpr double kStep = 0.5;  // pixels along a direction
@@ -528,14 +535,17 @@ int ScannedPage::ArmsOutOfZone(const Rect& zone, const MarkShape& shape) const {
     for (double t = 0;; t += kStep) {
       const int x = Int(shape.middleX + t * dx + 0.5), y = Int(shape.middleY + t * dy + 0.5);
       if (x <= zone.left || x >= zone.right || y <= zone.top || y >= zone.bottom) {
-        edge = true;
+        edge = t - run <= std::max(gap, kStep);
         break;
       }
       if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) break;
-      if (!IsMarked(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x], true)) break;
+      if (!IsMarked(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x], true)) {
+        if (t - run >= gap) break;
+        continue;
+      }
       run = t;
     }
-    kind[size_t(k)] = edge || run >= kArmOut * size ? 1 : run <= kArmPaper * size ? -1 : 0;
+    kind[size_t(k)] = edge || run >= out * size ? 1 : run <= paper * size ? -1 : 0;
   }
   int last = 0;
   for (int k = kArmDirections - 1; k >= 0 && last == 0; --k) last = kind[size_t(k)];

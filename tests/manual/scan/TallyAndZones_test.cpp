@@ -282,24 +282,36 @@ void Cross(QImage& image, int i, int j, double width, double turn, double over =
 
 // Broad pens' crosses that cover more of the read part than the upper threshold read as missed
 // shots, or, where they leave it no paper between their arms (only their arms running out to the
-// zone's lines tell them, as they tell a hand's uneven blob too), doubtful; filled discs and ovals
-// as made shots, without doubt.
+// zone's lines tell them, as they tell a hand's uneven blob too), doubtful; so do a felt-tip's
+// short, thick arms whose ink spread into the paper round their middle (a disc there) and fills
+// the read part, the paper between them reaching in to its edge. Filled discs and ovals read as
+// made shots, without doubt.
 TEST_F(Zones, BroadCrossesMissedAndFilledDiscsMade) {
-  enum Kind { kCross, kOval };
+  enum Kind { kCross, kSpread, kOval };
   const struct {
     Kind kind;
-    double a, b;  // a cross's pen width and turn; an oval's half width and height
-    double dx = 0, dy = 0;  // an oval's middle off the zone's
+    double a, b;  // a cross's pen width and turn (a spread cross's: the length of its arms from
+                  // the middle); an oval's half width and height
+    double dx = 0, dy = 0;  // an oval's middle off the zone's; a spread cross's disc of ink, its radius
     bool made;
   } cases[] = {
-      {kCross, 12, 0, 0, 0, false},  {kCross, 12, 20, 0, 0, false}, {kCross, 11, -20, 0, 0, false},
-      {kCross, 13, 45, 0, 0, false}, {kOval, 12, 12, 0, 0, true},   {kOval, 10, 10, 1, -1, true},
-      {kOval, 14, 10, 0, 0, true},   {kOval, 10, 14, 1, 1, true},   {kOval, 15, 15, 0, 0, true},
+      {kCross, 12, 0, 0, 0, false},   {kCross, 12, 20, 0, 0, false},  {kCross, 11, -20, 0, 0, false},
+      {kCross, 13, 45, 0, 0, false},  {kSpread, 9, 12, 9.5, 0, false},
+      {kOval, 12, 12, 0, 0, true},    {kOval, 10, 10, 1, -1, true},   {kOval, 14, 10, 0, 0, true},
+      {kOval, 10, 14, 1, 1, true},    {kOval, 15, 15, 0, 0, true},
   };
   for (const auto& c : cases) {
     image = WhiteImage(27 * 30 + 1, 15 * 30 + 1);
     if (c.kind == kCross) {
       Cross(image, 13, 2, c.a, c.b);
+    } else if (c.kind == kSpread) {
+      for (const double angle : {45.0, 135.0}) {
+        const QPointF along(std::cos(angle * M_PI / 180), std::sin(angle * M_PI / 180));
+        Segment(image, QPointF(405, 75) - along * c.b, QPointF(405, 75) + along * c.b, c.a);
+      }
+      for (int y = 45; y < 105; ++y)
+        for (int x = 375; x < 435; ++x)
+          if (std::hypot(x + 0.5 - 405, y + 0.5 - 75) <= c.dx) image.setPixel(x, y, qRgb(0, 0, 0));
     } else {
       for (int y = 45; y < 105; ++y)
         for (int x = 375; x < 435; ++x) {
@@ -307,7 +319,8 @@ TEST_F(Zones, BroadCrossesMissedAndFilledDiscsMade) {
           if (u * u + v * v <= 1) image.setPixel(x, y, qRgb(0, 0, 0));
         }
     }
-    const std::string what = (c.kind == kCross ? "cross, pen and turn " : "oval ") + std::to_string(int(c.a)) +
+    const std::string what = (c.kind == kCross ? "cross, pen and turn " : c.kind == kSpread ? "spread cross, pen and arm " : "oval ") +
+                             std::to_string(int(c.a)) +
                              ", " + std::to_string(int(c.b));
     const auto& r = Read();
     ASSERT_EQ(r.shots.size(), 1u) << what;
