@@ -115,7 +115,8 @@ class ScannedPage {
   //   place it, than along the boxes nearest it on its line, or kEdgeFurtherInAnywhere (and the
   //   page's drift) than borders printed alike on that side stand anywhere on the page: a stroke
   //   touching or across the border (on a page with grey levels, in those or in its black and
-  //   white, there where the grey levels' edge stands kEdgeFurtherInGrey further in too); on a page
+  //   white, there where the grey levels' edge stands kEdgeFurtherInGrey further in too, and
+  //   kEdgeFurtherInGreyPerNoise for each grey level of the page's noise); on a page
   //   with grey levels, where the boxes along a line may all hold a stroke alike, an upright line
   //   stands more than kLineWiderThanLevel pixels wider than the widest of the page's level lines of
   //   its printed width, its middle inward of where the marks place it, or a label block's edge
@@ -176,6 +177,7 @@ class ScannedPage {
   static constexpr double kEdgeFurtherInAnywhere = 1.5;
   static constexpr double kEdgeDrift = 0.05;
   static constexpr double kEdgeFurtherInGrey = 0.2;
+  static constexpr double kEdgeFurtherInGreyPerNoise = 0.05;  // from that, per grey level
   static constexpr double kLineWiderThanLevel = 0.4;
   static constexpr double kBlockEdgeFurtherIn = 1.1;
   static constexpr double kEdgeInOverBand = 0.4;

@@ -681,7 +681,10 @@ double EdgeNear(const std::vector<std::pair<double, double>>& edges, double y, d
 // (after the layout). On a page with grey levels, in those and in the black and white read as
 // well: the threshold may put a stroke's edge a column into the box where it moves the grey
 // levels' edge less. The black and white alone moves a line's edge a column with the shade of the
-// paper under it: there the grey levels' edge must have moved kEdgeFurtherInGrey too.
+// paper under it: there the grey levels' edge must have moved kEdgeFurtherInGrey too, and more than
+// the page's noise moves it (kEdgeFurtherInGreyPerNoise pixels for each grey level): on a noisy,
+// blurred page the threshold tips the pixels along a line's soft side either way, and its black
+// and white edge wanders by more than the grey levels' does.
 bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
   if (spansFormat_ != pageFormat_) return false;
   const Rect& r = TallyRect(p, b);
@@ -714,8 +717,9 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
       return true;
   }
   std::array<double, 2> greyIn{};
+  const double greyGate = std::max(kEdgeFurtherInGrey, kEdgeFurtherInGreyPerNoise * noise_);
   for (int view = 0; view < (grey_.isNull() ? 1 : 2); ++view) {
-    if (view == 1 && std::max(greyIn[0], greyIn[1]) <= kEdgeFurtherInGrey) break;
+    if (view == 1 && std::max(greyIn[0], greyIn[1]) <= greyGate) break;
     const bool wholePixels = grey_.isNull() || view == 1;
     const double whole = wholePixels && drifts ? 0.5 : 0;
     const double wholeAnywhere = wholePixels && (turned || drifts) ? 0.5 : 0;
@@ -730,7 +734,7 @@ bool ScannedPage::BorderEdgeMovedIn(int p, int b) const {
       if (view == 0) greyIn[size_t(side)] = std::isnan(nearby) ? edge - anywhere : edge - nearby;
       if (((!std::isnan(nearby) && edge > nearby + kEdgeFurtherIn + whole) ||
            edge > anywhere + kEdgeFurtherInAnywhere + edgeDrift_ + wholeAnywhere) &&
-          (view == 0 || greyIn[size_t(side)] > kEdgeFurtherInGrey))
+          (view == 0 || greyIn[size_t(side)] > greyGate))
         return true;
     }
   }

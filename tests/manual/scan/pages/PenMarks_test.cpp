@@ -1340,13 +1340,15 @@ const NoisyBlankPage kNoisyBlankPages[] = {
     {{.blur = 1, .noise = 12, .seed = 4}},
     {{.blur = 1.5, .noise = 8, .seed = 4}},
     {{.angle = -1, .blur = 2, .noise = 12, .seed = 3}},
+    {{.angle = -1, .blur = 2, .noise = 12, .seed = 4}},
 };
 
 struct NoisyBlankPages : ::testing::TestWithParam<NoisyBlankPage> {};
 
 // Noise on a blurred line moves its measured width from one window of rows to the next, by more
-// than a fine pen's stroke lying over the line widens a sharp one: a blank page reads with no
-// doubt and is told as holding no pen mark.
+// than a fine pen's stroke lying over the line widens a sharp one, and tips its black-and-white
+// edge a little inward where the grey levels' edge stands in by no more than the noise moves it:
+// a blank page reads with no doubt and is told as holding no pen mark.
 TEST_P(NoisyBlankPages, HoldNoMarks) {
   const QImage grey = Sheet(Source::Formscan, FormPage::BoxScore).Scanned(GetParam().faults);
   const Judgement j = JudgeScan(grey, 0, Drawn{});
