@@ -435,7 +435,9 @@ TEST_F(Season, EveryDamagedGameIsToldOnceAndAFailedRepairOnceAScan) {
   for (const QString& path : paths) EXPECT_EQ(count(damaged, path), 1) << path.toStdString();
   EXPECT_TRUE(damaged_replay::EngineMessages(sink).isEmpty());
   for (const CollectingSink::Message& msg : sink.messages)
-    if (msg.text.startsWith(damaged)) EXPECT_TRUE(msg.text.endsWith(u'\n' + LeftOutRecordsText(1, 0))) << msg.text.toStdString();
+    if (msg.text.startsWith(damaged)) {
+      EXPECT_TRUE(msg.text.endsWith(u'\n' + LeftOutRecordsText(1, 0))) << msg.text.toStdString();
+    }
   const size_t told = sink.messages.size();
   EXPECT_EQ(told, 4u);
   for (const QString& path : paths) {

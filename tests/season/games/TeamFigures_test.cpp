@@ -251,10 +251,11 @@ TEST_F(Figures, ShotsAtTheCourtsEdgesShowWhole) {
           EXPECT_EQ(PixelColour(*chart, x + dx, y + dy), ring)
               << "chart " << c << " shot at " << dot.x << "," << dot.y << " ring pixel " << dx << "," << dy;
         // A made shot's dot is filled black, its far corner as its near one.
-        if (dot.made)
+        if (dot.made) {
           for (const auto& [dx, dy] : {std::pair(-1, -1), std::pair(1, 1), std::pair(1, -1), std::pair(-1, 1)})
             EXPECT_EQ(PixelColour(*chart, x + dx, y + dy), 0)
                 << "chart " << c << " shot at " << dot.x << "," << dot.y << " dot pixel " << dx << "," << dy;
+        }
         EXPECT_EQ(chart->size(), bare.size());
       }
     }
