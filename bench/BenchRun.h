@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 namespace bench {
@@ -23,7 +24,7 @@ class ErrorNotingReporter : public benchmark::BenchmarkReporter {
   bool failed() const { return failed_; }
 
  private:
-  benchmark::BenchmarkReporter* shown_ = benchmark::CreateDefaultDisplayReporter();
+  std::unique_ptr<benchmark::BenchmarkReporter> shown_{benchmark::CreateDefaultDisplayReporter()};
   bool failed_ = false;
 };
 
