@@ -36,18 +36,22 @@ ScanImageLoader::Result Fail(int id) { return {QImage(), id, QImage()}; }
 // Whether a picture's grey levels hold two levels at most: a 1-bit scan saved with grey levels
 // (black and white alone, or two colours), which tell nothing of how sharp the page was.
 bool TwoLevelsAtMost(const QImage& grey) {
-  int first = -1, second = -1;
-  for (int y = 0; y < grey.height(); ++y) {
-    const uchar* line = grey.constScanLine(y);
-    for (int x = 0; x < grey.width(); ++x) {
-      const int v = line[x];
-      if (v == first || v == second) continue;
-      if (first < 0)
-        first = v;
-      else if (second < 0)
-        second = v;
-      else
-        return false;
+  const int width = grey.width(), height = grey.height();
+  if (width <= 0 || height <= 0) return true;
+  const uchar first = grey.constScanLine(0)[0];
+  int second = -1;
+  for (int y = 0; y < height; ++y) {
+    const uchar* v = grey.constScanLine(y);
+    const uchar* const end = v + width;
+    // Runs of the first level, then of the first two, with one compare a byte in the common case.
+    while (v != end) {
+      if (*v == first) {
+        ++v;
+        continue;
+      }
+      if (second < 0) second = *v;
+      if (*v != second) return false;
+      ++v;
     }
   }
   return true;
