@@ -132,7 +132,10 @@ class ScannedPage {
   //   is less, from kLineWiderOverBandLeast, and more than kLineWiderOverSteps times the middle and
   //   kLineWiderOverUpperSteps times the upper quartile of the changes of its width from one
   //   window to the next in the boxes or cells above and below, the noise of a blurred line (up
-  //   to kLineWiderPerNoise pixels for each grey level of the page's noise): a stroke lying wholly
+  //   to kLineWiderPerNoise pixels for each grey level of the page's noise; on the line between
+  //   the tens and units boxes, not where three windows in a row stand wider than a clean page's
+  //   limit by more than kLineWiderHeldOverSteps times the band's own changes from one window to
+  //   the next, a widening that holds down the box's rows as noise does not): a stroke lying wholly
   //   over the line may show only as its outer side a little wider; on a shot chart's number strip
   //   kLineWiderOverBandStrip, twice that in black and white); in the grey levels, a label block's
   //   edge or the shot rows' middle rule (against its windows no wider than the line prints) two
@@ -187,6 +190,7 @@ class ScannedPage {
   static constexpr double kLineWiderOverSteps = 5.25;      // the width's changes along the line:
   static constexpr double kLineWiderOverUpperSteps = 2.0;  // their middle, their upper quartile
   static constexpr double kLineWiderPerNoise = 0.1;  // from those, no more than this per grey level
+  static constexpr double kLineWiderHeldOverSteps = 0.5;  // the jersey's line: widened down the band
   static constexpr double kLineWiderOverBandWhole = 1.5;
   static constexpr double kLineWiderOverBandStrip = 1.0;  // a shot chart's number strip
   static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more

@@ -862,6 +862,8 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
     double spread = 0;               // of the line's widths beside the band, their middle half
     double step = 0, upperStep = 0;  // from one window beside the band to the next, the middle
                                      // and the upper quartile of the changes of the line's width
+    double held = -1e9;                // the widest three windows of the band in a row, at their thinnest
+    double bandStep = 1e9;             // from one window of the band to the next, the middle change
   };
   auto measure = [&](bool alongTurn) {
     Measure out;
@@ -953,6 +955,23 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
       in.push_back(w.edge - edgeBeside);
       if (!std::isnan(w.width) && !std::isnan(widthBeside)) wider.push_back(w.width - widthBeside);
     }
+    // How the band's widening holds down its rows: a stroke over the line widens it alike from one
+    // window to the next, the noise window by window.
+    std::vector<double> bandSteps;
+    for (size_t k = 0; k < band.size() && !std::isnan(widthBeside); ++k) {
+      if (k + 3 <= band.size()) {
+        double least = 1e9;
+        for (size_t i = k; i < k + 3; ++i)
+          least = std::isnan(band[i].width) ? -1e9 : std::min(least, band[i].width - widthBeside);
+        out.held = std::max(out.held, least);
+      }
+      if (k > 0 && !std::isnan(band[k].width) && !std::isnan(band[k - 1].width))
+        bandSteps.push_back(std::abs(band[k].width - band[k - 1].width));
+    }
+    if (bandSteps.size() >= 2) {
+      std::nth_element(bandSteps.begin(), bandSteps.begin() + long(bandSteps.size() / 2), bandSteps.end());
+      out.bandStep = bandSteps[bandSteps.size() / 2];
+    }
     auto second = [](std::vector<double>& v) {
       std::sort(v.begin(), v.end(), std::greater<>());
       return v.size() >= 2 ? v[1] : -1e9;
@@ -985,16 +1004,23 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
   // times those changes, by more than kLineWiderOverBand on a noisy, blurred page. Up to what the
   // page's noise makes of them (kLineWiderPerNoise pixels for each grey level): on a clean page the
   // changes are those of strokes over the line in the boxes above and below, as in this one, where
-  // a hand's stroke wavers along it. A shot chart's number strip keeps kLineWiderOverBandStrip
-  // (twice that in black and white): on its blurred scans the jersey's strokes standing clear of
-  // the strip's lines widen them by nearly half a pixel.
+  // a hand's stroke wavers along it. On the line between the tens and units boxes, whose windows
+  // beside come from the cells above and below, where the jerseys' strokes over the same line
+  // change its width as much as noise does, a widening that holds down the band (three windows in
+  // a row past the clean page's limit by more than kLineWiderHeldOverSteps times the band's own
+  // changes from one window to the next) is a stroke's whatever the noise. A shot chart's number
+  // strip keeps kLineWiderOverBandStrip (twice that in black and white): on its blurred scans the
+  // jersey's strokes standing clear of the strip's lines widen them by nearly half a pixel.
   auto wider = [&](const Measure& m) {
     if (middleRule || blockEdge) return false;
     if (pageFormat_ != kBoxScorePage) return m.wider > (wholePixels ? 2 : 1) * kLineWiderOverBandStrip;
     if (wholePixels) return m.wider > kLineWiderOverBandWhole;
+    const double clean = std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread));
+    if (SharedSideLine(b, side) && m.wider > clean && m.held > clean + kLineWiderHeldOverSteps * m.bandStep)
+      return true;
     const double noisy = std::min(std::max(kLineWiderOverSteps * m.step, kLineWiderOverUpperSteps * m.upperStep),
                                   kLineWiderPerNoise * noise_);
-    return m.wider > std::max(std::min(kLineWiderOverBand, std::max(kLineWiderOverBandLeast, 2 * m.spread)), noisy);
+    return m.wider > std::max(clean, noisy);
   };
   const double inOver = scale * (middleRule || blockEdge ? kEdgeInOverBlockOrRule : kEdgeInOverBand);
   // A stroke stands in both ways; a line turned with the page, stepping from one pixel column to

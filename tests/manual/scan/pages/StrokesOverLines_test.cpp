@@ -95,7 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
         SharedLinePage{.what = "into the units, 1.1 px inside, blurred", .over = Over::JerseyLineIntoUnits,
                        .faults = {.blur = 1, .seed = 2}},
         SharedLinePage{.what = "into the tens, 1.1 px inside, noise", .over = Over::JerseyLineIntoTens,
-                       .faults = {.noise = 3, .seed = 3}}),
+                       .faults = {.noise = 3, .seed = 3}},
+        // A noisy scan: the jerseys' strokes over the line in the cells above and below change its
+        // width from one window to the next as much as the noise does; the stroke's widening holds
+        // down the box's rows.
+        SharedLinePage{.what = "into the units, 1.1 px inside, noise 16", .over = Over::JerseyLineIntoUnits,
+                       .faults = {.noise = 16}},
+        SharedLinePage{.what = "into the tens, 1.1 px inside, blurred, noise 12", .over = Over::JerseyLineIntoTens,
+                       .faults = {.blur = 1, .noise = 12}},
+        SharedLinePage{.what = "into the units, 0.3 px inside, noise 8", .over = Over::JerseyLineIntoUnits,
+                       .inside = 0.3, .faults = {.noise = 8}},
+        SharedLinePage{.what = "into the tens, 0.7 px inside, blurred, noise 16", .over = Over::JerseyLineIntoTens,
+                       .inside = 0.7, .faults = {.blur = 1, .noise = 16}}),
     [](const ::testing::TestParamInfo<SharedLinePage>& info) { return CaseName(info.param.what); });
 
 // The drawing of a page whose cells' jerseys are written clear of their lines, as they are on the
