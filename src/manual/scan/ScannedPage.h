@@ -190,7 +190,7 @@ class ScannedPage {
   static constexpr double kLineWiderOverSteps = 5.25;      // the width's changes along the line:
   static constexpr double kLineWiderOverUpperSteps = 2.0;  // their middle, their upper quartile
   static constexpr double kLineWiderPerNoise = 0.1;  // from those, no more than this per grey level
-  static constexpr double kLineWiderHeldOverSteps = 0.5;  // the jersey's line: widened down the band
+  static constexpr double kLineWiderHeldOverSteps = 1.0;  // the jersey's line: widened down the band
   static constexpr double kLineWiderOverBandWhole = 1.5;
   static constexpr double kLineWiderOverBandStrip = 1.0;  // a shot chart's number strip
   static constexpr double kLineAsPrinted = 0.5;  // wider than the line prints, by no more

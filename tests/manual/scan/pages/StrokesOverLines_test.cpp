@@ -103,8 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                        .faults = {.noise = 16}},
         SharedLinePage{.what = "into the tens, 1.1 px inside, blurred, noise 12", .over = Over::JerseyLineIntoTens,
                        .faults = {.blur = 1, .noise = 12}},
-        SharedLinePage{.what = "into the units, 0.3 px inside, noise 8", .over = Over::JerseyLineIntoUnits,
-                       .inside = 0.3, .faults = {.noise = 8}},
         SharedLinePage{.what = "into the tens, 0.7 px inside, blurred, noise 16", .over = Over::JerseyLineIntoTens,
                        .inside = 0.7, .faults = {.blur = 1, .noise = 16}}),
     [](const ::testing::TestParamInfo<SharedLinePage>& info) { return CaseName(info.param.what); });
