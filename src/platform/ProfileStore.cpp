@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <unordered_set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -944,8 +945,11 @@ bool ProfileStore::writeAtomically(const QString& linkPath, const std::function<
   {
     // The first write of a file in this run removes what writes cut short in an earlier run
     // left beside it. The set is never destroyed: a write while the process exits (the clock's
-    // stop when the display is lost) may still come here.
+    // stop when the display is lost) may still come here. Tools write files from several
+    // threads at once.
     static auto& swept = *new std::unordered_set<std::string>;
+    static auto& sweeping = *new std::mutex;
+    const std::lock_guard<std::mutex> lock(sweeping);
     if (swept.insert(native.toStdString()).second) removeTemporaryFiles(info.absolutePath(), info.fileName());
   }
   const int fd = ::mkstemp(tmpl.data());
