@@ -5,11 +5,14 @@
 #include "foundation/PrintText.h"
 #include "foundation/StringTable.h"
 #include "foundation/TextUtil.h"
+#include "platform/WholeFile.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 
 namespace {
 constexpr qint32 kWhite = 0xFFFFFF;
@@ -106,8 +109,29 @@ bool ReportDocument::PrintPages(QPagedPaintDevice& device, int first, int last, 
     }
   }
   if (painter.isActive() && !painter.end()) ok = false;
-  if (!ok) sink.showMessage(Tr(1403, state_.LanguageOffset), Tr(1402, state_.LanguageOffset));
+  if (!ok) TellPrinterError(sink);
   return ok;
+}
+
+bool ReportDocument::PrintPdf(const QString& path, const std::function<void(QPdfWriter&)>& setUp, int first,
+                              int last, MessageSink& sink, QString* reason) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    setUp(writer);
+    if (!PrintPages(writer, first, last, 1, QStringList(), sink)) {
+      if (reason) *reason = Tr(1402, state_.LanguageOffset);
+      return false;
+    }
+  }
+  if (platform::WriteWholeFile(path, pdf.data(), reason)) return true;
+  TellPrinterError(sink);
+  return false;
+}
+
+void ReportDocument::TellPrinterError(MessageSink& sink) const {
+  sink.showMessage(Tr(1403, state_.LanguageOffset), Tr(1402, state_.LanguageOffset));
 }
 
 QRectF ReportDocument::PrintedRect(double width, double height, double areaWidth, double areaHeight) {

@@ -6,12 +6,14 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 struct Module1;
 class MessageSink;
 class QPagedPaintDevice;
+class QPdfWriter;
 
 // The pages of the report in the print preview and everything done with them that needs no
 // window: the start and end of a report, paging, the subtitle change and printing. The preview
@@ -67,6 +69,14 @@ class ReportDocument : public ReportPages {
   // gives false.
   bool PrintPages(QPagedPaintDevice& device, int first, int last, int copies, const QStringList& traceLines,
                   MessageSink& sink);
+  // Prints pages first to last once, as PrintPages does, into a PDF laid out by setUp
+  // (resolution, page layout), and puts it whole in the file at path (platform::WriteWholeFile).
+  // A PDF that cannot be made or written leaves the file as it was, is told as a device failure
+  // and gives false, with why in reason.
+  bool PrintPdf(const QString& path, const std::function<void(QPdfWriter&)>& setUp, int first, int last,
+                MessageSink& sink, QString* reason);
+  // The message of a device failure (1402 "Printer Error", title 1403).
+  void TellPrinterError(MessageSink& sink) const;
   // Where PrintPages draws a page of width x height in a drawing area of areaWidth x areaHeight:
   // fitted to the area with its proportions kept, at the top and centred across.
   static QRectF PrintedRect(double width, double height, double areaWidth, double areaHeight);

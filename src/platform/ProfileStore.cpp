@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <unordered_set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -830,7 +831,7 @@ bool ProfileStore::save(const QString& path, File& file) {
     return false;
   }
   bool written = false;
-  if (writer_ == &ProfileStore::atomicWrite) {
+  if (writer_ == static_cast<Writer>(&ProfileStore::atomicWrite)) {
     // Encoded a megabyte at a time straight into the new file: a large game is never held a
     // second time as bytes while it is written.
     constexpr qsizetype kPiece = 1 << 20;
@@ -916,12 +917,16 @@ QString linkTarget(const QString& path) {
 void ProfileStore::removeStaleTemporaryFiles(const QString& folder) { removeTemporaryFiles(folder, QString()); }
 
 bool ProfileStore::atomicWrite(const QString& linkPath, const QByteArray& bytes, QString* error) {
+  return atomicWrite(linkPath, bytes, error, nullptr);
+}
+
+bool ProfileStore::atomicWrite(const QString& linkPath, const QByteArray& bytes, QString* error, QString* reason) {
   return writeAtomically(
-      linkPath, [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); }, error);
+      linkPath, [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); }, error, reason);
 }
 
 bool ProfileStore::writeAtomically(const QString& linkPath, const std::function<bool(int fd)>& fill,
-                                   QString* error) {
+                                   QString* error, QString* reason) {
   // A file reached through a symbolic link is replaced where it lives: the link stays a link.
   const QString path = linkTarget(linkPath);
   const QByteArray native = QFile::encodeName(path);
@@ -930,10 +935,9 @@ bool ProfileStore::writeAtomically(const QString& linkPath, const std::function<
   QByteArray tmpl = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() +
                                       QLatin1String(".XXXXXX"));
   auto fail = [&](const char* what, int err) {
-    if (error) {
-      *error = QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path,
-                                                QString::fromLocal8Bit(std::strerror(err)));
-    }
+    const QString why = QString::fromLocal8Bit(std::strerror(err));
+    if (error) *error = QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, why);
+    if (reason) *reason = why;
     return false;
   };
   struct stat old {};
@@ -944,8 +948,11 @@ bool ProfileStore::writeAtomically(const QString& linkPath, const std::function<
   {
     // The first write of a file in this run removes what writes cut short in an earlier run
     // left beside it. The set is never destroyed: a write while the process exits (the clock's
-    // stop when the display is lost) may still come here.
+    // stop when the display is lost) may still come here. Tools write files from several
+    // threads at once.
     static auto& swept = *new std::unordered_set<std::string>;
+    static auto& sweeping = *new std::mutex;
+    const std::lock_guard<std::mutex> lock(sweeping);
     if (swept.insert(native.toStdString()).second) removeTemporaryFiles(info.absolutePath(), info.fileName());
   }
   const int fd = ::mkstemp(tmpl.data());

@@ -130,6 +130,9 @@ class ProfileStore {
   using Writer = bool (*)(const QString& path, const QByteArray& bytes, QString* error);
   void setWriter(Writer writer) { writer_ = writer; }
   static bool atomicWrite(const QString& path, const QByteArray& bytes, QString* error);
+  // The same write; reason gets why it failed alone, as the system tells it ("File too large"),
+  // for a message that names the file as the user gave it.
+  static bool atomicWrite(const QString& path, const QByteArray& bytes, QString* error, QString* reason);
   // Removes the temporary files that writes cut short left in folder (".NAME.XXXXXX" beside a
   // settings or game file).
   static void removeStaleTemporaryFiles(const QString& folder);
@@ -232,7 +235,8 @@ class ProfileStore {
   bool flushHeld(const QString& path, std::shared_ptr<File>& slot);
   // The atomic write itself: fill(fd) puts the new contents into the temporary file (false,
   // with errno set, when it cannot).
-  static bool writeAtomically(const QString& path, const std::function<bool(int fd)>& fill, QString* error);
+  static bool writeAtomically(const QString& path, const std::function<bool(int fd)>& fill, QString* error,
+                              QString* reason = nullptr);
   void fail(Failure kind, const QString& error);
   void succeed();
 

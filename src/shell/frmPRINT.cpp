@@ -6,9 +6,11 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
 #include "shell/WindowUtil.h"
+#include "platform/WholeFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QInputDialog>
@@ -25,6 +27,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <QWheelEvent>
 #include <QSlider>
 
@@ -446,7 +449,34 @@ void frmPRINT::PrintOn(QPrinter& printer) {
     for (int i = 0; i < 8; ++i)
       trace.append(QString::fromLatin1(labels[i]) + current[i] + QStringLiteral("   -   ") + chosen[i]);
   }
-  const bool printed = document_.PrintPages(printer, first - 1, last - 1, copies, trace, sink_ ? *sink_ : *boxSink_);
-  if (printed && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+  MessageSink& sink = sink_ ? *sink_ : *boxSink_;
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+    document_.PrintPages(printer, first - 1, last - 1, copies, trace, sink);
+    return;
+  }
+  if (PrintToFile(printer, first - 1, last - 1, copies, trace, sink))
     state_.LastPathPrint = QFileInfo(printer.outputFileName()).absolutePath();
+}
+
+bool frmPRINT::PrintToFile(QPrinter& printer, int first, int last, int copies, const QStringList& trace,
+                           MessageSink& sink) {
+  // The printer writes the PDF beside the file, under a name of its own (as the store names its
+  // temporary files, so that one a crash leaves goes at the file's next write); the file gets the
+  // PDF once it is whole, and only then. The printer is left as it was chosen.
+  const QString file = printer.outputFileName();
+  const QFileInfo info(file);
+  QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+  if (!temporary.open()) {
+    document_.TellPrinterError(sink);
+    return false;
+  }
+  printer.setOutputFileName(temporary.fileName());
+  const bool printed = document_.PrintPages(printer, first, last, copies, trace, sink);
+  printer.setOutputFileName(file);
+  if (!printed) return false;
+  QFile pdf(temporary.fileName());
+  const QByteArray bytes = pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+  if (platform::IsWholePdf(bytes) && platform::WriteWholeFile(file, bytes, nullptr)) return true;
+  document_.TellPrinterError(sink);
+  return false;
 }

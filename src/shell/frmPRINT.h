@@ -74,7 +74,8 @@ class frmPRINT : public Form<QWidget>, public ReportPages {
   // as the document's, and the file a print to a file is offered), and the printing of the pages
   // and copies chosen there. The copies are printed here, one after the other, and the printer's
   // own copy count is set to 1. A report printed to a file leaves its folder as the one offered
-  // next, for this run of the program.
+  // next, for this run of the program. The file is replaced only by the whole report: a print
+  // that cannot be written whole is told as a printer error and leaves the file as it was.
   void PresetPrinter(QPrinter& printer) const;
   void PrintOn(QPrinter& printer);
   // The file a print to a file is offered: the report's name (ReportDocument::DocumentName) with
@@ -97,6 +98,8 @@ class frmPRINT : public Form<QWidget>, public ReportPages {
   // PicINNER kept at its scrolled place along a needed scroll bar, centred in the grey area
   // along a side that needs none.
   void PlacePage();
+  // PrintPages on a printer that writes a PDF file, through a temporary file beside it.
+  bool PrintToFile(QPrinter& printer, int first, int last, int copies, const QStringList& trace, MessageSink& sink);
 
   Module1& state_;
   MessageSink* sink_ = nullptr;

@@ -1,5 +1,8 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
+#include "foundation/StringTable.h"
+#include "platform/FileSizeLimit.h"
+#include "FileBytes.h"
 #include "ModalAnswers.h"
 #include "ReportTestSupport.h"
 #include "shell/frmPRINT.h"
@@ -24,6 +27,9 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -480,6 +486,81 @@ TEST(frmPRINTLoad, EscapeClosesThePreviewAsItsCloseButtonDoes) {
       EXPECT_TRUE(preview.isNull());
       delete preview;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Printed to a file through the print dialog, a report that cannot be written whole (onto a file
+// marked read-only, or a disk that fills up on the way) is told in the preview's own box, with
+// the critical icon, as any printer error; the file printed over holds what it held and nothing
+// is left beside it. Before, a disk that filled up cut the file short with no word said, and root
+// printed over a read-only file.
+TEST(frmPRINTFile, APrintThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
+  EnsureReportApp<QApplication>();
+  FailWritesPastFileSizeLimit();  // as the program does at start
+  const struct {
+    const char* what;
+    mode_t mode;
+    rlim_t diskBytes;  // the largest file the disk takes
+  } cases[] = {
+      {"a read-only file", 0444, RLIM_INFINITY},
+      {"a full disk", 0644, 4096},
+  };
+  const QByteArray earlier = "%PDF-1.4 the report printed before\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The print dialog itself refuses a file that the user, unless root, may not write.
+    if (c.mode == 0444 && ::geteuid() != 0) continue;
+    Module1 state;
+    frmPRINT preview(state);
+    DrawThreePageReport(preview, state, QStringLiteral("Season 2024"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    state.LastPathPrint = dir.path();
+    const QString file = preview.PrintFileOffered();
+    writeBytes(file, earlier);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+
+    // The print dialog, to the file offered, taken with Return; its question whether to print
+    // over the file there answered Yes with its key.
+    bool toFile = false;
+    QTimer::singleShot(0, [&toFile] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->activateWindow();
+      toFile = dialog->printer()->outputFormat() == QPrinter::PdfFormat;
+      PressKey(dialog, Qt::Key_Return);
+      QTimer::singleShot(5000, dialog, [dialog] {
+        ADD_FAILURE() << "the print dialog is still open";
+        dialog->reject();
+      });
+    });
+    ModalAnswers answers(Answer::Nothing);
+    std::vector<QMessageBox::Icon> icons;
+    answers.beforeAnswer = [&icons](QMessageBox* box) {
+      icons.push_back(box->icon());
+      PressKey(box, box->button(QMessageBox::Yes) ? Qt::Key_Y : Qt::Key_Return);
+    };
+    rlimit disk{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &disk), 0);
+    const rlimit full{c.diskBytes, disk.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    preview.Command1_Click();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &disk), 0);
+
+    EXPECT_TRUE(toFile);
+    ASSERT_FALSE(answers.seen.empty());
+    ASSERT_EQ(icons.size(), answers.seen.size());
+    EXPECT_EQ(answers.seen.back().title, Tr(1403, 0));
+    EXPECT_EQ(answers.seen.back().text, QStringLiteral("Printer Error"));
+    EXPECT_EQ(icons.back(), QMessageBox::Critical);
+    EXPECT_EQ(answers.stuck, 0);
+    EXPECT_EQ(readBytes(file), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(file).fileName()});
   }
 }
 

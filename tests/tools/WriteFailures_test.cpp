@@ -6,6 +6,12 @@
 // failure once and then acknowledged tens of thousands of events that never reached the file, and
 // manualgame told it and ended with status 0.
 //
+// The tools that write reports, pictures, traces and generated games (inputform, seasondump,
+// formscan, gamegen) on a disk that fills up: each tells the file and why, ends with status 1,
+// and the file it would have replaced holds what it held, with nothing left beside it. Before,
+// inputform, seasondump and formscan (TIFF) ended with status 0 and the file cut short, and the
+// others told the failure with the file cut short all the same.
+//
 // The failures are real for root as well, who writes into read-only folders: the store never
 // replaces a file marked read-only for everybody; the folder refuses a tool run as nobody when the
 // test runs as root; and the full disk is a limit on the size of the files the tool writes (the
@@ -19,10 +25,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include <csignal>
@@ -61,6 +69,16 @@ std::map<qint64, QString> Events(const QString& path) {
 }
 
 enum class Failure { ReadOnlyFile, FolderRefuses, DiskFull };
+
+// In the tool's process: a disk that takes files of up to bytes, as from a shell whose
+// `ulimit -f` is set (a write past the limit ends a process by default).
+std::function<void()> DiskFullAt(rlim_t bytes) {
+  return [bytes] {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit l{bytes, bytes};
+    if (::setrlimit(RLIMIT_FSIZE, &l) != 0) ::_exit(3);
+  };
+}
 
 }  // namespace
 
@@ -109,11 +127,7 @@ TEST(WriteFailures, TheToolsStopAtTheFirstWriteThatFails) {
           ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
           break;
         case Failure::DiskFull:
-          inChild = [limit = tool.diskBytes] {
-            ::signal(SIGXFSZ, SIG_DFL);  // as from a shell: a write past the limit ends a process by default
-            const rlimit l{limit, limit};
-            if (::setrlimit(RLIMIT_FSIZE, &l) != 0) ::_exit(3);
-          };
+          inChild = DiskFullAt(tool.diskBytes);
           break;
       }
       const QString before = Checksum(game);
@@ -164,4 +178,53 @@ TEST(WriteFailures, TheToolsStopAtTheFirstWriteThatFails) {
       }
       EXPECT_LE(static_cast<rlim_t>(QFileInfo(game).size()), tool.diskBytes);
     }
+}
+
+TEST(WriteFailures, ReportsAndPicturesStayAsTheyWereOnAFullDisk) {
+  QTemporaryDir fixtures;
+  ASSERT_TRUE(fixtures.isValid());
+  const QString season = fixtures.filePath(QStringLiteral("season"));
+  ASSERT_TRUE(QDir().mkdir(season));
+  for (int game = 1; game <= 2; ++game) {
+    const ToolRun made = RunTool(QStringLiteral("gamegen"), {season + QStringLiteral("/G%1.GAM").arg(game),
+                                                             QStringLiteral("--events"), QStringLiteral("150"),
+                                                             QStringLiteral("--seed"), QString::number(game)});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+  }
+  const QStringList report = {season, QStringLiteral("--team"), QStringLiteral("LIONS-Senior"), QStringLiteral("--generate"),
+                              QStringLiteral("--menu"), QStringLiteral("StLISTGAMES")};
+  // OUT in the arguments stands for the file, or for the folder it is written in ("--charts").
+  const struct {
+    const char* tool;
+    QStringList args;
+    const char* file;
+    bool folder;
+  } cases[] = {
+      {"inputform", {"--pdf", "OUT"}, "form.pdf", false},
+      {"inputform", {"--png", "box", "OUT"}, "form.png", false},
+      {"seasondump", report + QStringList{"--pdf", "OUT"}, "report.pdf", false},
+      {"seasondump", report + QStringList{"--trace", "OUT"}, "trace.txt", false},
+      {"seasondump", {season, "--charts", "OUT"}, "courtstat0.png", true},
+      {"formscan", {"--page", "box", "OUT"}, "scan.tif", false},
+      {"formscan", {"--page", "shot", "OUT"}, "scan.bmp", false},
+      {"gamegen", {"OUT", "--events", "100"}, "new.GAM", false},
+  };
+  const QByteArray earlier = "the file as it was\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " writing " + c.file);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QLatin1String(c.file));
+    writeBytes(file, earlier);
+    QStringList args = c.args;
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), c.folder ? dir.path() : file);
+    const ToolRun r = RunTool(QLatin1String(c.tool), args, 20000, DiskFullAt(256));
+    ASSERT_TRUE(r.ended) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("cannot write ") + file + QStringLiteral(": File too large")))
+        << r.err.toStdString();
+    EXPECT_EQ(readBytes(file), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QLatin1String(c.file)});
+  }
 }

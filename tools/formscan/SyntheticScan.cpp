@@ -3,8 +3,8 @@
 #include "SeededRandom.h"
 
 #include "manual/scan/ScanImageLoader.h"
+#include "platform/WholeFile.h"
 
-#include <QImageWriter>
 #include <QPainter>
 
 #include <algorithm>
@@ -385,7 +385,7 @@ QImage SyntheticScan::OneBit(const QImage& grey, int percent) {
   return out;
 }
 
-bool SyntheticScan::Save(const QImage& grey, const QString& path) {
+bool SyntheticScan::Save(const QImage& grey, const QString& path, QString* reason) {
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".tif")) || lower.endsWith(QLatin1String(".tiff"))) {
     QImage mono = ScanImageLoader::Threshold(grey).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
@@ -395,9 +395,9 @@ bool SyntheticScan::Save(const QImage& grey, const QString& path) {
       const uchar keep = uchar(0xFF << (8 - used));
       for (int y = 0; y < mono.height(); ++y) mono.scanLine(y)[mono.width() / 8] &= keep;
     }
-    return QImageWriter(path, "tiff").write(mono);
+    return platform::SaveImageWhole(mono, path, "tiff", reason);
   }
   QList<QRgb> greys;
   for (int v = 0; v < 256; ++v) greys << qRgb(v, v, v);
-  return QImageWriter(path, "bmp").write(grey.convertToFormat(QImage::Format_Indexed8, greys));
+  return platform::SaveImageWhole(grey.convertToFormat(QImage::Format_Indexed8, greys), path, "bmp", reason);
 }

@@ -115,8 +115,9 @@ class SyntheticScan {
   // 1-bit scan as the reader takes it.
   static QImage OneBit(const QImage& grey, int percent);
   // Writes a scan: a ".tif" or ".tiff" name as a 1-bit TIFF (grey below 128 black), any other
-  // as an 8-bit grey bitmap.
-  static bool Save(const QImage& grey, const QString& path);
+  // as an 8-bit grey bitmap. The file is written whole or left as it was: false, with why in
+  // reason, when it cannot be.
+  static bool Save(const QImage& grey, const QString& path, QString* reason = nullptr);
 
   const QImage& Image() const { return image_; }
 

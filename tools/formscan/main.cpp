@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
   SyntheticScan scan(printout.Render(document, box ? 0 : 1),
                      box ? forms::FormPage::BoxScore : forms::FormPage::ShotChart, printout.scale, printout.offset);
   for (const auto& mark : marks) mark(scan);
-  if (!SyntheticScan::Save(scan.Scanned(faults), out)) return Fail(QStringLiteral("cannot write %1").arg(out));
+  if (!SyntheticScan::Save(scan.Scanned(faults), out, &error))
+    return Fail(QStringLiteral("cannot write %1: %2").arg(out, error));
   return 0;
 }

@@ -1,10 +1,12 @@
 // Writes a synthetic game file, for benchmarks and checks by hand:
 //   gamegen FILE [--events N] [--periods P] [--minutes M] [--seed S] [--manual 0|1]
-// --help prints the usage; a bad command line writes nothing and exits with 2.
+// --help prints the usage; a bad command line writes nothing and exits with 2. The file is
+// written whole or left as it was: exit status 1, with why on standard error, when it cannot be.
 #include "SyntheticGame.h"
 #include "ToolUsage.h"
 
 #include "platform/FileSizeLimit.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -49,8 +51,9 @@ int main(int argc, char** argv) {
     else if (option == QLatin1String("--seed")) o.seed = static_cast<unsigned>(v);
     else o.manual = v != 0;
   }
-  if (!WriteSyntheticGame(a[0], o)) {
-    std::fprintf(stderr, "gamegen: cannot write %s\n", qPrintable(a[0]));
+  QString reason;
+  if (!platform::WriteWholeFile(a[0], SyntheticGameBytes(o), &reason)) {
+    std::fprintf(stderr, "gamegen: cannot write %s: %s\n", qPrintable(a[0]), qPrintable(reason));
     return 1;
   }
   return 0;

@@ -19,6 +19,7 @@
 
 #include "platform/FileSizeLimit.h"
 #include "platform/Fonts.h"
+#include "platform/WholeFile.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Module1.h"
 #include "foundation/ReportDocument.h"
@@ -95,21 +96,23 @@ int main(int argc, char** argv) {
       for (const QString& call : Calls(document.Picture1(page))) tool_usage::Print(stdout, call + u'\n');
     }
   }
+  // A file that cannot be written whole is left as it was.
   if (!pngPath.isEmpty()) {
     const QImage image = printout.Render(document, pngPage == QLatin1String("box") ? 0 : 1);
-    if (!image.save(pngPath, "PNG")) {
-      tool_usage::Print(stderr, QStringLiteral("cannot write %1\n").arg(pngPath));
+    if (!platform::SaveImageWhole(image, pngPath, "PNG", &error)) {
+      tool_usage::Print(stderr, QStringLiteral("cannot write %1: %2\n").arg(pngPath, error));
       return 1;
     }
   }
   if (!pdfPath.isEmpty()) {
-    QPdfWriter pdf(pdfPath);
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
-                                  QPageLayout::Inch));
+    const auto letter = [](QPdfWriter& pdf) {
+      pdf.setResolution(300);
+      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                    QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    };
     CollectingSink sink;
-    if (!document.PrintPages(pdf, 0, m.ReportPageCount - 1, 1, {}, sink)) {
-      tool_usage::Print(stderr, QStringLiteral("cannot write %1\n").arg(pdfPath));
+    if (!document.PrintPdf(pdfPath, letter, 0, m.ReportPageCount - 1, sink, &error)) {
+      tool_usage::Print(stderr, QStringLiteral("cannot write %1: %2\n").arg(pdfPath, error));
       return 1;
     }
   }

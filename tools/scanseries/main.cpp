@@ -39,8 +39,9 @@
 // read some pen mark; told and lost pages are not among them), the refused ones by error, the
 // pages read as holding no pen mark at all though marks were drawn (no-marks), and the doubtful
 // values of the pages read; the same summed over each series' page kind and mode, and over each
-// series; and the wall time. Exit status 0 when run, 1 when the folder of --save cannot be made, 2
-// for a command line it refuses.
+// series; and the wall time. Exit status 0 when run, 1 when the folder of --save cannot be made or
+// a page cannot be written whole into it (each told on standard error, the file left as it was),
+// 2 for a command line it refuses.
 // --help prints the usage.
 #include "HandPen.h"
 #include "PageJudge.h"
@@ -334,6 +335,7 @@ struct PageResult {
   std::string name;
   Group group;
   Judgement judgement;
+  QString unsaved;  // why --save could not write the page, naming the file
 };
 
 struct Options {
@@ -365,10 +367,13 @@ std::vector<PageResult> RunJob(const Job& job, const PrintedForm::Page& render, 
     const QImage grey = scan.Scanned(s.faults);
     const std::vector<SyntheticScan::Mark> footprints = scan.Footprints(s.faults);
     for (int mode : modes) {
-      PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode), JudgeScan(grey, mode, drawn, footprints)};
-      if (!options.save.isEmpty() && r.judgement.failed())
-        SyntheticScan::Save(mode == 0 ? grey : ReaderImage(grey, mode).convertToFormat(QImage::Format_Grayscale8),
-                            QDir(options.save).filePath(QString::fromStdString(r.name) + (mode == 0 ? QStringLiteral(".bmp") : QStringLiteral(".tif"))));
+      PageResult r{s.name + "." + ModeName(mode), GroupOf(job, mode), JudgeScan(grey, mode, drawn, footprints), {}};
+      if (!options.save.isEmpty() && r.judgement.failed()) {
+        const QString file = QDir(options.save).filePath(QString::fromStdString(r.name) + (mode == 0 ? QStringLiteral(".bmp") : QStringLiteral(".tif")));
+        QString reason;
+        if (!SyntheticScan::Save(mode == 0 ? grey : ReaderImage(grey, mode).convertToFormat(QImage::Format_Grayscale8), file, &reason))
+          r.unsaved = QStringLiteral("cannot write %1: %2").arg(file, reason);
+      }
       results.push_back(std::move(r));
     }
   }
@@ -506,5 +511,11 @@ int main(int argc, char** argv) {
   PrintTable(results);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%zu pages in %.1f s wall time on %d threads\n", results.size(), seconds, options.threads);
-  return 0;
+  int status = 0;
+  for (const PageResult& r : results)
+    if (!r.unsaved.isEmpty()) {
+      tool_usage::Print(stderr, QStringLiteral("scanseries: ") + r.unsaved + u'\n');
+      status = 1;
+    }
+  return status;
 }

@@ -6,8 +6,7 @@
 #include "season/reports/CoreSeasonShown.h"
 #include "season/reports/ReportPdf.h"
 #include "season/reports/SeasonReportMenu.h"
-
-#include <QSaveFile>
+#include "platform/WholeFile.h"
 
 ReportOptions::ReportOptions(Module1& state, SeasonGames& games, season::SeasonListsCore& lists, MessageSink& sink)
     : state_(state), games_(games), lists_(lists), sink_(sink), preview_(state) {}
@@ -45,17 +44,18 @@ QString ReportOptions::Run(const QString& option, const QStringList& values, boo
     season::RunSeasonReport(v, &shown, state_, preview_, sink_,
                             [answer](const QString&, const QString&) { return answer; });
   } else if (option == QLatin1String("--trace")) {
-    QSaveFile file(v);
-    if (file.open(QIODevice::WriteOnly)) {
-      for (const QString& line : season::ReportTrace(state_, preview_)) file.write((line + u'\n').toUtf8());
-      if (file.commit()) return QString();
-    }
-    *failed = true;
-    return QStringLiteral("cannot write ") + v;
-  } else if (option == QLatin1String("--pdf")) {
-    if (!season::PrintReportToPdf(preview_, state_, v, sink_)) {
+    QByteArray trace;
+    for (const QString& line : season::ReportTrace(state_, preview_)) trace += (line + u'\n').toUtf8();
+    QString reason;
+    if (!platform::WriteWholeFile(v, trace, &reason)) {
       *failed = true;
-      return QStringLiteral("cannot write ") + v;
+      return QStringLiteral("cannot write %1: %2").arg(v, reason);
+    }
+  } else if (option == QLatin1String("--pdf")) {
+    QString reason;
+    if (!season::PrintReportToPdf(preview_, state_, v, sink_, &reason)) {
+      *failed = true;
+      return QStringLiteral("cannot write %1: %2").arg(v, reason);
     }
   }
   return QString();

@@ -17,8 +17,8 @@
 // The season reports: --user-stats, --answer, --select, --click-header, --menu, --trace and
 // --pdf (ReportOptions.h).
 // Output: the "Field=value" lines of SeasonDumpLines; messages go to standard error as
-// "TITLE: TEXT". Exit status 0, 1 when FOLDER is not a folder or a report file cannot be
-// written, 2 for bad usage (no FOLDER, as with no arguments at all, an option it does not know, a
+// "TITLE: TEXT". Exit status 0, 1 when FOLDER is not a folder or a report file or chart picture
+// cannot be written (each is written whole or left as it was), 2 for bad usage (no FOLDER, as with no arguments at all, an option it does not know, a
 // missing value), with the usage on standard error. --help prints the usage.
 #include "foundation/CourtPictures.h"
 #include "foundation/MessageSink.h"
@@ -240,8 +240,12 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (!chartsFolder.isEmpty() && !(WriteChartPictures(g, chartsFolder) && season::WriteTabCharts(lists, chartsFolder))) {
-    return usage(QStringLiteral("cannot write the charts into ") + chartsFolder);
+  if (!chartsFolder.isEmpty()) {
+    QString file, reason;
+    if (!WriteChartPictures(g, chartsFolder, &file, &reason) || !season::WriteTabCharts(lists, chartsFolder, &file, &reason)) {
+      write(stderr, QStringLiteral("cannot write %1: %2\n").arg(file, reason));
+      return 1;
+    }
   }
   for (const QString& line : SeasonDumpLines(g)) write(stdout, line + u'\n');
   QString more;

@@ -4,6 +4,7 @@
 
 #include "foundation/TextUtil.h"
 #include "foundation/ZoneChart.h"
+#include "platform/WholeFile.h"
 
 namespace {
 QString Bool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -70,13 +71,16 @@ QStringList SeasonDumpLines(const SeasonGames& g) {
   return lines;
 }
 
-bool WriteChartPictures(const SeasonGames& g, const QString& folder) {
-  bool ok = true;
+bool WriteChartPictures(const SeasonGames& g, const QString& folder, QString* failedFile, QString* reason) {
   for (int c = 0; c < 2; ++c) {
-    const QString n = QString::number(c) + QStringLiteral(".png");
-    ok = g.courtstat[static_cast<size_t>(c)].save(folder + QStringLiteral("/courtstat") + n) && ok;
-    ok = g.courtstatZONE[static_cast<size_t>(c)].save(folder + QStringLiteral("/courtstatZONE") + n) && ok;
-    ok = g.Courtprint[static_cast<size_t>(c)].save(folder + QStringLiteral("/Courtprint") + n) && ok;
+    const auto side = static_cast<size_t>(c);
+    const std::pair<const char*, const QImage*> pictures[] = {
+        {"/courtstat", &g.courtstat[side]}, {"/courtstatZONE", &g.courtstatZONE[side]}, {"/Courtprint", &g.Courtprint[side]}};
+    for (const auto& [name, picture] : pictures) {
+      *failedFile = folder + QLatin1String(name) + QString::number(c) + QStringLiteral(".png");
+      if (!platform::SaveImageWhole(*picture, *failedFile, nullptr, reason)) return false;
+    }
   }
-  return ok;
+  failedFile->clear();
+  return true;
 }

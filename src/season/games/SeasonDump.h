@@ -22,6 +22,7 @@ void AppendGameRowLines(QStringList& lines, int n, const QString& key, bool tick
                         const QStringList& cells);
 
 // Writes the six chart pictures into folder as courtstat0.png, courtstat1.png,
-// courtstatZONE0.png, courtstatZONE1.png, Courtprint0.png and Courtprint1.png; false when one
-// cannot be written.
-bool WriteChartPictures(const SeasonGames& games, const QString& folder);
+// courtstatZONE0.png, courtstatZONE1.png, Courtprint0.png and Courtprint1.png, each whole or
+// not at all (platform::SaveImageWhole); false at the first that cannot be written, with that
+// file in failedFile and why in reason.
+bool WriteChartPictures(const SeasonGames& games, const QString& folder, QString* failedFile, QString* reason);

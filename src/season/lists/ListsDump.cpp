@@ -2,6 +2,7 @@
 
 #include "season/lists/SeasonListsCore.h"
 #include "foundation/ZoneChart.h"
+#include "platform/WholeFile.h"
 
 namespace season {
 
@@ -73,13 +74,17 @@ void DumpPlayerTab(QTextStream& out, const SeasonListsCore& core, int tab) {
   }
 }
 
-bool WriteTabCharts(const SeasonListsCore& core, const QString& folder) {
-  bool ok = true;
-  for (int k = 0; k < 4; ++k) ok = core.Tabs().picJoueur(k).save(folder + QStringLiteral("/picJoueur%1.png").arg(k)) && ok;
-  for (int k = 0; k < 2; ++k) {
-    ok = core.Tabs().Courtprintjoueur(k).save(folder + QStringLiteral("/Courtprintjoueur%1.png").arg(k)) && ok;
-  }
-  return ok;
+bool WriteTabCharts(const SeasonListsCore& core, const QString& folder, QString* failedFile, QString* reason) {
+  const auto save = [&](const QImage& picture, const QString& name) {
+    *failedFile = folder + name;
+    return platform::SaveImageWhole(picture, *failedFile, nullptr, reason);
+  };
+  for (int k = 0; k < 4; ++k)
+    if (!save(core.Tabs().picJoueur(k), QStringLiteral("/picJoueur%1.png").arg(k))) return false;
+  for (int k = 0; k < 2; ++k)
+    if (!save(core.Tabs().Courtprintjoueur(k), QStringLiteral("/Courtprintjoueur%1.png").arg(k))) return false;
+  failedFile->clear();
+  return true;
 }
 
 }  // namespace season

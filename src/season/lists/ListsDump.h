@@ -18,7 +18,8 @@ void DumpSeasonLists(QTextStream& out, const SeasonListsCore& core, qint16 langu
 // per-game rows, and the zone tallies with the zone chart of every zone with attempts.
 void DumpPlayerTab(QTextStream& out, const SeasonListsCore& core, int tab);
 
-// Writes picJoueur0..3.png and Courtprintjoueur0..1.png into folder; false when one fails.
-bool WriteTabCharts(const SeasonListsCore& core, const QString& folder);
+// Writes picJoueur0..3.png and Courtprintjoueur0..1.png into folder, each whole or not at all;
+// false at the first that fails, with that file in failedFile and why in reason.
+bool WriteTabCharts(const SeasonListsCore& core, const QString& folder, QString* failedFile, QString* reason);
 
 }  // namespace season
