@@ -10,6 +10,8 @@
 //                         of ink, up to the page's refusal
 //   BM_DecodeTiff         loading a 1-bit TIFF scan of the box-score page (black and white)
 //   BM_DecodeBitmap       loading an 8-bit grey bitmap of it
+//   BM_DecodeTwoLevelGreyTiff  loading the 1-bit scan saved as an 8-bit grey TIFF (black and
+//                         white only), which is read as a 1-bit scan
 #include "BenchRun.h"
 #include "SyntheticScan.h"
 
@@ -83,13 +85,7 @@ void BM_LocateDarkMargin(benchmark::State& state) {
   }
 }
 
-void Decode(benchmark::State& state, const char* name) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QString::fromLatin1(name));
-  SyntheticScan::Save(FilledScan(forms::FormPage::BoxScore), path);
-  QFile file(path);
-  file.open(QIODevice::ReadOnly);
-  const QByteArray bytes = file.readAll();
+void DecodeBytes(benchmark::State& state, const QByteArray& bytes) {
   for (auto _ : state) {
     const auto result = ScanImageLoader::Decode(bytes);
     if (result.errorId != 0) state.SkipWithError("not decoded");
@@ -97,8 +93,26 @@ void Decode(benchmark::State& state, const char* name) {
   }
 }
 
+void Decode(benchmark::State& state, const char* name) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  SyntheticScan::Save(FilledScan(forms::FormPage::BoxScore), path);
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  DecodeBytes(state, file.readAll());
+}
+
 void BM_DecodeTiff(benchmark::State& state) { Decode(state, "page.tif"); }
 void BM_DecodeBitmap(benchmark::State& state) { Decode(state, "page.bmp"); }
+
+void BM_DecodeTwoLevelGreyTiff(benchmark::State& state) {
+  const QImage blackAndWhite =
+      SyntheticScan::OneBit(FilledScan(forms::FormPage::BoxScore), 50).convertToFormat(QImage::Format_Grayscale8);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!QImageWriter(&buffer, "tiff").write(blackAndWhite)) state.SkipWithError("not written");
+  DecodeBytes(state, buffer.data());
+}
 
 BENCHMARK(BM_ReadBoxScorePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadShotChartPage)->Unit(benchmark::kMillisecond);
@@ -107,6 +121,7 @@ BENCHMARK(BM_ReadShotChartPageOneBit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocateDarkMargin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTiff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeTwoLevelGreyTiff)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
