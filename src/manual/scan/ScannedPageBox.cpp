@@ -955,10 +955,12 @@ bool ScannedPage::LineStandsInOverBand(int p, int b, int side, bool blackAndWhit
       in.push_back(w.edge - edgeBeside);
       if (!std::isnan(w.width) && !std::isnan(widthBeside)) wider.push_back(w.width - widthBeside);
     }
-    // How the band's widening holds down its rows: a stroke over the line widens it alike from one
-    // window to the next, the noise window by window.
+    // How the band's widening holds down its rows (judged on the line between the tens and units
+    // boxes alone): a stroke over the line widens it alike from one window to the next, the noise
+    // window by window.
     std::vector<double> bandSteps;
-    for (size_t k = 0; k < band.size() && !std::isnan(widthBeside); ++k) {
+    const bool holds = SharedSideLine(b, side) && !std::isnan(widthBeside);
+    for (size_t k = 0; holds && k < band.size(); ++k) {
       if (k + 3 <= band.size()) {
         double least = 1e9;
         for (size_t i = k; i < k + 3; ++i)
